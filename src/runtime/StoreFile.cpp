@@ -1,0 +1,163 @@
+#include "runtime/StoreFile.h"
+
+#include "runtime/Log.h"
+#include "runtime/Paths.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+uint32_t crc32(const std::string& s) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; i++) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; k++)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : s)
+        c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::string hex(uint32_t v) {
+    char b[9];
+    std::snprintf(b, sizeof b, "%08x", v);
+    return b;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+void syncDir(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+} // namespace
+
+bool StoreFile::validName(const std::string& name) {
+    if (name.empty() || name.size() > 100 || name[0] == '.') return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+std::string StoreFile::path() const {
+    return storeDir() + _name + ".json";
+}
+std::string StoreFile::backupPath() const {
+    return path() + ".bak";
+}
+std::string StoreFile::tempPath() const {
+    return path() + ".tmp";
+}
+
+nlohmann::json StoreFile::readFile(const std::string& file, bool& damaged) const {
+    damaged = false;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+        auto doc = nlohmann::json::parse(text.str());
+        if (doc.is_object() && doc.contains("data") && doc["data"].is_object() && doc.contains("checksum") &&
+            doc["checksum"].is_string() && doc["checksum"] == hex(crc32(doc["data"].dump())))
+            return std::move(doc["data"]);
+    } catch (const std::exception&) {
+    }
+    damaged = true;
+    return nullptr;
+}
+
+bool StoreFile::open(const std::string& name) {
+    _name.clear();
+    _data = nlohmann::json::object();
+    if (!validName(name)) return false;
+    _name = name;
+    bool damaged = false;
+    auto values = readFile(path(), damaged);
+    if (!values.is_null()) {
+        _data = std::move(values);
+        return true;
+    }
+    if (damaged) rt::log("Store \"" + name + "\": " + path() + " is damaged; reading the backup.", 2);
+    const bool mainDamaged = damaged;
+    values = readFile(backupPath(), damaged);
+    if (!values.is_null()) {
+        if (!mainDamaged)
+            rt::log("Store \"" + name + "\": " + path() + " is missing; reading the backup.", 2);
+        _data = std::move(values);
+    } else if (damaged) {
+        rt::log("Store \"" + name + "\": the backup " + backupPath() + " is damaged too; starting empty.", 2);
+    } else if (mainDamaged) {
+        rt::log("Store \"" + name + "\": no backup; starting empty.", 2);
+    }
+    return true;
+}
+
+bool StoreFile::prepare() {
+    if (!isOpen()) return false;
+    std::string text;
+    try {
+        nlohmann::json doc = nlohmann::json::object();
+        const std::string values = _data.dump();
+        doc["checksum"] = hex(crc32(values));
+        doc["data"] = _data;
+        text = doc.dump() + "\n";
+    } catch (const std::exception& e) {
+        rt::log("Store \"" + _name + "\": cannot encode the values: " + e.what(), 2);
+        return false;
+    }
+    const std::string tmp = tempPath();
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+bool StoreFile::commit() {
+    if (!isOpen()) return false;
+    std::error_code ec;
+    if (!fs::exists(tempPath(), ec)) return false;
+    // The old copy becomes the backup only when it is good: a damaged file must not push
+    // out the last good copy.
+    bool damaged = false;
+    if (!readFile(path(), damaged).is_null()) {
+        fs::rename(path(), backupPath(), ec);
+        if (ec) return false;
+    }
+    fs::rename(tempPath(), path(), ec);
+    if (ec) return false;
+    syncDir(storeDir());
+    return true;
+}
+
+StoreFile::FlushStatus StoreFile::flush(size_t) {
+    if (!isOpen()) return FlushStatus::Failed;
+    return prepare() && commit() ? FlushStatus::Flushed : FlushStatus::Failed;
+}
+
+} // namespace rt

@@ -1,0 +1,257 @@
+#include "runtime/StoreFile.h"
+#include "runtime/Log.h"
+#include "runtime/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class StoreFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(::testing::TempDir()) /
+              ("store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        rt::setStoreDir(dir.string());
+        rt::setLogHandler([this](const std::string& text, int kind) { logs.push_back({text, kind}); });
+    }
+    void TearDown() override {
+        rt::setLogHandler(nullptr);
+        rt::setStoreDir("");
+        fs::remove_all(dir);
+    }
+
+    static std::string slurp(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void spit(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    // Opens the store afresh, as the next run would.
+    static json reopen(const std::string& name = "game") {
+        rt::StoreFile s;
+        EXPECT_TRUE(s.open(name));
+        return s.data();
+    }
+    // Saves two versions, so that the file holds `second` and the backup `first`.
+    void saveTwice(const json& first, const json& second) {
+        rt::StoreFile s;
+        ASSERT_TRUE(s.open("game"));
+        s.data() = first;
+        ASSERT_EQ(rt::StoreFile::FlushStatus::Flushed, s.flush());
+        s.data() = second;
+        ASSERT_EQ(rt::StoreFile::FlushStatus::Flushed, s.flush());
+    }
+
+    fs::path dir;
+    std::vector<std::pair<std::string, int>> logs;
+};
+
+const json first = {{"levels", {{"availableLevels", 3}}}, {"pref", {{"lang", "ru"}, {"music", false}}}};
+const json second = {{"levels", {{"availableLevels", 4}}},
+                     {"level4", {{"id", 4u}, {"health", 0.75}, {"weapons", json::array({{{"kind", 2}}})}}}};
+
+} // namespace
+
+TEST_F(StoreFileTest, AFreshStoreIsEmptyAndQuiet) {
+    EXPECT_EQ(json::object(), reopen());
+    EXPECT_TRUE(logs.empty());
+}
+
+TEST_F(StoreFileTest, EveryKindOfValueComesBackAsWritten) {
+    const json values = {
+        {"int", 42},
+        {"negative", -7},
+        {"bigInt", std::numeric_limits<int64_t>::max()},
+        {"smallInt", std::numeric_limits<int64_t>::min()},
+        {"unsigned", std::numeric_limits<uint64_t>::max()},
+        {"real", 0.1},
+        {"third", 1.0 / 3.0},
+        {"tiny", 5e-324},
+        {"huge", 1.7976931348623157e308},
+        {"wholeReal", 2.0},
+        {"negativeZero", -0.0},
+        {"text", "Haldrun \"two\"\n\ttab \\ slash"},
+        {"cyrillic", "Привет, мир"},
+        {"empty", ""},
+        {"nul", std::string("a\0b", 3)},
+        {"yes", true},
+        {"no", false},
+        {"none", nullptr},
+        {"list", {1, "two", 3.5, false, nullptr, json::array(), json::object()}},
+        {"record", {{"inner", {{"deeper", {1, 2, {{"x", -1.25}}}}}}}},
+    };
+    {
+        rt::StoreFile s;
+        ASSERT_TRUE(s.open("game"));
+        s.data() = values;
+        ASSERT_EQ(rt::StoreFile::FlushStatus::Flushed, s.flush());
+    }
+    const json back = reopen();
+    EXPECT_EQ(values, back);
+    // Equal is not enough: the kinds of numbers must survive too.
+    EXPECT_TRUE(back["wholeReal"].is_number_float());
+    EXPECT_TRUE(back["int"].is_number_integer());
+    EXPECT_TRUE(back["unsigned"].is_number_unsigned());
+    EXPECT_TRUE(std::signbit(back["negativeZero"].get<double>()));
+    EXPECT_EQ(1.0 / 3.0, back["third"].get<double>());
+    EXPECT_EQ(3u, back["nul"].get<std::string>().size());
+}
+
+TEST_F(StoreFileTest, StoresAreKeptApartByName) {
+    rt::StoreFile a, b;
+    ASSERT_TRUE(a.open("one"));
+    ASSERT_TRUE(b.open("two"));
+    a.data()["k"] = 1;
+    b.data()["k"] = 2;
+    a.flush();
+    b.flush();
+    EXPECT_EQ(1, reopen("one")["k"]);
+    EXPECT_EQ(2, reopen("two")["k"]);
+}
+
+TEST_F(StoreFileTest, OnlyPlainNamesOpen) {
+    for (const char* bad : {"", "../escape", "a/b", ".hidden", "a\\b", "semi;colon", "space name"}) {
+        rt::StoreFile s;
+        EXPECT_FALSE(s.open(bad)) << bad;
+        EXPECT_FALSE(s.isOpen());
+        EXPECT_EQ(rt::StoreFile::FlushStatus::Failed, s.flush());
+    }
+    EXPECT_TRUE(rt::StoreFile().open("haldrun2_tm"));
+    EXPECT_FALSE(rt::StoreFile().open(std::string(101, 'a')));
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(StoreFileTest, SavingKeepsThePreviousCopyAsBackup) {
+    saveTwice(first, second);
+    rt::StoreFile s;
+    ASSERT_TRUE(s.open("game"));
+    EXPECT_EQ(second, s.data());
+    fs::remove(s.path());
+    EXPECT_EQ(first, reopen());
+    EXPECT_FALSE(logs.empty()); // the missing file is reported
+}
+
+TEST_F(StoreFileTest, AFileCutAtAnyLengthFallsBackToTheBackup) {
+    saveTwice(first, second);
+    rt::StoreFile probe;
+    probe.open("game");
+    const std::string whole = slurp(probe.path());
+    const std::string backup = slurp(probe.backupPath());
+    for (size_t len = 0; len < whole.size(); len++) {
+        spit(probe.path(), whole.substr(0, len));
+        logs.clear();
+        const json got = reopen();
+        // Only the final newline may go without losing the newest values.
+        ASSERT_EQ(len + 1 == whole.size() ? second : first, got) << "cut at " << len;
+        ASSERT_EQ(len + 1 == whole.size(), logs.empty()) << "cut at " << len;
+        ASSERT_EQ(backup, slurp(probe.backupPath()));
+    }
+}
+
+TEST_F(StoreFileTest, AFileWithAFlippedByteNeverGivesWrongValues) {
+    saveTwice(first, second);
+    rt::StoreFile probe;
+    probe.open("game");
+    const std::string whole = slurp(probe.path());
+    for (size_t i = 0; i < whole.size(); i++)
+        for (unsigned char mask : {0x01, 0x20, 0x80}) {
+            std::string bad = whole;
+            bad[i] = static_cast<char>(bad[i] ^ mask);
+            spit(probe.path(), bad);
+            const json got = reopen();
+            ASSERT_TRUE(got == first || got == second) << "byte " << i << " mask " << int(mask);
+        }
+}
+
+TEST_F(StoreFileTest, ADamagedFileDoesNotPushOutTheGoodBackup) {
+    saveTwice(first, second);
+    rt::StoreFile s;
+    s.open("game");
+    spit(s.path(), "{\"checksum\":\"00000000\",\"da");
+    ASSERT_TRUE(s.open("game"));
+    EXPECT_EQ(first, s.data());
+    ASSERT_EQ(1u, logs.size());
+    EXPECT_EQ(2, logs[0].second);
+    s.data()["more"] = true;
+    ASSERT_EQ(rt::StoreFile::FlushStatus::Flushed, s.flush());
+    // The damaged file was replaced, and the backup is still the good one.
+    spit(s.path(), "garbage");
+    EXPECT_EQ(first, reopen());
+}
+
+TEST_F(StoreFileTest, BothCopiesDamagedStartsEmpty) {
+    saveTwice(first, second);
+    rt::StoreFile s;
+    s.open("game");
+    spit(s.path(), "[1,2");
+    spit(s.backupPath(), "");
+    logs.clear();
+    EXPECT_EQ(json::object(), reopen());
+    EXPECT_EQ(2u, logs.size());
+}
+
+TEST_F(StoreFileTest, ValidJsonWithoutTheRightShapeIsDamaged) {
+    rt::StoreFile s;
+    s.open("game");
+    for (const char* text : {"{}", "[]", "null", "{\"data\":{}}", "{\"data\":[],\"checksum\":\"0\"}",
+                             "{\"data\":{\"a\":1},\"checksum\":\"00000000\"}"}) {
+        spit(s.path(), text);
+        logs.clear();
+        EXPECT_EQ(json::object(), reopen()) << text;
+        EXPECT_FALSE(logs.empty()) << text;
+    }
+}
+
+TEST_F(StoreFileTest, AWriteStoppedBeforeTheRenameLeavesTheOldValues) {
+    {
+        rt::StoreFile s;
+        s.open("game");
+        s.data() = first;
+        ASSERT_EQ(rt::StoreFile::FlushStatus::Flushed, s.flush());
+        s.data() = second;
+        ASSERT_TRUE(s.prepare()); // the new copy is on disk, not yet in place
+    }
+    EXPECT_EQ(first, reopen());
+    // The same with a temporary file cut short, as a crash while writing it leaves.
+    rt::StoreFile s;
+    s.open("game");
+    spit(s.tempPath(), "{\"check");
+    EXPECT_EQ(first, reopen());
+    // And between the two renames: the old copy already moved to the backup.
+    s.data() = second;
+    ASSERT_TRUE(s.prepare());
+    fs::rename(s.path(), s.backupPath());
+    EXPECT_EQ(first, reopen());
+    // The next save goes through and keeps the old copy as the backup.
+    rt::StoreFile next;
+    next.open("game");
+    next.data()["after"] = 1;
+    ASSERT_EQ(rt::StoreFile::FlushStatus::Flushed, next.flush());
+    EXPECT_EQ(next.data(), reopen());
+    fs::remove(next.path());
+    EXPECT_EQ(first, reopen());
+}
+
+TEST_F(StoreFileTest, AValueThatCannotBeEncodedFailsTheFlush) {
+    rt::StoreFile s;
+    s.open("game");
+    s.data() = first;
+    s.flush();
+    s.data()["bad"] = std::string("\xff\xfe", 2); // not UTF-8
+    EXPECT_EQ(rt::StoreFile::FlushStatus::Failed, s.flush());
+    EXPECT_EQ(first, reopen());
+}

@@ -1,0 +1,218 @@
+#include "runtime/Synth.h"
+#include "runtime/Mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using Wave = rt::SynthRecipe::Wave;
+
+rt::SynthRecipe recipe(Wave wave, double duration, double f0, double f1 = 0) {
+    rt::SynthRecipe r;
+    r.wave = wave;
+    r.duration = duration;
+    r.frequency = f0;
+    r.frequencyEnd = f1;
+    return r;
+}
+
+// Rising zero crossings per second over [from, to) of a mono sound.
+double pitch(const rt::Sound& s, double from, double to) {
+    const auto& v = s.samples();
+    const size_t a = static_cast<size_t>(from * s.sampleRate()), b = static_cast<size_t>(to * s.sampleRate());
+    int crossings = 0;
+    for (size_t i = a + 1; i < b; i++)
+        if (v[i - 1] < 0 && v[i] >= 0) crossings++;
+    return crossings / (to - from);
+}
+
+// Loudness of the steps between neighbouring samples against the loudness of the samples:
+// sqrt(2) for white noise, lower for dull sounds, higher for thin ones.
+double roughness(const rt::Sound& s) {
+    const auto& v = s.samples();
+    double steps = 0, level = 0;
+    for (size_t i = 1; i < v.size(); i++) {
+        steps += double(v[i] - v[i - 1]) * (v[i] - v[i - 1]);
+        level += double(v[i]) * v[i];
+    }
+    return std::sqrt(steps / level);
+}
+
+struct Levels {
+    double peakDb, rmsDb;
+    size_t clipped;
+};
+
+Levels measure(const std::vector<int16_t>& v) {
+    double peak = 0, sum = 0;
+    size_t clipped = 0;
+    for (int16_t s : v) {
+        peak = std::max(peak, std::abs(static_cast<double>(s)));
+        sum += static_cast<double>(s) * s;
+        if (s >= 32767 || s <= -32767) clipped++;
+    }
+    const double rms = std::sqrt(sum / std::max<size_t>(1, v.size()));
+    auto db = [](double x) { return 20 * std::log10(std::max(x, 1e-9) / 32768.0); };
+    return {db(peak), db(rms), clipped};
+}
+
+} // namespace
+
+TEST(Synth, LengthAndPeakFollowTheRecipe) {
+    auto r = recipe(Wave::Square, 0.25, 300);
+    r.volume = 0.5;
+    auto s = rt::Synth::render(r);
+    EXPECT_EQ(1, s.channels());
+    EXPECT_EQ(44100u / 4, s.frames());
+    int peak = 0;
+    for (int16_t v : s.samples())
+        peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_NEAR(0.5 * 32767, peak, 1);
+    EXPECT_TRUE(rt::Synth::render(recipe(Wave::Sine, 0, 300)).empty());
+}
+
+TEST(Synth, TheSameRecipeGivesTheSameSamples) {
+    auto r = recipe(Wave::Noise, 0.2, 2000, 100);
+    r.noise = 0.3;
+    EXPECT_EQ(rt::Synth::render(r).samples(), rt::Synth::render(r).samples());
+    auto other = r;
+    other.seed = 2;
+    EXPECT_NE(rt::Synth::render(r).samples(), rt::Synth::render(other).samples());
+}
+
+TEST(Synth, PitchSweepsFromStartToEnd) {
+    auto r = recipe(Wave::Sine, 1.0, 200, 800);
+    r.attack = r.decay = r.release = 0;
+    r.sustain = 1;
+    auto s = rt::Synth::render(r);
+    // An exponential sweep: 200 Hz at 0, 400 at the middle, 800 at the end.
+    EXPECT_NEAR(200 * std::pow(4.0, 0.05), pitch(s, 0.0, 0.1), 15);
+    EXPECT_NEAR(400, pitch(s, 0.45, 0.55), 15);
+    EXPECT_NEAR(800 * std::pow(4.0, -0.05), pitch(s, 0.9, 1.0), 20);
+    EXPECT_NEAR(440, pitch(rt::Synth::render(recipe(Wave::Triangle, 0.5, 440)), 0.1, 0.4), 10);
+}
+
+TEST(Synth, FiltersTakeAwayTheirSide) {
+    auto r = recipe(Wave::Noise, 0.5, 20000);
+    const double open = roughness(rt::Synth::render(r));
+    r.lowPass = 400;
+    const double low = roughness(rt::Synth::render(r));
+    EXPECT_LT(low, open / 5);
+    r.lowPass = 0;
+    r.highPass = 8000;
+    EXPECT_GT(open, 1.2); // close to white
+    EXPECT_GT(roughness(rt::Synth::render(r)), open * 1.2);
+}
+
+TEST(Synth, EnvelopeShapesTheLoudness) {
+    auto r = recipe(Wave::Sine, 1.0, 500);
+    r.attack = 0.2;
+    r.decay = 0.2;
+    r.sustain = 0.5;
+    r.release = 0.3;
+    auto s = rt::Synth::render(r);
+    auto level = [&](double t) { // peak over 20 ms around t
+        const size_t a = static_cast<size_t>((t - 0.01) * 44100), b = static_cast<size_t>((t + 0.01) * 44100);
+        int p = 0;
+        for (size_t i = a; i < b; i++)
+            p = std::max(p, std::abs(static_cast<int>(s.samples()[i])));
+        return p / (r.volume * 32767);
+    };
+    EXPECT_NEAR(0.5, level(0.1), 0.06);   // half-way up the attack
+    EXPECT_NEAR(1.0, level(0.2), 0.06);   // top
+    EXPECT_NEAR(0.5, level(0.55), 0.06);  // sustain
+    EXPECT_NEAR(0.25, level(0.85), 0.06); // half-way down the release
+    EXPECT_EQ(0, s.samples().back());
+}
+
+TEST(Synth, RecipesReadFromRecords) {
+    std::vector<std::string> problems;
+    auto r = rt::SynthRecipe::fromJson({{"wave", "saw"},
+                                        {"duration", 0.4},
+                                        {"frequency", 100},
+                                        {"frequencyEnd", 50},
+                                        {"lowPass", 900},
+                                        {"volume", 0.6},
+                                        {"seed", 7}},
+                                       &problems);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(Wave::Saw, r.wave);
+    EXPECT_DOUBLE_EQ(0.4, r.duration);
+    EXPECT_DOUBLE_EQ(50, r.frequencyEnd);
+    EXPECT_DOUBLE_EQ(900, r.lowPass);
+    EXPECT_EQ(7u, r.seed);
+
+    problems.clear();
+    auto bad = rt::SynthRecipe::fromJson(
+        {{"wave", "organ"}, {"duration", "long"}, {"volume", 3}, {"frequency", -1}}, &problems);
+    EXPECT_EQ(4u, problems.size());
+    const rt::SynthRecipe defaults;
+    EXPECT_EQ(defaults.wave, bad.wave);
+    EXPECT_EQ(defaults.duration, bad.duration);
+    EXPECT_EQ(defaults.volume, bad.volume);
+    EXPECT_EQ(defaults.frequency, bad.frequency);
+    problems.clear();
+    rt::SynthRecipe::fromJson(nlohmann::json::array(), &problems);
+    EXPECT_EQ(1u, problems.size());
+}
+
+// Renders a few sounds through the mixer as the game would play them, writes them as WAV
+// files one can listen to (kept when HALDRUN2_KEEP_WAV names a folder), reads them back and
+// measures their levels: each must be clearly audible and must not clip.
+TEST(Synth, SoundsAreAudibleAndDoNotClip) {
+    struct Named {
+        const char* name;
+        rt::SynthRecipe r;
+    };
+    auto shot = recipe(Wave::Noise, 0.35, 6000, 300);
+    shot.attack = 0.001;
+    shot.decay = 0.08;
+    shot.sustain = 0.3;
+    shot.release = 0.2;
+    shot.lowPass = 3000;
+    shot.volume = 0.9;
+    auto click = recipe(Wave::Square, 0.06, 1200, 900);
+    click.duty = 0.3;
+    click.release = 0.04;
+    auto coin = recipe(Wave::Triangle, 0.25, 900, 1800);
+    auto zap = recipe(Wave::Saw, 0.4, 120, 60);
+    zap.noise = 0.2;
+    zap.lowPass = 1500;
+    zap.resonance = 4;
+    const Named sounds[] = {{"shot", shot}, {"click", click}, {"coin", coin}, {"zap", zap}};
+
+    const char* keep = std::getenv("HALDRUN2_KEEP_WAV");
+    const std::filesystem::path dir = keep && *keep ? keep : ::testing::TempDir();
+    std::filesystem::create_directories(dir);
+    for (const auto& s : sounds) {
+        rt::Mixer m(rt::Mixer::Output::Headless);
+        auto sound = rt::Synth::render(s.r);
+        m.play(sound, 0, 1, 0.9, 0); // flat at the sound manager's master volume
+        std::vector<int16_t> out(sound.frames() * 2);
+        m.render(out.data(), sound.frames());
+        const rt::Sound heard(out, 2, rt::Mixer::RATE);
+        const auto file = (dir / (std::string(s.name) + ".wav")).string();
+        ASSERT_TRUE(heard.saveWav(file));
+        auto back = rt::Sound::loadWav(file);
+        ASSERT_TRUE(back.has_value()) << file;
+        EXPECT_EQ(2, back->channels());
+        EXPECT_EQ(rt::Mixer::RATE, back->sampleRate());
+        ASSERT_EQ(out, back->samples());
+
+        const Levels l = measure(back->samples());
+        std::printf("%-6s peak %6.1f dBFS  rms %6.1f dBFS  %s\n", s.name, l.peakDb, l.rmsDb, file.c_str());
+        EXPECT_LT(l.peakDb, -0.5) << s.name;
+        EXPECT_GT(l.peakDb, -6) << s.name;
+        EXPECT_GT(l.rmsDb, -30) << s.name;
+        EXPECT_EQ(0u, l.clipped) << s.name;
+        if (!keep) std::filesystem::remove(file);
+    }
+}
+
+TEST(Sound, MissingWavIsNone) {
+    EXPECT_FALSE(rt::Sound::loadWav("/no/such/file.wav").has_value());
+}
