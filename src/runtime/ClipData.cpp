@@ -1,0 +1,343 @@
+#include "runtime/ClipData.h"
+
+#include "runtime/ArtLibrary.h"
+#include "runtime/ClipError.h"
+#include "runtime/SvgGeometry.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+
+bool isFrameGroup(pugi::xml_node n) {
+    return n.type() == pugi::node_element && std::strcmp(n.name(), "g") == 0 && n.attribute("data-frame");
+}
+
+bool isClipChild(pugi::xml_node n) {
+    return n.attribute("data-clip") || n.attribute("data-kind") || n.attribute("data-name");
+}
+
+bool isContainer(const std::string& tag) {
+    return tag == "g" || tag == "a" || tag == "switch";
+}
+
+// Elements that hold no geometry of their own and are not drawn where they stand.
+bool isNonRendering(const std::string& tag) {
+    static const char* list[] = {"defs",   "title",          "desc",           "metadata", "style",
+                                 "script", "linearGradient", "radialGradient", "pattern",  "clipPath",
+                                 "mask",   "filter",         "marker",         "symbol"};
+    return std::any_of(std::begin(list), std::end(list), [&](const char* s) { return tag == s; });
+}
+
+std::string styleValue(pugi::xml_node n, const char* property) {
+    std::string style = n.attribute("style").value();
+    size_t pos = 0;
+    while (pos < style.size()) {
+        size_t end = style.find(';', pos);
+        if (end == std::string::npos) end = style.size();
+        std::string decl = style.substr(pos, end - pos);
+        size_t colon = decl.find(':');
+        if (colon != std::string::npos) {
+            auto trim = [](std::string s) {
+                s.erase(0, s.find_first_not_of(" \t\n\r"));
+                s.erase(s.find_last_not_of(" \t\n\r") + 1);
+                return s;
+            };
+            if (trim(decl.substr(0, colon)) == property) return trim(decl.substr(colon + 1));
+        }
+        pos = end + 1;
+    }
+    return n.attribute(property).value();
+}
+
+bool hidden(pugi::xml_node n) {
+    return styleValue(n, "display") == "none" || styleValue(n, "visibility") == "hidden";
+}
+
+std::string describe(pugi::xml_node n) {
+    std::string s = "<" + std::string(n.name());
+    for (const char* a : {"id", "data-name", "data-clip", "data-kind"})
+        if (auto at = n.attribute(a)) s += " " + std::string(a) + "=\"" + at.value() + "\"";
+    return s + ">";
+}
+
+uint32_t parseColor(const std::string& text) {
+    if (text.size() == 7 && text[0] == '#')
+        return static_cast<uint32_t>(std::strtoul(text.c_str() + 1, nullptr, 16));
+    if (text.size() == 4 && text[0] == '#') {
+        uint32_t v = static_cast<uint32_t>(std::strtoul(text.c_str() + 1, nullptr, 16));
+        uint32_t r = (v >> 8) & 15, g = (v >> 4) & 15, b = v & 15;
+        return (r * 17) << 16 | (g * 17) << 8 | b * 17;
+    }
+    if (text == "white") return 0xFFFFFF;
+    return 0;
+}
+} // namespace
+
+// Reads the content of a clip element (the root, or a group child) into a ClipData.
+class ClipReader {
+public:
+    ClipReader(std::shared_ptr<pugi::xml_document> doc, std::string file)
+        : _doc(std::move(doc)), _file(std::move(file)) {}
+
+    std::shared_ptr<ClipData> read(pugi::xml_node node, const std::string& className) {
+        auto clip = std::make_shared<ClipData>();
+        clip->className = className;
+        clip->file = _file;
+        clip->_doc = _doc;
+        clip->_node = node.internal_object();
+
+        int count = 0;
+        for (auto c : node.children()) {
+            if (!isFrameGroup(c)) continue;
+            std::string v = c.attribute("data-frame").value();
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1)
+                fail(c, "has data-frame=\"" + v + "\", which is not a frame number from 1");
+            if (n != count + 1)
+                fail(c, "is frame " + std::to_string(n) + " but follows frame " + std::to_string(count) +
+                            " (frames must be numbered 1, 2, ... in order)");
+            ++count;
+        }
+        clip->frames.resize(std::max(count, 1));
+        for (int i = 0; i < int(clip->frames.size()); ++i)
+            clip->frames[i].number = i + 1;
+
+        int frame = 0;
+        Matrix identity;
+        for (auto c : node.children()) {
+            if (c.type() != pugi::node_element) continue;
+            if (isFrameGroup(c)) {
+                ++frame;
+                walk(c, identity, true, frame, clip->frames[frame - 1].children);
+            } else {
+                std::vector<ClipChild> found;
+                walk(c, identity, true, 0, found);
+                for (auto& f : clip->frames)
+                    f.children.insert(f.children.end(), found.begin(), found.end());
+                clip->children.insert(clip->children.end(), found.begin(), found.end());
+            }
+        }
+        return clip;
+    }
+
+private:
+    std::shared_ptr<pugi::xml_document> _doc;
+    std::string _file;
+
+    [[noreturn]] void fail(pugi::xml_node n, const std::string& what) {
+        throw ClipError(_file, describe(n) + " " + what);
+    }
+
+    Matrix transformOf(pugi::xml_node n) {
+        auto at = n.attribute("transform");
+        if (!at) return Matrix{};
+        auto m = SvgGeometry::parseTransform(at.value());
+        if (!m) fail(n, "has a malformed transform \"" + std::string(at.value()) + "\"");
+        return *m;
+    }
+
+    double number(pugi::xml_node n, const char* name, double fallback = 0) {
+        auto at = n.attribute(name);
+        if (!at) return fallback;
+        auto v = SvgGeometry::parseLength(at.value());
+        if (!v)
+            fail(n, "has " + std::string(name) + "=\"" + at.value() + "\", which is not a length in pixels");
+        return *v;
+    }
+
+    void walk(pugi::xml_node n, const Matrix& parent, bool parentVisible, int frame,
+              std::vector<ClipChild>& out) {
+        std::string tag = n.name();
+        if (isNonRendering(tag)) return;
+        Matrix m = SvgGeometry::multiply(transformOf(n), parent);
+        bool vis = parentVisible && !hidden(n);
+        if (isClipChild(n)) {
+            out.push_back(makeChild(n, m, vis, frame));
+            return;
+        }
+        if (!isContainer(tag)) return;
+        for (auto c : n.children())
+            if (c.type() == pugi::node_element) walk(c, m, vis, frame, out);
+    }
+
+    // The element's geometry before its own transform.
+    ClipBox box(pugi::xml_node n, int depth = 0) {
+        std::string tag = n.name();
+        ClipBox b;
+        if (depth > 64) fail(n, "is nested too deeply");
+        if (tag == "rect" || tag == "image") {
+            double w = number(n, "width"), h = number(n, "height");
+            if (w < 0 || h < 0) fail(n, "has a negative size");
+            b.addPoint(number(n, "x"), number(n, "y"));
+            b.addPoint(number(n, "x") + w, number(n, "y") + h);
+        } else if (tag == "circle" || tag == "ellipse") {
+            double cx = number(n, "cx"), cy = number(n, "cy");
+            double rx = tag == "circle" ? number(n, "r") : number(n, "rx");
+            double ry = tag == "circle" ? rx : number(n, "ry");
+            b.addPoint(cx - rx, cy - ry);
+            b.addPoint(cx + rx, cy + ry);
+        } else if (tag == "line") {
+            b.addPoint(number(n, "x1"), number(n, "y1"));
+            b.addPoint(number(n, "x2"), number(n, "y2"));
+        } else if (tag == "polyline" || tag == "polygon") {
+            auto p = SvgGeometry::pointsBox(n.attribute("points").value());
+            if (!p) fail(n, "has malformed points");
+            b = *p;
+        } else if (tag == "path") {
+            auto p = SvgGeometry::pathBox(n.attribute("d").value());
+            if (!p) fail(n, "has malformed path data");
+            b = *p;
+        } else if (tag == "text") {
+            double size = number(n, "data-size", 12);
+            double x = number(n, "x"), y = number(n, "y");
+            double w = n.attribute("data-width") ? number(n, "data-width")
+                                                 : size * 0.6 * std::string(n.child_value()).size();
+            double h = n.attribute("data-height") ? number(n, "data-height") : size * 1.2;
+            // x, y is the baseline's start; the box starts one ascent above it.
+            b.addPoint(x, y - size * 0.9);
+            b.addPoint(x + w, y - size * 0.9 + h);
+        } else if (tag == "use") {
+            std::string href =
+                n.attribute("href") ? n.attribute("href").value() : n.attribute("xlink:href").value();
+            if (href.size() > 1 && href[0] == '#') {
+                auto target = _doc->find_node([&](pugi::xml_node x) {
+                    return x.type() == pugi::node_element &&
+                           href.compare(1, std::string::npos, x.attribute("id").value()) == 0;
+                });
+                if (target && target != n) {
+                    ClipBox inner = SvgGeometry::transformBox(box(target, depth + 1), transformOf(target));
+                    Matrix shift;
+                    shift.tx = number(n, "x"), shift.ty = number(n, "y");
+                    b = SvgGeometry::transformBox(inner, shift);
+                }
+            }
+        } else if (isContainer(tag) || tag == "svg") {
+            for (auto c : n.children()) {
+                if (c.type() != pugi::node_element || isNonRendering(c.name())) continue;
+                b.addBox(SvgGeometry::transformBox(box(c, depth + 1), transformOf(c)));
+            }
+        }
+        return b;
+    }
+
+    // An empty <g data-clip="X"> takes X's art from the library, copied into this document.
+    void expandReference(pugi::xml_node n) {
+        if (std::strcmp(n.name(), "g") != 0 || !n.attribute("data-clip") || n.first_child()) return;
+        std::string cls = n.attribute("data-clip").value();
+        std::shared_ptr<const ClipData> ref;
+        try {
+            ref = ArtLibrary::load(cls);
+        } catch (const ClipError& e) {
+            fail(n, "names a clip that cannot be read (" + std::string(e.what()) + ")");
+        }
+        for (auto c : ref->node().children())
+            if (c.type() == pugi::node_element) n.append_copy(c);
+    }
+
+    ClipChild makeChild(pugi::xml_node n, const Matrix& m, bool visible, int frame) {
+        expandReference(n);
+        ClipChild c;
+        c.name = n.attribute("data-name").value();
+        c.clip = n.attribute("data-clip").value();
+        c.kind = n.attribute("data-kind").value();
+        c.element = n.name();
+        for (auto at : n.attributes()) {
+            const char* name = at.name();
+            if (std::strncmp(name, "data-p-", 7) == 0 && name[7]) c.params[name + 7] = at.value();
+        }
+        c.matrix = m;
+        c.visible = visible;
+        c.frame = frame;
+        c.scaleX = std::hypot(m.a, m.b);
+        double det = m.a * m.d - m.b * m.c;
+        c.scaleY = c.scaleX == 0 ? std::hypot(m.c, m.d) : det / c.scaleX;
+        c.rotation = std::atan2(m.b, m.a) * 180 / PI;
+        c.box = box(n);
+        if (!c.box.empty) {
+            c.width = c.box.width * std::fabs(c.scaleX);
+            c.height = c.box.height * std::fabs(c.scaleY);
+            SvgGeometry::apply(m, c.box.x + c.box.width / 2, c.box.y + c.box.height / 2, c.x, c.y);
+            c.bounds = SvgGeometry::transformBox(c.box, m);
+        } else {
+            c.x = m.tx, c.y = m.ty;
+        }
+        if (c.element == "text") {
+            for (auto t : n.children())
+                if (t.type() == pugi::node_pcdata || t.type() == pugi::node_cdata)
+                    c.text += t.value();
+                else if (t.type() == pugi::node_element)
+                    c.text += t.child_value();
+            c.font = n.attribute("data-font") ? n.attribute("data-font").value() : "Regular";
+            c.fontSize = number(n, "data-size", 12);
+            std::string fill = styleValue(n, "fill");
+            c.color = parseColor(fill);
+        }
+        if (c.element == "g") c.content = read(n, c.clip.empty() ? c.name : c.clip);
+        return c;
+    }
+};
+
+ClipData::ClipData() = default;
+ClipData::~ClipData() = default;
+
+pugi::xml_node ClipData::node() const {
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(_node));
+}
+
+const std::vector<ClipChild>& ClipData::childrenOfFrame(int n) const {
+    n = std::clamp(n, 1, int(frames.size()));
+    return frames[n - 1].children;
+}
+
+const ClipChild* ClipData::getChildByName(const std::string& name, int n) const {
+    for (const auto& c : childrenOfFrame(n))
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+std::optional<ClipBox> ClipData::boundsRect() const {
+    const ClipChild* b = nullptr;
+    for (const auto& c : children)
+        if (c.name == "e_bounds") {
+            b = &c;
+            break;
+        }
+    if (!b) b = getChildByName("e_bounds", 1);
+    if (!b || b->bounds.empty) return std::nullopt;
+    return b->bounds;
+}
+
+std::shared_ptr<ClipData> ClipData::parse(const std::string& svgText, const std::string& file,
+                                          const std::string& className) {
+    auto doc = std::make_shared<pugi::xml_document>();
+    pugi::xml_parse_result r = doc->load_buffer(svgText.data(), svgText.size());
+    if (!r)
+        throw ClipError(file, std::string("is not well-formed XML: ") + r.description() + " at byte " +
+                                  std::to_string(r.offset));
+    pugi::xml_node root = doc->document_element();
+    if (std::strcmp(root.name(), "svg") != 0)
+        throw ClipError(file, "the root element is <" + std::string(root.name()) + ">, not <svg>");
+    ClipReader reader(doc, file);
+    return reader.read(root, className);
+}
+
+std::shared_ptr<ClipData> ClipData::load(const std::string& path, const std::string& className) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ClipError(path, "cannot be opened");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw ClipError(path, "cannot be read");
+    return parse(ss.str(), path, className);
+}
+
+} // namespace rt
