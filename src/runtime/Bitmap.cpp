@@ -1,0 +1,322 @@
+#include "runtime/Bitmap.h"
+
+#include "runtime/Log.h"
+#include "runtime/PixelOps.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace rt {
+
+Pixel premultiply(uint32_t argb) {
+    uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    return (a << 24) | (px::mul255((argb >> 16) & 255, a) << 16) | (px::mul255((argb >> 8) & 255, a) << 8) |
+           px::mul255(argb & 255, a);
+}
+
+uint32_t unpremultiply(Pixel p) {
+    uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto un = [a](uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+    return (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill) {
+    if (width <= 0 || height <= 0) return;
+    _width = width;
+    _height = height;
+    _pixels.assign(size_t(width) * size_t(height), px::clampPremultiplied(fill));
+}
+
+Pixel Bitmap::getPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    return row(y)[x];
+}
+
+void Bitmap::setPixel(int x, int y, Pixel p) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    row(y)[x] = px::clampPremultiplied(p);
+}
+
+void Bitmap::fillRect(const IntRect& r, Pixel p) {
+    px::CopyArea c = px::clipCopy(_width, _height, r, rect(), r.x, r.y);
+    if (c.empty()) return;
+    p = px::clampPremultiplied(p);
+    for (int y = 0; y < c.h; ++y)
+        std::fill_n(row(c.dy + y) + c.dx, c.w, p);
+}
+
+void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int dx, int dy, bool mergeAlpha) {
+    px::CopyArea c = px::clipCopy(src._width, src._height, srcRect, rect(), dx, dy);
+    if (c.empty()) return;
+    if (&src == this) {
+        // Overlapping rows of one bitmap: go through a copy of the source block.
+        Bitmap block(c.w, c.h);
+        block.copyPixels(*this, {c.sx, c.sy, c.w, c.h}, 0, 0, false);
+        copyPixels(block, block.rect(), c.dx, c.dy, mergeAlpha);
+        return;
+    }
+    for (int y = 0; y < c.h; ++y) {
+        Pixel* d = row(c.dy + y) + c.dx;
+        const Pixel* s = src.row(c.sy + y) + c.sx;
+        if (mergeAlpha)
+            px::blendRowOver(d, s, c.w);
+        else
+            std::memcpy(d, s, size_t(c.w) * sizeof(Pixel));
+    }
+}
+
+void Bitmap::colorTransform(const IntRect& r, const ColorTransform& ct) {
+    if (ct.isIdentity()) return;
+    px::CopyArea c = px::clipCopy(_width, _height, r, rect(), r.x, r.y);
+    if (c.empty()) return;
+    px::ColorLut lut(ct);
+    for (int y = 0; y < c.h; ++y)
+        lut.apply(row(c.dy + y) + c.dx, c.w);
+}
+
+namespace {
+
+// Blends a prepared row of source pixels into dst.
+void blendRow(Pixel* dst, const Pixel* src, int n, BlendMode blend) {
+    if (blend == BlendMode::Overlay)
+        px::blendRowOverlay(dst, src, n);
+    else
+        px::blendRowOver(dst, src, n);
+}
+
+// Sampling positions are 32.32 fixed point in source pixels: rounding to
+// 2^-32 removes the last-bit noise of cos and sin, so quarter turns and
+// mirrors land exactly on source pixel centres.
+constexpr double kFixOne = 4294967296.0;
+
+// Beyond this an inverse coefficient means a drawing much smaller than one
+// pixel; such draws are skipped, which keeps the fixed point in range.
+constexpr double kMaxInverse = 16777216.0;
+
+Pixel bilinear(const Bitmap& src, int64_t u, int64_t v) {
+    // Sample centres sit at half pixels.
+    int64_t uu = u - (int64_t(1) << 31), vv = v - (int64_t(1) << 31);
+    int x0 = int(uu >> 32), y0 = int(vv >> 32);
+    uint32_t fx = uint32_t(uu >> 24) & 255, fy = uint32_t(vv >> 24) & 255;
+    int w = src.width(), h = src.height();
+    int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    const Pixel* r0 = src.row(y0);
+    const Pixel* r1 = src.row(y1);
+    Pixel p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+    uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
+    Pixel out = 0;
+    for (int shift = 0; shift <= 24; shift += 8) {
+        uint32_t sum = ((p00 >> shift) & 255) * w00 + ((p10 >> shift) & 255) * w10 +
+                       ((p01 >> shift) & 255) * w01 + ((p11 >> shift) & 255) * w11;
+        out |= ((sum + 32768) >> 16) << shift;
+    }
+    return out;
+}
+
+// The clipped span [first, last] of destination pixels in a row whose centres
+// map inside the source; u and v are the fixed-point positions at first.
+struct Span {
+    int first = 0, last = -1;
+    int64_t u = 0, v = 0;
+};
+
+} // namespace
+
+void Bitmap::drawTranslated(const Bitmap& src, int ox, int oy, const ColorTransform* ct, BlendMode blend,
+                            const IntRect& area) {
+    px::CopyArea c = px::clipCopy(src._width, src._height, src.rect(), area, ox, oy);
+    if (c.empty()) return;
+    if (!ct && blend == BlendMode::Normal && &src != this) {
+        for (int y = 0; y < c.h; ++y)
+            px::blendRowOver(row(c.dy + y) + c.dx, src.row(c.sy + y) + c.sx, c.w);
+        return;
+    }
+    std::unique_ptr<px::ColorLut> lut;
+    if (ct) lut = std::make_unique<px::ColorLut>(*ct);
+    std::vector<Pixel> buf(size_t(c.w) * (&src == this ? size_t(c.h) : 1));
+    if (&src == this) // read everything before anything is written
+        for (int y = 0; y < c.h; ++y)
+            std::memcpy(buf.data() + size_t(y) * c.w, row(c.sy + y) + c.sx, size_t(c.w) * sizeof(Pixel));
+    for (int y = 0; y < c.h; ++y) {
+        Pixel* line = &src == this ? buf.data() + size_t(y) * c.w : buf.data();
+        if (&src != this) std::memcpy(line, src.row(c.sy + y) + c.sx, size_t(c.w) * sizeof(Pixel));
+        if (lut) lut->apply(line, c.w);
+        blendRow(row(c.dy + y) + c.dx, line, c.w, blend);
+    }
+}
+
+void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, BlendMode blend,
+                  const IntRect* clip, bool smoothing) {
+    if (src.empty() || empty()) return;
+    if (ct && ct->isIdentity()) ct = nullptr;
+    IntRect area = rect();
+    if (clip) {
+        px::CopyArea c = px::clipCopy(_width, _height, *clip, rect(), clip->x, clip->y);
+        if (c.empty()) return;
+        area = {c.dx, c.dy, c.w, c.h};
+    }
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+        if (!std::isfinite(v)) return;
+
+    // A pure translation: nearest sampling maps destination x to source
+    // x + floor(0.5 - tx); bilinear sampling only when the offset is whole.
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && std::abs(m.tx) < 1e9 && std::abs(m.ty) < 1e9) {
+        bool whole = m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+        if (whole || !smoothing) {
+            int ox = int(-std::floor(0.5 - m.tx)), oy = int(-std::floor(0.5 - m.ty));
+            drawTranslated(src, ox, oy, ct, blend, area);
+            return;
+        }
+    }
+
+    Matrix inv = m.inverted();
+    for (double v : {inv.a, inv.b, inv.c, inv.d})
+        if (!(std::abs(v) <= kMaxInverse)) return;
+    if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return;
+
+    // Destination bounding box of the source rectangle.
+    double sw = src._width, sh = src._height;
+    double xs[4] = {m.tx, m.transformX(sw, 0), m.transformX(0, sh), m.transformX(sw, sh)};
+    double ys[4] = {m.ty, m.transformY(sw, 0), m.transformY(0, sh), m.transformY(sw, sh)};
+    double bx0 = std::floor(*std::min_element(xs, xs + 4)), bx1 = std::ceil(*std::max_element(xs, xs + 4));
+    double by0 = std::floor(*std::min_element(ys, ys + 4)), by1 = std::ceil(*std::max_element(ys, ys + 4));
+    auto clampTo = [](double v, int lo, int hi) { return int(std::clamp<double>(v, lo, hi)); };
+    int x0 = clampTo(bx0, area.x, area.x + area.width), x1 = clampTo(bx1, area.x, area.x + area.width) - 1;
+    int y0 = clampTo(by0, area.y, area.y + area.height), y1 = clampTo(by1, area.y, area.y + area.height) - 1;
+    if (x1 < x0 || y1 < y0) return;
+
+    const int64_t du = std::llround(inv.a * kFixOne), dv = std::llround(inv.b * kFixOne);
+    const int64_t limU = int64_t(src._width) << 32, limV = int64_t(src._height) << 32;
+    auto inside = [&](int64_t u, int64_t v) { return u >= 0 && u < limU && v >= 0 && v < limV; };
+
+    // The range of x where a coordinate p0 + step * (x - x0) lies in [0, size).
+    auto range = [](double p0, double step, double size, double& lo, double& hi) {
+        if (step == 0) {
+            if (!(p0 >= 0 && p0 < size)) hi = lo - 1;
+            return;
+        }
+        double e0 = -p0 / step, e1 = (size - p0) / step;
+        if (e0 > e1) std::swap(e0, e1);
+        lo = std::max(lo, e0);
+        hi = std::min(hi, e1);
+    };
+
+    std::unique_ptr<px::ColorLut> lut;
+    if (ct) lut = std::make_unique<px::ColorLut>(*ct);
+    std::vector<Pixel> buf(size_t(x1 - x0 + 1));
+    // Reading and writing one bitmap: sample from a snapshot.
+    std::unique_ptr<Bitmap> snapshot;
+    const Bitmap* from = &src;
+    if (&src == this) {
+        snapshot = std::make_unique<Bitmap>(src);
+        from = snapshot.get();
+    }
+
+    for (int y = y0; y <= y1; ++y) {
+        double cx = x0 + 0.5, cy = y + 0.5;
+        double u0 = inv.transformX(cx, cy), v0 = inv.transformY(cx, cy);
+        double lo = 0, hi = x1 - x0;
+        range(u0, inv.a, sw, lo, hi);
+        range(v0, inv.b, sh, lo, hi);
+        if (!(hi >= lo - 2)) continue;
+        // Widen the estimate, then settle the ends on the exact fixed-point test.
+        int first = std::max(x0, x0 + int(std::floor(lo)) - 2);
+        int last = std::min(x1, x0 + int(std::ceil(hi)) + 2);
+        if (last < first) continue;
+        double fcx = first + 0.5;
+        int64_t ub = std::llround(inv.transformX(fcx, cy) * kFixOne);
+        int64_t vb = std::llround(inv.transformY(fcx, cy) * kFixOne);
+        int base = first;
+        while (first <= last && !inside(ub + du * (first - base), vb + dv * (first - base)))
+            ++first;
+        while (last >= first && !inside(ub + du * (last - base), vb + dv * (last - base)))
+            --last;
+        if (last < first) continue;
+        int n = last - first + 1;
+        int64_t u = ub + du * (first - base), v = vb + dv * (first - base);
+        Pixel* out = buf.data();
+        if (smoothing) {
+            for (int i = 0; i < n; ++i, u += du, v += dv)
+                out[i] = bilinear(*from, u, v);
+        } else {
+            for (int i = 0; i < n; ++i, u += du, v += dv)
+                out[i] = from->row(int(v >> 32))[int(u >> 32)];
+        }
+        if (lut) lut->apply(out, n);
+        blendRow(row(y) + first, out, n, blend);
+    }
+}
+
+bool Bitmap::savePng(const std::string& path) const {
+    if (empty()) {
+        log("Cannot write an empty bitmap to " + path, 2);
+        return false;
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        log("Cannot write " + path + ": " + cairo_status_to_string(cairo_surface_status(s)), 2);
+        cairo_surface_destroy(s);
+        return false;
+    }
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < _height; ++y)
+        std::memcpy(data + size_t(y) * size_t(stride), row(y), size_t(_width) * sizeof(Pixel));
+    cairo_surface_mark_dirty(s);
+    cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        log("Cannot write " + path + ": " + cairo_status_to_string(st), 2);
+        return false;
+    }
+    return true;
+}
+
+Bitmap Bitmap::loadPng(const std::string& path) {
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(png) != CAIRO_STATUS_SUCCESS) {
+        cairo_status_t st = cairo_surface_status(png);
+        // cairo 1.16 reports a damaged or foreign file as out of memory.
+        std::string why = st == CAIRO_STATUS_NO_MEMORY ? std::string("not a readable PNG file")
+                                                       : std::string(cairo_status_to_string(st));
+        log("Cannot read " + path + ": " + why, 2);
+        cairo_surface_destroy(png);
+        return {};
+    }
+    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    Bitmap out;
+    // Whatever format the file gave (RGB24, A8, ...), paint it onto ARGB32.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (w > 0 && h > 0 && cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+        cairo_t* cr = cairo_create(s);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, png, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        int stride = cairo_image_surface_get_stride(s);
+        out = Bitmap(w, h);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(out.row(y), data + size_t(y) * size_t(stride), size_t(w) * sizeof(Pixel));
+    } else {
+        log("Cannot read " + path + ": empty or too large", 2);
+    }
+    cairo_surface_destroy(s);
+    cairo_surface_destroy(png);
+    return out;
+}
+
+} // namespace rt

@@ -1,0 +1,99 @@
+#include "runtime/PixelOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt::px {
+
+Pixel overlay(Pixel s, Pixel d) {
+    int as = int(s >> 24), ad = int(d >> 24);
+    int ao = as + ad - int(mul255(uint32_t(as), uint32_t(ad)));
+    Pixel out = uint32_t(ao) << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        int cs = int((s >> shift) & 255), cd = int((d >> shift) & 255);
+        // as*ad*B(D, S) in units of 255*255, with D = cd/ad and S = cs/as.
+        int term = 2 * cd <= ad ? 2 * cs * cd : as * ad - 2 * (ad - cd) * (as - cs);
+        int sum = cs * (255 - ad) + cd * (255 - as) + term;
+        int c = (sum + 127) / 255;
+        c = std::clamp(c, 0, ao);
+        out |= uint32_t(c) << shift;
+    }
+    return out;
+}
+
+void blendRowOver(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+    for (int i = 0; i < n; ++i)
+        dst[i] = over(src[i], dst[i]);
+}
+
+void blendRowOverlay(Pixel* dst, const Pixel* src, int n) {
+    for (int i = 0; i < n; ++i)
+        dst[i] = overlay(src[i], dst[i]);
+}
+
+namespace {
+void makeTable(uint8_t* t, double mult, double offset) {
+    for (int v = 0; v < 256; ++v) {
+        double x = v * mult + offset;
+        if (!(x > 0)) x = 0; // also NaN
+        if (x > 255) x = 255;
+        t[v] = uint8_t(std::lround(x));
+    }
+}
+} // namespace
+
+ColorLut::ColorLut(const ColorTransform& ct) {
+    makeTable(r, ct.redMultiplier, ct.redOffset);
+    makeTable(g, ct.greenMultiplier, ct.greenOffset);
+    makeTable(b, ct.blueMultiplier, ct.blueOffset);
+    makeTable(a, ct.alphaMultiplier, ct.alphaOffset);
+}
+
+void ColorLut::apply(Pixel* p, int n) const {
+    for (int i = 0; i < n; ++i) {
+        Pixel q = p[i];
+        uint32_t sa = q >> 24;
+        uint32_t sr = 0, sg = 0, sb = 0;
+        if (sa == 255) {
+            sr = (q >> 16) & 255;
+            sg = (q >> 8) & 255;
+            sb = q & 255;
+        } else if (sa != 0) {
+            uint32_t half = sa / 2;
+            sr = std::min(255u, (((q >> 16) & 255) * 255 + half) / sa);
+            sg = std::min(255u, (((q >> 8) & 255) * 255 + half) / sa);
+            sb = std::min(255u, ((q & 255) * 255 + half) / sa);
+        }
+        uint32_t na = a[sa];
+        p[i] = (na << 24) | (mul255(r[sr], na) << 16) | (mul255(g[sg], na) << 8) | mul255(b[sb], na);
+    }
+}
+
+CopyArea clipCopy(int srcWidth, int srcHeight, const IntRect& srcRect, const IntRect& dstArea, int dx,
+                  int dy) {
+    // 64-bit throughout: rectangles near the int limits must not overflow.
+    int64_t sx0 = srcRect.x, sy0 = srcRect.y;
+    int64_t sx1 = sx0 + std::max(0, srcRect.width), sy1 = sy0 + std::max(0, srcRect.height);
+    int64_t ox = int64_t(dx) - sx0, oy = int64_t(dy) - sy0; // destination minus source
+    sx0 = std::max<int64_t>(sx0, 0);
+    sy0 = std::max<int64_t>(sy0, 0);
+    sx1 = std::min<int64_t>(sx1, srcWidth);
+    sy1 = std::min<int64_t>(sy1, srcHeight);
+    int64_t ax0 = dstArea.x, ay0 = dstArea.y;
+    int64_t ax1 = ax0 + std::max(0, dstArea.width), ay1 = ay0 + std::max(0, dstArea.height);
+    sx0 = std::max(sx0, ax0 - ox);
+    sy0 = std::max(sy0, ay0 - oy);
+    sx1 = std::min(sx1, ax1 - ox);
+    sy1 = std::min(sy1, ay1 - oy);
+    CopyArea c;
+    if (sx1 <= sx0 || sy1 <= sy0) return c;
+    c.sx = int(sx0);
+    c.sy = int(sy0);
+    c.dx = int(sx0 + ox);
+    c.dy = int(sy0 + oy);
+    c.w = int(sx1 - sx0);
+    c.h = int(sy1 - sy0);
+    return c;
+}
+
+} // namespace rt::px

@@ -1,0 +1,69 @@
+#include "runtime/RunBitmap.h"
+
+#include "runtime/PixelOps.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+
+RunBitmap::RunBitmap(const Bitmap& src) : _bitmap(src) {
+    build();
+}
+
+RunBitmap::RunBitmap(Bitmap&& src) : _bitmap(std::move(src)) {
+    build();
+}
+
+void RunBitmap::build() {
+    int w = _bitmap.width(), h = _bitmap.height();
+    _rowFirst.assign(size_t(h) + 1, 0);
+    _runs.clear();
+    for (int y = 0; y < h; ++y) {
+        _rowFirst[size_t(y)] = uint32_t(_runs.size());
+        const Pixel* p = _bitmap.row(y);
+        int x = 0;
+        while (x < w) {
+            uint32_t a = p[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            uint32_t kind = a == 255 ? 1 : 2;
+            int start = x;
+            while (x < w && (p[x] >> 24) != 0 && (((p[x] >> 24) == 255) == (kind == 1)))
+                ++x;
+            _runs.push_back({uint32_t(start), uint32_t(x - start), kind});
+        }
+    }
+    _rowFirst[size_t(h)] = uint32_t(_runs.size());
+}
+
+void RunBitmap::copyTo(Bitmap& dst, int dx, int dy) const {
+    px::CopyArea c = px::clipCopy(width(), height(), _bitmap.rect(), dst.rect(), dx, dy);
+    if (c.empty()) return;
+    // c.sx .. c.sx + c.w is the visible part of every source row; shift maps
+    // source x to destination x.
+    const uint32_t left = uint32_t(c.sx), right = uint32_t(c.sx + c.w);
+    const int shift = c.dx - c.sx;
+    for (int y = 0; y < c.h; ++y) {
+        int sy = c.sy + y;
+        const Pixel* s = _bitmap.row(sy);
+        Pixel* d = dst.row(c.dy + y);
+        const Run* run = _runs.data() + _rowFirst[size_t(sy)];
+        const Run* end = _runs.data() + _rowFirst[size_t(sy) + 1];
+        for (; run != end; ++run) {
+            uint32_t x0 = std::max(run->start, left), x1 = std::min(run->start + run->length, right);
+            if (x0 >= x1) {
+                if (run->start >= right) break;
+                continue;
+            }
+            if (run->kind == 1)
+                std::memcpy(d + (int(x0) + shift), s + x0, size_t(x1 - x0) * sizeof(Pixel));
+            else
+                px::blendRowOver(d + (int(x0) + shift), s + x0, int(x1 - x0));
+        }
+    }
+}
+
+} // namespace rt

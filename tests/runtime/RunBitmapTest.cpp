@@ -1,0 +1,49 @@
+#include "runtime/RunBitmap.h"
+
+#include "BitmapTestSupport.h"
+
+#include <gtest/gtest.h>
+
+TEST(RunBitmap, RunsSkipTransparentPixels) {
+    rt::Bitmap b(6, 2);
+    b.setPixel(1, 0, 0xFF000000);
+    b.setPixel(2, 0, 0xFF000000);
+    b.setPixel(3, 0, 0x80000000);
+    b.setPixel(5, 0, 0xFF000000);
+    rt::RunBitmap r(b);
+    EXPECT_EQ(r.runCount(), 3u); // opaque 1-2, translucent 3, opaque 5; row 1 has none
+    EXPECT_EQ(r.width(), 6);
+    EXPECT_EQ(r.height(), 2);
+    EXPECT_TRUE(r.bitmap() == b);
+}
+
+// The run copy must give exactly the pixels of the plain blended copy,
+// wherever the sprite lands: inside, across each edge, wholly outside.
+TEST(RunBitmap, CopyEqualsTheGenericBlend) {
+    std::mt19937 rng(2024);
+    rt::Bitmap screen = bitmaptest::randomPixels(rng, 120, 90);
+    std::uniform_int_distribution<int> size(1, 40), posX(-50, 130), posY(-50, 100);
+    for (int i = 0; i < 300; ++i) {
+        int w = size(rng), h = size(rng);
+        rt::Bitmap sprite = i % 3 ? bitmaptest::randomSprite(rng, w, h) : bitmaptest::randomPixels(rng, w, h);
+        rt::RunBitmap runs(sprite);
+        int x = posX(rng), y = posY(rng);
+        rt::Bitmap a = screen, b = screen;
+        runs.copyTo(a, x, y);
+        b.copyPixels(sprite, sprite.rect(), x, y, true);
+        ASSERT_TRUE(a == b) << "sprite " << w << "x" << h << " at " << x << "," << y;
+        screen = a; // pile them up
+    }
+}
+
+TEST(RunBitmap, FarOutsideAndEmpty) {
+    rt::Bitmap sprite(4, 4, 0xFFFFFFFF);
+    rt::RunBitmap runs(sprite);
+    rt::Bitmap screen(10, 10);
+    for (auto [x, y] : {std::pair{INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MIN}, {0, INT_MAX}, {-4, 0}, {10, 0}})
+        runs.copyTo(screen, x, y);
+    EXPECT_TRUE(screen == rt::Bitmap(10, 10));
+    rt::RunBitmap().copyTo(screen, 0, 0);
+    rt::Bitmap none;
+    runs.copyTo(none, 0, 0);
+}
