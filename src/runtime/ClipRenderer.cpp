@@ -1,0 +1,201 @@
+#include "runtime/ClipRenderer.h"
+
+#include "runtime/Log.h"
+
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+bool isFrameGroup(pugi::xml_node n) {
+    return n.type() == pugi::node_element && std::strcmp(n.name(), "g") == 0 && n.attribute("data-frame");
+}
+bool isClipChild(pugi::xml_node n) {
+    return n.attribute("data-clip") || n.attribute("data-kind") || n.attribute("data-name");
+}
+bool isDefinitions(pugi::xml_node n) {
+    static const char* list[] = {"defs", "linearGradient", "radialGradient", "pattern", "clipPath",
+                                 "mask", "filter",         "marker",         "symbol",  "style"};
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const char* s) { return std::strcmp(n.name(), s) == 0; });
+}
+bool isContainer(pugi::xml_node n) {
+    return std::strcmp(n.name(), "g") == 0 || std::strcmp(n.name(), "a") == 0 ||
+           std::strcmp(n.name(), "switch") == 0;
+}
+
+int frameCount(pugi::xml_node n) {
+    int count = 0;
+    for (auto c : n.children())
+        if (isFrameGroup(c)) ++count;
+    return count;
+}
+
+// Copies the content of one frame. inScope: the element still belongs to the clip itself (it is
+// not inside one of its children), so withChildren decides whether a child is copied.
+void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope, bool withChildren) {
+    if (src.type() != pugi::node_element) {
+        dst.append_copy(src);
+        return;
+    }
+    if (std::strcmp(src.attribute("data-name").value(), "e_bounds") == 0) return;
+    bool child = isClipChild(src);
+    if (inScope && child && !withChildren) return;
+    pugi::xml_node out = dst.append_child(src.name());
+    for (auto a : src.attributes())
+        if (std::strncmp(a.name(), "data-", 5) != 0) out.append_attribute(a.name()) = a.value();
+    // Content shown in several frames repeats its ids; references then find the first copy,
+    // which is the same drawing.
+    bool nested = child && frameCount(src) > 0;
+    int nestedFrames = nested ? frameCount(src) : 0;
+    int shown = std::min(frame, nestedFrames);
+    int index = 0;
+    for (auto c : src.children()) {
+        if (isFrameGroup(c)) {
+            ++index;
+            if (!nested || index != shown) continue;
+        }
+        if (isDefinitions(c)) continue;
+        copyNode(c, out, frame, inScope && !child && isContainer(src), withChildren);
+    }
+}
+
+void collectDefinitions(pugi::xml_node n, pugi::xml_node defs) {
+    for (auto c : n.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (isDefinitions(c))
+            defs.append_copy(c);
+        else
+            collectDefinitions(c, defs);
+    }
+}
+
+struct Handle {
+    RsvgHandle* h = nullptr;
+    ~Handle() {
+        if (h) g_object_unref(h);
+    }
+};
+
+bool open(Handle& handle, const ClipData& clip, bool withChildren) {
+    std::string text = ClipRenderer::frameDocument(clip, withChildren);
+    GError* err = nullptr;
+    handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
+    if (!handle.h) {
+        log(clip.file + ": librsvg cannot read the clip (" + (err ? err->message : "unknown error") + ")", 2);
+        if (err) g_error_free(err);
+        return false;
+    }
+    rsvg_handle_set_dpi(handle.h, 96);
+    return true;
+}
+
+// User space maps 1:1 onto cairo's: the document is 1 by 1 with viewBox 0 0 1 1.
+const RsvgRectangle unitViewport{0, 0, 1, 1};
+
+void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, const std::string& file) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels()),
+                                            CAIRO_FORMAT_ARGB32, bmp.width(), bmp.height(), bmp.width() * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -rect.x, -rect.y);
+    std::string id = "#__hf" + std::to_string(frame);
+    GError* err = nullptr;
+    if (!rsvg_handle_render_layer(h, cr, id.c_str(), &unitViewport, &err)) {
+        log(file + ": frame " + std::to_string(frame) + " cannot be rendered (" +
+                (err ? err->message : "unknown error") + ")",
+            2);
+        if (err) g_error_free(err);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+}
+
+} // namespace
+
+std::string ClipRenderer::frameDocument(const ClipData& clip, bool withChildren) {
+    pugi::xml_node node = clip.node();
+    pugi::xml_document out;
+    pugi::xml_node svg = out.append_child("svg");
+    svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
+    svg.append_attribute("width") = "1";
+    svg.append_attribute("height") = "1";
+    svg.append_attribute("viewBox") = "0 0 1 1";
+    svg.append_attribute("overflow") = "visible";
+    pugi::xml_node defs = svg.append_child("defs");
+    collectDefinitions(clip.document().document_element(), defs);
+    int frames = std::max(1, frameCount(node));
+    for (int f = 1; f <= frames; ++f) {
+        pugi::xml_node g = svg.append_child("g");
+        g.append_attribute("id") = ("__hf" + std::to_string(f)).c_str();
+        int index = 0;
+        for (auto c : node.children()) {
+            if (c.type() != pugi::node_element || isDefinitions(c)) continue;
+            if (isFrameGroup(c) && ++index != f) continue;
+            copyNode(c, g, f, true, withChildren);
+        }
+    }
+    std::ostringstream ss;
+    out.save(ss, "", pugi::format_raw | pugi::format_no_declaration);
+    return ss.str();
+}
+
+namespace {
+ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
+    ClipBox box;
+    Handle handle;
+    if (!open(handle, clip, true)) return box;
+    RsvgRectangle ink, logical;
+    GError* err = nullptr;
+    std::string id = "#__hf" + std::to_string(std::clamp(frame, 1, int(clip.totalFrames())));
+    if (rsvg_handle_get_geometry_for_layer(handle.h, id.c_str(), &unitViewport, &ink, &logical, &err)) {
+        const RsvgRectangle& r = withStrokes ? ink : logical;
+        if (r.width > 0 || r.height > 0) {
+            box.addPoint(r.x, r.y);
+            box.addPoint(r.x + r.width, r.y + r.height);
+        }
+    } else if (err) {
+        g_error_free(err);
+    }
+    return box;
+}
+} // namespace
+
+ClipBox ClipRenderer::clipRect(const ClipData& clip) {
+    if (auto b = clip.boundsRect()) return *b;
+    return geometry(clip, 1, false);
+}
+
+ClipBox ClipRenderer::inkRect(const ClipData& clip, int frame) {
+    return geometry(clip, frame, true);
+}
+
+std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRect& rect, bool withChildren) {
+    std::vector<Bitmap> frames;
+    Handle handle;
+    bool ok = !rect.empty() && open(handle, clip, withChildren);
+    for (uint32_t f = 1; f <= clip.totalFrames(); ++f) {
+        Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
+        if (ok) renderInto(handle.h, int(f), rect, bmp, clip.file);
+        frames.push_back(std::move(bmp));
+    }
+    return frames;
+}
+
+Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect& rect, bool withChildren) {
+    frame = std::clamp(frame, 1, int(clip.totalFrames()));
+    Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
+    Handle handle;
+    if (!rect.empty() && open(handle, clip, withChildren)) renderInto(handle.h, frame, rect, bmp, clip.file);
+    return bmp;
+}
+
+} // namespace rt

@@ -1,0 +1,37 @@
+#pragma once
+// Renders clip frames into bitmaps with librsvg and cairo. Every call makes its own librsvg
+// handle, so calls on several threads at once are safe (one handle per thread, never shared).
+#include "runtime/Bitmap.h"
+#include "runtime/ClipBox.h"
+#include "runtime/ClipData.h"
+
+#include <string>
+#include <vector>
+
+namespace rt {
+
+class ClipRenderer {
+public:
+    ClipRenderer() = delete;
+
+    // With withChildren false the clip's own children (named instances, nested clips,
+    // components, text fields) are not drawn, only its art: the display tree draws them as
+    // objects of their own.
+    // The clip's rectangle: the "e_bounds" child's box when there is one, else frame 1's
+    // shapes without strokes (empty for a clip that draws nothing). In clip coordinates.
+    static ClipBox clipRect(const ClipData& clip);
+    // The box of what frame n draws, strokes included (empty when it draws nothing).
+    static ClipBox inkRect(const ClipData& clip, int frame);
+    // Every frame, each a bitmap of the rectangle: clip point (x, y) lands on pixel
+    // (x - rect.x, y - rect.y); what lies outside is cut off. "e_bounds" is never drawn, and
+    // nested clips show the same frame number (their last frame when they have fewer).
+    static std::vector<Bitmap> renderFrames(const ClipData& clip, const IntRect& rect,
+                                            bool withChildren = true);
+    // One frame (1 .. totalFrames, clamped).
+    static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect, bool withChildren = true);
+
+    // The SVG text rendered for a clip: one group per frame, id "__hfN" (exposed for tests).
+    static std::string frameDocument(const ClipData& clip, bool withChildren);
+};
+
+} // namespace rt

@@ -1,0 +1,100 @@
+#include "runtime/ClipRenderer.h"
+#include "runtime/ClipData.h"
+
+#include <gtest/gtest.h>
+
+using namespace rt;
+
+namespace {
+const std::string dataDir = HALDRUN2_TEST_DATA;
+
+std::shared_ptr<ClipData> parse(const std::string& body) {
+    return ClipData::parse("<svg xmlns=\"http://www.w3.org/2000/svg\">" + body + "</svg>", "test.svg",
+                           "Test_mc");
+}
+uint32_t rgb(Pixel p) {
+    return p & 0xFFFFFF;
+}
+uint32_t alpha(Pixel p) {
+    return p >> 24;
+}
+} // namespace
+
+TEST(ClipRenderer, FramesLandAtTheRectangleAndEBoundsIsHidden) {
+    auto clip = ClipData::load(dataDir + "/clips/Walker_mc.svg", "Walker_mc");
+    ClipBox r = ClipRenderer::clipRect(*clip);
+    EXPECT_DOUBLE_EQ(r.x, -20);
+    EXPECT_DOUBLE_EQ(r.y, -30);
+    EXPECT_DOUBLE_EQ(r.width, 40);
+    EXPECT_DOUBLE_EQ(r.height, 60);
+    auto frames = ClipRenderer::renderFrames(*clip, {-20, -30, 40, 60});
+    ASSERT_EQ(frames.size(), 3u);
+    for (auto& f : frames) {
+        ASSERT_EQ(f.width(), 40);
+        ASSERT_EQ(f.height(), 60);
+        EXPECT_EQ(f.getPixel(0, 0), 0u);            // e_bounds is not drawn
+        EXPECT_EQ(f.getPixel(20, 52), 0xFF333333u); // the art outside the frames shows in every frame
+    }
+    // Clip point (-10, -20) is pixel (10, 10): the first pixel of the body.
+    EXPECT_EQ(frames[0].getPixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(frames[0].getPixel(9, 10), 0u);
+    EXPECT_EQ(frames[1].getPixel(20, 30), 0xFF00FF00u);
+    EXPECT_EQ(frames[2].getPixel(20, 30), 0xFF0000FFu);
+}
+
+TEST(ClipRenderer, NestedClipsShowTheirParentsFrame) {
+    // The nested clip has two frames: white, black. Frame 3 of the parent is past its end,
+    // so it shows its last frame.
+    auto clip = parse(R"~(<rect data-name="e_bounds" x="0" y="0" width="10" height="10"/>
+        <g data-frame="1"><g data-clip="Dot_mc"><g data-frame="1"><rect width="4" height="4" fill="#ffffff"/></g>
+                                                <g data-frame="2"><rect width="4" height="4" fill="#000000"/></g></g></g>
+        <g data-frame="2"><g data-clip="Dot_mc"><g data-frame="1"><rect width="4" height="4" fill="#ffffff"/></g>
+                                                <g data-frame="2"><rect width="4" height="4" fill="#000000"/></g></g></g>
+        <g data-frame="3"><g data-clip="Dot_mc"><g data-frame="1"><rect width="4" height="4" fill="#ffffff"/></g>
+                                                <g data-frame="2"><rect width="4" height="4" fill="#000000"/></g></g></g>)~");
+    auto frames = ClipRenderer::renderFrames(*clip, {0, 0, 10, 10});
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0].getPixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(frames[1].getPixel(1, 1), 0xFF000000u);
+    EXPECT_EQ(frames[2].getPixel(1, 1), 0xFF000000u);
+}
+
+TEST(ClipRenderer, RectangleWithoutEBoundsIsFrameOnesShapesWithoutStrokes) {
+    auto clip = parse(
+        R"~(<g data-frame="1"><rect x="-5.5" y="2" width="10" height="3" stroke="#000" stroke-width="4"/></g>
+                         <g data-frame="2"><rect x="-50" y="-50" width="100" height="100"/></g>)~");
+    ClipBox r = ClipRenderer::clipRect(*clip);
+    EXPECT_NEAR(r.x, -5.5, 1e-6);
+    EXPECT_NEAR(r.y, 2, 1e-6);
+    EXPECT_NEAR(r.width, 10, 1e-6);
+    EXPECT_NEAR(r.height, 3, 1e-6);
+    ClipBox ink = ClipRenderer::inkRect(*clip, 1);
+    EXPECT_NEAR(ink.x, -7.5, 1e-6);
+}
+
+TEST(ClipRenderer, PixelsArePremultiplied) {
+    auto clip = parse(R"~(<rect x="0" y="0" width="2" height="2" fill="#ff0000" fill-opacity="0.5"/>)~");
+    Bitmap b = ClipRenderer::renderFrame(*clip, 1, {0, 0, 2, 2});
+    Pixel p = b.getPixel(0, 0);
+    EXPECT_NEAR(alpha(p), 128, 1);
+    EXPECT_NEAR((p >> 16) & 0xFF, 128, 1);
+    EXPECT_EQ(p & 0xFFFF, 0u);
+}
+
+TEST(ClipRenderer, ChildrenCanBeLeftOut) {
+    auto clip = parse(R"~(<rect x="0" y="0" width="2" height="2" fill="#ff0000"/>
+                         <g id="layer"><rect data-name="btn" x="2" y="0" width="2" height="2" fill="#00ff00"/></g>)~");
+    Bitmap all = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2});
+    Bitmap art = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2}, false);
+    EXPECT_EQ(rgb(all.getPixel(3, 1)), 0x00FF00u);
+    EXPECT_EQ(art.getPixel(3, 1), 0u);
+    EXPECT_EQ(art.getPixel(1, 1), 0xFFFF0000u);
+}
+
+TEST(ClipRenderer, GradientsInDefinitionsStillResolve) {
+    auto clip = parse(
+        R"~(<defs><linearGradient id="g"><stop offset="0" stop-color="#0000ff"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs>
+                         <g data-frame="1"><rect width="4" height="4" fill="url(#g)"/></g>)~");
+    Bitmap b = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 4});
+    EXPECT_EQ(b.getPixel(2, 2), 0xFF0000FFu);
+}
