@@ -6,11 +6,17 @@
 
 namespace rt {
 
+namespace {
+// NaN counts as the lower end, so that a bad computation upstream is silence, not noise.
+float clampOr(double v, double lo, double hi) {
+    return static_cast<float>(v >= lo ? std::min(v, hi) : lo);
+}
+} // namespace
+
 SoundChannel::SoundChannel(std::shared_ptr<MixerCore> core, Sound sound, uint64_t start, int repeats,
                            double volume, double pan)
     : _core(std::move(core)), _sound(std::move(sound)), _start(start), _pos(start),
-      _repeatsLeft(std::max(1, repeats)), _volume(static_cast<float>(std::clamp(volume, 0.0, 1.0))),
-      _pan(static_cast<float>(std::clamp(pan, -1.0, 1.0))) {}
+      _repeatsLeft(std::max(1, repeats)), _volume(clampOr(volume, 0, 1)), _pan(clampOr(pan, -1, 1)) {}
 
 double SoundChannel::volume() const {
     std::lock_guard g(_core->lock);
@@ -19,7 +25,7 @@ double SoundChannel::volume() const {
 
 void SoundChannel::setVolume(double volume) {
     std::lock_guard g(_core->lock);
-    _volume = static_cast<float>(std::clamp(volume, 0.0, 1.0));
+    _volume = clampOr(volume, 0, 1);
 }
 
 double SoundChannel::pan() const {
@@ -29,7 +35,7 @@ double SoundChannel::pan() const {
 
 void SoundChannel::setPan(double pan) {
     std::lock_guard g(_core->lock);
-    _pan = static_cast<float>(std::clamp(pan, -1.0, 1.0));
+    _pan = clampOr(pan, -1, 1);
 }
 
 double SoundChannel::position() const {
