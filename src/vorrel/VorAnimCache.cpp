@@ -1,0 +1,144 @@
+#include "vorrel/VorAnimCache.h"
+
+#include "runtime/ArtLibrary.h"
+#include "runtime/Bitmap.h"
+#include "runtime/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <thread>
+
+VorAnimCache::VorAnimCache() = default;
+
+void VorAnimCache::addClip(const std::string& key, const std::string& clipClass, bool weak) {
+    _classes.setValue(key, clipClass);
+    if (weak)
+        _weakList.push_back(key);
+    else
+        _queue.push_back(key);
+}
+
+std::shared_ptr<VorAnimation> VorAnimCache::render(const std::string& clipClass, std::string& error) {
+    auto anim = std::make_shared<VorAnimation>();
+    try {
+        anim->buildCacheFromClip(*rt::ArtLibrary::load(clipClass));
+    } catch (const std::exception& e) {
+        // Bad art must not stop the game: the key still gets an animation, one empty frame.
+        error = e.what();
+        anim = std::make_shared<VorAnimation>();
+        anim->totalFrames = 1;
+        anim->width = anim->height = 1;
+        anim->frames->push_back(std::make_shared<const rt::Bitmap>(1, 1));
+    }
+    return anim;
+}
+
+std::shared_ptr<VorAnimation> VorAnimCache::cacheAnim(const std::string& key) {
+    VorValue cls = _classes.getValue(key);
+    if (cls.isNone()) throw std::runtime_error("Clip with key \"" + key + "\" not found.");
+    if (!replaceExisting) {
+        if (auto cached = _cachedAnimations.getValue(key).shared<VorAnimation>()) return cached;
+    }
+    std::string error;
+    auto anim = render(cls.text(), error);
+    if (!error.empty()) rt::log(error, 2);
+    _cachedAnimations.setValue(key, anim);
+    return anim;
+}
+
+std::shared_ptr<VorAnimation> VorAnimCache::getAnim(const std::string& key) const {
+    auto cached = _cachedAnimations.getValue(key).shared<VorAnimation>();
+    if (!cached) throw std::runtime_error("Missing animation \"" + key + "\"");
+    return VorAnimation::makeCopyFrom(cached);
+}
+
+void VorAnimCache::removeWeakAnim() {
+    for (const auto& key : _weakList)
+        if (_cachedAnimations.containsKey(key) &&
+            std::find(_queue.begin(), _queue.end(), key) == _queue.end())
+            _cachedAnimations.remove(key);
+}
+
+void VorAnimCache::cacheWeakAnim(const std::vector<std::string>& keys) {
+    _queue = keys;
+}
+
+void VorAnimCache::start() {
+    if (_processing || _queue.empty()) {
+        eventFinish.send();
+        return;
+    }
+    _processing = true;
+    _index = 0;
+    eventStart.send();
+    step();
+}
+
+void VorAnimCache::finish() {
+    _queue.clear();
+    _processing = false;
+    eventFinish.send();
+}
+
+void VorAnimCache::step() {
+    // The keys of this step, as the one-by-one walk would take them: it stops at the end of the
+    // queue, or at an unregistered key, whose error ends the run once the keys before it are in.
+    std::vector<std::string> keys;
+    bool reachesEnd = false;
+    const std::string* missing = nullptr;
+    for (int32_t i = 0; i < countPerStep; ++i) {
+        if (_index >= int32_t(_queue.size())) {
+            reachesEnd = true;
+            break;
+        }
+        const std::string& key = _queue[_index++];
+        if (!_classes.containsKey(key)) {
+            missing = &key;
+            break;
+        }
+        keys.push_back(key);
+    }
+
+    // Render what the walk would render: keys not cached (all with replaceExisting), each once.
+    std::vector<std::string> work;
+    for (const auto& key : keys)
+        if ((replaceExisting || !_cachedAnimations.containsKey(key)) &&
+            std::find(work.begin(), work.end(), key) == work.end())
+            work.push_back(key);
+    std::vector<std::shared_ptr<VorAnimation>> results(work.size());
+    std::vector<std::string> errors(work.size());
+    std::vector<std::string> classes;
+    for (const auto& key : work)
+        classes.push_back(_classes.getValue(key).text());
+    uint32_t threads = renderThreads ? renderThreads : std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<uint32_t>(threads, uint32_t(work.size()));
+    if (threads <= 1) {
+        for (size_t i = 0; i < work.size(); ++i)
+            results[i] = render(classes[i], errors[i]);
+    } else {
+        std::atomic<size_t> next{0};
+        auto worker = [&] {
+            for (size_t i; (i = next++) < work.size();)
+                results[i] = render(classes[i], errors[i]);
+        };
+        std::vector<std::thread> pool;
+        for (uint32_t t = 0; t < threads; ++t)
+            pool.emplace_back(worker);
+        for (auto& t : pool)
+            t.join();
+    }
+    for (size_t i = 0; i < work.size(); ++i) {
+        if (!errors[i].empty()) rt::log(errors[i], 2);
+        _cachedAnimations.setValue(work[i], results[i]);
+    }
+    if (missing) throw std::runtime_error("Clip with key \"" + *missing + "\" not found.");
+
+    if (reachesEnd) {
+        finish();
+        return;
+    }
+    if (setTimeout) setTimeout(1, [this] { step(); });
+    eventProcess.send({double(_index) / double(_queue.size()) * 100});
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Renders the registered clips of the art library into animations, countPerStep clips a step,
+// steps chained by 1-millisecond timeouts so that the runtime draws frames in between.
+#include "vorrel/VorAnimation.h"
+#include "vorrel/utils/VorCollection.h"
+#include "vorrel/utils/VorEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VorAnimCache {
+public:
+    // Runs a function once after a delay in milliseconds, between frames.
+    using Timeout = std::function<void(uint32_t ms, std::function<void()> fn)>;
+
+    VorEvent eventStart;   // no arguments
+    VorEvent eventProcess; // one argument: the percentage done (real)
+    VorEvent eventFinish;  // no arguments
+    bool replaceExisting = false;
+    int32_t countPerStep = 5;
+
+    VorCollection _classes;          // key -> clip class name (text)
+    VorCollection _cachedAnimations; // key -> std::shared_ptr<VorAnimation>
+    int32_t _index = 0;
+    std::vector<std::string> _queue;
+    std::vector<std::string> _weakList;
+    bool _processing = false;
+
+    // How many threads render the clips of one step (at most countPerStep are busy); 0 means
+    // one per core. Events, their order and the results do not depend on it.
+    uint32_t renderThreads = 0;
+    // The runtime's one-shot timeout; tests and tools drive their own.
+    Timeout setTimeout;
+
+    VorAnimCache();
+
+    void addClip(const std::string& key, const std::string& clipClass, bool weak = false);
+    // Renders the key's clip now unless it is cached and replaceExisting is false.
+    std::shared_ptr<VorAnimation> cacheAnim(const std::string& key);
+    // A copy sharing the cached frames; throws "Missing animation \"key\"" when not cached.
+    std::shared_ptr<VorAnimation> getAnim(const std::string& key) const;
+    void removeWeakAnim();
+    void cacheWeakAnim(const std::vector<std::string>& keys);
+    void start();
+
+private:
+    void step();
+    void finish();
+    // The animation of a clip class; bad clip data gives an empty one-frame animation and a log line.
+    static std::shared_ptr<VorAnimation> render(const std::string& clipClass, std::string& error);
+};
