@@ -1,0 +1,5 @@
+"""effects"""
+
+
+def build():
+    return []

@@ -1,0 +1,5 @@
+"""hero"""
+
+
+def build():
+    return []

@@ -1,0 +1,5 @@
+"""hulk"""
+
+
+def build():
+    return []

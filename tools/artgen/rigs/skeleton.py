@@ -1,0 +1,5 @@
+"""skeleton"""
+
+
+def build():
+    return []

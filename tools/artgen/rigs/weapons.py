@@ -1,0 +1,5 @@
+"""weapons"""
+
+
+def build():
+    return []

@@ -1,0 +1,5 @@
+"""zombie"""
+
+
+def build():
+    return []

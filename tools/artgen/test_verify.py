@@ -1,0 +1,61 @@
+"""The art checks catch the faults they are for: ink outside e_bounds (an outline counts),
+bounds that are not whole pixels, a wrong frame count, an origin outside the rectangle."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import verify  # noqa: E402
+
+HEAD = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">'
+
+
+def clip(body, bounds='x="-10" y="-10" width="20" height="20"'):
+    return HEAD + '<rect data-name="e_bounds" %s fill="none" stroke="none"/>%s</svg>' % (bounds, body)
+
+
+class CheckClip(unittest.TestCase):
+    def run_case(self, text, frames):
+        with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+            f.write(text)
+        try:
+            return verify.check_clip(f.name, frames)
+        finally:
+            os.remove(f.name)
+
+    def test_cases(self):
+        ok_frames = '<g data-frame="1"><rect x="-5" y="-5" width="10" height="10"/></g><g data-frame="2"/>'
+        cases = [
+            ("sound two frames", clip(ok_frames), 2, None),
+            ("wrong frame count", clip(ok_frames), 3, "manifest says 3"),
+            ("ink past the right edge in frame 2",
+             clip('<g data-frame="1"/><g data-frame="2"><circle cx="8" cy="0" r="3"/></g>'), 2, "frame 2"),
+            ("outline past the edge",
+             clip('<g data-frame="1"><rect x="-9.5" y="0" width="4" height="4" stroke="#000" stroke-width="2"/></g>'),
+             1, "outside e_bounds"),
+            ("inherited outline on a use",
+             clip('<defs><path id="p" d="M0 0 L9 0"/></defs><g data-frame="1" stroke="#000" stroke-width="4">'
+                  '<use xlink:href="#p" transform="translate(0 3)"/></g>'), 1, "outside e_bounds"),
+            ("rotated part", clip('<g data-frame="1"><path d="M0 0 h12" transform="rotate(90)"/></g>'), 1, "outside"),
+            ("fractional bounds", clip("", 'x="-10.5" y="-10" width="20" height="20"'), 1, "not integer"),
+            ("origin outside", clip("", 'x="1" y="1" width="20" height="20"'), 1, "outside e_bounds"),
+            ("frames out of order", clip('<g data-frame="2"/><g data-frame="1"/>'), 2, "numbered"),
+            ("not xml", "<svg", 1, "does not parse"),
+        ]
+        for name, text, frames, want in cases:
+            with self.subTest(name):
+                errs = self.run_case(text, frames)
+                if want is None:
+                    self.assertEqual(errs, [])
+                else:
+                    self.assertTrue(any(want in e for e in errs), errs)
+
+    def test_relative_path_commands(self):
+        pts = verify.path_points("m1 1 l2 0 h3 v4 c1 1 2 2 3 3 z")
+        self.assertIn((6.0, 5.0), pts)
+        self.assertIn((9.0, 8.0), pts)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,247 @@
+"""Checks the clips of a folder against its manifest, reading the SVG text on its own (it shares
+no code with the writer): every clip parses, has the manifest's frame count, integer e_bounds
+that hold the ink of every frame (outlines included), and the registration point inside."""
+import json
+import math
+import os
+import re
+import xml.etree.ElementTree as ET
+
+SVG = "{http://www.w3.org/2000/svg}"
+XLINK = "{http://www.w3.org/1999/xlink}href"
+NUM = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+
+
+def _mul(m, n):
+    a, b, c, d, e, f = m
+    A, B, C, D, E, F = n
+    return (a * A + c * B, b * A + d * B, a * C + c * D, b * C + d * D, a * E + c * F + e, b * E + d * F + f)
+
+
+def parse_transform(text):
+    m = (1, 0, 0, 1, 0, 0)
+    for name, args in re.findall(r"(\w+)\s*\(([^)]*)\)", text or ""):
+        v = [float(x) for x in NUM.findall(args)]
+        if name == "translate":
+            n = (1, 0, 0, 1, v[0], v[1] if len(v) > 1 else 0)
+        elif name == "scale":
+            n = (v[0], 0, 0, v[1] if len(v) > 1 else v[0], 0, 0)
+        elif name == "rotate":
+            r = math.radians(v[0])
+            n = (math.cos(r), math.sin(r), -math.sin(r), math.cos(r), 0, 0)
+            if len(v) == 3:
+                n = _mul(_mul((1, 0, 0, 1, v[1], v[2]), n), (1, 0, 0, 1, -v[1], -v[2]))
+        elif name == "matrix":
+            n = tuple(v[:6])
+        else:
+            raise ValueError("unknown transform " + name)
+        m = _mul(m, n)
+    return m
+
+
+def _apply(m, x, y):
+    return (m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5])
+
+
+def path_points(d):
+    """Every end and control point of a path (arcs add their radius box), absolute."""
+    toks = re.findall(r"[MmLlHhVvCcSsQqTtAaZz]|" + NUM.pattern, d)
+    pts = []
+    i, cmd = 0, None
+    x = y = sx = sy = 0.0
+
+    def take(n):
+        nonlocal i
+        vals = [float(t) for t in toks[i : i + n]]
+        if len(vals) < n or any(isinstance(t, str) and t.isalpha() for t in toks[i : i + n]):
+            raise ValueError("bad path data")
+        i += n
+        return vals
+
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            if cmd in "Zz":
+                x, y = sx, sy
+                continue
+        elif cmd is None:
+            raise ValueError("path data without a command")
+        rel = cmd.islower()
+        c = cmd.upper()
+        ox, oy = (x, y) if rel else (0.0, 0.0)
+        if c in "ML":
+            px, py = take(2)
+            x, y = ox + px, oy + py
+            pts.append((x, y))
+            if c == "M":
+                sx, sy = x, y
+                cmd = "l" if rel else "L"
+        elif c == "H":
+            (px,) = take(1)
+            x = (x if rel else 0) + px
+            pts.append((x, y))
+        elif c == "V":
+            (py,) = take(1)
+            y = (y if rel else 0) + py
+            pts.append((x, y))
+        elif c in "CSQT":
+            n = {"C": 6, "S": 4, "Q": 4, "T": 2}[c]
+            v = take(n)
+            for k in range(0, n, 2):
+                pts.append((ox + v[k], oy + v[k + 1]))
+            x, y = pts[-1]
+        elif c == "A":
+            rx, ry, _, _, _, px, py = take(7)
+            nx, ny = ox + px, oy + py
+            r = max(abs(rx), abs(ry))
+            for qx, qy in ((x, y), (nx, ny)):
+                pts.extend([(qx - 2 * r, qy - 2 * r), (qx + 2 * r, qy + 2 * r)])
+            x, y = nx, ny
+        else:
+            raise ValueError("bad path command " + c)
+    return pts
+
+
+def element_points(el):
+    tag = el.tag.replace(SVG, "")
+    g = lambda k: float(el.get(k, 0))
+    if tag == "path":
+        return path_points(el.get("d", ""))
+    if tag == "rect":
+        x, y, w, h = g("x"), g("y"), g("width"), g("height")
+        return [(x, y), (x + w, y), (x, y + h), (x + w, y + h)]
+    if tag in ("circle", "ellipse"):
+        cx, cy = g("cx"), g("cy")
+        rx = g("r") if tag == "circle" else g("rx")
+        ry = g("r") if tag == "circle" else g("ry")
+        return [(cx - rx, cy - ry), (cx + rx, cy - ry), (cx - rx, cy + ry), (cx + rx, cy + ry)]
+    if tag in ("polygon", "polyline"):
+        v = [float(t) for t in NUM.findall(el.get("points", ""))]
+        return list(zip(v[0::2], v[1::2]))
+    if tag == "line":
+        return [(g("x1"), g("y1")), (g("x2"), g("y2"))]
+    return []
+
+
+class Ink:
+    def __init__(self):
+        self.x0 = self.y0 = math.inf
+        self.x1 = self.y1 = -math.inf
+
+    def add(self, x, y, pad):
+        self.x0, self.y0 = min(self.x0, x - pad), min(self.y0, y - pad)
+        self.x1, self.y1 = max(self.x1, x + pad), max(self.y1, y + pad)
+
+
+def walk(el, m, stroke, ids, ink, depth=0):
+    if depth > 20:
+        raise ValueError("references nested too deep")
+    if el.get("display") == "none" or el.get("data-name") == "e_bounds":
+        return
+    m = _mul(m, parse_transform(el.get("transform")))
+    if el.get("stroke") is not None:
+        stroke = (el.get("stroke") != "none", stroke[1])
+    if el.get("stroke-width") is not None:
+        stroke = (stroke[0], float(el.get("stroke-width")))
+    tag = el.tag.replace(SVG, "")
+    if tag == "defs":
+        return
+    if tag == "use":
+        ref = (el.get(XLINK) or el.get("href") or "").lstrip("#")
+        if ref not in ids:
+            raise ValueError("use of a missing id " + ref)
+        m2 = _mul(m, (1, 0, 0, 1, float(el.get("x", 0)), float(el.get("y", 0))))
+        walk(ids[ref], m2, stroke, ids, ink, depth + 1)
+        return
+    pts = element_points(el)
+    if pts:
+        k = max(math.hypot(m[0], m[1]), math.hypot(m[2], m[3]))
+        pad = stroke[1] / 2 * k if stroke[0] else 0.0
+        for x, y in pts:
+            px, py = _apply(m, x, y)
+            ink.add(px, py, pad)
+    for ch in el:
+        walk(ch, m, stroke, ids, ink, depth)
+
+
+def check_clip(path, frames_expected):
+    """The problems of one clip file (empty when it is sound)."""
+    errs = []
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError as e:
+        return ["does not parse: %s" % e]
+    if root.tag != SVG + "svg":
+        return ["root is not <svg>"]
+    ids = {el.get("id"): el for el in root.iter() if el.get("id")}
+    frames = [el for el in root if el.get("data-frame") is not None]
+    nums = [el.get("data-frame") for el in frames]
+    count = len(frames) or 1
+    if nums and nums != [str(i) for i in range(1, len(nums) + 1)]:
+        errs.append("frame groups are not numbered 1..%d in order" % len(nums))
+    if frames_expected is not None and count != frames_expected:
+        errs.append("has %d frames, the manifest says %d" % (count, frames_expected))
+    eb = [el for el in root if el.get("data-name") == "e_bounds"]
+    if len(eb) != 1:
+        errs.append("needs exactly one top-level e_bounds rectangle")
+        return errs
+    r = eb[0]
+    try:
+        vals = [float(r.get(k)) for k in ("x", "y", "width", "height")]
+    except (TypeError, ValueError):
+        return errs + ["e_bounds lacks x, y, width or height"]
+    if any(v != int(v) for v in vals) or any(not re.fullmatch(r"-?\d+", r.get(k)) for k in ("x", "y", "width", "height")):
+        errs.append("e_bounds is not integer: %s" % vals)
+    x, y, w, h = vals
+    if w <= 0 or h <= 0:
+        errs.append("e_bounds is empty")
+    if not (x <= 0 <= x + w and y <= 0 <= y + h):
+        errs.append("registration point (0, 0) lies outside e_bounds")
+    shared = Ink()
+    try:
+        for el in root:
+            if el in frames or el is r:
+                continue
+            walk(el, (1, 0, 0, 1, 0, 0), (False, 1.0), ids, shared)
+        for fr in frames or [root]:
+            ink = Ink()
+            if frames:
+                walk(fr, (1, 0, 0, 1, 0, 0), (False, 1.0), ids, ink)
+            for box, label in ((ink, "frame %s" % fr.get("data-frame", "1")), (shared, "shared art")):
+                if box.x0 > box.x1:
+                    continue
+                eps = 1e-6
+                if box.x0 < x - eps or box.y0 < y - eps or box.x1 > x + w + eps or box.y1 > y + h + eps:
+                    errs.append("%s has ink at (%.1f, %.1f)-(%.1f, %.1f) outside e_bounds" % (
+                        label, box.x0, box.y0, box.x1, box.y1))
+                    break
+    except (ValueError, IndexError) as e:
+        errs.append("bad geometry: %s" % e)
+    return errs
+
+
+def check_folder(folder):
+    """All problems of the folder: clips against the manifest, and the key table."""
+    errs = []
+    with open(os.path.join(folder, "manifest.json"), encoding="utf-8") as f:
+        man = json.load(f)
+    clips = man["clips"]
+    files = sorted(n[:-4] for n in os.listdir(folder) if n.endswith(".svg"))
+    for name in files:
+        if name not in clips:
+            errs.append("%s.svg is not in the manifest" % name)
+            continue
+        for e in check_clip(os.path.join(folder, name + ".svg"), clips[name]["frames"]):
+            errs.append("%s: %s" % (name, e))
+    for name in clips:
+        if name not in files:
+            errs.append("%s is in the manifest but has no file" % name)
+    keys = man["keys"]
+    if len(keys) != 430 or len({k["key"] for k in keys}) != 430:
+        errs.append("the key table needs 430 distinct keys, has %d" % len(keys))
+    for k in keys:
+        if k["clip"] not in clips:
+            errs.append("key %s has no clip %s" % (k["key"], k["clip"]))
+    return errs
