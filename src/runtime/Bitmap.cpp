@@ -100,28 +100,42 @@ constexpr double kFixOne = 4294967296.0;
 // pixel; such draws are skipped, which keeps the fixed point in range.
 constexpr double kMaxInverse = 16777216.0;
 
-Pixel bilinear(const Bitmap& src, int64_t u, int64_t v) {
-    // Sample centres sit at half pixels.
+// Rounds to 32.32 fixed point; callers keep |x| well below 2^31.
+inline int64_t toFixed(double x) {
+    double t = x * kFixOne;
+    return int64_t(t >= 0 ? t + 0.5 : t - 0.5);
+}
+
+// (p * (256 - f) + q * f) / 256 per channel, rounded, for f in 0..255; two
+// channels share a multiply as in px::over. f = 0 gives p exactly.
+inline Pixel lerp(Pixel p, Pixel q, uint32_t f) {
+    uint32_t g = 256 - f;
+    uint32_t rb = ((p & 0x00FF00FFu) * g + (q & 0x00FF00FFu) * f + 0x00800080u) >> 8;
+    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * g + ((q >> 8) & 0x00FF00FFu) * f + 0x00800080u;
+    return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+}
+
+// Bilinear sample at fixed-point (u, v); sample centres sit at half pixels and
+// the edge pixels extend outwards. Interpolating premultiplied channels keeps
+// every result validly premultiplied.
+inline Pixel bilinear(const Pixel* data, int w, int h, int64_t u, int64_t v) {
     int64_t uu = u - (int64_t(1) << 31), vv = v - (int64_t(1) << 31);
     int x0 = int(uu >> 32), y0 = int(vv >> 32);
     uint32_t fx = uint32_t(uu >> 24) & 255, fy = uint32_t(vv >> 24) & 255;
-    int w = src.width(), h = src.height();
-    int x1 = std::min(x0 + 1, w - 1), y1 = std::min(y0 + 1, h - 1);
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    const Pixel* r0 = src.row(y0);
-    const Pixel* r1 = src.row(y1);
-    Pixel p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
-    uint32_t w00 = (256 - fx) * (256 - fy), w10 = fx * (256 - fy), w01 = (256 - fx) * fy, w11 = fx * fy;
-    Pixel out = 0;
-    for (int shift = 0; shift <= 24; shift += 8) {
-        uint32_t sum = ((p00 >> shift) & 255) * w00 + ((p10 >> shift) & 255) * w10 +
-                       ((p01 >> shift) & 255) * w01 + ((p11 >> shift) & 255) * w11;
-        out |= ((sum + 32768) >> 16) << shift;
+    int x1 = x0 + 1, y1 = y0 + 1;
+    if (x0 < 0 || x1 >= w) {
+        x0 = std::clamp(x0, 0, w - 1);
+        x1 = std::clamp(x1, 0, w - 1);
     }
-    return out;
+    if (y0 < 0 || y1 >= h) {
+        y0 = std::clamp(y0, 0, h - 1);
+        y1 = std::clamp(y1, 0, h - 1);
+    }
+    const Pixel* r0 = data + size_t(y0) * size_t(w);
+    const Pixel* r1 = data + size_t(y1) * size_t(w);
+    Pixel p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+    if ((p00 | p10 | p01 | p11) == 0) return 0; // the transparent margins of sprites
+    return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
 }
 
 // The clipped span [first, last] of destination pixels in a row whose centres
@@ -196,7 +210,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
     int y0 = clampTo(by0, area.y, area.y + area.height), y1 = clampTo(by1, area.y, area.y + area.height) - 1;
     if (x1 < x0 || y1 < y0) return;
 
-    const int64_t du = std::llround(inv.a * kFixOne), dv = std::llround(inv.b * kFixOne);
+    const int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
     const int64_t limU = int64_t(src._width) << 32, limV = int64_t(src._height) << 32;
     auto inside = [&](int64_t u, int64_t v) { return u >= 0 && u < limU && v >= 0 && v < limV; };
 
@@ -235,8 +249,8 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
         int last = std::min(x1, x0 + int(std::ceil(hi)) + 2);
         if (last < first) continue;
         double fcx = first + 0.5;
-        int64_t ub = std::llround(inv.transformX(fcx, cy) * kFixOne);
-        int64_t vb = std::llround(inv.transformY(fcx, cy) * kFixOne);
+        int64_t ub = toFixed(inv.transformX(fcx, cy));
+        int64_t vb = toFixed(inv.transformY(fcx, cy));
         int base = first;
         while (first <= last && !inside(ub + du * (first - base), vb + dv * (first - base)))
             ++first;
@@ -246,12 +260,14 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
         int n = last - first + 1;
         int64_t u = ub + du * (first - base), v = vb + dv * (first - base);
         Pixel* out = buf.data();
+        const Pixel* data = from->pixels();
+        const int fw = from->_width, fh = from->_height;
         if (smoothing) {
             for (int i = 0; i < n; ++i, u += du, v += dv)
-                out[i] = bilinear(*from, u, v);
+                out[i] = bilinear(data, fw, fh, u, v);
         } else {
             for (int i = 0; i < n; ++i, u += du, v += dv)
-                out[i] = from->row(int(v >> 32))[int(u >> 32)];
+                out[i] = data[size_t(v >> 32) * size_t(fw) + size_t(u >> 32)];
         }
         if (lut) lut->apply(out, n);
         blendRow(row(y) + first, out, n, blend);

@@ -21,7 +21,8 @@ Pixel overlay(Pixel s, Pixel d) {
     return out;
 }
 
-void blendRowOver(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
+__attribute__((target_clones("avx2", "default"))) void blendRowOver(Pixel* __restrict dst,
+                                                                    const Pixel* __restrict src, int n) {
     for (int i = 0; i < n; ++i)
         dst[i] = over(src[i], dst[i]);
 }

@@ -7,6 +7,10 @@
 
 namespace rt {
 
+namespace {
+constexpr uint32_t kShortRun = 8;
+} // namespace
+
 RunBitmap::RunBitmap(const Bitmap& src) : _bitmap(src) {
     build();
 }
@@ -58,10 +62,18 @@ void RunBitmap::copyTo(Bitmap& dst, int dx, int dy) const {
                 if (run->start >= right) break;
                 continue;
             }
-            if (run->kind == 1)
-                std::memcpy(d + (int(x0) + shift), s + x0, size_t(x1 - x0) * sizeof(Pixel));
-            else
-                px::blendRowOver(d + (int(x0) + shift), s + x0, int(x1 - x0));
+            Pixel* to = d + (int(x0) + shift);
+            const Pixel* from = s + x0;
+            uint32_t n = x1 - x0;
+            if (run->kind == 1) {
+                std::memcpy(to, from, size_t(n) * sizeof(Pixel));
+            } else if (n < kShortRun) {
+                // Antialiased edges are mostly one to three pixels: not worth a call.
+                for (uint32_t i = 0; i < n; ++i)
+                    to[i] = px::over(from[i], to[i]);
+            } else {
+                px::blendRowOver(to, from, int(n));
+            }
         }
     }
 }
