@@ -2,7 +2,7 @@
 
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
-#include "runtime/Log.h"
+#include "vorrel/VorG.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,7 +43,7 @@ std::shared_ptr<VorAnimation> VorAnimCache::cacheAnim(const std::string& key) {
     }
     std::string error;
     auto anim = render(cls.text(), error);
-    if (!error.empty()) rt::log(error, 2);
+    if (!error.empty()) VorG::log(error, 2);
     _cachedAnimations.setValue(key, anim);
     return anim;
 }
@@ -130,7 +130,7 @@ void VorAnimCache::step() {
             t.join();
     }
     for (size_t i = 0; i < work.size(); ++i) {
-        if (!errors[i].empty()) rt::log(errors[i], 2);
+        if (!errors[i].empty()) VorG::log(errors[i], 2);
         _cachedAnimations.setValue(work[i], results[i]);
     }
     if (missing) throw std::runtime_error("Clip with key \"" + *missing + "\" not found.");

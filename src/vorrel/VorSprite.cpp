@@ -1,0 +1,237 @@
+#include "vorrel/VorSprite.h"
+
+#include "vorrel/VorAnimCache.h"
+#include "vorrel/VorG.h"
+#include "vorrel/VorMath.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr double PI = 3.14159265358979323846;
+}
+
+VorSprite::VorSprite(double x, double y) : VorObject(x, y) {}
+
+void VorSprite::update() {
+    updateMotion();
+    updateAnimation();
+}
+
+void VorSprite::render() {
+    updateBounds();
+    // The debug drawer's bounds, borders and centres come with the debug overlay.
+    renderSprite();
+}
+
+void VorSprite::fill(uint32_t colour) {
+    if (!_framePixels) return;
+    _framePixels->fill(rt::premultiply(colour));
+    _runDirty = true;
+}
+
+VorSprite* VorSprite::makeGraphic(int w, int h, uint32_t colour) {
+    _pixels = std::make_shared<const rt::Bitmap>(w, h, rt::premultiply(colour));
+    width = _pixels->width();
+    height = _pixels->height();
+    resetHelpers();
+    return this;
+}
+
+void VorSprite::addAnimation(std::shared_ptr<VorAnimation> animation, const std::string& name,
+                             bool switchTo) {
+    _animations[name] = std::move(animation);
+    if (switchTo) switchAnimation(name);
+}
+
+void VorSprite::addAnimFromCache(const std::string& key, const std::string& name, bool switchTo) {
+    // Without a cache no key can be cached: the same error as a missing key.
+    if (!VorG::animationCache) throw std::runtime_error("Missing animation \"" + key + "\"");
+    addAnimation(VorG::animationCache->getAnim(key), name, switchTo);
+}
+
+void VorSprite::switchAnimation(const std::string& name, bool force) {
+    if (name == _currentAnimationName && !force) return;
+    auto it = _animations.find(name);
+    if (it == _animations.end() || !it->second)
+        throw std::runtime_error("VorSprite::switchAnimation() - Missing animation \"" + name + "\".");
+    _currentAnimation = it->second;
+    _currentAnimationName = name;
+    currentFrame = 1;
+    totalFrames = _currentAnimation->totalFrames;
+    const auto& frames = *_currentAnimation->frames;
+    _pixels = frames.empty() ? nullptr : frames[0];
+    width = _pixels ? _pixels->width() : 0;
+    height = _pixels ? _pixels->height() : 0;
+    offset.setPoint(_currentAnimation->x, _currentAnimation->y);
+    resetHelpers();
+    calcFrame();
+}
+
+void VorSprite::play() {
+    _playing = true;
+}
+void VorSprite::stop() {
+    _playing = false;
+}
+
+void VorSprite::gotoAndStop(double frame) {
+    currentFrame = frame <= 0 ? 1 : frame > totalFrames ? totalFrames : frame;
+    gotoFrame(currentFrame);
+    stop();
+}
+
+void VorSprite::gotoAndPlay(double frame) {
+    currentFrame = frame <= 0 ? 1 : frame > totalFrames ? totalFrames : frame;
+    gotoFrame(currentFrame);
+    play();
+}
+
+void VorSprite::playRandomFrame() {
+    gotoAndPlay(VorMath::randomRangeInt(1, totalFrames));
+}
+
+void VorSprite::nextFrame(bool useSpeed) {
+    currentFrame += useSpeed ? animSpeed : 1;
+    gotoFrame(currentFrame);
+}
+
+void VorSprite::prevFrame(bool useSpeed) {
+    currentFrame -= useSpeed ? animSpeed : 1;
+    gotoFrame(currentFrame);
+}
+
+void VorSprite::resetHelpers() {
+    _flashRect = _flashRect2 = rt::IntRect{0, 0, int(width), int(height)};
+    _oldFrame = 0;
+    if (!_framePixels || _framePixels->width() != int(width) || _framePixels->height() != int(height))
+        _framePixels = std::make_shared<rt::Bitmap>(int(width), int(height));
+    origin.setPoint(std::fabs(offset.x), std::fabs(offset.y));
+    if (_pixels) _framePixels->copyPixels(*_pixels, _pixels->rect(), 0, 0, false);
+    _runDirty = true;
+}
+
+void VorSprite::updateAnimation() {
+    if (!_playing || !_currentAnimation) return;
+    if (!reverse) {
+        if (currentFrame >= totalFrames) currentFrame = 1;
+        currentFrame += animSpeed;
+        gotoFrame(currentFrame);
+        if (std::floor(currentFrame) >= totalFrames) {
+            currentFrame = totalFrames;
+            animComplete();
+        }
+    } else {
+        if (currentFrame <= 1) currentFrame = totalFrames;
+        currentFrame -= animSpeed;
+        gotoFrame(currentFrame);
+        if (std::floor(currentFrame) <= 1) {
+            currentFrame = 1;
+            animComplete();
+        }
+    }
+}
+
+void VorSprite::gotoFrame(double frame) {
+    if (!_currentAnimation) return;
+    const auto& frames = *_currentAnimation->frames;
+    if (frames.empty()) return;
+    int32_t last = int32_t(std::min<size_t>(totalFrames, frames.size())) - 1;
+    int32_t index = std::clamp(int32_t(std::floor(frame - 1)), int32_t(0), std::max(last, int32_t(0)));
+    if (index == _oldFrame) return;
+    _pixels = frames[index];
+    calcFrame();
+    _oldFrame = index;
+}
+
+void VorSprite::animComplete() {
+    if (!repeat) stop();
+    eventAnimComplete.send();
+}
+
+bool VorSprite::onScreen() {
+    VorPoint& p = _point;
+    getScreenPosition(&p);
+    const VorRect& b = _boundsRect;
+    if (p.x - b.x < 0 || p.x - b.x - b.width > VorG::width || p.y - b.y < 0 ||
+        p.y - b.y - b.height > VorG::height)
+        return false;
+    return true;
+}
+
+void VorSprite::renderSprite() {
+    if (!_pixels || !_framePixels || !VorG::buffer) return;
+    if (culling && !onScreen()) return;
+    VorPoint dest = getScreenPosition(&_point);
+    dest.x += offset.x;
+    dest.y += offset.y;
+    if (angle == 0 && scale.x == 1 && scale.y == 1 && !blend) {
+        if (_runDirty) {
+            _runPixels = rt::RunBitmap(*_framePixels);
+            _runDirty = false;
+        }
+        _runPixels.copyTo(*VorG::buffer, int(std::floor(dest.x)), int(std::floor(dest.y)));
+        return;
+    }
+    _matrix.identity();
+    _matrix.translate(-origin.x, -origin.y);
+    _matrix.scale(scale.x, scale.y);
+    if (angle != 0) _matrix.rotate(angle * 2 * PI / 360);
+    _matrix.translate(dest.x + origin.x, dest.y + origin.y);
+    rt::BlendMode mode = blend && *blend == "overlay" ? rt::BlendMode::Overlay : rt::BlendMode::Normal;
+    VorG::buffer->draw(*_framePixels, _matrix, nullptr, mode, nullptr, smoothing);
+}
+
+void VorSprite::calcFrame() {
+    if (!_framePixels) return;
+    if (_pixels) {
+        if (_framePixels->width() != _pixels->width() || _framePixels->height() != _pixels->height())
+            _framePixels = std::make_shared<rt::Bitmap>(_pixels->width(), _pixels->height());
+        _framePixels->copyPixels(*_pixels, _pixels->rect(), 0, 0, false);
+    }
+    if (_colorTransform) _framePixels->colorTransform(_framePixels->rect(), *_colorTransform);
+    _runDirty = true;
+}
+
+void VorSprite::updateBounds() {
+    if (width != _oldWidth || height != _oldHeight || scale.x != _oldScale.x || scale.y != _oldScale.y) {
+        _rotatedRect.setAsRect(offset.x, offset.y, width, height, &scale);
+        if (_allowTrueBounds) _rotatedRect.setAngle(angle * PI / 180);
+        _rotatedRect.getBoundsRect(_boundsRect);
+        _oldWidth = width;
+        _oldHeight = height;
+        _oldScale.copyPoint(scale);
+    } else if (_allowTrueBounds && angle != _oldAngle) {
+        _rotatedRect.setAngle(angle * PI / 180);
+        _rotatedRect.getBoundsRect(_boundsRect);
+        _oldAngle = angle;
+    }
+}
+
+void VorSprite::updateColorTransform() {
+    if (_alpha == 1 && _color == 0xFFFFFF) {
+        _colorTransform.reset();
+    } else {
+        rt::ColorTransform ct;
+        ct.redMultiplier = double((_color >> 16) & 0xFF) / 255;
+        ct.greenMultiplier = double((_color >> 8) & 0xFF) / 255;
+        ct.blueMultiplier = double(_color & 0xFF) / 255;
+        ct.alphaMultiplier = _alpha;
+        _colorTransform = ct;
+    }
+    calcFrame();
+}
+
+void VorSprite::setAlpha(double value) {
+    value = std::clamp(value, 0.0, 1.0);
+    if (value == _alpha) return;
+    _alpha = value;
+    updateColorTransform();
+}
+
+void VorSprite::setColor(uint32_t value) {
+    value &= 0xFFFFFF;
+    if (value == _color) return;
+    _color = value;
+    updateColorTransform();
+}
