@@ -5,6 +5,10 @@
 
 #include <cairo.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -123,27 +127,48 @@ inline Pixel bilinear(const Pixel* data, int w, int h, int64_t u, int64_t v) {
     int x0 = int(uu >> 32), y0 = int(vv >> 32);
     uint32_t fx = uint32_t(uu >> 24) & 255, fy = uint32_t(vv >> 24) & 255;
     int x1 = x0 + 1, y1 = y0 + 1;
-    if (x0 < 0 || x1 >= w) {
+    bool interior = x0 >= 0 && x1 < w && y0 >= 0 && y1 < h;
+    if (!interior) {
         x0 = std::clamp(x0, 0, w - 1);
         x1 = std::clamp(x1, 0, w - 1);
-    }
-    if (y0 < 0 || y1 >= h) {
         y0 = std::clamp(y0, 0, h - 1);
         y1 = std::clamp(y1, 0, h - 1);
     }
     const Pixel* r0 = data + size_t(y0) * size_t(w);
     const Pixel* r1 = data + size_t(y1) * size_t(w);
+#ifdef __SSE2__
+    if (interior) {
+        // The two pixels of each row are neighbours in memory: one 64-bit load each.
+        uint64_t top, bottom;
+        std::memcpy(&top, r0 + x0, 8);
+        std::memcpy(&bottom, r1 + x0, 8);
+        if ((top | bottom) == 0) return 0; // the transparent margins of sprites
+        const __m128i zero = _mm_setzero_si128();
+        __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(top)), zero);
+        __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(bottom)), zero);
+        const __m128i half = _mm_set1_epi16(128);
+        // Vertical, then horizontal, each (p * (256 - f) + q * f + 128) >> 8 as in lerp.
+        __m128i col = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(256 - fy))),
+                                    _mm_mullo_epi16(b, _mm_set1_epi16(short(fy))));
+        col = _mm_srli_epi16(_mm_add_epi16(col, half), 8);
+        short g = short(256 - fx), f = short(fx);
+        __m128i row = _mm_mullo_epi16(col, _mm_set_epi16(f, f, f, f, g, g, g, g));
+        row = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(row, _mm_srli_si128(row, 8)), half), 8);
+        return Pixel(_mm_cvtsi128_si32(_mm_packus_epi16(row, row)));
+    }
+#endif
     Pixel p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
-    if ((p00 | p10 | p01 | p11) == 0) return 0; // the transparent margins of sprites
-    return lerp(lerp(p00, p10, fx), lerp(p01, p11, fx), fy);
+    if ((p00 | p10 | p01 | p11) == 0) return 0;
+    return lerp(lerp(p00, p01, fy), lerp(p10, p11, fy), fx);
 }
 
-// The clipped span [first, last] of destination pixels in a row whose centres
-// map inside the source; u and v are the fixed-point positions at first.
-struct Span {
-    int first = 0, last = -1;
-    int64_t u = 0, v = 0;
-};
+// One row of sampled source pixels; kept between draws so that a frame of
+// turned sprites does not allocate. Grows only.
+std::vector<Pixel>& scratchRow(size_t n) {
+    thread_local std::vector<Pixel> row;
+    if (row.size() < n) row.resize(n);
+    return row;
+}
 
 } // namespace
 
@@ -228,7 +253,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
 
     std::unique_ptr<px::ColorLut> lut;
     if (ct) lut = std::make_unique<px::ColorLut>(*ct);
-    std::vector<Pixel> buf(size_t(x1 - x0 + 1));
+    std::vector<Pixel>& buf = scratchRow(size_t(x1 - x0 + 1));
     // Reading and writing one bitmap: sample from a snapshot.
     std::unique_ptr<Bitmap> snapshot;
     const Bitmap* from = &src;

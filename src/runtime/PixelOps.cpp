@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+// The row blend is the hot loop of every frame: on x86-64 GCC also builds an
+// AVX2 copy of it (twice the lanes), picked at load time on machines that have it.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define HALDRUN2_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define HALDRUN2_VECTOR_CLONES
+#endif
+
 namespace rt::px {
 
 Pixel overlay(Pixel s, Pixel d) {
@@ -21,8 +29,8 @@ Pixel overlay(Pixel s, Pixel d) {
     return out;
 }
 
-__attribute__((target_clones("avx2", "default"))) void blendRowOver(Pixel* __restrict dst,
-                                                                    const Pixel* __restrict src, int n) {
+HALDRUN2_VECTOR_CLONES
+void blendRowOver(Pixel* __restrict dst, const Pixel* __restrict src, int n) {
     for (int i = 0; i < n; ++i)
         dst[i] = over(src[i], dst[i]);
 }

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -168,6 +170,21 @@ TEST(Bitmap, DrawMirroredIsExact) {
     }
 }
 
+// Drawing a bitmap into itself reads the picture as it was before the draw.
+TEST(Bitmap, DrawIntoItself) {
+    std::mt19937 rng(21);
+    rt::Bitmap b = bitmaptest::randomSprite(rng, 12, 9);
+    rt::Matrix mirror{-1, 0, 0, 1, 12, 0};
+    rt::Matrix shifted{1, 0, 0, 1, 3, 2};
+    for (const rt::Matrix& m : {mirror, shifted})
+        for (auto blend : {rt::BlendMode::Normal, rt::BlendMode::Overlay}) {
+            rt::Bitmap self = b, other = b;
+            self.draw(self, m, nullptr, blend);
+            other.draw(rt::Bitmap(b), m, nullptr, blend);
+            EXPECT_TRUE(self == other);
+        }
+}
+
 TEST(Bitmap, DrawTurnedByQuarterTurnsIsExact) {
     std::mt19937 rng(9);
     const int w = 7, h = 4;
@@ -277,6 +294,59 @@ TEST(Bitmap, SmoothingBlendsNeighbours) {
         EXPECT_GE(wide.getPixel(x, 0) & 255, wide.getPixel(x - 1, 0) & 255);
     EXPECT_EQ(wide.getPixel(0, 0), 0xFF000000u);
     EXPECT_EQ(wide.getPixel(7, 0), 0xFFFFFFFFu);
+}
+
+namespace {
+
+// Bilinear sampling written out per channel: vertical, then horizontal, each
+// (p * (256 - f) + q * f + 128) / 256 with 8-bit weights; edges extend.
+rt::Pixel referenceBilinear(const rt::Bitmap& src, double u, double v) {
+    double fu = u - 0.5, fv = v - 0.5;
+    int x0 = int(std::floor(fu)), y0 = int(std::floor(fv));
+    uint32_t fx = uint32_t((fu - x0) * 256), fy = uint32_t((fv - y0) * 256);
+    auto at = [&](int x, int y) {
+        return src.getPixel(std::clamp(x, 0, src.width() - 1), std::clamp(y, 0, src.height() - 1));
+    };
+    rt::Pixel out = 0;
+    for (int sh = 0; sh <= 24; sh += 8) {
+        auto ch = [&](rt::Pixel p) { return (p >> sh) & 255; };
+        uint32_t left = (ch(at(x0, y0)) * (256 - fy) + ch(at(x0, y0 + 1)) * fy + 128) >> 8;
+        uint32_t right = (ch(at(x0 + 1, y0)) * (256 - fy) + ch(at(x0 + 1, y0 + 1)) * fy + 128) >> 8;
+        out |= ((left * (256 - fx) + right * fx + 128) >> 8) << sh;
+    }
+    return out;
+}
+
+} // namespace
+
+// A turned and scaled draw whose inverse is exact in binary fractions, so
+// the reference can follow it pixel by pixel, inside and along the edges.
+TEST(Bitmap, SmoothingMatchesTheBilinearFormula) {
+    std::mt19937 rng(17);
+    rt::Bitmap src = bitmaptest::randomPixels(rng, 16, 12);
+    rt::Matrix inv{0.5, 0.25, -0.25, 0.5, 3.0, -6.5};
+    rt::Matrix m = inv.inverted();
+    for (int shift : {0, -20, 25}) {
+        rt::Matrix moved = m;
+        moved.translate(shift, shift / 2);
+        // The exact inverse; draw's own carries last-bit errors, which its
+        // fixed point rounds away.
+        rt::Matrix back = inv;
+        back.tx -= inv.a * shift + inv.c * (shift / 2);
+        back.ty -= inv.b * shift + inv.d * (shift / 2);
+        rt::Bitmap dst(40, 40);
+        dst.draw(src, moved, nullptr, rt::BlendMode::Normal, nullptr, true);
+        int drawn = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                double u = back.transformX(x + 0.5, y + 0.5), v = back.transformY(x + 0.5, y + 0.5);
+                bool inside = u >= 0 && u < 16 && v >= 0 && v < 12;
+                rt::Pixel want = inside ? referenceBilinear(src, u, v) : 0;
+                drawn += inside;
+                ASSERT_EQ(dst.getPixel(x, y), want) << x << "," << y << " shift " << shift;
+            }
+        EXPECT_GT(drawn, 100);
+    }
 }
 
 TEST(Bitmap, ColorTransformWorksOnStraightChannels) {
