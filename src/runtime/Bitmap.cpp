@@ -183,13 +183,19 @@ void Bitmap::drawTranslated(const Bitmap& src, int ox, int oy, const ColorTransf
     }
     std::unique_ptr<px::ColorLut> lut;
     if (ct) lut = std::make_unique<px::ColorLut>(*ct);
-    std::vector<Pixel> buf(size_t(c.w) * (&src == this ? size_t(c.h) : 1));
-    if (&src == this) // read everything before anything is written
-        for (int y = 0; y < c.h; ++y)
-            std::memcpy(buf.data() + size_t(y) * c.w, row(c.sy + y) + c.sx, size_t(c.w) * sizeof(Pixel));
+    // Reading and writing one bitmap: take the block before anything is written.
+    Bitmap block;
+    const Bitmap* from = &src;
+    int sx = c.sx, sy = c.sy;
+    if (&src == this) {
+        block = Bitmap(c.w, c.h);
+        block.copyPixels(*this, {c.sx, c.sy, c.w, c.h}, 0, 0, false);
+        from = &block;
+        sx = sy = 0;
+    }
+    Pixel* line = scratchRow(size_t(c.w)).data();
     for (int y = 0; y < c.h; ++y) {
-        Pixel* line = &src == this ? buf.data() + size_t(y) * c.w : buf.data();
-        if (&src != this) std::memcpy(line, src.row(c.sy + y) + c.sx, size_t(c.w) * sizeof(Pixel));
+        std::memcpy(line, from->row(sy + y) + sx, size_t(c.w) * sizeof(Pixel));
         if (lut) lut->apply(line, c.w);
         blendRow(row(c.dy + y) + c.dx, line, c.w, blend);
     }
@@ -242,7 +248,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
     // The range of x where a coordinate p0 + step * (x - x0) lies in [0, size).
     auto range = [](double p0, double step, double size, double& lo, double& hi) {
         if (step == 0) {
-            if (!(p0 >= 0 && p0 < size)) hi = lo - 1;
+            if (!(p0 >= 0 && p0 < size)) hi = -1e300; // never inside
             return;
         }
         double e0 = -p0 / step, e1 = (size - p0) / step;
