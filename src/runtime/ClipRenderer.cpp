@@ -50,6 +50,21 @@ void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope, b
     pugi::xml_node out = dst.append_child(src.name());
     for (auto a : src.attributes())
         if (std::strncmp(a.name(), "data-", 5) != 0) out.append_attribute(a.name()) = a.value();
+    // A text field shows in the face and size the display tree gives it (the embedded fonts are
+    // the system's DejaVu faces).
+    if (std::strcmp(src.name(), "text") == 0 && child) {
+        std::string face = src.attribute("data-font").value();
+        out.remove_attribute("font-family");
+        out.append_attribute("font-family") = face == "Mono" ? "DejaVu Sans Mono" : "DejaVu Sans";
+        if (face == "Bold") {
+            out.remove_attribute("font-weight");
+            out.append_attribute("font-weight") = "bold";
+        }
+        if (auto size = src.attribute("data-size")) {
+            out.remove_attribute("font-size");
+            out.append_attribute("font-size") = size.value();
+        }
+    }
     // Content shown in several frames repeats its ids; references then find the first copy,
     // which is the same drawing.
     bool nested = child && frameCount(src) > 0;

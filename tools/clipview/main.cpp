@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
             names.push_back(a);
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
+    // Run from the build tree, the tool looks at the source tree's assets.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetsDir() + folder, ec)) setAssetsDir(HALDRUN2_SOURCE_ASSETS);
     if (names.empty()) names = ArtLibrary::clipNames(folder);
     if (names.empty()) {
         std::fprintf(stderr, "clipview: no clips in %s%s\n", assetsDir().c_str(), folder.c_str());
