@@ -1,8 +1,11 @@
 #include "runtime/RunBitmap.h"
 
 #include "BitmapTestSupport.h"
+#include "runtime/PixelOps.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 TEST(RunBitmap, RunsSkipTransparentPixels) {
     rt::Bitmap b(6, 2);
@@ -46,4 +49,19 @@ TEST(RunBitmap, FarOutsideAndEmpty) {
     rt::RunBitmap().copyTo(screen, 0, 0);
     rt::Bitmap none;
     runs.copyTo(none, 0, 0);
+}
+
+// Runs past 65535 pixels (a level picture can be that wide) keep their places.
+TEST(RunBitmap, RowsWiderThanSixteenBits) {
+    const int w = 70000;
+    rt::Bitmap wide(w, 2);
+    wide.fillRect({100, 0, 69000, 1}, 0xFF112233);
+    wide.fillRect({69990, 1, 5, 1}, 0x80402010);
+    rt::RunBitmap runs(wide);
+    EXPECT_EQ(runs.runCount(), 2u);
+    rt::Bitmap a(w, 2, 0xFF000000), b(w, 2, 0xFF000000);
+    runs.copyTo(a, -50, 0);
+    b.copyPixels(wide, wide.rect(), -50, 0);
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(a.getPixel(69940, 1), rt::px::over(0x80402010, 0xFF000000));
 }
