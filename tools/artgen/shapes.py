@@ -45,7 +45,11 @@ class Shape:
                 self.cap,
             )
         if self.opacity < 1:
-            s += ' opacity="%s"' % num(self.opacity, 3)
+            # per-paint opacity: group opacity would need an offscreen layer, which the
+            # renderer clips to its 1-px document viewport
+            s += ' fill-opacity="%s"' % num(self.opacity, 3)
+            if self.stroke:
+                s += ' stroke-opacity="%s"' % num(self.opacity, 3)
         return s + extra + "/>"
 
 

@@ -1,5 +1,271 @@
-"""weapons"""
+"""The hero's weapons held in front of the body (origin = near shoulder) and the back hands
+(origin = far shoulder, the arm along +x). Clip coordinates = hero coordinates + (11.8, 6.8).
+
+Arms in weapon clips are the neutral dark sleeves and gloves every suit wears over its own
+colour (one clip serves every suit); the naked variants show bare arms."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import Mat, ease, ik2, lerp, rotate, translate
+from paint import part
+from palette import Material
+
+RIG = "rigs/weapons.py"
+SLEEVE = "#44484A"
+FAR_SHOULDER = (23.0, 0.0)  # in clip coordinates
+UPPER, FORE = 12.5, 12.5
+
+# AK-47 grip table (hero coordinates, one entry per Shot frame) and its recoil frame bound
+AK_GRIP_X = [34, 32, 30, 31, 32, 34, 34]
+AK_GRIP_Y = [9, 7, 4, 6, 7, 8, 9]
+AK_RECOIL = 7
+AK_HAND = (20.5, 11.5)  # trigger hand on the pistol grip, clip coordinates
+
+
+def arm_materials(naked, near):
+    sleeve = Material(P.SKIN if naked else SLEEVE)
+    glove = Material(P.SKIN if naked else P.GLOVES)
+    if not near:
+        sleeve = Material(P.shade(sleeve.base), sleeve.line)
+        glove = Material(P.shade(glove.base), glove.line)
+    return sleeve, glove
+
+
+def arm(shoulder, hand, naked=False, near=True, bend=-1, fist_angle=None):
+    """Upper arm, forearm and fist from the shoulder to the hand (elbow below the line)."""
+    sleeve, glove = arm_materials(naked, near)
+    a1, a2 = ik2(shoulder[0], shoulder[1], hand[0], hand[1], UPPER, FORE, bend)
+    elbow = (shoulder[0] + UPPER * math.cos(math.radians(a1)), shoulder[1] + UPPER * math.sin(math.radians(a1)))
+    end = (elbow[0] + FORE * math.cos(math.radians(a2)), elbow[1] + FORE * math.sin(math.radians(a2)))
+    out = []
+    mu = translate(*shoulder) * rotate(a1)
+    out += [s.mapped(mu) for s in part(S.limb(UPPER, 6.4, 5.2), sleeve,
+                                       shade=S.poly([(0, 0.6), (UPPER, 0.5), (UPPER, 2.6), (0, 3.2)]))]
+    mf = translate(*elbow) * rotate(a2)
+    out += [s.mapped(mf) for s in part(S.limb(FORE, 5.2, 4.6), sleeve,
+                                       shade=S.poly([(0, 0.5), (FORE, 0.4), (FORE, 2.3), (0, 2.6)]))]
+    out += fist(end, a2 if fist_angle is None else fist_angle, glove)
+    return out
+
+
+def fist(at, angle, glove):
+    m = translate(*at) * rotate(angle)
+    shapes = part(S.ellipse(0.6, 0, 3.5, 3.2), glove, shade=S.ellipse(0.8, 1.4, 2.6, 1.5),
+                  hl=S.ellipse(0.4, -1.9, 1.8, 0.7))
+    return [s.mapped(m) for s in shapes]
+
+
+def back_arm(reach, bend_off, naked):
+    """A back hand: the far arm along +x with the fist at reach; bend_off lowers the elbow."""
+    sleeve, glove = arm_materials(naked, False)
+    half = reach / 2.0
+    l = math.hypot(half, bend_off)
+    a = math.degrees(math.atan2(bend_off, half))
+    out = [s.mapped(rotate(a)) for s in part(S.limb(l, 6.2, 5.2), sleeve)]
+    out += [s.mapped(translate(half, bend_off) * rotate(-a)) for s in part(S.limb(l, 5.2, 4.6), sleeve)]
+    out += fist((reach, 0.0), 0.0, glove)
+    return out
+
+
+# ---------------------------------------------------------------- AK-47
+
+def ak_shapes(with_mag=True):
+    wood = Material(P.GUN_WOOD)
+    metal = Material(P.GUN_METAL)
+    w = 1.2
+    out = []
+    out += part(S.poly([(1.0, 4.4), (18.5, 3.4), (18.5, 9.2), (4.0, 13.6), (0.6, 13.2)]), wood,
+                shade=S.poly([(0.8, 10.0), (11.0, 8.6), (18.5, 7.6), (18.5, 9.2), (4.0, 13.6), (0.6, 13.2)]),
+                hl=S.poly([(1.4, 4.5), (18.2, 3.6), (18.2, 4.8), (1.4, 5.8)]), width=w)
+    out += part(S.poly([(20.0, 9.0), (24.2, 9.0), (22.6, 17.2), (18.8, 16.4)]), metal, width=w)
+    out += part(S.poly([(22.0, 9.2), (28.4, 9.2), (28.0, 12.4), (22.4, 12.0)]), metal, width=1.0)
+    if with_mag:
+        out += mag_shapes(translate(0, 0))
+    out += part(S.rrect(17.0, 2.2, 18.5, 7.4, 1.2), metal, shade=S.rrect(17.0, 6.8, 18.5, 2.8, 1.0),
+                hl=S.rrect(17.6, 2.6, 17.0, 1.2, 0.6), width=w)
+    out += part(S.rrect(34.0, 2.4, 12.5, 2.3, 1.0), metal, width=1.0)
+    out += part(S.rrect(34.5, 4.4, 11.0, 8.0, 2.2), wood, shade=S.rrect(34.5, 9.2, 11.0, 3.2, 1.5),
+                hl=S.rrect(35.2, 4.8, 9.6, 1.3, 0.6), width=w)
+    out += part(S.rrect(45.0, 4.8, 6.2, 2.0, 0.5), metal, width=1.0)
+    out += part(S.rrect(50.6, 4.2, 2.4, 3.2, 0.6), metal, width=1.0)
+    out += part(S.poly([(48.6, 4.8), (49.4, 1.8), (50.4, 1.8), (50.8, 4.8)]), metal, width=1.0)
+    out += part(S.poly([(19.0, 2.4), (19.8, 0.8), (21.2, 0.8), (21.6, 2.4)]), metal, width=1.0)
+    return out
+
+
+MAG_WELL = (29.5, 9.6)
+
+
+def mag_shapes(m):
+    mag = Material("#4A4E55")
+    shp = part(S.poly([(27.2, 9.2), (32.0, 9.2), (35.6, 18.6), (34.4, 21.2), (31.2, 21.6)]), mag,
+               shade=S.poly([(31.4, 15.0), (34.2, 15.0), (35.6, 18.6), (34.4, 21.2), (31.2, 21.6)]), width=1.2)
+    return [s.mapped(m) for s in shp]
+
+
+def gun_pose(f):
+    """Gun transform for Shot frame f: the gun follows the back hand's grip (the grip table,
+    raised by f px while f is below the recoil bound), pivoting about the trigger hand."""
+    g0 = (AK_GRIP_X[0] + 11.8, AK_GRIP_Y[0] + 6.8)
+    i = min(f, len(AK_GRIP_X)) - 1
+    raise_ = f if (1 < f < AK_RECOIL) else 0  # frame 1 is also the resting pose
+    gx, gy = AK_GRIP_X[i] + 11.8, AK_GRIP_Y[i] + 6.8 - raise_
+    dx = gx - g0[0]
+    hx, hy = AK_HAND[0] + dx, AK_HAND[1]
+    v0 = (g0[0] - AK_HAND[0], g0[1] - AK_HAND[1])
+    L = math.hypot(*v0)
+    want = math.degrees(math.asin(max(-1, min(1, (gy - hy) / L))))
+    rot = want - math.degrees(math.atan2(v0[1], v0[0]))
+    return translate(hx, hy) * rotate(rot) * translate(-AK_HAND[0], -AK_HAND[1])
+
+
+def ak_shot():
+    c = Clip("PlayerAk47Shot_mc", RIG)
+    for f in range(1, 8):
+        m = gun_pose(f)
+        fr = c.frame()
+        fr.draw([s.mapped(m) for s in ak_shapes()])
+        fr.draw(arm((0, 0), m.apply(*AK_HAND), fist_angle=-70))
+    return c
+
+
+def ak_back():
+    c = Clip("PlayerAk47Bg_mc", RIG)
+    reach = math.hypot(AK_GRIP_X[0] - 11.2, AK_GRIP_Y[0] + 6.8)
+    for off in (4.0, 2.6, 5.0, 6.4):
+        c.frame().draw(back_arm(reach, off, False))
+    return c
+
+
+def keyed(keys, f):
+    """Eased value between the keyframes (frame, value) around f; values may be tuples."""
+    keys = sorted(keys)
+    if f <= keys[0][0]:
+        return keys[0][1]
+    for (f0, v0), (f1, v1) in zip(keys, keys[1:]):
+        if f0 <= f <= f1:
+            t = ease((f - f0) / float(f1 - f0)) if f1 > f0 else 1.0
+            if isinstance(v0, tuple):
+                return tuple(lerp(a, b, t) for a, b in zip(v0, v1))
+            return lerp(v0, v1, t)
+    return keys[-1][1]
+
+
+def ak_reload():
+    """50 frames: tilt, old magazine out and dropped, new one in, charging handle, back to rest.
+    The back hand sprite is hidden meanwhile, so the far arm is drawn here."""
+    c = Clip("PlayerAk47Reload_mc", RIG)
+    grip = (45.8, 15.8)
+    well = (31.0, 17.0)
+    rot_keys = [(1, 0.0), (6, -16.0), (27, -16.0), (29, -19.0), (31, -14.0), (40, -10.0), (46, 0.0), (50, 0.0)]
+    hand_keys = [(1, grip), (6, well), (8, well), (13, (29.0, 30.0)), (14, (29.0, 30.0)), (19, (24.0, 36.0)),
+                 (21, (24.0, 36.0)), (27, well), (29, (31.0, 15.5)), (31, well), (35, (37.0, 2.0)),
+                 (38, (31.5, 2.0)), (40, (33.0, 2.5)), (46, grip), (50, grip)]
+    for f in range(1, 51):
+        m = translate(*AK_HAND) * rotate(keyed(rot_keys, f)) * translate(-AK_HAND[0], -AK_HAND[1])
+        hand_gun = keyed(hand_keys, f)  # gun coordinates
+        hand = m.apply(*hand_gun)
+        fr = c.frame()
+        fr.draw(arm(FAR_SHOULDER, hand, near=False, bend=-1, fist_angle=-60))
+        mag_in = f <= 7 or f >= 27
+        fr.draw([s.mapped(m) for s in ak_shapes(with_mag=mag_in)])
+        if 8 <= f <= 13:
+            d = (hand_gun[0] - well[0], hand_gun[1] - well[1])
+            fr.draw(mag_shapes(m * translate(*d)))
+        elif 14 <= f <= 18:
+            t = (f - 13) / 5.0
+            drop = translate(29.0 - well[0] - 4 * t, 30.0 - well[1] + 14 * t * t) * translate(31, 15) * rotate(40 * t) * translate(-31, -15)
+            fr.draw(mag_shapes(m * drop))
+        elif 21 <= f <= 26:
+            d = (hand_gun[0] - well[0], hand_gun[1] - well[1])
+            fr.draw(mag_shapes(m * translate(*d)))
+        fr.draw(arm((0, 0), m.apply(*AK_HAND), fist_angle=-70))
+    return c
+
+
+# ---------------------------------------------------------------- wrench (melee)
+
+# Sweep points of the swing (hero coordinates, frames 10..16), the hit square's centre.
+SWING = [(-17, 34), (31, 28), (45, 18), (50, 0), (45, -20), (30, -27), (11, -30)]
+WRENCH_TIP = 24.5
+
+
+def wrench_shapes():
+    steel = Material(P.WRENCH)
+    handle = S.rrect(-6.0, -1.7, 21.0, 3.4, 1.6)
+    head = S.poly([(14.0, -3.6), (21.6, -4.8), (24.5, -2.6), (20.6, -1.3), (20.6, 1.3), (24.5, 2.6), (21.6, 4.8), (14.0, 3.6)])
+    out = part(handle, steel, shade=S.rrect(-6.0, 0.2, 21.0, 1.5, 0.7), width=1.2)
+    out += part(head, steel, shade=S.poly([(14.0, 1.0), (20.6, 1.2), (24.5, 2.6), (21.6, 4.8), (14.0, 3.6)]),
+                hl=S.poly([(14.4, -3.2), (21.4, -4.3), (22.0, -3.6), (14.4, -2.4)]), width=1.2)
+    return out
+
+
+def polar(p):
+    return math.degrees(math.atan2(p[1], p[0])), math.hypot(*p)
+
+
+def swing_frames():
+    """(tip angle, tip distance) about the near shoulder for frames 1..20."""
+    pts = [polar((x + 11.8, y + 6.8)) for x, y in SWING]
+    ready = (-38.0, 36.0)
+    out = {1: ready, 20: ready}
+    first = pts[0]
+    for f in range(2, 10):  # wind-up: the wrench drops down through the front to low behind
+        t = ease((f - 1) / 9.0)
+        out[f] = (lerp(ready[0], first[0] + 8.0, t), lerp(ready[1], first[1], t))
+    for k, p in enumerate(pts):
+        out[10 + k] = p
+    last = pts[-1]
+    follow = [(last[0] - 22.0, 34.0), (last[0] - 18.0, 35.0), (last[0] - 8.0, 36.0)]
+    for k, p in enumerate(follow):
+        out[17 + k] = p
+    return [out[f] for f in range(1, 21)]
+
+
+def wrench_attack(name, naked):
+    c = Clip(name, RIG)
+    frames = swing_frames()
+    for f, (ang, dist) in enumerate(frames, 1):
+        u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
+        reach = max(7.0, min(UPPER + FORE - 0.5, dist - WRENCH_TIP))
+        hand = (u[0] * reach, u[1] * reach)
+        fr = c.frame()
+        if 10 <= f <= 16:
+            # a swoosh along the arc from the last frame to this sweep point
+            a0, d0 = frames[f - 2]
+            arc_pts = []
+            for k in range(7):
+                a = math.radians(lerp(a0, ang, k / 6.0))
+                arc_pts.append((math.cos(a) * lerp(d0, dist, k / 6.0), math.sin(a) * lerp(d0, dist, k / 6.0)))
+            inner = [(x * 0.72, y * 0.72) for x, y in reversed(arc_pts)]
+            fr.draw(S.Shape(S.poly(arc_pts + inner), "#F2F4F6", None, 0, 0.35))
+        bend = -1 if -100 < ang < 80 else 1
+        sleeve_arm = arm((0, 0), hand, naked=naked, bend=bend, fist_angle=ang)
+        fr.draw(sleeve_arm[:-4])
+        fr.draw([s.mapped(translate(*hand) * rotate(ang)) for s in wrench_shapes()])
+        fr.draw(sleeve_arm[-4:])  # the fist closes over the handle
+    return c
+
+
+def melee_back(name, naked):
+    """Played with every swing: the far fist rests 13.9 px along +x and tenses with the sweep."""
+    c = Clip(name, RIG)
+    reach = math.hypot(20 - 11.2, 4 + 6.8)
+    for f in range(1, 21):
+        tense = math.sin(math.pi * max(0.0, min(1.0, (f - 8) / 10.0)))
+        c.frame().draw(back_arm(reach, 3.5 + 2.5 * tense, naked))
+    return c
 
 
 def build():
-    return []
+    return [
+        ak_shot(),
+        ak_back(),
+        ak_reload(),
+        wrench_attack("PlayerWenchAttack_mc", False),
+        wrench_attack("PlayerWenchNakedAttack_mc", True),
+        melee_back("PlayerSwordBg_mc", False),
+        melee_back("PlayerWenchNakedBg_mc", True),
+    ]
