@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +21,8 @@ class StoreFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
-              ("store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("store_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid())); // several test runs may share the folder
         fs::remove_all(dir);
         fs::create_directories(dir);
         rt::setStoreDir(dir.string());

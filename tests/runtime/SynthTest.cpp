@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -186,7 +188,9 @@ TEST(Synth, SoundsAreAudibleAndDoNotClip) {
     const Named sounds[] = {{"shot", shot}, {"click", click}, {"coin", coin}, {"zap", zap}};
 
     const char* keep = std::getenv("HALDRUN2_KEEP_WAV");
-    const std::filesystem::path dir = keep && *keep ? keep : ::testing::TempDir();
+    const std::filesystem::path dir =
+        keep && *keep ? std::filesystem::path(keep)
+                      : std::filesystem::path(::testing::TempDir()) / ("synth_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const auto& s : sounds) {
         rt::Mixer m(rt::Mixer::Output::Headless);
@@ -211,6 +215,7 @@ TEST(Synth, SoundsAreAudibleAndDoNotClip) {
         EXPECT_EQ(0u, l.clipped) << s.name;
         if (!keep) std::filesystem::remove(file);
     }
+    if (!keep) std::filesystem::remove_all(dir);
 }
 
 TEST(Sound, MissingWavIsNone) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -18,7 +20,8 @@ class VorCookieTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(::testing::TempDir()) /
-              ("cookie_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("cookie_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(::getpid())); // several test runs may share the folder
         fs::remove_all(dir);
         fs::create_directories(dir);
         rt::setStoreDir(dir.string());

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -198,7 +200,8 @@ TEST_F(VorSoundManagerTest, AMissingKeyIsReportedOnceAndMakesNoPlayer) {
 }
 
 TEST_F(VorSoundManagerTest, AFileSoundIsReadFromTheSoundFolder) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "sound_assets";
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("sound_assets_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "sounds");
     ASSERT_TRUE(constant(12345, 20).saveWav((dir / "sounds" / "beep.wav").string()));
     rt::setAssetsDir(dir.string());
