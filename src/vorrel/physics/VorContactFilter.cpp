@@ -1,0 +1,29 @@
+#include "vorrel/physics/VorContactFilter.h"
+
+#include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorPhysicsManager.h"
+
+#include <box2d/box2d.h>
+
+void VorContactFilter::filterBits(const b2Fixture* shape, uint64_t& category, uint64_t& mask, int& group) {
+    const b2Filter& f = shape->GetFilterData();
+    group = f.groupIndex;
+    if (const VorBody* owner = VorPhysicsManager::bodyOf(shape)) {
+        const VorType* c = owner->collisionType();
+        const VorType* m = owner->collidesWithTypes();
+        category = c ? uint64_t(c->bits()) : 0x0001;
+        mask = m ? uint64_t(m->bits()) : 0xFFFF;
+    } else {
+        category = f.categoryBits;
+        mask = f.maskBits;
+    }
+}
+
+bool VorContactFilter::shouldCollide(b2Fixture* shape1, b2Fixture* shape2) {
+    uint64_t c1, m1, c2, m2;
+    int g1, g2;
+    filterBits(shape1, c1, m1, g1);
+    filterBits(shape2, c2, m2, g2);
+    if (g1 == g2 && g1 != 0) return g1 > 0;
+    return (m1 & c2) != 0 && (c1 & m2) != 0;
+}

@@ -1,0 +1,23 @@
+#include "vorrel/physics/VorContactManager.h"
+
+#include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorContact.h"
+#include "vorrel/physics/VorContactPoint.h"
+
+void VorContactManager::onContactAdd(const VorContactPoint& point) {
+    VorContact c(point);
+    if (c.collider) c.collider->addContact(c);
+    if (c.collidee) c.collidee->addContact(c);
+    ++_count;
+}
+
+void VorContactManager::onContactPersist(const VorContactPoint&) {}
+
+void VorContactManager::onContactRemove(const VorContactPoint& point) {
+    VorContact c(point);
+    if (c.collider) c.collider->removeContact(c);
+    if (c.collidee) c.collidee->removeContact(c);
+    --_count;
+}
+
+void VorContactManager::onContactResult(const VorContactPoint&) {}

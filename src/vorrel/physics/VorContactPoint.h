@@ -1,0 +1,44 @@
+#pragma once
+// One contact-point notice of the physics world, in engine units (metres,
+// metres per second). The bridge derives per-point notices from each touching
+// pair's manifold; a sensor pair gives one point. Valid during the call only.
+#include "vorrel/VorPoint.h"
+
+#include <cstdint>
+
+class b2Contact;
+class b2Fixture;
+struct b2Manifold;
+class VorBody;
+
+class VorContactPoint {
+public:
+    b2Fixture* shape1 = nullptr;
+    b2Fixture* shape2 = nullptr;
+    b2Contact* contact = nullptr;
+    // The manifold point's id: the same for one point from step to step.
+    uint32_t id = 0;
+    // Pixels per metre of the world that reports the point.
+    double scale = 30;
+    // Solver impulses of the point (result notices only), newton-seconds.
+    double normalImpulse = 0, tangentImpulse = 0;
+
+    // The VorBody owning each shape, or null (engine bodies of other code).
+    VorBody* body1() const;
+    VorBody* body2() const;
+    bool isSensor1() const;
+    bool isSensor2() const;
+
+    // World point in metres.
+    VorPoint position() const;
+    // Unit normal from the first shape to the second (zero for sensors).
+    VorPoint normal() const;
+    // Velocity of the second body relative to the first at the point, metres per second.
+    VorPoint velocity() const;
+    // Metres; negative while the shapes overlap (0 for sensors).
+    double separation() const;
+
+    // Set by the bridge: which manifold and point the notice stands for.
+    const b2Manifold* manifold = nullptr;
+    int index = 0;
+};

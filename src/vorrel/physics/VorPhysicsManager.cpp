@@ -1,0 +1,620 @@
+#include "vorrel/physics/VorPhysicsManager.h"
+
+#include "vorrel/VorG.h"
+#include "vorrel/VorTaskManager.h"
+#include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorContactFilter.h"
+#include "vorrel/physics/VorContactManager.h"
+#include "vorrel/physics/VorJoint.h"
+#include "vorrel/physics/VorRayHit.h"
+#include "vorrel/physics/VorType.h"
+#include "vorrel/physics/VorWorldCallbacks.h"
+
+#include <algorithm>
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+struct VorPhysicsManager::Request {
+    enum class Kind { AddBody, RemoveBody, AddJoint, RemoveJoint, Clear, Free, Call };
+    Kind kind = Kind::Call;
+    const void* owner = nullptr;
+    std::shared_ptr<b2BodyDef> bodyDef;
+    std::shared_ptr<b2JointDef> jointDef; // made as its concrete type, so it is freed as one
+    b2Body* body = nullptr;
+    b2Joint* joint = nullptr;
+    std::function<void(b2Body*)> onBody;
+    std::function<void(b2Joint*)> onJoint;
+    std::function<void(bool)> call;
+    bool recreate = true;
+    bool dropped = false;
+
+    // Dropped requests keep their turn in the queue, so the others still run one per frame.
+    void drop() {
+        if (dropped) return;
+        dropped = true;
+        auto bodyCallback = std::move(onBody);
+        auto jointCallback = std::move(onJoint);
+        auto callback = std::move(call);
+        onBody = nullptr;
+        onJoint = nullptr;
+        call = nullptr;
+        if (bodyCallback) bodyCallback(nullptr);
+        if (jointCallback) jointCallback(nullptr);
+        if (callback) callback(false);
+    }
+};
+
+namespace {
+
+template <class T> std::shared_ptr<b2JointDef> copyAs(const b2JointDef& def) {
+    return std::make_shared<T>(static_cast<const T&>(def));
+}
+
+std::shared_ptr<b2JointDef> copyJointDef(const b2JointDef& def) {
+    switch (def.type) {
+    case e_revoluteJoint:
+        return copyAs<b2RevoluteJointDef>(def);
+    case e_prismaticJoint:
+        return copyAs<b2PrismaticJointDef>(def);
+    case e_distanceJoint:
+        return copyAs<b2DistanceJointDef>(def);
+    case e_pulleyJoint:
+        return copyAs<b2PulleyJointDef>(def);
+    case e_mouseJoint:
+        return copyAs<b2MouseJointDef>(def);
+    case e_gearJoint:
+        return copyAs<b2GearJointDef>(def);
+    case e_wheelJoint:
+        return copyAs<b2WheelJointDef>(def);
+    case e_weldJoint:
+        return copyAs<b2WeldJointDef>(def);
+    case e_frictionJoint:
+        return copyAs<b2FrictionJointDef>(def);
+    case e_motorJoint:
+        return copyAs<b2MotorJointDef>(def);
+    default:
+        return nullptr;
+    }
+}
+
+bool referencesBody(const b2JointDef& def, const b2Body* body) {
+    if (def.bodyA == body || def.bodyB == body) return true;
+    if (def.type == e_gearJoint) {
+        // A gear joint names two joints; their bodies are named in bodyA and bodyB.
+        return false;
+    }
+    return false;
+}
+
+VorJoint* jointOf(const b2Joint* joint) {
+    return joint ? reinterpret_cast<VorJoint*>(const_cast<b2Joint*>(joint)->GetUserData().pointer) : nullptr;
+}
+
+void noWorld(const char* operation) {
+    VorG::log(std::string("VorPhysicsManager::") + operation + "() - The physics world has not been created.",
+              2);
+}
+
+} // namespace
+
+VorPhysicsManager::VorPhysicsManager() = default;
+
+VorPhysicsManager::~VorPhysicsManager() {
+    for (Request& r : _pending)
+        r.drop();
+    _pending.clear();
+    if (_tm) _tm->clear();
+    if (world) {
+        forgetOwners(true);
+        delete world; // no notices: the listener may be gone already
+        world = nullptr;
+    }
+    if (VorG::physics == this) VorG::physics = nullptr;
+}
+
+VorBody* VorPhysicsManager::bodyOf(const b2Fixture* shape) {
+    return shape ? reinterpret_cast<VorBody*>(const_cast<b2Fixture*>(shape)->GetUserData().pointer) : nullptr;
+}
+
+VorBody* VorPhysicsManager::bodyOf(const b2Body* body) {
+    return body ? reinterpret_cast<VorBody*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
+}
+
+void VorPhysicsManager::setBounds(double x1, double y1, double x2, double y2) {
+    _worldBounds.setRect(x1, y1, x2, y2);
+}
+
+void VorPhysicsManager::setGravity(const VorPoint& g) {
+    _gravity.copyPoint(g);
+    if (world) world->SetGravity(b2Vec2(float(g.x), float(g.y)));
+}
+
+void VorPhysicsManager::create(VorContactManager* listener, VorContactFilter* filter) {
+    if (world) free();
+    if (!listener) {
+        _ownListener = std::make_unique<VorContactManager>();
+        listener = _ownListener.get();
+    }
+    if (!filter) {
+        _ownFilter = std::make_unique<VorContactFilter>();
+        filter = _ownFilter.get();
+    }
+    _listener = listener;
+    _filter = filter;
+    if (!_callbacks) _callbacks = std::make_unique<VorWorldCallbacks>(*this);
+    _callbacks->reset();
+
+    _boundsLeft = std::min(_worldBounds.x, _worldBounds.width) / scale;
+    _boundsRight = std::max(_worldBounds.x, _worldBounds.width) / scale;
+    _boundsTop = std::min(_worldBounds.y, _worldBounds.height) / scale;
+    _boundsBottom = std::max(_worldBounds.y, _worldBounds.height) / scale;
+
+    world = new b2World(b2Vec2(float(_gravity.x), float(_gravity.y)));
+    world->SetAllowSleeping(_allowSleep);
+    world->SetContactListener(_callbacks.get());
+    world->SetContactFilter(_callbacks.get());
+    world->SetDestructionListener(_callbacks.get());
+    b2BodyDef groundDef;
+    _ground = world->CreateBody(&groundDef);
+}
+
+bool VorPhysicsManager::isLocked() const {
+    return _stepping || _busy > 0 || (world && world->IsLocked());
+}
+
+void VorPhysicsManager::update() {
+    if (pause || !world) return;
+    _stepping = true;
+    world->Step(float(step), iterations, iterations);
+    _callbacks->afterStep();
+    freezeOutside();
+    _stepping = false;
+}
+
+void VorPhysicsManager::freezeOutside() {
+    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+        bool outside = false;
+        const b2Fixture* f = b->GetFixtureList();
+        if (!f) {
+            const b2Vec2& p = b->GetPosition();
+            outside = p.x < _boundsLeft || p.x > _boundsRight || p.y < _boundsTop || p.y > _boundsBottom;
+        }
+        for (; f && !outside; f = f->GetNext()) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount() && !outside; ++i) {
+                const b2AABB& box = f->GetAABB(i);
+                outside = box.upperBound.x < _boundsLeft || box.lowerBound.x > _boundsRight ||
+                          box.upperBound.y < _boundsTop || box.lowerBound.y > _boundsBottom;
+            }
+        }
+        if (outside) {
+            // Frozen: it stays in the world where it left it, still and out of every contact.
+            b->SetLinearVelocity(b2Vec2_zero);
+            b->SetAngularVelocity(0);
+            b->SetEnabled(false);
+        }
+    }
+}
+
+void VorPhysicsManager::postpone(Request&& r) {
+    _pending.push_back(std::move(r));
+    if (!_tm) _tm = std::make_unique<VorTaskManager>();
+    _tm->addInstantTask([this] {
+        runNextRequest();
+        return true;
+    });
+}
+
+size_t VorPhysicsManager::postponedCount() const {
+    return size_t(
+        std::count_if(_pending.begin(), _pending.end(), [](const Request& r) { return !r.dropped; }));
+}
+
+void VorPhysicsManager::runNextRequest() {
+    if (_pending.empty()) return;
+    Request r = std::move(_pending.front());
+    _pending.pop_front();
+    if (r.dropped) return;
+    switch (r.kind) {
+    case Request::Kind::AddBody:
+        addBody(*r.bodyDef, r.owner, std::move(r.onBody));
+        break;
+    case Request::Kind::RemoveBody:
+        removeBody(r.body);
+        break;
+    case Request::Kind::AddJoint:
+        addJoint(*r.jointDef, r.owner, std::move(r.onJoint));
+        break;
+    case Request::Kind::RemoveJoint:
+        removeJoint(r.joint);
+        break;
+    case Request::Kind::Clear:
+        clearWorld(r.recreate);
+        break;
+    case Request::Kind::Free:
+        free();
+        break;
+    case Request::Kind::Call:
+        runUnlocked(r.owner, std::move(r.call));
+        break;
+    }
+}
+
+void VorPhysicsManager::dropAll() {
+    for (Request& r : _pending)
+        r.drop();
+}
+
+void VorPhysicsManager::cancelRequests(const void* owner) {
+    if (!owner) return;
+    for (Request& r : _pending)
+        if (r.owner == owner) r.drop();
+}
+
+void VorPhysicsManager::dropReferences(const b2Body* body) {
+    for (Request& r : _pending) {
+        if (r.dropped) continue;
+        if ((r.kind == Request::Kind::RemoveBody && r.body == body) ||
+            (r.kind == Request::Kind::AddJoint && referencesBody(*r.jointDef, body)))
+            r.drop();
+    }
+}
+
+void VorPhysicsManager::dropReferences(const b2Joint* joint) {
+    for (Request& r : _pending)
+        if (!r.dropped && r.kind == Request::Kind::RemoveJoint && r.joint == joint) r.drop();
+}
+
+b2Body* VorPhysicsManager::addBody(const b2BodyDef& def, const void* owner,
+                                   std::function<void(b2Body*)> callback) {
+    if (!world) {
+        noWorld("addBody");
+        return nullptr;
+    }
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::AddBody;
+        r.owner = owner;
+        r.bodyDef = std::make_shared<b2BodyDef>(def);
+        r.onBody = std::move(callback);
+        postpone(std::move(r));
+        return nullptr;
+    }
+    b2Body* body = world->CreateBody(&def);
+    if (callback) callback(body);
+    return body;
+}
+
+void VorPhysicsManager::removeBody(b2Body* body) {
+    if (!world) {
+        noWorld("removeBody");
+        return;
+    }
+    if (!body) return;
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::RemoveBody;
+        r.body = body;
+        postpone(std::move(r));
+        return;
+    }
+    destroyBody(body);
+}
+
+void VorPhysicsManager::destroyBody(b2Body* body) {
+    if (body == _ground) return; // belongs to the world
+    VorBody* owner = bodyOf(body);
+    if (owner && owner->body == body) owner->body = nullptr;
+    body->GetUserData().pointer = 0;
+    dropReferences(body);
+    ++_busy;
+    world->DestroyBody(body); // its joints go with it, reported through jointDestroyedWithBody
+    --_busy;
+}
+
+b2Joint* VorPhysicsManager::addJoint(const b2JointDef& def, const void* owner,
+                                     std::function<void(b2Joint*)> callback) {
+    if (!world) {
+        noWorld("addJoint");
+        return nullptr;
+    }
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::AddJoint;
+        r.owner = owner;
+        r.jointDef = copyJointDef(def);
+        r.onJoint = std::move(callback);
+        if (!r.jointDef) {
+            VorG::log("VorPhysicsManager::addJoint() - Unknown joint type.", 2);
+            return nullptr;
+        }
+        postpone(std::move(r));
+        return nullptr;
+    }
+    if (!def.bodyA || !def.bodyB || def.bodyA == def.bodyB) {
+        VorG::log("VorPhysicsManager::addJoint() - A joint needs two different bodies.", 2);
+        if (callback) callback(nullptr);
+        return nullptr;
+    }
+    b2Joint* joint = world->CreateJoint(&def);
+    if (callback) callback(joint);
+    return joint;
+}
+
+void VorPhysicsManager::removeJoint(b2Joint* joint) {
+    if (!world) {
+        noWorld("removeJoint");
+        return;
+    }
+    if (!joint) return;
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::RemoveJoint;
+        r.joint = joint;
+        postpone(std::move(r));
+        return;
+    }
+    destroyJoint(joint);
+}
+
+void VorPhysicsManager::destroyJoint(b2Joint* joint) {
+    VorJoint* owner = jointOf(joint);
+    if (owner && owner->joint == joint) owner->joint = nullptr;
+    joint->GetUserData().pointer = 0;
+    dropReferences(joint);
+    ++_busy;
+    world->DestroyJoint(joint);
+    --_busy;
+}
+
+void VorPhysicsManager::jointDestroyedWithBody(b2Joint* joint) {
+    VorJoint* owner = jointOf(joint);
+    joint->GetUserData().pointer = 0;
+    dropReferences(joint);
+    if (owner && owner->joint == joint) {
+        owner->joint = nullptr;
+        if (jointRemoved) jointRemoved(owner);
+    }
+}
+
+void VorPhysicsManager::changeWorld(const std::function<void()>& fn) {
+    ++_busy;
+    fn();
+    --_busy;
+}
+
+void VorPhysicsManager::runUnlocked(const void* owner, std::function<void(bool)> fn) {
+    if (!fn) return;
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::Call;
+        r.owner = owner;
+        r.call = std::move(fn);
+        postpone(std::move(r));
+        return;
+    }
+    fn(true);
+}
+
+void VorPhysicsManager::clearWorld(bool recreate) {
+    if (!world) return;
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::Clear;
+        r.recreate = recreate;
+        postpone(std::move(r));
+        return;
+    }
+    // Requests still waiting were asked of the world that goes now.
+    dropAll();
+    ++_busy;
+    for (b2Body* b = world->GetBodyList(); b;) {
+        b2Body* next = b->GetNext();
+        destroyBody(b);
+        b = next;
+    }
+    --_busy;
+    if (recreate) {
+        VorContactManager* listener = _listener;
+        VorContactFilter* filter = _filter;
+        delete world;
+        world = nullptr;
+        _ground = nullptr;
+        create(listener, filter);
+    }
+}
+
+void VorPhysicsManager::free() {
+    if (!world) return;
+    if (isLocked()) {
+        Request r;
+        r.kind = Request::Kind::Free;
+        postpone(std::move(r));
+        return;
+    }
+    dropAll();
+    ++_busy;
+    for (b2Body* b = world->GetBodyList(); b;) {
+        b2Body* next = b->GetNext();
+        destroyBody(b);
+        b = next;
+    }
+    --_busy;
+    delete world;
+    world = nullptr;
+    _ground = nullptr;
+    _callbacks->reset();
+}
+
+void VorPhysicsManager::forgetOwners(bool managerGone) {
+    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+        if (VorBody* owner = bodyOf(b)) {
+            if (owner->body == b) owner->body = nullptr;
+            if (managerGone && owner->manager == this) owner->manager = nullptr;
+        }
+        b->GetUserData().pointer = 0;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            f->GetUserData().pointer = 0;
+    }
+    for (b2Joint* j = world->GetJointList(); j; j = j->GetNext()) {
+        if (VorJoint* owner = jointOf(j))
+            if (owner->joint == j) owner->joint = nullptr;
+        j->GetUserData().pointer = 0;
+    }
+}
+
+b2Joint* VorPhysicsManager::addDistanceJoint(b2Body* a, b2Body* b, const VorPoint& anchorA,
+                                             const VorPoint& anchorB, double length, double frequencyHz,
+                                             double dampingRatio, const void* owner,
+                                             std::function<void(b2Joint*)> callback) {
+    if (!world) {
+        noWorld("addDistanceJoint");
+        return nullptr;
+    }
+    if (!a || !b || a == b) {
+        VorG::log("VorPhysicsManager::addDistanceJoint() - A joint needs two different bodies.", 2);
+        return nullptr;
+    }
+    b2DistanceJointDef def;
+    def.Initialize(a, b, b2Vec2(float(anchorA.x / scale), float(anchorA.y / scale)),
+                   b2Vec2(float(anchorB.x / scale), float(anchorB.y / scale)));
+    if (length >= 0) def.length = float(length / scale);
+    if (frequencyHz > 0) {
+        // A spring toward the rest length, free to stretch and squash.
+        b2LinearStiffness(def.stiffness, def.damping, float(frequencyHz), float(dampingRatio), a, b);
+        def.minLength = 0;
+        def.maxLength = 10000;
+    } else {
+        def.minLength = def.maxLength = def.length;
+    }
+    return addJoint(def, owner, std::move(callback));
+}
+
+void VorPhysicsManager::setDebugDraw(b2Draw* d) {
+    if (world) world->SetDebugDraw(d);
+}
+
+namespace {
+
+class ShapeCollector : public b2QueryCallback {
+public:
+    ShapeCollector(const b2AABB& box, std::vector<b2Fixture*>& out, size_t max)
+        : _box(box), _out(out), _max(max) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (_found >= _max) return false;
+        // The tree holds enlarged boxes: keep the shapes whose own box overlaps.
+        b2AABB own;
+        const b2Transform& xf = fixture->GetBody()->GetTransform();
+        for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i) {
+            fixture->GetShape()->ComputeAABB(&own, xf, i);
+            if (b2TestOverlap(own, _box)) {
+                _out.push_back(fixture);
+                ++_found;
+                break;
+            }
+        }
+        return _found < _max;
+    }
+    size_t found() const { return _found; }
+
+private:
+    b2AABB _box;
+    std::vector<b2Fixture*>& _out;
+    size_t _max;
+    size_t _found = 0;
+};
+
+class FirstHit : public b2RayCastCallback {
+public:
+    explicit FirstHit(const VorType* type) : _type(type) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        if (_type) {
+            VorBody* owner = VorPhysicsManager::bodyOf(fixture);
+            if (!owner || !owner->collisionType() || !owner->collisionType()->andType(*_type)) return -1;
+        }
+        shape = fixture;
+        hitPoint = point;
+        hitNormal = normal;
+        hitFraction = fraction;
+        return fraction; // nearer hits only from now on
+    }
+    b2Fixture* shape = nullptr;
+    b2Vec2 hitPoint{0, 0}, hitNormal{0, 0};
+    float hitFraction = 1;
+
+private:
+    const VorType* _type;
+};
+
+} // namespace
+
+bool VorPhysicsManager::queryShapes(const VorRect& rect, std::vector<b2Fixture*>& out, size_t maxCount) {
+    if (!world || maxCount == 0) return false;
+    b2AABB box;
+    box.lowerBound.Set(float(std::min(rect.x, rect.width) / scale),
+                       float(std::min(rect.y, rect.height) / scale));
+    box.upperBound.Set(float(std::max(rect.x, rect.width) / scale),
+                       float(std::max(rect.y, rect.height) / scale));
+    ShapeCollector collector(box, out, maxCount);
+    world->QueryAABB(&collector, box);
+    return collector.found() > 0;
+}
+
+bool VorPhysicsManager::queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out) {
+    std::vector<b2Fixture*> shapes;
+    shapes.reserve(64);
+    bool found = queryShapes(rect, shapes, 1024);
+    for (b2Fixture* f : shapes) {
+        VorBody* owner = bodyOf(f);
+        if (!owner) continue;
+        if (type && (!owner->collisionType() || !owner->collisionType()->andType(*type))) continue;
+        out.push_back(owner);
+    }
+    return found;
+}
+
+bool VorPhysicsManager::queryCircle(const VorPoint& p, double size, const VorType* type,
+                                    std::vector<VorBody*>& out) {
+    double h = size / 2;
+    return queryRect(VorRect(p.x - h, p.y - h, p.x + h, p.y + h), type, out);
+}
+
+bool VorPhysicsManager::getObjectsUnderPoint(const VorPoint& p, std::vector<VorBody*>& out,
+                                             const VorType* type) {
+    return queryCircle(p, 0.01, type, out);
+}
+
+bool VorPhysicsManager::rayCast(const VorPoint& p1, const VorPoint& p2, VorRayHit* hit, const VorType* type) {
+    if (!world) return false;
+    b2Vec2 a(float(p1.x / scale), float(p1.y / scale)), b(float(p2.x / scale), float(p2.y / scale));
+    if ((b - a).LengthSquared() <= 0) return false;
+    FirstHit first(type);
+    world->RayCast(&first, a, b);
+    if (!first.shape) return false;
+    if (hit) {
+        hit->shape = first.shape;
+        hit->body = bodyOf(first.shape);
+        hit->point.setPoint(first.hitPoint.x * scale, first.hitPoint.y * scale);
+        hit->normal.setPoint(first.hitNormal.x, first.hitNormal.y);
+        hit->fraction = first.hitFraction;
+    }
+    return true;
+}
+
+double VorPhysicsManager::shapeDistance(const b2Fixture* a, const b2Fixture* b, VorPoint* pointA,
+                                        VorPoint* pointB) const {
+    b2DistanceInput input;
+    input.proxyA.Set(a->GetShape(), 0);
+    input.proxyB.Set(b->GetShape(), 0);
+    input.transformA = a->GetBody()->GetTransform();
+    input.transformB = b->GetBody()->GetTransform();
+    input.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    if (pointA) pointA->setPoint(output.pointA.x * scale, output.pointA.y * scale);
+    if (pointB) pointB->setPoint(output.pointB.x * scale, output.pointB.y * scale);
+    return output.distance * scale;
+}

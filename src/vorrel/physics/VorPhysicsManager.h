@@ -1,0 +1,161 @@
+#pragma once
+// The bridge to the physics engine's world: bounds, gravity, one fixed step per
+// frame, bodies and joints (postponed while the world is busy), queries.
+//
+// Units: outside the bridge pixels, pixels per second and degrees; inside
+// metres, metres per second and radians, `scale` pixels a metre. Gravity, motor
+// speeds, torques, forces and angular velocities pass unconverted.
+//
+// The user data of engine bodies and shapes belongs to the bridge: it is the
+// owning VorBody or 0. That of engine joints is the owning VorJoint or 0.
+#include "vorrel/VorPoint.h"
+#include "vorrel/VorRect.h"
+
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
+#include <vector>
+
+class b2Body;
+class b2Draw;
+class b2Fixture;
+class b2Joint;
+class b2World;
+struct b2BodyDef;
+struct b2JointDef;
+class VorBody;
+class VorContactFilter;
+class VorContactManager;
+class VorJoint;
+class VorRayHit;
+class VorTaskManager;
+class VorType;
+class VorWorldCallbacks;
+
+class VorPhysicsManager {
+public:
+    VorPhysicsManager();
+    ~VorPhysicsManager();
+    VorPhysicsManager(const VorPhysicsManager&) = delete;
+    VorPhysicsManager& operator=(const VorPhysicsManager&) = delete;
+
+    b2World* world = nullptr;
+    int iterations = 15; // solver iterations (velocity and position) per step
+    double step = 0.025; // seconds simulated by one update, whatever the frame time
+    double scale = 30;   // pixels per metre
+    bool pause = true;   // while true, update does not step
+    bool _allowSleep = true;
+
+    // Called with a VorJoint whose engine joint the engine destroyed together with
+    // one of its bodies (its `joint` is already null), so registries can forget it.
+    std::function<void(VorJoint*)> jointRemoved;
+
+    // Pixels; kept for the next create, an existing world keeps its bounds. A
+    // body that leaves the bounds is frozen: it stops and no longer collides.
+    void setBounds(double x1, double y1, double x2, double y2);
+    // Metres per second squared, y downwards.
+    VorPoint& gravity() { return _gravity; }
+    void setGravity(const VorPoint& g);
+
+    // Makes the world; without a listener or filter the framework's own are used.
+    // The given ones are not owned and must outlive the world. Pause is kept.
+    void create(VorContactManager* listener = nullptr, VorContactFilter* filter = nullptr);
+    // One step of `step` seconds unless paused or without a world.
+    void update();
+
+    // True while the world must not change: inside a step, or while the bridge
+    // itself destroys bodies or joints. Requests made then are postponed.
+    bool isLocked() const;
+
+    // The new body, or null when postponed (or without a world). A postponed
+    // request is carried out at the start of a later frame, one per frame in
+    // order; the callback then gets the body, or null when the request was
+    // dropped (a world clear, or cancelRequests of the owner).
+    b2Body* addBody(const b2BodyDef& def, const void* owner = nullptr,
+                    std::function<void(b2Body*)> callback = {});
+    // Destroys the body now or postponed; its VorBody's `body` becomes null.
+    void removeBody(b2Body* body);
+    // As addBody. A postponed joint is dropped when one of its bodies goes first.
+    b2Joint* addJoint(const b2JointDef& def, const void* owner = nullptr,
+                      std::function<void(b2Joint*)> callback = {});
+    void removeJoint(b2Joint* joint);
+    // Calls fn(true) now, or postponed like a body request when the world is
+    // locked; fn(false) when the postponed call is dropped instead.
+    void runUnlocked(const void* owner, std::function<void(bool run)> fn);
+    // Runs fn with the world marked busy, so that requests from the contact
+    // notices it causes (shapes or bodies destroyed) are postponed.
+    void changeWorld(const std::function<void()>& fn);
+    // Drops every postponed request of the owner (their callbacks get null).
+    void cancelRequests(const void* owner);
+    // Requests waiting to be carried out.
+    size_t postponedCount() const;
+
+    // Destroys every body (and with them their joints); every VorBody and VorJoint
+    // forgets its engine object. With recreate, a fresh world with the same
+    // bounds, gravity, listener and filter follows; without, the world stays empty.
+    void clearWorld(bool recreate = true);
+    // Destroys every body and drops the world.
+    void free();
+
+    // The world's static body at the origin, for joints to the world.
+    b2Body* groundBody() const { return _ground; }
+    // A spring between two bodies: anchors in world pixels, rest length in pixels
+    // (negative: the anchors' current distance), frequency in hertz.
+    b2Joint* addDistanceJoint(b2Body* a, b2Body* b, const VorPoint& anchorA, const VorPoint& anchorB,
+                              double length = -1, double frequencyHz = 0, double dampingRatio = 0,
+                              const void* owner = nullptr, std::function<void(b2Joint*)> callback = {});
+
+    void setDebugDraw(b2Draw* d);
+
+    // Appends the VorBody of every shape whose bounding box overlaps the rectangle
+    // (corners left, top, right, bottom in pixels), once per shape, at most 1024
+    // shapes; with a type, only bodies whose collisionType shares a bit with it.
+    // True when the engine found a shape, whether or not it passed the type test.
+    bool queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out);
+    // queryRect over the square of side `size` pixels centred on p.
+    bool queryCircle(const VorPoint& p, double size, const VorType* type, std::vector<VorBody*>& out);
+    bool getObjectsUnderPoint(const VorPoint& p, std::vector<VorBody*>& out, const VorType* type = nullptr);
+    // The shapes themselves (at most maxCount), for callers that measure distances.
+    bool queryShapes(const VorRect& rect, std::vector<b2Fixture*>& out, size_t maxCount = 1024);
+    // The first shape crossed from p1 to p2 (pixels); shapes that contain p1 do not
+    // count; with a type, only shapes whose body's collisionType shares a bit with it.
+    bool rayCast(const VorPoint& p1, const VorPoint& p2, VorRayHit* hit = nullptr,
+                 const VorType* type = nullptr);
+    // Shortest distance between two shapes in pixels, with the closest points.
+    double shapeDistance(const b2Fixture* a, const b2Fixture* b, VorPoint* pointA = nullptr,
+                         VorPoint* pointB = nullptr) const;
+    // The VorBody owning an engine shape or body, or null.
+    static VorBody* bodyOf(const b2Fixture* shape);
+    static VorBody* bodyOf(const b2Body* body);
+
+    VorRect _worldBounds{-5000, -5000, 5000, 5000};
+
+private:
+    struct Request;
+    friend class VorWorldCallbacks;
+
+    void postpone(Request&& r);
+    void runNextRequest();
+    void dropAll();
+    void dropReferences(const b2Body* body);
+    void dropReferences(const b2Joint* joint);
+    void destroyBody(b2Body* body);
+    void destroyJoint(b2Joint* joint);
+    void forgetOwners(bool managerGone);
+    void freezeOutside();
+    void jointDestroyedWithBody(b2Joint* joint);
+
+    VorPoint _gravity{0, 9.81};
+    double _boundsLeft = 0, _boundsTop = 0, _boundsRight = 0, _boundsBottom = 0; // metres, of the world
+    b2Body* _ground = nullptr;
+    VorContactManager* _listener = nullptr;
+    VorContactFilter* _filter = nullptr;
+    std::unique_ptr<VorContactManager> _ownListener;
+    std::unique_ptr<VorContactFilter> _ownFilter;
+    std::unique_ptr<VorWorldCallbacks> _callbacks;
+    std::unique_ptr<VorTaskManager> _tm; // made on the first postponed request
+    std::list<Request> _pending;
+    bool _stepping = false;
+    int _busy = 0;
+};

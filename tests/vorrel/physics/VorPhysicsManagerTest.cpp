@@ -1,0 +1,311 @@
+#include "PhysicsFixture.h"
+
+#include "vorrel/physics/VorJoint.h"
+#include "vorrel/physics/VorRayHit.h"
+#include "vorrel/physics/VorType.h"
+
+namespace {
+
+using VorPhysicsManagerTest = PhysicsTest;
+
+TEST_F(VorPhysicsManagerTest, APausedWorldDoesNotMove) {
+    auto b = make(0, 0);
+    physics->pause = true;
+    frame(10);
+    b->update();
+    EXPECT_EQ(b->y, 0);
+    physics->pause = false;
+    frame(1);
+    b->update();
+    // One step of 0.025 s under 20 m/s^2, whatever the frame time.
+    EXPECT_NEAR(b->velocity.y, 20 * 0.025 * 30, 1e-3);
+}
+
+TEST_F(VorPhysicsManagerTest, GravityChangesAtOnceBoundsOnlyAtTheNextCreate) {
+    auto b = make(0, 0);
+    physics->setGravity(VorPoint(0, -10));
+    frame();
+    b->update();
+    EXPECT_LT(b->velocity.y, 0);
+    physics->setBounds(-1, -1, 1, 1);
+    frame();
+    b->update();
+    EXPECT_TRUE(b->body->IsEnabled()); // the old bounds hold
+}
+
+TEST_F(VorPhysicsManagerTest, ABodyAddedDuringAStepExistsFromTheNextFrame) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    std::vector<b2Body*> returned;
+    b2BodyDef def;
+    def.position.Set(5, 0);
+    int made = 0;
+    crate->onAdd = [&](const VorContact&) {
+        if (!returned.empty()) return;
+        for (int i = 0; i < 3; ++i)
+            returned.push_back(physics->addBody(def, this, [&](b2Body* b) { made += b != nullptr; }));
+    };
+    const int before = engineBodies();
+    int frames = 0;
+    while (returned.empty() && frames++ < 100)
+        frame();
+    ASSERT_EQ(returned.size(), 3u);
+    for (b2Body* r : returned)
+        EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(engineBodies(), before);
+    EXPECT_EQ(physics->postponedCount(), 3u);
+    // One request a frame, at the start of the frame, in order.
+    processor.update();
+    EXPECT_EQ(engineBodies(), before + 1);
+    physics->update();
+    frame();
+    EXPECT_EQ(engineBodies(), before + 2);
+    frame();
+    EXPECT_EQ(engineBodies(), before + 3);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(physics->postponedCount(), 0u);
+}
+
+TEST_F(VorPhysicsManagerTest, AVorBodyMadeDuringAStepGetsItsBodyLater) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    auto later = std::make_unique<VorBody>();
+    later->setShapes({std::make_shared<VorShape>()});
+    later->x = 200;
+    crate->onAdd = [&](const VorContact&) {
+        if (!later->exists) later->create();
+    };
+    while (!later->exists)
+        frame();
+    EXPECT_EQ(later->body, nullptr);
+    frame();
+    ASSERT_NE(later->body, nullptr);
+    EXPECT_NE(later->body->GetFixtureList(), nullptr);
+    EXPECT_EQ(VorPhysicsManager::bodyOf(later->body), later.get());
+    // Killed again before a postponed body arrives: nothing is made.
+    later->kill();
+    crate->onAdd = [&](const VorContact&) {
+        if (!later->exists) {
+            later->create();
+            later->kill();
+        }
+    };
+    crate->setVelocity(VorPoint(0, -300));
+    const int count = engineBodies();
+    frame(60);
+    EXPECT_EQ(engineBodies(), count);
+    EXPECT_EQ(later->body, nullptr);
+}
+
+TEST_F(VorPhysicsManagerTest, RemovalDuringAStepIsPostponedAndDropsAJointRequestOfThatBody) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    auto other = make(100, 0);
+    b2Joint* jointReturned = reinterpret_cast<b2Joint*>(1);
+    int jointCallbacks = 0;
+    b2Joint* jointMade = reinterpret_cast<b2Joint*>(1);
+    crate->onAdd = [&](const VorContact&) {
+        if (jointCallbacks) return;
+        b2RevoluteJointDef def;
+        def.Initialize(crate->body, other->body, crate->body->GetPosition());
+        jointReturned = physics->addJoint(def, this, [&](b2Joint* j) {
+            ++jointCallbacks;
+            jointMade = j;
+        });
+        ++jointCallbacks;
+    };
+    while (!jointCallbacks)
+        frame();
+    EXPECT_EQ(jointReturned, nullptr);
+    crate->onAdd = nullptr;
+    other->kill(); // not locked: removed at once, the joint waiting for it is dropped
+    EXPECT_EQ(other->body, nullptr);
+    EXPECT_EQ(jointMade, nullptr);
+    EXPECT_EQ(physics->postponedCount(), 0u);
+    frame(3);
+    EXPECT_EQ(physics->world->GetJointCount(), 0);
+}
+
+TEST_F(VorPhysicsManagerTest, ClearingTheWorldLeavesNothingBehind) {
+    auto a = make(0, 0);
+    auto b = make(40, 0);
+    auto c = make(80, 0);
+    VorJoint j1, j2;
+    j1.x = 20;
+    j1.create(a.get(), b.get());
+    j2.createA(physics->groundBody(), c->body);
+    ASSERT_NE(j1.joint, nullptr);
+    ASSERT_NE(j2.joint, nullptr);
+    std::vector<VorJoint*> reported;
+    physics->jointRemoved = [&](VorJoint* j) { reported.push_back(j); };
+
+    physics->clearWorld();
+    EXPECT_NE(physics->world, nullptr);
+    EXPECT_EQ(engineBodies(), 1); // the new world's ground body
+    EXPECT_EQ(physics->world->GetJointCount(), 0);
+    for (VorBody* v : {a.get(), b.get(), c.get()})
+        EXPECT_EQ(v->body, nullptr);
+    EXPECT_EQ(j1.joint, nullptr);
+    EXPECT_EQ(j2.joint, nullptr);
+    EXPECT_EQ(reported.size(), 2u);
+    EXPECT_EQ(physics->world->GetGravity().y, 20);
+    // Objects build new bodies when made again, and a kill afterwards removes only those.
+    a->kill();
+    a->create();
+    ASSERT_NE(a->body, nullptr);
+    frame();
+    a->kill();
+    EXPECT_EQ(engineBodies(), 1);
+}
+
+TEST_F(VorPhysicsManagerTest, AClearKeepsTheListenerAndDropsRequestsOfTheOldWorld) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    b2BodyDef def;
+    bool asked = false;
+    crate->onAdd = [&](const VorContact&) {
+        if (asked) return;
+        asked = true;
+        physics->addBody(def);
+    };
+    while (!asked)
+        frame();
+    EXPECT_EQ(physics->postponedCount(), 1u);
+    physics->clearWorld();
+    EXPECT_EQ(physics->postponedCount(), 0u);
+    frame(3);
+    EXPECT_EQ(engineBodies(), 1);
+    // The same listener hears the new world.
+    auto g2 = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto c2 = make(0, 70, VorShape::CIRCLE);
+    frame(20);
+    EXPECT_GT(c2->adds, 0);
+}
+
+TEST_F(VorPhysicsManagerTest, AClearAskedDuringAStepRunsLater) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    crate->onAdd = [&](const VorContact&) { physics->clearWorld(false); };
+    while (physics->postponedCount() == 0)
+        frame();
+    EXPECT_NE(crate->body, nullptr);
+    crate->onAdd = nullptr;
+    frame();
+    EXPECT_EQ(crate->body, nullptr);
+    EXPECT_EQ(engineBodies(), 1); // the ground body stays with the world
+}
+
+TEST_F(VorPhysicsManagerTest, RequestsWithoutAWorldAreLogged) {
+    physics->free();
+    EXPECT_EQ(physics->world, nullptr);
+    b2BodyDef def;
+    EXPECT_EQ(physics->addBody(def), nullptr);
+    EXPECT_TRUE(logged("VorPhysicsManager::addBody() - The physics world has not been created."));
+    physics->clearWorld();
+    physics->free();
+    physics->update();
+}
+
+TEST_F(VorPhysicsManagerTest, FreeLeavesNoBackReference) {
+    auto a = make(0, 0);
+    physics->free();
+    EXPECT_EQ(a->body, nullptr);
+    physics->create();
+    a->kill(); // must not reach the old body
+    EXPECT_EQ(engineBodies(), 1);
+}
+
+TEST_F(VorPhysicsManagerTest, ABodyThatLeavesTheBoundsFreezes) {
+    physics->clearWorld(false);
+    physics->setBounds(-300, -300, 300, 300);
+    physics->create();
+    physics->pause = false;
+    auto b = make(0, 250);
+    frame(40);
+    b->update();
+    const double y = b->y;
+    EXPECT_GT(y, 300);
+    EXPECT_FALSE(b->body->IsEnabled());
+    frame(10);
+    b->update();
+    EXPECT_EQ(b->y, y);
+    EXPECT_EQ(b->body->GetLinearVelocity().y, 0);
+}
+
+TEST_F(VorPhysicsManagerTest, QueryRectAppendsABodyOncePerShape) {
+    auto b = std::make_unique<VorBody>();
+    auto s1 = std::make_shared<VorShape>(), s2 = std::make_shared<VorShape>();
+    s2->setKind(VorShape::ORIENTED_BOX);
+    s2->setOffset(VorPoint(10, 0));
+    b->setShapes({s1, s2});
+    b->setCollisionType(VorType("crate"));
+    b->create();
+    std::vector<VorBody*> out;
+    EXPECT_TRUE(physics->queryRect(VorRect(-50, -50, 50, 50), nullptr, out));
+    EXPECT_EQ(out, (std::vector<VorBody*>{b.get(), b.get()}));
+    out.clear();
+    VorType other("ghost");
+    EXPECT_TRUE(physics->queryRect(VorRect(-50, -50, 50, 50), &other, out));
+    EXPECT_TRUE(out.empty());
+    VorType crate("crate");
+    EXPECT_TRUE(physics->getObjectsUnderPoint(VorPoint(0, 0), out, &crate));
+    EXPECT_EQ(out.size(), 2u);
+    out.clear();
+    EXPECT_FALSE(physics->queryRect(VorRect(200, 200, 300, 300), nullptr, out));
+}
+
+TEST_F(VorPhysicsManagerTest, QueryCircleTakesTheSideOfTheSquare) {
+    // Thin boxes 2 px wide whose near edge lies at +74 and at +76 pixels.
+    auto inside = make(75, 0, VorShape::BOX, 2, 2, false);
+    auto outside = make(0, 77, VorShape::BOX, 2, 2, false);
+    std::vector<VorBody*> out;
+    physics->queryCircle(VorPoint(0, 0), 150, nullptr, out);
+    EXPECT_EQ(out, std::vector<VorBody*>{inside.get()});
+}
+
+TEST_F(VorPhysicsManagerTest, RayCastFindsTheFirstShapeButNotOneHoldingTheStart) {
+    auto near = make(100, 0, VorShape::BOX, 20, 20, false);
+    auto far = make(200, 0, VorShape::BOX, 20, 20, false);
+    near->setCollisionType(VorType("wall"));
+    far->setCollisionType(VorType("enemy"));
+    VorRayHit hit;
+    ASSERT_TRUE(physics->rayCast(VorPoint(0, 0), VorPoint(300, 0), &hit));
+    EXPECT_EQ(hit.body, near.get());
+    EXPECT_NEAR(hit.point.x, 90, 1e-3);
+    EXPECT_NEAR(hit.normal.x, -1, 1e-6);
+    ASSERT_TRUE(physics->rayCast(VorPoint(100, 0), VorPoint(300, 0), &hit));
+    EXPECT_EQ(hit.body, far.get());
+    VorType enemy("enemy");
+    ASSERT_TRUE(physics->rayCast(VorPoint(0, 0), VorPoint(300, 0), &hit, &enemy));
+    EXPECT_EQ(hit.body, far.get());
+    EXPECT_FALSE(physics->rayCast(VorPoint(0, 50), VorPoint(300, 50), &hit));
+    EXPECT_FALSE(physics->rayCast(VorPoint(0, 0), VorPoint(0, 0), &hit));
+}
+
+TEST_F(VorPhysicsManagerTest, ShapeDistanceInPixels) {
+    auto a = make(0, 0, VorShape::CIRCLE, 20, 20, false);
+    auto b = make(100, 0, VorShape::BOX, 20, 20, false);
+    VorPoint pa, pb;
+    // Polygons carry the engine's skin of 0.01 m (0.3 pixels).
+    EXPECT_NEAR(physics->shapeDistance(a->firstShape(), b->firstShape(), &pa, &pb), 80, 0.31);
+    EXPECT_NEAR(pa.x, 10, 1e-3);
+    EXPECT_NEAR(pb.x, 90, 0.31);
+}
+
+TEST_F(VorPhysicsManagerTest, ASpringDistanceJointStretches) {
+    auto a = make(0, 0, VorShape::BOX, 20, 20, false);
+    auto b = make(0, 60);
+    b2Joint* spring = physics->addDistanceJoint(a->body, b->body, VorPoint(0, 0), VorPoint(0, 60), 60, 1, 1);
+    ASSERT_NE(spring, nullptr);
+    auto rigidB = make(100, 60);
+    auto rigidA = make(100, 0, VorShape::BOX, 20, 20, false);
+    ASSERT_NE(physics->addDistanceJoint(rigidA->body, rigidB->body, VorPoint(100, 0), VorPoint(100, 60)),
+              nullptr);
+    frame(60);
+    b->update();
+    rigidB->update();
+    EXPECT_GT(b->y, 70); // the spring gives under the weight
+    EXPECT_NEAR(rigidB->y, 60, 0.5);
+}
+
+} // namespace
