@@ -157,6 +157,25 @@ void BM_DrawTurned(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTurned)->Arg(0)->Arg(1)->ArgName("smoothing")->Unit(benchmark::kMicrosecond);
 
+// Tinting and fading a sprite's frame, as a sprite does when its colour or
+// opacity changes: one 64x64 frame per item.
+void BM_ColorTransformFrame(benchmark::State& state) {
+    Scene& s = scene();
+    rt::ColorTransform ct;
+    ct.redMultiplier = 0.8;
+    ct.greenMultiplier = 0.5;
+    ct.alphaMultiplier = 0.7;
+    rt::Bitmap frame;
+    size_t i = 0;
+    for (auto _ : state) {
+        frame = s.frames[i++ % s.frames.size()];
+        frame.colorTransform(frame.rect(), ct);
+        benchmark::DoNotOptimize(frame.pixels());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ColorTransformFrame)->Unit(benchmark::kMicrosecond);
+
 // Both composers frame by frame in turn, so that the load of a shared machine
 // falls on both alike; reports the time of each and SDL's time over ours.
 void BM_FrameRatio(benchmark::State& state) {

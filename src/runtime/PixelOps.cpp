@@ -1,6 +1,7 @@
 #include "runtime/PixelOps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // The row blend is the hot loop of every frame: on x86-64 GCC also builds an
@@ -58,23 +59,38 @@ ColorLut::ColorLut(const ColorTransform& ct) {
     makeTable(a, ct.alphaMultiplier, ct.alphaOffset);
 }
 
+namespace {
+// straight[a][c]: the straight value of premultiplied channel c at alpha a,
+// rounded; 0 at alpha 0. 64 KiB, built on first use.
+using UnpremultiplyTable = std::array<std::array<uint8_t, 256>, 256>;
+const UnpremultiplyTable& straightTable() {
+    static const UnpremultiplyTable table = [] {
+        UnpremultiplyTable t{};
+        for (uint32_t a = 1; a < 256; ++a)
+            for (uint32_t c = 0; c < 256; ++c)
+                t[a][c] = uint8_t(std::min(255u, (c * 255 + a / 2) / a));
+        return t;
+    }();
+    return table;
+}
+} // namespace
+
 void ColorLut::apply(Pixel* p, int n) const {
+    const UnpremultiplyTable& straight = straightTable();
+    const Pixel clear = Pixel(a[0]) << 24; // what a transparent pixel becomes (colour 0 straight)
+    const Pixel fromClear =
+        clear ? clear | (mul255(r[0], a[0]) << 16) | (mul255(g[0], a[0]) << 8) | mul255(b[0], a[0]) : 0;
     for (int i = 0; i < n; ++i) {
         Pixel q = p[i];
         uint32_t sa = q >> 24;
-        uint32_t sr = 0, sg = 0, sb = 0;
-        if (sa == 255) {
-            sr = (q >> 16) & 255;
-            sg = (q >> 8) & 255;
-            sb = q & 255;
-        } else if (sa != 0) {
-            uint32_t half = sa / 2;
-            sr = std::min(255u, (((q >> 16) & 255) * 255 + half) / sa);
-            sg = std::min(255u, (((q >> 8) & 255) * 255 + half) / sa);
-            sb = std::min(255u, ((q & 255) * 255 + half) / sa);
+        if (sa == 0) {
+            p[i] = fromClear;
+            continue;
         }
+        const auto& row = straight[sa];
         uint32_t na = a[sa];
-        p[i] = (na << 24) | (mul255(r[sr], na) << 16) | (mul255(g[sg], na) << 8) | mul255(b[sb], na);
+        p[i] = (na << 24) | (mul255(r[row[(q >> 16) & 255]], na) << 16) |
+               (mul255(g[row[(q >> 8) & 255]], na) << 8) | mul255(b[row[q & 255]], na);
     }
 }
 

@@ -394,6 +394,41 @@ TEST(Bitmap, ColorTransformWorksOnStraightChannels) {
     EXPECT_EQ(turned.getPixel(2, 0), 0xFF804020u);
 }
 
+// Every alpha and a spread of colours against the rule written out:
+// un-premultiply, multiply and offset, clamp and round, premultiply.
+TEST(Bitmap, ColorTransformMatchesTheRule) {
+    rt::ColorTransform cts[3];
+    cts[0].alphaMultiplier = 0.37;
+    cts[1].redMultiplier = 0.2;
+    cts[1].greenMultiplier = 1.7;
+    cts[1].blueOffset = -40;
+    cts[1].alphaOffset = 30;
+    cts[2].redOffset = 12.5;
+    cts[2].alphaMultiplier = 2;
+    auto channel = [](uint32_t v, double m, double o) {
+        return uint32_t(std::lround(std::clamp(v * m + o, 0.0, 255.0)));
+    };
+    rt::Bitmap b(256, 9);
+    for (int y = 0; y < 9; ++y)
+        for (int a = 0; a < 256; ++a)
+            b.setPixel(a, y,
+                       rt::premultiply((uint32_t(a) << 24) | (uint32_t(y * 31) << 16) |
+                                       (uint32_t(255 - y * 29) << 8) | uint32_t(y * y * 3)));
+    for (const auto& ct : cts) {
+        rt::Bitmap t = b;
+        t.colorTransform(t.rect(), ct);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 256; ++x) {
+                uint32_t s = rt::unpremultiply(b.getPixel(x, y));
+                uint32_t want = (channel(s >> 24, ct.alphaMultiplier, ct.alphaOffset) << 24) |
+                                (channel((s >> 16) & 255, ct.redMultiplier, ct.redOffset) << 16) |
+                                (channel((s >> 8) & 255, ct.greenMultiplier, ct.greenOffset) << 8) |
+                                channel(s & 255, ct.blueMultiplier, ct.blueOffset);
+                ASSERT_EQ(t.getPixel(x, y), rt::premultiply(want)) << x << "," << y;
+            }
+    }
+}
+
 TEST(Bitmap, OverlayBlendThroughDraw) {
     rt::Bitmap base(2, 1, 0xFF404040);
     base.setPixel(1, 0, 0xFFC0C0C0);
