@@ -98,8 +98,8 @@ struct Handle {
     }
 };
 
-bool open(Handle& handle, const ClipData& clip, bool withChildren) {
-    std::string text = ClipRenderer::frameDocument(clip, withChildren);
+bool open(Handle& handle, const ClipData& clip, bool withChildren, int first = 1, int last = 0) {
+    std::string text = ClipRenderer::frameDocument(clip, withChildren, first, last);
     GError* err = nullptr;
     handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
     if (!handle.h) {
@@ -135,7 +135,7 @@ void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, cons
 
 } // namespace
 
-std::string ClipRenderer::frameDocument(const ClipData& clip, bool withChildren) {
+std::string ClipRenderer::frameDocument(const ClipData& clip, bool withChildren, int first, int last) {
     pugi::xml_node node = clip.node();
     pugi::xml_document out;
     pugi::xml_node svg = out.append_child("svg");
@@ -148,7 +148,8 @@ std::string ClipRenderer::frameDocument(const ClipData& clip, bool withChildren)
     pugi::xml_node defs = svg.append_child("defs");
     collectDefinitions(clip.document().document_element(), defs);
     int frames = std::max(1, frameCount(node));
-    for (int f = 1; f <= frames; ++f) {
+    if (last <= 0 || last > frames) last = frames;
+    for (int f = std::max(1, first); f <= last; ++f) {
         pugi::xml_node g = svg.append_child("g");
         g.append_attribute("id") = ("__hf" + std::to_string(f)).c_str();
         int index = 0;
@@ -167,10 +168,11 @@ namespace {
 ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
     ClipBox box;
     Handle handle;
-    if (!open(handle, clip, true)) return box;
+    frame = std::clamp(frame, 1, int(clip.totalFrames()));
+    if (!open(handle, clip, true, frame, frame)) return box;
     RsvgRectangle ink, logical;
     GError* err = nullptr;
-    std::string id = "#__hf" + std::to_string(std::clamp(frame, 1, int(clip.totalFrames())));
+    std::string id = "#__hf" + std::to_string(frame);
     if (rsvg_handle_get_geometry_for_layer(handle.h, id.c_str(), &unitViewport, &ink, &logical, &err)) {
         const RsvgRectangle& r = withStrokes ? ink : logical;
         if (r.width > 0 || r.height > 0) {
@@ -193,13 +195,16 @@ ClipBox ClipRenderer::inkRect(const ClipData& clip, int frame) {
     return geometry(clip, frame, true);
 }
 
-std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRect& rect, bool withChildren) {
+std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRect& rect, bool withChildren,
+                                               int first, int count) {
     std::vector<Bitmap> frames;
+    first = std::max(1, first);
+    int last = count <= 0 ? int(clip.totalFrames()) : std::min(int(clip.totalFrames()), first + count - 1);
     Handle handle;
-    bool ok = !rect.empty() && open(handle, clip, withChildren);
-    for (uint32_t f = 1; f <= clip.totalFrames(); ++f) {
+    bool ok = !rect.empty() && first <= last && open(handle, clip, withChildren, first, last);
+    for (int f = first; f <= last; ++f) {
         Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
-        if (ok) renderInto(handle.h, int(f), rect, bmp, clip.file);
+        if (ok) renderInto(handle.h, f, rect, bmp, clip.file);
         frames.push_back(std::move(bmp));
     }
     return frames;
@@ -209,7 +214,8 @@ Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect&
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
     Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
     Handle handle;
-    if (!rect.empty() && open(handle, clip, withChildren)) renderInto(handle.h, frame, rect, bmp, clip.file);
+    if (!rect.empty() && open(handle, clip, withChildren, frame, frame))
+        renderInto(handle.h, frame, rect, bmp, clip.file);
     return bmp;
 }
 

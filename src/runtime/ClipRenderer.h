@@ -25,13 +25,15 @@ public:
     // Every frame, each a bitmap of the rectangle: clip point (x, y) lands on pixel
     // (x - rect.x, y - rect.y); what lies outside is cut off. "e_bounds" is never drawn, and
     // nested clips show the same frame number (their last frame when they have fewer).
+    // first and count pick a run of frames (count 0: up to the last); a handle is made for
+    // the run only, so several threads may share one clip's frames.
     static std::vector<Bitmap> renderFrames(const ClipData& clip, const IntRect& rect,
-                                            bool withChildren = true);
+                                            bool withChildren = true, int first = 1, int count = 0);
     // One frame (1 .. totalFrames, clamped).
     static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect, bool withChildren = true);
 
-    // The SVG text rendered for a clip: one group per frame, id "__hfN" (exposed for tests).
-    static std::string frameDocument(const ClipData& clip, bool withChildren);
+    // The SVG text rendered for frames first .. last of a clip: one group per frame, id "__hfN".
+    static std::string frameDocument(const ClipData& clip, bool withChildren, int first = 1, int last = 0);
 };
 
 } // namespace rt

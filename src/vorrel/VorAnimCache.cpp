@@ -2,6 +2,7 @@
 
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
+#include "runtime/ClipRenderer.h"
 #include "vorrel/VorG.h"
 
 #include <algorithm>
@@ -33,6 +34,73 @@ std::shared_ptr<VorAnimation> VorAnimCache::render(const std::string& clipClass,
         anim->frames->push_back(std::make_shared<const rt::Bitmap>(1, 1));
     }
     return anim;
+}
+
+namespace {
+// Runs fn(0) .. fn(n - 1) on up to `threads` threads.
+void parallelFor(size_t n, uint32_t threads, const std::function<void(size_t)>& fn) {
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < n;)
+            fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (uint32_t t = 1; t < std::min<size_t>(threads, n); ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool)
+        t.join();
+}
+} // namespace
+
+void VorAnimCache::renderParallel(const std::vector<std::string>& classes, uint32_t threads,
+                                  std::vector<std::shared_ptr<VorAnimation>>& results,
+                                  std::vector<std::string>& errors) {
+    // First the clips are read and measured, then their frames are cut into runs so that every
+    // thread has work even when a step holds fewer clips than there are cores. The bitmaps are
+    // the same as buildCacheFromClip makes.
+    std::vector<std::shared_ptr<const rt::ClipData>> clips(classes.size());
+    std::vector<rt::IntRect> rects(classes.size());
+    parallelFor(classes.size(), threads, [&](size_t i) {
+        try {
+            clips[i] = rt::ArtLibrary::load(classes[i]);
+            rects[i] = VorAnimation::renderRect(*clips[i]);
+        } catch (const std::exception&) {
+            results[i] = render(classes[i], errors[i]); // the empty animation and its error
+        }
+    });
+    struct Run {
+        size_t clip;
+        int first, count;
+    };
+    std::vector<Run> runs;
+    size_t chunks = std::max<size_t>(1, (threads + classes.size() - 1) / classes.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        if (!clips[i]) continue;
+        int total = int(clips[i]->totalFrames());
+        int size = std::max(1, int((total + chunks - 1) / chunks));
+        for (int f = 1; f <= total; f += size)
+            runs.push_back({i, f, std::min(size, total - f + 1)});
+    }
+    std::vector<std::vector<rt::Bitmap>> drawn(runs.size());
+    parallelFor(runs.size(), threads, [&](size_t r) {
+        const Run& run = runs[r];
+        drawn[r] =
+            rt::ClipRenderer::renderFrames(*clips[run.clip], rects[run.clip], true, run.first, run.count);
+    });
+    for (size_t i = 0; i < classes.size(); ++i) {
+        if (!clips[i]) continue;
+        auto anim = std::make_shared<VorAnimation>();
+        anim->totalFrames = clips[i]->totalFrames();
+        anim->x = rects[i].x;
+        anim->y = rects[i].y;
+        anim->width = rects[i].width;
+        anim->height = rects[i].height;
+        results[i] = anim;
+    }
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (auto& bmp : drawn[r])
+            results[runs[r].clip]->frames->push_back(std::make_shared<const rt::Bitmap>(std::move(bmp)));
 }
 
 std::shared_ptr<VorAnimation> VorAnimCache::cacheAnim(const std::string& key) {
@@ -113,21 +181,11 @@ void VorAnimCache::step() {
     for (const auto& key : work)
         classes.push_back(_classes.getValue(key).text());
     uint32_t threads = renderThreads ? renderThreads : std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<uint32_t>(threads, uint32_t(work.size()));
-    if (threads <= 1) {
+    if (threads <= 1 || work.empty()) {
         for (size_t i = 0; i < work.size(); ++i)
             results[i] = render(classes[i], errors[i]);
     } else {
-        std::atomic<size_t> next{0};
-        auto worker = [&] {
-            for (size_t i; (i = next++) < work.size();)
-                results[i] = render(classes[i], errors[i]);
-        };
-        std::vector<std::thread> pool;
-        for (uint32_t t = 0; t < threads; ++t)
-            pool.emplace_back(worker);
-        for (auto& t : pool)
-            t.join();
+        renderParallel(classes, threads, results, errors);
     }
     for (size_t i = 0; i < work.size(); ++i) {
         if (!errors[i].empty()) VorG::log(errors[i], 2);

@@ -51,4 +51,7 @@ private:
     void finish();
     // The animation of a clip class; bad clip data gives an empty one-frame animation and a log line.
     static std::shared_ptr<VorAnimation> render(const std::string& clipClass, std::string& error);
+    static void renderParallel(const std::vector<std::string>& classes, uint32_t threads,
+                               std::vector<std::shared_ptr<VorAnimation>>& results,
+                               std::vector<std::string>& errors);
 };

@@ -35,14 +35,19 @@ void VorAnimation::free() {
     frames->clear();
 }
 
+rt::IntRect VorAnimation::renderRect(const rt::ClipData& clip) {
+    rt::ClipBox r = rt::ClipRenderer::clipRect(clip);
+    return {VorMath::ceil(r.x), VorMath::ceil(r.y), std::max(0, VorMath::ceil(r.width)),
+            std::max(0, VorMath::ceil(r.height))};
+}
+
 void VorAnimation::buildCacheFromClip(const rt::ClipData& clip) {
     totalFrames = clip.totalFrames();
-    rt::ClipBox r = rt::ClipRenderer::clipRect(clip);
-    x = VorMath::ceil(r.x);
-    y = VorMath::ceil(r.y);
-    width = VorMath::ceil(r.width);
-    height = VorMath::ceil(r.height);
-    rt::IntRect rect{int(x), int(y), std::max(0, int(width)), std::max(0, int(height))};
+    rt::IntRect rect = renderRect(clip);
+    x = rect.x;
+    y = rect.y;
+    width = rect.width;
+    height = rect.height;
     frames->clear();
     for (auto& bmp : rt::ClipRenderer::renderFrames(clip, rect))
         frames->push_back(std::make_shared<const rt::Bitmap>(std::move(bmp)));

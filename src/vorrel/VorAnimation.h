@@ -10,6 +10,7 @@
 namespace rt {
 class Bitmap;
 class ClipData;
+struct IntRect;
 } // namespace rt
 
 class VorAnimation : public VorRect {
@@ -45,4 +46,6 @@ public:
     void createBmpFramesFromMC(const rt::ClipData& clip);
     // Every frame at the clip's rectangle ("e_bounds", else frame 1's shapes), rounded up.
     void buildCacheFromClip(const rt::ClipData& clip);
+    // That rectangle: x, y, width and height each rounded up (ceil).
+    static rt::IntRect renderRect(const rt::ClipData& clip);
 };
