@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -228,4 +229,31 @@ TEST(Mixer, WithoutADeviceTheClockStillRuns) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     m.pump();
     EXPECT_TRUE(ended);
+}
+
+TEST(Mixer, TheGameThreadAndTheAudioThreadShareChannelsSafely) {
+    rt::Mixer m(rt::Mixer::Output::Headless);
+    std::atomic<bool> done{false};
+    std::thread audio([&] {
+        std::vector<int16_t> out(256 * 2);
+        while (!done)
+            m.render(out.data(), 256);
+    });
+    int ends = 0, plays = 0;
+    std::vector<std::shared_ptr<rt::SoundChannel>> held;
+    for (int i = 0; i < 3000; i++) {
+        auto ch = m.play(constant(100, 50 + i % 200), i % 3, 1 + i % 2, 0.5, (i % 5 - 2) / 2.0);
+        ch->setOnEnd([&] { ends++; });
+        plays++;
+        held.push_back(ch);
+        if (i % 3 == 0) held[i / 2]->stop();
+        if (i % 4 == 0) held[i / 3]->setVolume(0.1);
+        (void)held[i / 5]->position();
+        m.pump();
+    }
+    done = true;
+    audio.join();
+    m.pump();
+    EXPECT_LE(ends, plays);
+    EXPECT_GT(ends, 0);
 }
