@@ -46,7 +46,9 @@ void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope, b
     }
     if (std::strcmp(src.attribute("data-name").value(), "e_bounds") == 0) return;
     bool child = isClipChild(src);
-    if (inScope && child && !withChildren) return;
+    // Left out for the display tree: the children it shows as objects of their own.
+    bool object = child && (std::strcmp(src.name(), "g") == 0 || std::strcmp(src.name(), "text") == 0);
+    if (inScope && object && !withChildren) return;
     pugi::xml_node out = dst.append_child(src.name());
     for (auto a : src.attributes())
         if (std::strncmp(a.name(), "data-", 5) != 0) out.append_attribute(a.name()) = a.value();

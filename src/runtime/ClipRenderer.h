@@ -14,9 +14,9 @@ class ClipRenderer {
 public:
     ClipRenderer() = delete;
 
-    // With withChildren false the clip's own children (named instances, nested clips,
-    // components, text fields) are not drawn, only its art: the display tree draws them as
-    // objects of their own.
+    // With withChildren false the clip's group children (named instances, nested clips) and
+    // text fields are not drawn: the display tree shows them as objects of their own. Shape
+    // children stay part of the picture.
     // The clip's rectangle: the "e_bounds" child's box when there is one, else frame 1's
     // shapes without strokes (empty for a clip that draws nothing). In clip coordinates.
     static ClipBox clipRect(const ClipData& clip);

@@ -83,12 +83,14 @@ TEST(ClipRenderer, PixelsArePremultiplied) {
 
 TEST(ClipRenderer, ChildrenCanBeLeftOut) {
     auto clip = parse(R"~(<rect x="0" y="0" width="2" height="2" fill="#ff0000"/>
-                         <g id="layer"><rect data-name="btn" x="2" y="0" width="2" height="2" fill="#00ff00"/></g>)~");
+                         <g id="layer"><g data-name="btn"><rect x="2" y="0" width="2" height="2" fill="#00ff00"/></g>
+                         <rect data-name="bg" x="0" y="1" width="1" height="1" fill="#0000ff"/></g>)~");
     Bitmap all = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2});
     Bitmap art = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2}, false);
     EXPECT_EQ(rgb(all.getPixel(3, 1)), 0x00FF00u);
     EXPECT_EQ(art.getPixel(3, 1), 0u);
     EXPECT_EQ(art.getPixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(art.getPixel(0, 1), 0xFF0000FFu); // a named shape stays in the picture
 }
 
 TEST(ClipRenderer, GradientsInDefinitionsStillResolve) {
