@@ -1,0 +1,31 @@
+#pragma once
+// Options of scripted runs, read from the command line:
+//   --frames N        run N frames, then stop
+//   --frame-ms N      a headless frame lasts N ms of the driven clock
+//   --screenshot FILE write the last composed frame as a PNG at the end
+//   --store DIR       folder of the local store files
+//   --assets DIR      folder of the assets
+//   --headless        no window
+// Each option with a value also takes the form --name=value.
+#include <optional>
+#include <string>
+
+namespace rt {
+
+struct RunOptions {
+    std::optional<int> frames;  // >= 0
+    std::optional<int> frameMs; // >= 1
+    std::string screenshot;
+    std::string storeDir;
+    std::string assetsDir;
+    bool headless = false;
+
+    // Throws std::invalid_argument with a line for the player on an unknown
+    // option, a missing value or a value that is not a whole number in range.
+    static RunOptions parse(int argc, const char* const* argv);
+    static std::string usage();
+    // Hands the folders given to setStoreDir and setAssetsDir.
+    void apply() const;
+};
+
+} // namespace rt
