@@ -1,5 +1,6 @@
 #include "vorrel/VorAnimCache.h"
 
+#include "runtime/App.h"
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipRenderer.h"
@@ -142,6 +143,26 @@ void VorAnimCache::start() {
     _index = 0;
     eventStart.send();
     step();
+    if (_draining) return;
+    _draining = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{_draining};
+    while (!_pendingSteps.empty()) {
+        auto fn = std::move(_pendingSteps.front());
+        _pendingSteps.erase(_pendingSteps.begin());
+        fn();
+    }
+}
+
+void VorAnimCache::schedule(std::function<void()> fn) {
+    if (setTimeout)
+        setTimeout(1, std::move(fn));
+    else if (rt::App* app = rt::App::current())
+        app->setTimeout(std::move(fn), 1);
+    else
+        _pendingSteps.push_back(std::move(fn));
 }
 
 void VorAnimCache::finish() {
@@ -197,6 +218,6 @@ void VorAnimCache::step() {
         finish();
         return;
     }
-    if (setTimeout) setTimeout(1, [this] { step(); });
+    schedule([this] { step(); });
     eventProcess.send({double(_index) / double(_queue.size()) * 100});
 }

@@ -32,7 +32,8 @@ public:
     // How many threads render the clips of one step (at most countPerStep are busy); 0 means
     // one per core. Events, their order and the results do not depend on it.
     uint32_t renderThreads = 0;
-    // The runtime's one-shot timeout; tests and tools drive their own.
+    // Schedules the next step. By default the running rt::App's one-shot timeout; without an
+    // App (tools) the steps run one after another inside start(), in the same order.
     Timeout setTimeout;
 
     VorAnimCache();
@@ -48,6 +49,9 @@ public:
 
 private:
     void step();
+    void schedule(std::function<void()> fn);
+    std::vector<std::function<void()>> _pendingSteps; // without an App
+    bool _draining = false;
     void finish();
     // The animation of a clip class; bad clip data gives an empty one-frame animation and a log line.
     static std::shared_ptr<VorAnimation> render(const std::string& clipClass, std::string& error);

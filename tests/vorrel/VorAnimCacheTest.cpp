@@ -1,4 +1,5 @@
 #include "vorrel/VorAnimCache.h"
+#include "runtime/App.h"
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Log.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -233,4 +235,30 @@ TEST_F(AnimCache, WeakClipsAreRenderedOnlyWhenQueued) {
     cache.start();
     EXPECT_EQ(events, (Events{"finish"}));
     EXPECT_FALSE(cache._cachedAnimations.containsKey("Boss1_mc"));
+}
+
+TEST_F(AnimCache, StepsRunOnTheAppsTimeoutsBetweenFrames) {
+    rt::AppOptions options;
+    options.headless = true;
+    rt::App app(options);
+    cache.setTimeout = nullptr;
+    int frames = 0;
+    app.stage().enterFrame.add([&] { events.push_back("frame " + std::to_string(++frames)); });
+    registerClips(12);
+    cache.start();
+    EXPECT_EQ(events, (Events{"start", "41.67"}));
+    app.runFrames(2, 28);
+    // Each step waits for its 1 ms timeout; the runtime goes on drawing frames meanwhile.
+    ASSERT_GE(events.size(), 5u);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "finish"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "83.33"), 1);
+    EXPECT_LT(std::find(events.begin(), events.end(), "83.33"),
+              std::find(events.begin(), events.end(), "finish"));
+}
+
+TEST_F(AnimCache, WithoutAnAppTheStepsRunInsideStart) {
+    cache.setTimeout = nullptr;
+    registerClips(12);
+    cache.start();
+    EXPECT_EQ(events, (Events{"start", "41.67", "83.33", "finish"}));
 }
