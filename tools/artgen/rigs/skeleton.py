@@ -1,5 +1,221 @@
-"""skeleton"""
+"""Skeletons (facing left): one bone rig in four varieties that swap in the middle of an
+animation (Basic, Helmet: wooden helmet, Sheild: wooden shield on the far (right) arm, Armor:
+both and a wooden chest plate). The sword tip is on the game's points on Attack frames 11..16."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import rotate, translate
+from paint import part
+from palette import Material
+from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.zombie import centred
+
+RIG = "rigs/skeleton.py"
+SWORD_PTS = [(-15, 27), (-33, 11), (-37, -18), (-21, -35), (2, -40), (13, -32)]
+VARIETIES = ("Basic", "Helmet", "Sheild", "Armor")
+BLADE = 17.0
+
+DIMS = Dims(hip_y=9.0, hip_dx=2.0, thigh=11.0, shin=10.5, ankle_y=28.5, torso=17.0,
+            neck=(0.5, -22.0), shoulder_near=(-2.0, -17.0), shoulder_far=(2.0, -16.5),
+            upper=9.0, fore=8.5, hand=3.0 + BLADE)
+
+BONE = Material(P.BONE, P.BONE_LINE)
+BONE_FAR = Material(P.shade(P.BONE), P.BONE_LINE)
+WOOD = Material(P.WOOD)
+IRON = Material(P.IRON_RIM)
+
+
+def bone(near):
+    return BONE if near else BONE_FAR
+
+
+def has_helmet(v):
+    return v in ("Helmet", "Armor")
+
+
+def has_shield(v):
+    return v in ("Sheild", "Armor")
+
+
+def torso(v):
+    out = part(S.rrect(-1.4, -19.0, 2.8, 19.0, 1.2), BONE_FAR, width=1.2)  # spine
+    pelvis = S.poly([(-5.5, -2.0), (5.5, -2.0), (4.0, 2.5), (0.0, 3.2), (-4.0, 2.5)])
+    out += part(pelvis, BONE, shade=S.poly([(-4.5, 0.5), (4.5, 0.5), (4.0, 2.5), (0, 3.2), (-4.0, 2.5)]), width=1.2)
+    cage = S.smooth([(-6.5, -9.0), (-6.0, -15.5), (-1.0, -19.0), (5.0, -17.5), (6.5, -11.0), (4.0, -7.5), (-3.0, -7.2)])
+    dark = "#4A4238"
+    out += part(cage, BONE, details=[(S.poly([(-5.6, -15.0 + 2.6 * k), (5.4, -14.6 + 2.6 * k), (5.2, -13.8 + 2.6 * k),
+                                                (-5.6, -14.0 + 2.6 * k)]), dark) for k in range(3)], width=1.2)
+    if v == "Armor":
+        plate = S.smooth([(-7.2, -9.0), (-6.8, -16.0), (-1.0, -19.6), (5.8, -18.0), (7.2, -11.0), (4.4, -6.8), (-3.2, -6.6)])
+        out += part(plate, WOOD, shade=S.poly([(-7.2, -9.0), (7.0, -9.5), (4.4, -6.8), (-3.2, -6.6)]),
+                    hl=S.poly([(-5.0, -16.5), (-1.0, -19.0), (4.5, -17.6), (-1.0, -17.6)]))
+        out += part(S.rrect(-7.0, -14.2, 14.0, 1.8, 0.6), IRON, width=1.0)
+    return out
+
+
+def head(v):
+    out = part(S.rrect(-1.3, -4.0, 2.6, 5.0, 1.0), BONE_FAR, width=1.0)
+    skull = S.smooth([(-7.0, -8.5), (-5.5, -14.2), (0.5, -16.4), (6.0, -13.5), (6.8, -7.5), (3.5, -4.2), (-1.0, -3.8),
+                      (-4.0, -4.6), (-6.6, -5.6)])
+    out += part(skull, BONE, shade=S.poly([(-6.6, -5.6), (-4.0, -4.6), (-1.0, -3.8), (3.5, -4.2), (6.8, -7.5), (5.0, -7.0),
+                                          (-2.0, -6.0)]),
+                hl=S.poly([(-4.6, -14.0), (0.5, -15.9), (4.6, -14.0), (0.5, -14.8)]),
+                details=[(S.ellipse(-3.8, -9.6, 2.4, 2.2), "#2A241C"), (S.ellipse(-4.0, -9.4, 0.8, 0.8), P.ZOMBIE_EYES),
+                         (S.poly([(-7.2, -7.0), (-6.2, -8.0), (-5.8, -6.6)]), "#2A241C")], width=1.2)
+    jaw = S.poly([(-6.6, -4.8), (-1.0, -3.4), (1.5, -4.2), (1.2, -1.6), (-5.8, -1.8)])
+    out += part(jaw, BONE, details=[(S.poly([(-5.6, -3.4 + 0.0), (-4.8, -3.4), (-4.8, -2.6), (-5.6, -2.6)]), "#2A241C"),
+                                   (S.poly([(-3.6, -3.2), (-2.8, -3.2), (-2.8, -2.4), (-3.6, -2.4)]), "#2A241C")], width=1.2)
+    return out
+
+
+def helmet():
+    dome = S.smooth([(-8.4, -10.2), (-6.6, -16.2), (0.5, -19.0), (7.2, -16.0), (8.6, -10.4), (0.2, -11.6)])
+    out = part(dome, WOOD, shade=S.poly([(-8.4, -10.2), (0.2, -11.6), (8.6, -10.4), (8.4, -12.2), (0.2, -13.4), (-8.0, -12.0)]),
+               hl=S.poly([(-4.8, -16.4), (0.5, -18.4), (4.8, -16.6), (0.5, -17.0)]),
+               details=[(S.poly([(-1.0, -18.8), (1.4, -18.8), (1.0, -11.8), (-0.6, -11.8)]), P.shade(WOOD.base))])
+    out += part(S.rrect(-9.4, -11.6, 19.0, 2.4, 1.0), IRON, width=1.2)
+    return out
+
+
+def shield():
+    """A round wooden shield held on the forearm, its face toward the viewer."""
+    out = part(S.ellipse(0.0, 0.0, 9.5, 10.0), WOOD, shade=S.poly([(-9.4, 3.0), (9.4, 3.0), (6.0, 8.5), (0, 10.0), (-6.0, 8.5)]),
+               details=[(S.poly([(-9.0, -1.0), (9.0, -1.0), (9.0, 1.0), (-9.0, 1.0)]), P.shade(WOOD.base)),
+                        (S.poly([(-1.0, -9.8), (1.0, -9.8), (1.0, 9.8), (-1.0, 9.8)]), P.shade(WOOD.base))], width=1.5)
+    out.append(S.Shape(S.ellipse(0.0, 0.0, 9.5, 10.0), "none", IRON.base, 1.6))
+    out += part(S.circle(0.0, 0.0, 2.6), IRON, hl=S.circle(-0.6, -0.8, 0.9), width=1.0)
+    return out
+
+
+def sword():
+    """Along +x from the fist: grip, guard and blade (its tip at 3 + BLADE)."""
+    steel = Material(P.SWORD)
+    out = part(S.rrect(-2.5, -1.0, 4.5, 2.0, 0.8), Material("#6E4A2B"), width=1.0)
+    out += part(S.poly([(2.0, -1.4), (3.0 + BLADE - 3.0, -1.4), (3.0 + BLADE, 0.0), (3.0 + BLADE - 3.0, 1.4), (2.0, 1.4)]),
+                steel, hl=S.poly([(2.4, -1.0), (3.0 + BLADE - 3.2, -1.0), (3.0 + BLADE - 3.2, -0.3), (2.4, -0.3)]), width=1.0)
+    out += part(S.rrect(1.4, -3.4, 1.8, 6.8, 0.6), IRON, width=1.0)
+    return out
+
+
+def upper(v, near):
+    return part(S.limb(DIMS.upper, 3.2, 2.8), bone(near), width=1.0) + \
+        [S.Shape(S.circle(DIMS.upper, 0, 1.9), bone(near).base, bone(near).line, 1.0)]
+
+
+def fore(v, near):
+    return part(S.limb(DIMS.fore, 2.8, 2.4), bone(near), width=1.0)
+
+
+def hand(v, near):
+    m = bone(near)
+    out = part(S.poly([(-0.6, -1.8), (2.6, -1.6), (3.4, 0.0), (2.6, 1.6), (-0.6, 1.8)]), m, width=1.0)
+    if near:
+        out = sword() + out
+    return out
+
+
+def thigh(v, near):
+    return part(S.limb(DIMS.thigh, 3.6, 3.0), bone(near), width=1.0) + \
+        [S.Shape(S.circle(DIMS.thigh, 0, 2.1), bone(near).base, bone(near).line, 1.0)]
+
+
+def shin(v, near):
+    return part(S.limb(DIMS.shin, 3.0, 2.6), bone(near), width=1.0)
+
+
+def foot(v, near):
+    return part(S.poly([(1.8, -1.6), (-1.2, -1.8), (-5.8, 0.6), (-5.6, 2.2), (2.2, 2.2)]), bone(near), width=1.0)
+
+
+def extras(v, where):
+    if where == "head" and has_helmet(v):
+        return helmet()
+    if where == "far_hand" and has_shield(v):
+        return [s.mapped(translate(-1.0, 0.0) * rotate(-90)) for s in shield()]
+    return []
+
+
+SKELETON = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin,
+                                foot=foot, extras=extras))
+
+REST = Pose(lean=-4.0, head=0.0, near_arm=("ang", 115.0, 150.0), far_arm=("ang", 120.0, 175.0),
+            near_foot=(-5.0, None, 0.0), far_foot=(4.0, None, 0.0))
+
+
+def stand_poses():
+    out = []
+    for f in range(24):
+        s = math.sin(2 * math.pi * f / 23.0)
+        out.append(REST.copy(hip=(0.0, 0.5 - 0.5 * math.cos(2 * math.pi * f / 23.0)), lean=-4.0 + 1.5 * s,
+                             head=3.0 * math.sin(2 * math.pi * f / 23.0 + 0.8), near_arm=("ang", 115.0 + 4 * s, 150.0 + 4 * s),
+                             far_arm=("ang", 120.0 - 3 * s, 175.0 - 3 * s)))
+    return out
+
+
+def walk_poses():
+    """20 frames, 59 px a cycle (12 rad/s on a 9-px wheel): a brisk march."""
+    out = []
+    stride = 29.0
+    for f in range(20):
+        p = f / 19.0
+        nx, ny, na = walk_foot(p, stride, 6.0, DIMS.ankle_y)
+        fx, fy, fa = walk_foot(p + 0.5, stride, 6.0, DIMS.ankle_y)
+        s = math.sin(2 * math.pi * p)
+        out.append(REST.copy(hip=(0.0, 0.8 + 1.0 * math.cos(4 * math.pi * p)), lean=-7.0,
+                             head=2.0 * math.sin(4 * math.pi * p), near_arm=("ang", 115.0 - 12 * s, 150.0 - 10 * s),
+                             far_arm=("ang", 120.0 + 8 * s, 175.0 + 5 * s),
+                             near_foot=(-DIMS.hip_dx + nx, ny, -na), far_foot=(DIMS.hip_dx + fx, fy, -fa)))
+    return out
+
+
+def attack_poses():
+    """22 frames: the sword drawn back low, an upswing through the six points (11..16),
+    over the head and back to guard (22 = 1)."""
+    low = REST.copy(lean=-10.0, hip=(1.0, 1.5), near_arm=("ik", (8.0, 26.0), 1))
+    keys = [(1, REST), (8, low), (10, low.copy(near_arm=("ik", (2.0, 28.0), 1)))]
+    leans = [-16.0, -18.0, -14.0, -6.0, 0.0, 4.0]
+    for k, pt in enumerate(SWORD_PTS):
+        keys.append((11 + k, REST.copy(lean=leans[k], hip=(-2.0 + 0.5 * k, 1.0 - 0.3 * k), head=-4.0 + 2 * k,
+                                       near_arm=("ik", pt, 1 if k < 3 else -1))))
+    keys.append((22, REST))
+    return keyframes(keys, 22)
+
+
+def parts_sheet():
+    c = Clip("SkeletonParts_mc", RIG)
+
+    def limb(fns, lengths, near):
+        out, y = [], 0.0
+        for fn, l in zip(fns, lengths):
+            out += [s.mapped(translate(0, y) * rotate(90)) for s in fn("Basic", near)]
+            y += l
+        return out, y
+
+    leg_r, yl = limb([thigh, shin], [DIMS.thigh, DIMS.shin], False)
+    leg_r += [s.mapped(translate(0, yl)) for s in foot("Basic", False)]
+    leg_l, _ = limb([thigh, shin], [DIMS.thigh, DIMS.shin], True)
+    leg_l += [s.mapped(translate(0, yl)) for s in foot("Basic", True)]
+    arm_l, ya = limb([upper, fore], [DIMS.upper, DIMS.fore], True)
+    arm_l += [s.mapped(translate(0, ya) * rotate(90)) for s in part(S.poly([(-0.6, -1.8), (2.6, -1.6), (3.4, 0.0), (2.6, 1.6), (-0.6, 1.8)]), BONE, width=1.0)]
+    arm_r, _ = limb([upper, fore], [DIMS.upper, DIMS.fore], False)
+    arm_r += [s.mapped(translate(0, ya) * rotate(90)) for s in part(S.poly([(-0.6, -1.8), (2.6, -1.6), (3.4, 0.0), (2.6, 1.6), (-0.6, 1.8)]), BONE_FAR, width=1.0)]
+    pieces = [head("Basic"), torso("Basic"), leg_r, leg_l, arm_l, arm_r, helmet(), shield(),
+              [s.mapped(rotate(-90)) for s in sword()]]
+    for p in pieces:
+        c.frame().draw(centred(p))
+    return c
 
 
 def build():
-    return []
+    out = []
+    poses = {"Attack": attack_poses(), "Stand": stand_poses(), "Walk": walk_poses()}
+    for v in ("Armor", "Basic", "Helmet", "Sheild"):
+        for action in ("Attack", "Stand", "Walk"):
+            c = Clip("Skeleton%s%s_mc" % (v, action), RIG)
+            for pose in poses[action]:
+                c.frame().draw(SKELETON.shapes(pose, v))
+            out.append(c)
+    out.append(parts_sheet())
+    return out

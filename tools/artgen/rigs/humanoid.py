@@ -1,0 +1,188 @@
+"""A two-legged, two-armed rig shared by the creatures that face left (zombies, the giant
+zombie, skeletons): a character supplies its proportions and part painters once, and each
+animation is a list of poses, so colour, helmet and shield variants share frame counts,
+timing and anchors by construction.
+
+Coordinates: origin = centre of the body box, x right, y down; the front is -x. "Near" limbs
+(the left ones) are drawn in front of the torso, "far" limbs behind it."""
+import math
+
+from geom import Mat, ease, ik2, lerp, rotate, translate
+
+
+class Dims:
+    def __init__(self, **kw):
+        self.hip_y = 8.0  # pelvis centre
+        self.hip_dx = 2.5  # hip joints at pelvis x +- hip_dx (near at -hip_dx)
+        self.thigh = 11.0
+        self.shin = 10.0
+        self.ankle_y = 28.0  # ankle height when standing (soles a few px lower)
+        self.torso = 16.0  # pelvis to shoulder line, along the torso
+        self.neck = (-1.0, -19.5)  # neck pivot in torso coordinates
+        self.shoulder_near = (-2.0, -15.5)
+        self.shoulder_far = (1.5, -15.0)
+        self.upper = 10.0
+        self.fore = 9.0
+        self.hand = 4.5
+        self.__dict__.update(kw)
+
+
+class Pose:
+    """One frame. Angles in degrees (0 = +x, 90 = straight down, clockwise).
+    arm: ("ang", upper, fore) absolute, or ("ik", (x, y), bend) for the hand's tip."""
+
+    def __init__(self, **kw):
+        self.hip = (0.0, 0.0)
+        self.lean = 0.0  # torso about the pelvis; negative leans forward (-x)
+        self.head = 0.0
+        self.near_arm = ("ang", 100.0, 110.0)
+        self.far_arm = ("ang", 95.0, 105.0)
+        self.near_foot = (-2.5, None, 0.0)  # ankle x, ankle y (None = ground), foot angle
+        self.far_foot = (2.5, None, 0.0)
+        self.__dict__.update(kw)
+
+    def copy(self, **kw):
+        p = Pose(**self.__dict__)
+        p.__dict__.update(kw)
+        return p
+
+
+def mix_pose(a, b, t):
+    """Pose between a and b (angles and points eased linearly by t)."""
+    out = Pose()
+    for k, va in a.__dict__.items():
+        vb = b.__dict__[k]
+        out.__dict__[k] = _mix(va, vb, t)
+    return out
+
+
+def _mix(a, b, t):
+    if isinstance(a, (int, float)) and isinstance(b, (int, float)):
+        return lerp(a, b, t)
+    if a is None or b is None:
+        return a if t < 0.5 else b
+    if isinstance(a, str):
+        return a if t < 0.5 else b
+    if isinstance(a, tuple) and isinstance(b, tuple) and len(a) == len(b):
+        if a and isinstance(a[0], str) and a[0] != b[0]:
+            return a if t < 0.5 else b
+        return tuple(_mix(x, y, t) for x, y in zip(a, b))
+    return a if t < 0.5 else b
+
+
+def keyframes(keys, n):
+    """keys: [(frame, Pose)] with eased in-betweens for frames 1..n."""
+    keys = sorted(keys, key=lambda k: k[0])
+    out = []
+    for f in range(1, n + 1):
+        if f <= keys[0][0]:
+            out.append(keys[0][1])
+            continue
+        for (f0, p0), (f1, p1) in zip(keys, keys[1:]):
+            if f0 <= f <= f1:
+                out.append(mix_pose(p0, p1, ease((f - f0) / float(f1 - f0)) if f1 > f0 else 1.0))
+                break
+        else:
+            out.append(keys[-1][1])
+    return out
+
+
+class Character:
+    """Painters: each returns shapes in the part's own coordinates.
+      torso(variant) -> shapes, origin = pelvis centre, shoulders at -y
+      head(variant)  -> shapes, origin = neck pivot
+      upper(variant, near), fore(variant, near): along +x from the joint, length from dims
+      hand(variant, near): along +x from the wrist, its tip at dims.hand
+      thigh(variant, near), shin(variant, near): along +x
+      foot(variant, near): origin = ankle, toes toward -x
+      extras(variant, where) -> shapes for "near_hand" (held in the near hand, along the
+      forearm), "far_hand" (on the far forearm), "head" (on the head)"""
+
+    def __init__(self, dims, painters):
+        self.d = dims
+        self.p = painters
+
+    def joints(self, pose):
+        d = self.d
+        pel = (pose.hip[0], d.hip_y + pose.hip[1])
+        T = translate(*pel) * rotate(pose.lean)
+        return pel, T
+
+    def arm_chain(self, pose, which, T):
+        d = self.d
+        sh_local = d.shoulder_near if which == "near" else d.shoulder_far
+        sh = T.apply(*sh_local)
+        spec = pose.near_arm if which == "near" else pose.far_arm
+        if spec[0] == "ik":
+            tx, ty = spec[1]
+            a1, a2 = ik2(sh[0], sh[1], tx, ty, d.upper, d.fore + d.hand, spec[2])
+        else:
+            a1, a2 = spec[1], spec[2]
+        el = (sh[0] + d.upper * math.cos(math.radians(a1)), sh[1] + d.upper * math.sin(math.radians(a1)))
+        wr = (el[0] + d.fore * math.cos(math.radians(a2)), el[1] + d.fore * math.sin(math.radians(a2)))
+        return sh, el, wr, a1, a2
+
+    def hand_tip(self, pose, which="near"):
+        pel, T = self.joints(pose)
+        sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
+        return (wr[0] + self.d.hand * math.cos(math.radians(a2)), wr[1] + self.d.hand * math.sin(math.radians(a2)))
+
+    def leg_chain(self, pose, which, pel):
+        d = self.d
+        hx = pel[0] + (-d.hip_dx if which == "near" else d.hip_dx)
+        hip = (hx, pel[1])
+        fx, fy, fa = pose.near_foot if which == "near" else pose.far_foot
+        ank = (fx, d.ankle_y if fy is None else fy)
+        a1, a2 = ik2(hip[0], hip[1], ank[0], ank[1], d.thigh, d.shin, -1)
+        knee = (hip[0] + d.thigh * math.cos(math.radians(a1)), hip[1] + d.thigh * math.sin(math.radians(a1)))
+        return hip, knee, ank, a1, a2, fa
+
+    def shapes(self, pose, variant):
+        p, d = self.p, self.d
+        pel, T = self.joints(pose)
+        out = []
+
+        def put(shapes, m):
+            out.extend(s.mapped(m) for s in shapes)
+
+        def arm(which):
+            near = which == "near"
+            sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
+            put(p["upper"](variant, near), translate(*sh) * rotate(a1))
+            put(p["fore"](variant, near), translate(*el) * rotate(a2))
+            put(p["hand"](variant, near), translate(*wr) * rotate(a2))
+            extra = p.get("extras")
+            if extra:
+                put(extra(variant, which + "_hand"), translate(*wr) * rotate(a2))
+
+        def leg(which):
+            near = which == "near"
+            hip, knee, ank, a1, a2, fa = self.leg_chain(pose, which, pel)
+            put(p["shin"](variant, near), translate(*knee) * rotate(a2))
+            put(p["thigh"](variant, near), translate(*hip) * rotate(a1))
+            put(p["foot"](variant, near), translate(*ank) * rotate(fa))
+
+        arm("far")
+        leg("far")
+        leg("near")
+        put(p["torso"](variant), T)
+        H = T * translate(*d.neck) * rotate(pose.head)
+        put(p["head"](variant), H)
+        if p.get("extras"):
+            put(p["extras"](variant, "head"), H)
+        arm("near")
+        return out
+
+
+def walk_foot(phase, stride, lift, ground, swing_start=0.5, toe=18.0):
+    """Ankle x offset from the hip, ankle y and foot angle at phase 0..1: planted and sliding
+    back (at ground speed) until swing_start, then lifted and carried forward (-x is front)."""
+    phase %= 1.0
+    if phase < swing_start:
+        t = phase / swing_start
+        return -stride / 2 + stride * t, ground, 0.0
+    t = (phase - swing_start) / (1 - swing_start)
+    x = stride / 2 - stride * ease(t)
+    y = ground - lift * math.sin(math.pi * t)
+    ang = toe * math.sin(math.pi * t) * (1 - t) * 2
+    return x, y, ang
