@@ -226,3 +226,28 @@ TEST(DisplayObject, LaterChildrenAreDrawnOnTop) {
     group.render(target);
     EXPECT_EQ(0xFFFF0000u, target.getPixel(0, 0));
 }
+
+TEST(DisplayObject, ChildrenInheritTheBlendOfTheirParent) {
+    struct Probe : rt::DisplayObject {
+        void draw(rt::Bitmap&, const rt::Matrix&, double a, rt::BlendMode b) override {
+            alphaSeen = a;
+            blendSeen = b;
+        }
+        double alphaSeen = -1;
+        rt::BlendMode blendSeen = rt::BlendMode::Normal;
+    };
+    rt::Bitmap target(1, 1);
+    rt::DisplayObject group;
+    Probe child;
+    group.addChild(&child);
+    group.blend = rt::BlendMode::Overlay;
+    group.alpha = 0.5;
+    child.alpha = 2; // counts as 1
+    group.render(target);
+    EXPECT_EQ(rt::BlendMode::Overlay, child.blendSeen);
+    EXPECT_DOUBLE_EQ(0.5, child.alphaSeen);
+    child.alphaSeen = -1;
+    child.alpha = 0; // not drawn at all
+    group.render(target);
+    EXPECT_DOUBLE_EQ(-1, child.alphaSeen);
+}

@@ -227,3 +227,18 @@ TEST(Stage, FrameRateIsClamped) {
     stage.setFrameRate(5000);
     EXPECT_DOUBLE_EQ(1000, stage.frameRate());
 }
+
+TEST(Stage, WheelGoesToTheObjectUnderThePointer) {
+    rt::Stage stage(800, 600);
+    Box box("box", 10);
+    stage.addChild(&box);
+    int onBox = 0, onStage = 0;
+    box.mouseWheel.add([&](const rt::MouseEvent& e) { onBox += e.delta; });
+    stage.mouseWheel.add([&](const rt::MouseEvent&) { ++onStage; });
+    stage.pointerMove(5, 5);
+    stage.pointerWheel(3);
+    stage.pointerMove(50, 50);
+    stage.pointerWheel(-1);
+    EXPECT_EQ(3, onBox);
+    EXPECT_EQ(2, onStage); // bubbled once, then the stage's own
+}
