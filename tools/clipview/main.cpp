@@ -122,62 +122,86 @@ int main(int argc, char** argv) {
         sheets.push_back(std::move(s));
     }
 
-    // Layout: per clip a label line, then its frames in rows of `columns` cells.
-    int cellW = 64, cellH = 32;
-    for (auto& s : sheets)
-        if (!s.bitmaps.empty()) {
-            cellW = std::max(cellW, s.bitmaps[0].width() + 2 * PAD);
-            cellH = std::max(cellH, s.bitmaps[0].height() + 2 * PAD + NUMBER_H);
-        }
-    cellW = std::min(cellW, 1200);
-    int width = std::max(480, columns * cellW + PAD);
-    int height = PAD;
+    // Layout: per clip a label line, then its frames in cells of its own frame size, at most
+    // `columns` to a row; the sheet is cut into pages of about PAGE_H pixels.
+    const int PAGE_W = 1600, PAGE_H = 6000;
+    struct Placed {
+        const Sheet* sheet;
+        int cellW, cellH, perRow, height;
+    };
+    std::vector<std::vector<Placed>> pages(1);
+    int pageHeight = PAD, widest = 480;
     for (auto& s : sheets) {
-        int rows = s.bitmaps.empty() ? 0 : (int(s.bitmaps.size()) + columns - 1) / columns;
-        height += LABEL_H + rows * cellH + PAD;
+        Placed p{&s, 0, 0, 1, LABEL_H + PAD};
+        if (!s.bitmaps.empty()) {
+            p.cellW = std::max(48, s.bitmaps[0].width() + 2 * PAD);
+            p.cellH = s.bitmaps[0].height() + 2 * PAD + NUMBER_H;
+            p.perRow = std::clamp((PAGE_W - PAD) / p.cellW, 1, columns);
+            int rows = (int(s.bitmaps.size()) + p.perRow - 1) / p.perRow;
+            p.height += rows * p.cellH;
+            widest = std::max(widest, p.perRow * p.cellW + 2 * PAD);
+        }
+        if (pageHeight + p.height > PAGE_H && !pages.back().empty()) {
+            pages.emplace_back();
+            pageHeight = PAD;
+        }
+        pages.back().push_back(p);
+        pageHeight += p.height;
     }
-    Bitmap sheet(width, std::min(height, 30000), BACKGROUND);
     TextRenderer labelFont(FontFace::Bold, 13), numberFont(FontFace::Mono, 10);
 
-    int y = PAD;
-    for (auto& s : sheets) {
-        if (y >= sheet.height()) break;
-        std::string label = s.name;
-        if (s.error.empty())
-            label += "  " + std::to_string(s.frames) + (s.frames == 1 ? " frame  " : " frames  ") + "rect " +
-                     std::to_string(s.rect.x) + ", " + std::to_string(s.rect.y) + ", " +
-                     std::to_string(s.rect.width) + " x " + std::to_string(s.rect.height);
-        text(sheet, labelFont, label, LABEL, PAD, y);
-        if (!s.error.empty())
-            text(sheet, numberFont, s.error, ERROR, PAD + labelFont.textWidth(label) + 12, y + 2);
-        y += LABEL_H;
-        for (size_t i = 0; i < s.bitmaps.size(); ++i) {
-            const Bitmap& b = s.bitmaps[i];
-            int cx = PAD + int(i % columns) * cellW, cy = y + int(i / columns) * cellH;
-            int bx = cx + PAD, by = cy + PAD;
-            // A checkerboard under the frame shows its transparency.
-            for (int ty = 0; ty < b.height(); ty += 8)
-                for (int tx = 0; tx < b.width(); tx += 8)
-                    sheet.fillRect(
-                        {bx + tx, by + ty, std::min(8, b.width() - tx), std::min(8, b.height() - ty)},
-                        ((tx + ty) / 8) % 2 ? CHECK_A : CHECK_B);
-            sheet.copyPixels(b, b.rect(), bx, by, true);
-            // The frame rectangle, one pixel outside the frame.
-            hline(sheet, bx - 1, by - 1, b.width() + 2, BOUNDS);
-            hline(sheet, bx - 1, by + b.height(), b.width() + 2, BOUNDS);
-            vline(sheet, bx - 1, by - 1, b.height() + 2, BOUNDS);
-            vline(sheet, bx + b.width(), by - 1, b.height() + 2, BOUNDS);
-            // The registration point: a small cross at clip (0, 0).
-            int ox = bx + (-s.rect.x) * scale, oy = by + (-s.rect.y) * scale;
-            hline(sheet, ox - 3, oy, 7, ORIGIN);
-            vline(sheet, ox, oy - 3, 7, ORIGIN);
-            text(sheet, numberFont, std::to_string(i + 1), NUMBER, bx, by + b.height() + 2);
+    for (size_t page = 0; page < pages.size(); ++page) {
+        int height = PAD;
+        for (const auto& p : pages[page])
+            height += p.height;
+        Bitmap sheet(widest, height, BACKGROUND);
+        int y = PAD;
+        for (const auto& p : pages[page]) {
+            const Sheet& s = *p.sheet;
+            std::string label = s.name;
+            if (s.error.empty())
+                label += "  " + std::to_string(s.frames) + (s.frames == 1 ? " frame  " : " frames  ") +
+                         "rect " + std::to_string(s.rect.x) + ", " + std::to_string(s.rect.y) + ", " +
+                         std::to_string(s.rect.width) + " x " + std::to_string(s.rect.height);
+            text(sheet, labelFont, label, LABEL, PAD, y);
+            if (!s.error.empty())
+                text(sheet, numberFont, s.error, ERROR, PAD + labelFont.textWidth(label) + 12, y + 2);
+            y += LABEL_H;
+            for (size_t i = 0; i < s.bitmaps.size(); ++i) {
+                const Bitmap& b = s.bitmaps[i];
+                int bx = PAD + int(i % p.perRow) * p.cellW + PAD, by = y + int(i / p.perRow) * p.cellH + PAD;
+                // A checkerboard under the frame shows its transparency.
+                for (int ty = 0; ty < b.height(); ty += 8)
+                    for (int tx = 0; tx < b.width(); tx += 8)
+                        sheet.fillRect(
+                            {bx + tx, by + ty, std::min(8, b.width() - tx), std::min(8, b.height() - ty)},
+                            ((tx + ty) / 8) % 2 ? CHECK_A : CHECK_B);
+                sheet.copyPixels(b, b.rect(), bx, by, true);
+                // The frame rectangle, one pixel outside the frame.
+                hline(sheet, bx - 1, by - 1, b.width() + 2, BOUNDS);
+                hline(sheet, bx - 1, by + b.height(), b.width() + 2, BOUNDS);
+                vline(sheet, bx - 1, by - 1, b.height() + 2, BOUNDS);
+                vline(sheet, bx + b.width(), by - 1, b.height() + 2, BOUNDS);
+                // The registration point: a small cross at clip (0, 0).
+                int ox = bx + (-s.rect.x) * scale, oy = by + (-s.rect.y) * scale;
+                hline(sheet, ox - 3, oy, 7, ORIGIN);
+                vline(sheet, ox, oy - 3, 7, ORIGIN);
+                text(sheet, numberFont, std::to_string(i + 1), NUMBER, bx, by + b.height() + 2);
+            }
+            int rows = s.bitmaps.empty() ? 0 : (int(s.bitmaps.size()) + p.perRow - 1) / p.perRow;
+            y += rows * p.cellH + PAD;
         }
-        int rows = s.bitmaps.empty() ? 0 : (int(s.bitmaps.size()) + columns - 1) / columns;
-        y += rows * cellH + PAD;
+        // Pages after the first are named sheet-2.png, sheet-3.png, ...
+        std::string path = out;
+        if (page > 0) {
+            size_t dot = out.rfind('.');
+            std::string stem = dot == std::string::npos ? out : out.substr(0, dot);
+            path = stem + "-" + std::to_string(page + 1) + (dot == std::string::npos ? "" : out.substr(dot));
+        }
+        if (!sheet.savePng(path)) return 1;
+        std::printf("clipview: page %zu of %zu, %zu clips, %dx%d written to %s\n", page + 1, pages.size(),
+                    pages[page].size(), sheet.width(), sheet.height(), path.c_str());
     }
-    if (!sheet.savePng(out)) return 1;
-    std::printf("clipview: %zu clips, %d unreadable, sheet %dx%d written to %s\n", sheets.size(), failures,
-                sheet.width(), sheet.height(), out.c_str());
+    std::printf("clipview: %zu clips, %d unreadable\n", sheets.size(), failures);
     return failures ? 1 : 0;
 }
