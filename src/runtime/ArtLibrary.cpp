@@ -41,7 +41,7 @@ std::string ArtLibrary::findFile(const std::string& className) {
     return "";
 }
 
-std::shared_ptr<const ClipData> ArtLibrary::load(const std::string& className) {
+std::shared_ptr<const ClipData> ArtLibrary::load(const std::string& className, bool keep) {
     {
         std::lock_guard<std::mutex> lock(cacheMutex);
         auto it = cache.find(className);
@@ -62,6 +62,7 @@ std::shared_ptr<const ClipData> ArtLibrary::load(const std::string& className) {
         throw;
     }
     loading.erase(className);
+    if (!keep) return clip;
     std::lock_guard<std::mutex> lock(cacheMutex);
     // Another thread may have read it meanwhile: keep the first so every caller shares one.
     auto [it, inserted] = cache.emplace(className, clip);

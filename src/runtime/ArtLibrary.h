@@ -17,9 +17,10 @@ public:
     // The file of a clip class ("" when none); a class name must be letters, digits and '_'.
     static std::string findFile(const std::string& className);
     static bool exists(const std::string& className) { return !findFile(className).empty(); }
-    // The clip, read once and kept; throws ClipError when it is missing or malformed.
-    // Safe to call from several threads.
-    static std::shared_ptr<const ClipData> load(const std::string& className);
+    // The clip, read once and kept (with keep false, read but not kept unless it already is:
+    // the animation cache renders each clip once and needs no copy afterwards); throws
+    // ClipError when it is missing or malformed. Safe to call from several threads.
+    static std::shared_ptr<const ClipData> load(const std::string& className, bool keep = true);
     // The same, but a failure is logged (kind 2) and gives none.
     static std::shared_ptr<const ClipData> tryLoad(const std::string& className);
     // The class names of every clip in one folder ("art/"), sorted.

@@ -25,7 +25,7 @@ void VorAnimCache::addClip(const std::string& key, const std::string& clipClass,
 std::shared_ptr<VorAnimation> VorAnimCache::render(const std::string& clipClass, std::string& error) {
     auto anim = std::make_shared<VorAnimation>();
     try {
-        anim->buildCacheFromClip(*rt::ArtLibrary::load(clipClass));
+        anim->buildCacheFromClip(*rt::ArtLibrary::load(clipClass, false));
     } catch (const std::exception& e) {
         // Bad art must not stop the game: the key still gets an animation, one empty frame.
         error = e.what();
@@ -64,7 +64,7 @@ void VorAnimCache::renderParallel(const std::vector<std::string>& classes, uint3
     std::vector<rt::IntRect> rects(classes.size());
     parallelFor(classes.size(), threads, [&](size_t i) {
         try {
-            clips[i] = rt::ArtLibrary::load(classes[i]);
+            clips[i] = rt::ArtLibrary::load(classes[i], false);
             rects[i] = VorAnimation::renderRect(*clips[i]);
         } catch (const std::exception&) {
             results[i] = render(classes[i], errors[i]); // the empty animation and its error

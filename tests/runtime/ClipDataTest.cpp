@@ -231,3 +231,11 @@ TEST_F(ClipLibrary, ClipsThatNestThemselvesAreRefused) {
         EXPECT_NE(std::string(e.what()).find("nests itself"), std::string::npos) << e.what();
     }
 }
+
+TEST_F(ClipLibrary, ClipsReadWithoutKeepingAreNotKept) {
+    auto a = ArtLibrary::load("Crate_mc", false);
+    auto b = ArtLibrary::load("Crate_mc", false);
+    EXPECT_NE(a, b);
+    auto kept = ArtLibrary::load("Crate_mc");
+    EXPECT_EQ(ArtLibrary::load("Crate_mc", false), kept); // a kept clip is shared
+}

@@ -2,6 +2,7 @@
 #include "runtime/App.h"
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
+#include "runtime/ClipData.h"
 #include "runtime/Log.h"
 #include "runtime/Paths.h"
 
@@ -261,4 +262,27 @@ TEST_F(AnimCache, WithoutAnAppTheStepsRunInsideStart) {
     registerClips(12);
     cache.start();
     EXPECT_EQ(events, (Events{"start", "41.67", "83.33", "finish"}));
+}
+
+TEST(AnimationTrim, FramesAreCutToTheirInkGrownByOnePixel) {
+    auto clip = rt::ClipData::parse(R"~(<svg xmlns="http://www.w3.org/2000/svg">
+        <g data-frame="1"><rect x="10" y="10" width="4" height="4" fill="#ff0000"/></g>
+        <g data-frame="2"><rect x="-30" y="0" width="10" height="2" fill="#00ff00"/></g></svg>)~",
+                                    "trim.svg", "Trim_mc");
+    VorAnimation a;
+    a.createBmpFramesFromMC(*clip);
+    ASSERT_EQ(a.totalFrames, 2u);
+    ASSERT_EQ(a.framesX->size(), 2u);
+    EXPECT_EQ((*a.framesX)[0], 9);
+    EXPECT_EQ((*a.framesY)[0], 9);
+    EXPECT_EQ((*a.frames)[0]->width(), 6);
+    EXPECT_EQ((*a.frames)[0]->getPixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ((*a.frames)[0]->getPixel(0, 0), 0u);
+    EXPECT_EQ((*a.framesX)[1], -31);
+    // The widest frame gives the width and its left edge.
+    EXPECT_EQ(a.width, 12);
+    EXPECT_EQ(a.x, -31);
+    EXPECT_EQ(a.height, 6);
+    EXPECT_EQ(a.y, 9);
+    VorAnimation::disposeScratch();
 }
