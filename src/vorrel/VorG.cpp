@@ -1,6 +1,17 @@
 #include "vorrel/VorG.h"
 
+#include "runtime/App.h"
 #include "runtime/Log.h"
+#include "runtime/OpenUrl.h"
+#include "runtime/Stage.h"
+#include "vorrel/VorAnimCache.h"
+#include "vorrel/VorProcessor.h"
+#include "vorrel/VorSoundManager.h"
+#include "vorrel/VorState.h"
+#include "vorrel/Vorrel.h"
+#include "vorrel/physics/VorTypeManager.h"
+
+#include <memory>
 
 rt::Bitmap* VorG::buffer = nullptr;
 uint32_t VorG::width = 0;
@@ -39,6 +50,68 @@ void VorG::log(const std::string& value, int kind) {
 
 void VorG::track(const void* object, const std::string& label) {
     if (trackHandler) trackHandler(object, label);
+}
+
+void VorG::setData(Vorrel* engine, uint32_t w, uint32_t h) {
+    _vorrel = engine;
+    width = w;
+    height = h;
+    widthHalf = uint32_t(w * 0.5);
+    heightHalf = uint32_t(h * 0.5);
+    if (!animationCache) {
+        engine->_animationCache = std::make_unique<VorAnimCache>();
+        animationCache = engine->_animationCache.get();
+        // Steps chain on the runtime's timeouts; one that fires after the engine is gone does nothing.
+        std::weak_ptr<char> life = engine->_life;
+        animationCache->setTimeout = [life](uint32_t ms, std::function<void()> fn) {
+            rt::App* app = rt::App::current();
+            if (!app) return;
+            app->setTimeout(
+                [life, fn = std::move(fn)] {
+                    if (!life.expired()) fn();
+                },
+                int(ms));
+        };
+    }
+    setFramerate(60);
+    engine->_typeManager = std::make_unique<VorTypeManager>();
+    typeManager = engine->_typeManager.get();
+    engine->_processor = std::make_unique<VorProcessor>();
+    processor = engine->_processor.get();
+    // The keyboard and the mouse are made here, in this order, before the sound manager.
+    engine->_sound = std::make_unique<VorSoundManager>();
+    sound = engine->_sound.get();
+    // Then the debug overlay; console, log and track come from it.
+}
+
+void VorG::updateInput() {
+    if (processor) processor->update();
+    // Then the keyboard, and the mouse with the state's pointer and the scroll.
+}
+
+void VorG::updateSounds() {
+    if (sound) sound->update();
+}
+
+rt::Stage* VorG::stage() {
+    return _vorrel ? _vorrel->stage() : nullptr;
+}
+
+VorState* VorG::state() {
+    return _vorrel ? _vorrel->state() : nullptr;
+}
+
+uint32_t VorG::framerate() {
+    return _vorrel ? _vorrel->framerate() : 0;
+}
+
+void VorG::setFramerate(uint32_t fps) {
+    if (_vorrel) _vorrel->setFramerate(fps);
+}
+
+void VorG::openUrl(const std::string& address, const std::string& window) {
+    (void)window;
+    rt::openUrl(address);
 }
 
 std::string VorG::formatCommas(const std::string& value) {

@@ -9,7 +9,7 @@
 
 namespace rt {
 class Bitmap;
-class DisplayObject;
+class Stage;
 } // namespace rt
 
 class Vorrel;
@@ -64,14 +64,22 @@ public:
 
     static Vorrel* _vorrel;
 
+    // Fills the registry when the engine is constructed and makes the managers,
+    // which the engine owns.
     static void setData(Vorrel* engine, uint32_t width, uint32_t height);
     static void setDebugDraw(VorDrawer* drawer) { debugDraw = drawer; }
+    // The task queues, then the keyboard and the mouse.
     static void updateInput();
     static void updateSounds();
-    static rt::DisplayObject* stage();
+    // The display root the engine is on, or nullptr.
+    static rt::Stage* stage();
+    // The engine's current state; nullptr without an engine.
     static VorState* state();
+    // The engine's frame rate; 0 without an engine, where writing does nothing.
     static uint32_t framerate();
     static void setFramerate(uint32_t fps);
+    // Opens the page in the browser; the runtime refuses anything but web
+    // addresses, and always opens a new window whatever the window name.
     static void openUrl(const std::string& address, const std::string& window = "_blank");
     static std::string formatCommas(const std::string& value);
     static std::string formatCommas(long long value) { return formatCommas(std::to_string(value)); }

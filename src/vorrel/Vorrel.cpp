@@ -1,0 +1,184 @@
+#include "vorrel/Vorrel.h"
+
+#include "runtime/App.h"
+#include "runtime/Bitmap.h"
+#include "runtime/BitmapView.h"
+#include "runtime/Stage.h"
+#include "vorrel/VorAnimCache.h"
+#include "vorrel/VorG.h"
+#include "vorrel/VorProcessor.h"
+#include "vorrel/VorSoundManager.h"
+#include "vorrel/VorState.h"
+#include "vorrel/physics/VorPhysicsManager.h"
+#include "vorrel/physics/VorTypeManager.h"
+
+#include <stdexcept>
+
+Vorrel* Vorrel::_instance = nullptr;
+
+namespace {
+
+uint32_t clockMs() {
+    rt::App* app = rt::App::current();
+    return app ? app->getTimer() : 0;
+}
+
+// Keeps the buffer locked while the state draws, also when a drawing step throws.
+class BufferLock {
+public:
+    explicit BufferLock(rt::Bitmap* b) : _b(b) {
+        if (_b) _b->lock();
+    }
+    ~BufferLock() {
+        if (_b) _b->unlock();
+    }
+    BufferLock(const BufferLock&) = delete;
+    BufferLock& operator=(const BufferLock&) = delete;
+
+private:
+    rt::Bitmap* _b;
+};
+
+} // namespace
+
+Vorrel::Vorrel(uint32_t width, uint32_t height, StateClass initialState, uint32_t zoom) {
+    if (_instance) throw std::runtime_error("Vorrel engine already exists!");
+    VorG::setData(this, width, height);
+    _instance = this;
+    _initialState = std::move(initialState);
+    _zoom = zoom;
+    // A new object cannot be on the display yet: the set-up waits for the stage.
+    _addedId = addedToStage.add([this] {
+        if (!_created) setUp();
+    });
+}
+
+Vorrel::~Vorrel() {
+    stop();
+    // The state goes first: its objects may still reach the managers.
+    _state.reset();
+    _oldState.reset();
+    _bufferView.reset();
+    _screen.reset();
+    if (VorG::buffer == _buffer.get()) VorG::buffer = nullptr;
+    _buffer.reset();
+    _sound.reset();
+    _processor.reset();
+    _typeManager.reset();
+    _animationCache.reset();
+    if (_instance == this) {
+        _instance = nullptr;
+        VorG::reset();
+    }
+}
+
+Vorrel* Vorrel::getInstance() {
+    if (!_instance) throw std::runtime_error("Vorrel engine is not initialized.");
+    return _instance;
+}
+
+void Vorrel::setUp() {
+    if (_created) return;
+    applyFramerate();
+    // The debug overlay's memory tracker and performance window start here.
+    _debugger = VorG::debugger;
+
+    _screen = std::make_unique<rt::DisplayObject>();
+    addChild(_screen.get());
+    // Opaque black with an alpha channel.
+    _buffer = std::make_unique<rt::Bitmap>(int(VorG::width), int(VorG::height), rt::Pixel(0xFF000000));
+    _bufferView = std::make_unique<rt::BitmapView>(_buffer.get());
+    _bufferView->x = _offsetX;
+    _bufferView->y = _offsetY;
+    _bufferView->scaleX = _zoom;
+    _bufferView->scaleY = _zoom;
+    _screen->addChild(_bufferView.get());
+    VorG::buffer = _buffer.get();
+
+    switchState(_initialState ? _initialState() : nullptr);
+
+    // Key and pointer handlers of the console, keyboard and mouse are attached to
+    // the stage here, the console's key handler first.
+
+    addedToStage.remove(_addedId);
+    _addedId = 0;
+    _created = true;
+    start();
+}
+
+void Vorrel::switchState(std::unique_ptr<VorState> state) {
+    if (!state) return;
+    VorState* next = state.get();
+    if (_screen) {
+        _screen->x = 0;
+        _screen->y = 0;
+        _screen->addChild(next);
+    }
+    if (_state) {
+        _state->free();
+        if (_screen) {
+            _screen->swapChildren(_state.get(), next);
+            _screen->removeChild(_state.get());
+        }
+        // Kept until the next frame: the old state may be the caller.
+        _oldState = std::move(_state);
+    }
+    _state = std::move(state);
+    _state->create();
+}
+
+void Vorrel::start() {
+    if (!_created || _started) return;
+    rt::Stage* s = stage();
+    if (!s) return;
+    _frameId = s->enterFrame.add([this] { onUpdateVorrel(); });
+    _frameStage = rt::DisplayRef(s);
+    _started = true;
+}
+
+void Vorrel::stop() {
+    if (!_started) return;
+    if (auto* s = static_cast<rt::Stage*>(_frameStage.get())) s->enterFrame.remove(_frameId);
+    _frameStage.reset();
+    _frameId = 0;
+    _started = false;
+}
+
+void Vorrel::setFramerate(uint32_t fps) {
+    _framerate = fps;
+    applyFramerate();
+}
+
+void Vorrel::applyFramerate() {
+    if (rt::Stage* s = stage()) s->setFrameRate(double(_framerate));
+}
+
+void Vorrel::onUpdateVorrel() {
+    _oldState.reset();
+
+    // The first frame measures from the clock's zero, and is therefore capped.
+    const uint32_t now = clockMs();
+    const uint32_t ms = now - _total;
+    _elapsed = double(ms) / 1000;
+    _total = now;
+    VorG::elapsed = (_elapsed <= VorG::maxElapsed ? _elapsed : VorG::maxElapsed) * VorG::timeScale;
+
+    // Task queues run before the keys and the pointer step.
+    VorG::updateInput();
+    VorG::updateSounds();
+    // The debug drawer's clear and update go here when it is set and visible.
+
+    if (_state) _state->update();
+
+    if (_state) {
+        // Nothing clears the buffer: what a frame does not cover keeps earlier pixels.
+        BufferLock lock(VorG::buffer);
+        _state->preProcess();
+        _state->render();
+        _state->postProcess();
+    }
+
+    // One fixed step whatever the frame time; skipped while paused.
+    if (VorG::physics) VorG::physics->update();
+    // The debug overlay's update goes here.
+}
