@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sstream>
 
@@ -188,13 +190,39 @@ ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
 }
 } // namespace
 
+namespace {
+// A clip whose rectangle lies this far out is broken data: it would only make whole-number
+// conversions overflow and bitmaps that cannot be allocated.
+constexpr double FARTHEST = 1e6;
+// The largest bitmap a clip frame may take (a 3072 by 1792 level picture is 5.5 million pixels).
+constexpr int64_t MOST_PIXELS = 64ll << 20;
+
+bool sane(const ClipBox& b) {
+    for (double v : {b.x, b.y, b.width, b.height})
+        if (!std::isfinite(v) || std::fabs(v) > FARTHEST) return false;
+    return true;
+}
+
+bool allocatable(const ClipData& clip, const IntRect& rect) {
+    if (rect.empty()) return true;
+    if (int64_t(rect.width) * int64_t(rect.height) <= MOST_PIXELS) return true;
+    log(clip.file + ": the frame rectangle of " + std::to_string(rect.width) + " x " +
+            std::to_string(rect.height) + " pixels is too large to render",
+        2);
+    return false;
+}
+} // namespace
+
 ClipBox ClipRenderer::clipRect(const ClipData& clip) {
-    if (auto b = clip.boundsRect()) return *b;
-    return geometry(clip, 1, false);
+    ClipBox b = clip.boundsRect() ? *clip.boundsRect() : geometry(clip, 1, false);
+    if (b.empty || sane(b)) return b;
+    log(clip.file + ": the clip's rectangle lies out of range", 2);
+    return ClipBox();
 }
 
 ClipBox ClipRenderer::inkRect(const ClipData& clip, int frame) {
-    return geometry(clip, frame, true);
+    ClipBox b = geometry(clip, frame, true);
+    return sane(b) ? b : ClipBox();
 }
 
 std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRect& rect, bool withChildren,
@@ -203,9 +231,10 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
     first = std::max(1, first);
     int last = count <= 0 ? int(clip.totalFrames()) : std::min(int(clip.totalFrames()), first + count - 1);
     Handle handle;
-    bool ok = !rect.empty() && first <= last && open(handle, clip, withChildren, first, last);
+    bool fits = allocatable(clip, rect);
+    bool ok = fits && !rect.empty() && first <= last && open(handle, clip, withChildren, first, last);
     for (int f = first; f <= last; ++f) {
-        Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
+        Bitmap bmp(fits ? std::max(0, rect.width) : 0, fits ? std::max(0, rect.height) : 0);
         if (ok) renderInto(handle.h, f, rect, bmp, clip.file);
         frames.push_back(std::move(bmp));
     }
@@ -214,6 +243,7 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
 
 Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect& rect, bool withChildren) {
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
+    if (!allocatable(clip, rect)) return Bitmap();
     Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
     Handle handle;
     if (!rect.empty() && open(handle, clip, withChildren, frame, frame))

@@ -100,3 +100,14 @@ TEST(ClipRenderer, GradientsInDefinitionsStillResolve) {
     Bitmap b = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 4});
     EXPECT_EQ(b.getPixel(2, 2), 0xFF0000FFu);
 }
+
+TEST(ClipRenderer, AbsurdRectanglesAreRefusedNotAllocated) {
+    auto far = parse(
+        R"~(<rect data-name="e_bounds" x="0" y="0" width="1e9" height="10"/><rect width="2" height="2"/>)~");
+    EXPECT_TRUE(ClipRenderer::clipRect(*far).empty);
+    auto clip = parse(R"~(<rect width="2" height="2"/>)~");
+    EXPECT_TRUE(ClipRenderer::renderFrame(*clip, 1, {0, 0, 100000, 100000}).empty());
+    auto frames = ClipRenderer::renderFrames(*clip, {0, 0, 100000, 100000});
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_TRUE(frames[0].empty());
+}
