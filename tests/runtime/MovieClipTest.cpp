@@ -152,3 +152,32 @@ TEST_F(DisplayClips, TextFieldsDrawTheirText) {
     EXPECT_GT(lit, 100);
     stage.removeChild(&tf);
 }
+
+TEST_F(DisplayClips, ButtonsOfAClipAnswerThePointer) {
+    Stage stage(200, 120);
+    MovieClip* menu = stage.addChild(MovieClip::create("TestMenu_mc"));
+    menu->stop();
+    std::vector<std::string> log;
+    for (const char* n : {"btn1", "btn2", "btn3"}) {
+        MovieClip* b = clipNamed(*menu, n);
+        b->mouseChildren = false;
+        std::string name = n;
+        b->mouseOver.add([b, &log, name](const MouseEvent&) {
+            b->gotoAndStop(2);
+            log.push_back("over " + name);
+        });
+        b->mouseOut.add([b, &log, name](const MouseEvent&) {
+            b->gotoAndStop(1);
+            log.push_back("out " + name);
+        });
+        b->mouseDown.add([&log, name](const MouseEvent& e) {
+            if (e.currentTarget == e.target) log.push_back("down " + name);
+        });
+    }
+    stage.pointerMove(60, 20);
+    EXPECT_EQ(clipNamed(*menu, "btn1")->currentFrame(), 2);
+    stage.pointerMove(60, 57); // onto the overlap: the third button is on top
+    stage.pointerDown(60, 57);
+    EXPECT_EQ(clipNamed(*menu, "btn1")->currentFrame(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"over btn1", "out btn1", "over btn3", "down btn3"}));
+}
