@@ -179,7 +179,8 @@ def build():
                         ("HulkGreenAttackFront_mc", attack_front()), ("HulkGreenAttackGround_mc", attack_ground())):
         c = Clip(name, RIG)
         for pose in poses:
-            c.frame().draw(HULK.shapes(pose, None))
+            fr = c.frame()
+            HULK.draw(fr, pose, None)
         out.append(c)
     out.append(parts_sheet())
     return out

@@ -137,41 +137,64 @@ class Character:
         knee = (hip[0] + d.thigh * math.cos(math.radians(a1)), hip[1] + d.thigh * math.sin(math.radians(a1)))
         return hip, knee, ank, a1, a2, fa
 
+    def draw(self, frame, pose, variant):
+        """Draws the pose into a frame: every part is defined once per clip and placed with
+        its transform, so a frame costs one <use> per part."""
+        clip = frame.clip
+        tag = "".join(ch for ch in str(variant) if ch.isalnum())
+
+        def place(key, shapes_fn, m):
+            ref = "%s_%s" % (key, tag)
+            if ref not in clip.def_ids:
+                clip.define(ref, shapes_fn())
+            if clip.def_points[ref]:
+                frame.use(ref, m)
+
+        self._walk(pose, variant, place)
+
     def shapes(self, pose, variant):
-        p, d = self.p, self.d
-        pel, T = self.joints(pose)
+        """The pose as plain shapes (for pieces and tests)."""
         out = []
 
-        def put(shapes, m):
-            out.extend(s.mapped(m) for s in shapes)
+        def place(key, shapes_fn, m):
+            out.extend(s.mapped(m) for s in shapes_fn())
+
+        self._walk(pose, variant, place)
+        return out
+
+    def _walk(self, pose, variant, place):
+        p, d = self.p, self.d
+        pel, T = self.joints(pose)
+
+        def put(shapes_fn, m, key):
+            place(key, shapes_fn, m)
 
         def arm(which):
             near = which == "near"
             sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
-            put(p["upper"](variant, near), translate(*sh) * rotate(a1))
-            put(p["fore"](variant, near), translate(*el) * rotate(a2))
-            put(p["hand"](variant, near), translate(*wr) * rotate(a2))
+            put(lambda: p["upper"](variant, near), translate(*sh) * rotate(a1), "upper" + which)
+            put(lambda: p["fore"](variant, near), translate(*el) * rotate(a2), "fore" + which)
+            put(lambda: p["hand"](variant, near), translate(*wr) * rotate(a2), "hand" + which)
             extra = p.get("extras")
             if extra:
-                put(extra(variant, which + "_hand"), translate(*wr) * rotate(a2))
+                put(lambda: extra(variant, which + "_hand"), translate(*wr) * rotate(a2), "x" + which)
 
         def leg(which):
             near = which == "near"
             hip, knee, ank, a1, a2, fa = self.leg_chain(pose, which, pel)
-            put(p["shin"](variant, near), translate(*knee) * rotate(a2))
-            put(p["thigh"](variant, near), translate(*hip) * rotate(a1))
-            put(p["foot"](variant, near), translate(*ank) * rotate(fa))
+            put(lambda: p["shin"](variant, near), translate(*knee) * rotate(a2), "shin" + which)
+            put(lambda: p["thigh"](variant, near), translate(*hip) * rotate(a1), "thigh" + which)
+            put(lambda: p["foot"](variant, near), translate(*ank) * rotate(fa), "foot" + which)
 
         arm("far")
         leg("far")
         leg("near")
-        put(p["torso"](variant), T)
+        put(lambda: p["torso"](variant), T, "torso")
         H = T * translate(*d.neck) * rotate(pose.head)
-        put(p["head"](variant), H)
+        put(lambda: p["head"](variant), H, "head")
         if p.get("extras"):
-            put(p["extras"](variant, "head"), H)
+            put(lambda: p["extras"](variant, "head"), H, "xhead")
         arm("near")
-        return out
 
 
 def walk_foot(phase, stride, lift, ground, swing_start=0.5, toe=18.0):

@@ -215,7 +215,8 @@ def build():
         for action in ("Attack", "Stand", "Walk"):
             c = Clip("Skeleton%s%s_mc" % (v, action), RIG)
             for pose in poses[action]:
-                c.frame().draw(SKELETON.shapes(pose, v))
+                fr = c.frame()
+                SKELETON.draw(fr, pose, v)
             out.append(c)
     out.append(parts_sheet())
     return out

@@ -231,7 +231,8 @@ def build():
         for action in ("Stand", "Walk", "Attack"):
             c = Clip(clip_name(colour, armor, action), RIG)
             for pose in poses[action]:
-                c.frame().draw(ZOMBIE.shapes(pose, (colour, armor)))
+                fr = c.frame()
+                ZOMBIE.draw(fr, pose, (colour, armor))
             out.append(c)
     out.append(parts_sheet())
     return out
