@@ -2,7 +2,10 @@
 #include "vorrel/VorG.h"
 #include "vorrel/VorObject.h"
 #include "vorrel/VorSound.h"
+#include "vorrel/VorState.h"
+#include "vorrel/Vorrel.h"
 
+#include "runtime/App.h"
 #include "runtime/Mixer.h"
 #include "runtime/Paths.h"
 
@@ -313,4 +316,33 @@ TEST_F(VorSoundManagerTest, AddAndRemoveUseSlots) {
     manager->remove(a, true);
     EXPECT_EQ((std::vector<VorSound*>{b, c}), manager->members);
     delete a;
+}
+
+// The engine's frame delivers the ends of sounds: a player is freed in the first frame after
+// its sound has played out.
+TEST(VorSoundManagerEngine, TheFrameLoopFreesFinishedPlayers) {
+    VorG::reset();
+    rt::Mixer mixer(rt::Mixer::Output::Headless);
+    rt::Mixer::setCurrent(&mixer);
+    rt::AppOptions o;
+    o.headless = true;
+    auto app = std::make_unique<rt::App>(o);
+    auto engine = std::make_unique<Vorrel>(800, 600, Vorrel::stateClass<VorState>());
+    app->stage().addChild(engine.get());
+    ASSERT_NE(nullptr, VorG::sound);
+    EXPECT_NEAR(727.27, VorSoundManager::stageRadius, 0.01);
+    VorG::sound->addSound("tone", constant(1000, 50));
+    VorSound* s = VorG::sound->play("tone");
+    ASSERT_NE(nullptr, s);
+    std::vector<int16_t> out(2 * 28 * RATE / 1000);
+    for (int frame = 0; frame < 2; frame++) { // 28 ms of sound per 28 ms frame
+        mixer.render(out.data(), out.size() / 2);
+        EXPECT_TRUE(s->exists) << frame;
+        app->runFrames(1, 28);
+    }
+    EXPECT_FALSE(s->exists);
+    EXPECT_EQ(s, VorG::sound->play("tone"));
+    engine.reset();
+    app.reset();
+    rt::Mixer::setCurrent(nullptr);
 }
