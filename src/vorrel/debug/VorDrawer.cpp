@@ -1,0 +1,126 @@
+#include "vorrel/debug/VorDrawer.h"
+
+#include "runtime/PixelOps.h"
+#include "vorrel/VorG.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+rt::Pixel tint(uint32_t rgb, double alpha) {
+    const uint32_t a = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    return rt::premultiply((a << 24) | (rgb & 0xFFFFFF));
+}
+
+void blendPixel(rt::Bitmap& b, int px, int py, rt::Pixel p) {
+    if (px < 0 || py < 0 || px >= b.width() || py >= b.height()) return;
+    b.row(py)[px] = rt::px::over(p, b.row(py)[px]);
+}
+} // namespace
+
+VorDrawer::VorDrawer()
+    : _canvas(int(std::max<uint32_t>(VorG::width, 1)), int(std::max<uint32_t>(VorG::height, 1))) {}
+
+void VorDrawer::update() {
+    if (!VorG::debug) return;
+    x = VorG::scroll.x;
+    y = VorG::scroll.y;
+}
+
+void VorDrawer::line(double x1, double y1, double x2, double y2, uint32_t color) {
+    const rt::Pixel p = tint(color, thicknessAlpha);
+    x1 += x, x2 += x, y1 += y, y2 += y;
+    const int steps = int(std::ceil(std::max(std::abs(x2 - x1), std::abs(y2 - y1))));
+    int lastX = INT32_MIN, lastY = INT32_MIN;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps ? double(i) / steps : 0;
+        const int px = int(std::floor(x1 + (x2 - x1) * t)), py = int(std::floor(y1 + (y2 - y1) * t));
+        if (px == lastX && py == lastY) continue;
+        blendPixel(_canvas, px, py, p);
+        lastX = px, lastY = py;
+    }
+}
+
+void VorDrawer::fill(const std::vector<VorPoint>& path, uint32_t color) {
+    if (path.size() < 3) return;
+    const rt::Pixel p = tint(color, fillAlpha);
+    double top = path[0].y, bottom = path[0].y;
+    for (const VorPoint& v : path)
+        top = std::min(top, v.y), bottom = std::max(bottom, v.y);
+    const int y0 = std::max(0, int(std::floor(top + y))),
+              y1 = std::min(_canvas.height(), int(std::ceil(bottom + y)));
+    std::vector<double> xs;
+    for (int py = y0; py < y1; ++py) {
+        // Even-odd rule at the pixel row's centre.
+        const double cy = py + 0.5 - y;
+        xs.clear();
+        for (size_t i = 0; i < path.size(); ++i) {
+            const VorPoint& a = path[i];
+            const VorPoint& b = path[(i + 1) % path.size()];
+            if ((a.y <= cy) != (b.y <= cy)) xs.push_back(a.x + (cy - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+            const int from = std::max(0, int(std::ceil(xs[i] + x - 0.5)));
+            const int to = std::min(_canvas.width(), int(std::ceil(xs[i + 1] + x - 0.5)));
+            for (int px = from; px < to; ++px)
+                blendPixel(_canvas, px, py, p);
+        }
+    }
+}
+
+void VorDrawer::drawBasicRectangle(double rx, double ry, double w, double h, uint32_t color) {
+    drawRectangle(rx, ry, rx + w, ry + h, color);
+}
+
+void VorDrawer::drawBasicSolidRectangle(double rx, double ry, double w, double h, uint32_t color) {
+    drawSolidRectangle(rx, ry, rx + w, ry + h, color);
+}
+
+void VorDrawer::drawRectangle(double x1, double y1, double x2, double y2, uint32_t color) {
+    if (!_isVisible) return;
+    line(x1, y1, x2, y1, color);
+    line(x2, y1, x2, y2, color);
+    line(x2, y2, x1, y2, color);
+    line(x1, y2, x1, y1, color);
+}
+
+void VorDrawer::drawSolidRectangle(double x1, double y1, double x2, double y2, uint32_t color) {
+    if (!_isVisible) return;
+    fill({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, color);
+    drawRectangle(x1, y1, x2, y2, color);
+}
+
+void VorDrawer::drawPolygon(const std::vector<std::optional<VorPoint>>& points, uint32_t color) {
+    if (!_isVisible || points.empty() || !points[0]) return;
+    VorPoint last = *points[0];
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (!points[i]) continue;
+        line(last.x, last.y, points[i]->x, points[i]->y, color);
+        last = *points[i];
+    }
+}
+
+void VorDrawer::drawSolidPolygon(const std::vector<std::optional<VorPoint>>& points, uint32_t color) {
+    if (!_isVisible || points.empty() || !points[0]) return;
+    std::vector<VorPoint> path;
+    for (const auto& p : points)
+        if (p) path.push_back(*p);
+    fill(path, color);
+    drawPolygon(points, color);
+}
+
+void VorDrawer::drawLine(double x1, double y1, double x2, double y2, uint32_t color) {
+    if (!_isVisible) return;
+    line(x1, y1, x2, y2, color);
+}
+
+void VorDrawer::drawCross(double cx, double cy, uint32_t color) {
+    if (!_isVisible) return;
+    line(cx - 3, cy, cx + 3, cy, color);
+    line(cx, cy - 3, cx, cy + 3, color);
+}
+
+void VorDrawer::draw(rt::Bitmap& target) const {
+    if (_isVisible) target.copyPixels(_canvas, _canvas.rect(), 0, 0, true);
+}

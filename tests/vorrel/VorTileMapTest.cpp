@@ -1,0 +1,261 @@
+#include "vorrel/VorTileMap.h"
+#include "runtime/Bitmap.h"
+#include "runtime/ClipData.h"
+#include "vorrel/VorG.h"
+#include "vorrel/VorTile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::shared_ptr<const rt::ClipData> clip(const std::string& body, const std::string& name = "Art_mc") {
+    return rt::ClipData::parse("<svg xmlns=\"http://www.w3.org/2000/svg\">" + body + "</svg>", name + ".svg",
+                               name);
+}
+
+std::string marker(double x, double y, double w = 128, double h = 128) {
+    return "<rect data-name=\"e_tile\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+           "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" fill=\"none\"/>";
+}
+
+// cols x rows markers on the 128-pixel grid, over a red field.
+std::shared_ptr<const rt::ClipData> grid(int cols, int rows) {
+    std::string body = "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(cols * 128) + "\" height=\"" +
+                       std::to_string(rows * 128) + "\" fill=\"#ff0000\"/>";
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            body += marker(c * 128, r * 128);
+    return clip(body);
+}
+
+// The step timer, driven by hand.
+struct Timers {
+    std::map<int, std::function<void()>> running;
+    int lastId = 0;
+    int ticks = 0;
+    void install(VorTileMap& m) {
+        m.startInterval = [this](uint32_t, std::function<void()> f) {
+            running[++lastId] = std::move(f);
+            return lastId;
+        };
+        m.stopInterval = [this](int id) { running.erase(id); };
+    }
+    // Fires the one running timer; false when none runs.
+    bool tick() {
+        if (running.empty()) return false;
+        ++ticks;
+        auto f = running.begin()->second;
+        f();
+        return true;
+    }
+    void drain() {
+        while (tick()) {
+        }
+    }
+};
+
+class TileMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VorG::width = 800;
+        VorG::height = 600;
+        VorG::logHandler = [this](const std::string& t, int k) { logs.emplace_back(t, k); };
+        timers.install(map);
+    }
+    void TearDown() override { VorG::reset(); }
+    VorTileMap map;
+    Timers timers;
+    std::vector<std::pair<std::string, int>> logs;
+};
+
+} // namespace
+
+TEST_F(TileMap, CutsInStepsWithProgressAndCompletion) {
+    std::vector<std::string> events;
+    map.onStart = [&] { events.push_back("start"); };
+    map.onProcess = [&](double p) { events.push_back(std::to_string(int(p))); };
+    map.onComplete = [&] {
+        events.push_back("complete");
+        EXPECT_FALSE(map.isProcessing());
+    };
+    map.setTileSize(128, 128);
+    map.setGrid(5, 5);
+    map.kill();
+    map.addToQueue(grid(5, 5), std::nullopt, 10);
+    EXPECT_EQ(map.totalProcessingTiles(), 25);
+    map.startProcessing();
+    timers.drain();
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "40", "80", "complete"}));
+    EXPECT_EQ(timers.ticks, 3);
+    EXPECT_TRUE(map.exists);
+    EXPECT_EQ(map.x, 0);
+    EXPECT_EQ(map.size(), 25);
+    VorTile* t = map.getTile(3, 2);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->tag, 13);
+    EXPECT_EQ(t->x, 384);
+    EXPECT_EQ(t->y, 256);
+    ASSERT_NE(t->pixels(), nullptr);
+    EXPECT_EQ(t->pixels()->width(), 128);
+    EXPECT_EQ(t->pixels()->getPixel(64, 64), 0xFFFF0000u);
+    EXPECT_TRUE(logs.empty());
+    // A completed map does nothing on a plain start, even with a job queued after the run.
+    map.addToQueue(grid(1, 1));
+    map.startProcessing();
+    EXPECT_TRUE(timers.running.empty());
+    map.startProcessing(true);
+    timers.drain();
+    EXPECT_EQ(events.back(), "complete");
+    EXPECT_EQ(map.size(), 26); // every tile exists, so the job made a new one
+}
+
+TEST_F(TileMap, QueueCountsAndOffsets) {
+    auto four = clip(marker(0, 0) + marker(128, 0) + marker(256, 0) + marker(384, 0));
+    auto none = clip("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>", "Empty_mc");
+    auto six = clip(marker(0, 0) + marker(128, 0) + marker(0, 128) + marker(128, 128) + marker(256, 0) +
+                    marker(256, 128));
+    map.setTileSize(128, 128);
+    map.setGrid(24, 14);
+    map.addToQueue(four, VorPoint(1024, 0), 10);
+    map.addToQueue(none, std::nullopt, 10);
+    map.addToQueue(six, std::nullopt, 10);
+    EXPECT_EQ(map.totalProcessingTiles(), 10);
+    map.startProcessing();
+    EXPECT_EQ(map.totalProcessingTiles(), 4); // the first clip's count once it is being cut
+    timers.drain();
+    EXPECT_EQ(map.size(), 10);
+    // A job queued without an offset is cut with the offset before it.
+    EXPECT_NE(map.getTile(8 + 2, 1), nullptr);
+    EXPECT_EQ(map.getTile(8 + 2, 1)->x, 1280);
+    // The clip without markers gives a line and the run goes on.
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].second, 2);
+    EXPECT_NE(logs[0].first.find("Empty_mc.svg"), std::string::npos);
+    EXPECT_TRUE(map.processingCompleted());
+}
+
+TEST_F(TileMap, MarkersOffTheCellCornerAndSharedCells) {
+    auto art = clip("<rect x=\"0\" y=\"0\" width=\"512\" height=\"512\" fill=\"#0000ff\"/>"
+                    "<rect x=\"150\" y=\"40\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>" +
+                    marker(150, 40, 64, 32) + marker(130, 10, 20, 20) + marker(-200, -10, 16, 16));
+    map.setTileSize(128, 128);
+    map.quicklyMakeFromClip(art);
+    ASSERT_EQ(map.size(), 3);
+    VorTile* a = static_cast<VorTile*>(map.members[0]);
+    EXPECT_EQ(a->x, 128); // drawn at the cell's corner, art from the marker's own rectangle
+    EXPECT_EQ(a->y, 0);
+    EXPECT_EQ(a->width, 64);
+    EXPECT_EQ(a->pixels()->getPixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(a->pixels()->getPixel(20, 0), 0xFF0000FFu);
+    // Two markers in one cell: the lower slot wins.
+    EXPECT_EQ(map.getTile(1, 0), a);
+    // Left of and above the origin: a negative cell.
+    VorTile* c = static_cast<VorTile*>(map.members[2]);
+    EXPECT_EQ(c->x, -256);
+    EXPECT_EQ(c->y, -128);
+    EXPECT_EQ(c->scrollFactor.x, 1);       // the quick builder leaves the scroll factor alone
+    EXPECT_EQ(map.getTile(8, 8), nullptr); // index 72 of 64
+}
+
+TEST_F(TileMap, KillDuringARunStopsItAndTilesAreReused) {
+    int completes = 0, progress = 0;
+    map.onComplete = [&] { ++completes; };
+    map.onProcess = [&](double) { ++progress; };
+    map.setTileSize(128, 128);
+    map.makeFromClip(grid(3, 1), std::nullopt, 1);
+    ASSERT_TRUE(timers.tick());
+    EXPECT_EQ(map.size(), 1);
+    map.kill();
+    EXPECT_TRUE(timers.running.empty());
+    EXPECT_FALSE(timers.tick());
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(progress, 1);
+    EXPECT_FALSE(map.members[0]->exists);
+    // The next build takes the killed tile again before it makes new ones.
+    VorObject* first = map.members[0];
+    map.makeFromClip(grid(2, 1), std::nullopt, 5);
+    timers.drain();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(map.size(), 2);
+    EXPECT_EQ(map.members[0], first);
+    EXPECT_TRUE(first->exists);
+}
+
+TEST_F(TileMap, ScrollFactorOfTheMapReachesTilesCutLater) {
+    map.setTileSize(128, 128);
+    map.scrollFactor = VorPoint(0.1, 0.1);
+    map.setScrollFactor(VorPoint(0.5, 0.5)); // no tiles yet: changes nothing
+    map.makeFromClip(grid(2, 1), std::nullopt, 10);
+    timers.drain();
+    EXPECT_DOUBLE_EQ(map.members[1]->scrollFactor.x, 0.1);
+    map.setScrollFactor(VorPoint(0.5, 0.25));
+    EXPECT_DOUBLE_EQ(map.members[1]->scrollFactor.y, 0.25);
+    EXPECT_DOUBLE_EQ(map.scrollFactor.x, 0.1);
+}
+
+TEST_F(TileMap, NothingToCutIsReported) {
+    bool started = false, completed = false;
+    map.onStart = [&] { started = true; };
+    map.onComplete = [&] { completed = true; };
+    map.startProcessing();
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(completed);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0].first, "VorTileMap::startProcessing() - Not specified targets for caching.");
+    map.makeFromClip(nullptr);
+    EXPECT_EQ(logs.back().first, "VorTileMap::makeFromClip() - container is null.");
+    map.quicklyMakeFromClip(nullptr);
+    EXPECT_EQ(logs.size(), 2u);
+    // A clip without markers completes on its first tick.
+    map.makeFromClip(clip("<rect width=\"5\" height=\"5\"/>"));
+    EXPECT_EQ(logs.size(), 3u);
+    EXPECT_TRUE(timers.tick());
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(TileMap, DrawsUnderTheScrollWithItsScrollFactor) {
+    rt::Bitmap screen(800, 600, 0xFF000000);
+    VorG::buffer = &screen;
+    map.setTileSize(128, 128);
+    map.setGrid(8, 8);
+    map.scrollFactor = VorPoint(0.5, 1);
+    map.makeFromClip(grid(2, 1), std::nullopt, 10);
+    timers.drain();
+    VorG::scroll = VorPoint(-101, -30.5);
+    map.render();
+    // Tile (1, 0) at world (128, 0): screen x = 128 + floor(-50.5) = 77, y = 0 + floor(-30.5) = -31.
+    EXPECT_EQ(screen.getPixel(76, 50), 0xFFFF0000u); // tile 0 ends at 128 - 51 = 77
+    EXPECT_EQ(screen.getPixel(77 + 127, 96), 0xFFFF0000u);
+    EXPECT_EQ(screen.getPixel(77 + 128, 50), 0xFF000000u);
+    EXPECT_EQ(screen.getPixel(100, 97), 0xFF000000u); // 128 - 31 = 97 is below the tiles
+    EXPECT_EQ(screen.getPixel(100, 96), 0xFFFF0000u);
+
+    // Off screen: skipped while culling.
+    VorG::scroll = VorPoint(-5000, 0);
+    screen.fill(0xFF000000);
+    map.render();
+    EXPECT_EQ(screen.getPixel(0, 0), 0xFF000000u);
+}
+
+TEST_F(TileMap, TintIsDrawnFromTheTintedCopy) {
+    auto t = std::make_unique<VorTile>(0, 0, 2, 2);
+    t->setPixels(std::make_unique<rt::Bitmap>(2, 2, 0xFFFFFFFF));
+    EXPECT_EQ(t->framePixels(), nullptr);
+    t->setAlpha(0.5);
+    ASSERT_NE(t->framePixels(), nullptr);
+    EXPECT_NEAR(double(t->framePixels()->getPixel(0, 0) >> 24), 128, 1);
+    t->setAlpha(1);
+    EXPECT_EQ(t->framePixels(), nullptr);
+    t->setColor(0x11FF0000);
+    EXPECT_EQ(t->color(), 0xFF0000u);
+    ASSERT_NE(t->framePixels(), nullptr);
+    EXPECT_EQ(t->framePixels()->getPixel(1, 1), 0xFFFF0000u);
+    t->setAlpha(7);
+    EXPECT_EQ(t->alpha(), 1);
+}
