@@ -67,6 +67,7 @@ void VorAnimCache::renderParallel(const std::vector<std::string>& classes, uint3
             clips[i] = rt::ArtLibrary::load(classes[i], false);
             rects[i] = VorAnimation::renderRect(*clips[i]);
         } catch (const std::exception&) {
+            clips[i].reset();
             results[i] = render(classes[i], errors[i]); // the empty animation and its error
         }
     });
@@ -86,8 +87,13 @@ void VorAnimCache::renderParallel(const std::vector<std::string>& classes, uint3
     std::vector<std::vector<rt::Bitmap>> drawn(runs.size());
     parallelFor(runs.size(), threads, [&](size_t r) {
         const Run& run = runs[r];
-        drawn[r] =
-            rt::ClipRenderer::renderFrames(*clips[run.clip], rects[run.clip], true, run.first, run.count);
+        try {
+            drawn[r] =
+                rt::ClipRenderer::renderFrames(*clips[run.clip], rects[run.clip], true, run.first, run.count);
+        } catch (const std::exception&) {
+            // Out of memory: the frames stay empty rather than ending the program from a thread.
+            drawn[r].assign(size_t(run.count), rt::Bitmap());
+        }
     });
     for (size_t i = 0; i < classes.size(); ++i) {
         if (!clips[i]) continue;
