@@ -162,6 +162,15 @@ const MovieClip::Picture& MovieClip::picture() const {
         p.rect = {x0, y0, int(std::ceil(ink.right())) - x0, int(std::ceil(ink.bottom())) - y0};
         p.bitmap = ClipRenderer::renderFrame(*_data, _frame, p.rect, false);
     }
+    // Pictures are kept so that a playing clip renders each frame once, up to a budget: a long
+    // full-screen animation keeps only what fits.
+    constexpr size_t BUDGET = 16u << 20; // pixels
+    size_t pixels = size_t(p.bitmap.width()) * size_t(p.bitmap.height());
+    if (_picturePixels + pixels > BUDGET) {
+        _pictures.clear();
+        _picturePixels = 0;
+    }
+    _picturePixels += pixels;
     return _pictures.emplace(_frame, std::move(p)).first->second;
 }
 

@@ -66,6 +66,7 @@ private:
     std::vector<std::unique_ptr<DisplayObject>> _frameChildren;
     std::vector<MovieClip*> _nested;
     mutable std::map<int, Picture> _pictures;
+    mutable size_t _picturePixels = 0;
 };
 
 } // namespace rt
