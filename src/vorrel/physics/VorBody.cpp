@@ -204,6 +204,21 @@ double VorBody::getAngularVelocity() {
     return angularVelocity;
 }
 
+void VorBody::setTransform(double nx, double ny, double nangle) {
+    if (!body) return;
+    b2Vec2 p(float(nx / manager->scale), float(ny / manager->scale));
+    float a = float(nangle * DEG);
+    if (!manager->isLocked()) {
+        body->SetTransform(p, a);
+        return;
+    }
+    ++_queued;
+    manager->runUnlocked(this, [this, p, a](bool run) {
+        --_queued;
+        if (run && body) body->SetTransform(p, a);
+    });
+}
+
 VorPoint VorBody::worldCenter() const {
     if (!body) return VorPoint(x, y);
     const b2Vec2& c = body->GetWorldCenter();

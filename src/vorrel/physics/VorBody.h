@@ -57,6 +57,9 @@ public:
     // Radians per second, unconverted.
     void setAngularVelocity(double w);
     double getAngularVelocity();
+    // Moves the engine body to (x, y) pixels turned by angle degrees, keeping its
+    // velocity; the sprite follows at its next update. Nothing without a body.
+    void setTransform(double x, double y, double angle);
     // The centre of mass in world pixels (the position without a body).
     VorPoint worldCenter() const;
     // The engine shape made first, or null.

@@ -26,9 +26,9 @@ void VorJoint::free() {
     if (active) VorSprite::free();
 }
 
-std::unique_ptr<b2JointDef> VorJoint::makeJointDef() const {
+std::shared_ptr<b2JointDef> VorJoint::makeJointDef() const {
     if (_kind == REVOLUTE) {
-        auto def = std::make_unique<b2RevoluteJointDef>();
+        auto def = std::make_shared<b2RevoluteJointDef>();
         def->enableMotor = _enableMotor;
         def->motorSpeed = float(_motorSpeed);
         def->maxMotorTorque = float(_maxMotorTorque);
@@ -40,7 +40,7 @@ std::unique_ptr<b2JointDef> VorJoint::makeJointDef() const {
     }
     if (_kind == PRISMATIC) {
         double s = scaleOf();
-        auto def = std::make_unique<b2PrismaticJointDef>();
+        auto def = std::make_shared<b2PrismaticJointDef>();
         def->enableMotor = _enableMotor;
         def->motorSpeed = float(_motorSpeed);
         def->maxMotorForce = float(_maxMotorForce);
@@ -77,7 +77,7 @@ void VorJoint::join(b2Body* e1, b2Body* e2) {
         return;
     }
     b2Vec2 anchor(float((x + offset.x) / m->scale), float((y + offset.y) / m->scale));
-    std::unique_ptr<b2JointDef> def = makeJointDef();
+    std::shared_ptr<b2JointDef> def = makeJointDef();
     if (_kind == REVOLUTE) {
         auto* r = static_cast<b2RevoluteJointDef*>(def.get());
         r->Initialize(e1, e2, anchor);
@@ -95,6 +95,8 @@ void VorJoint::join(b2Body* e1, b2Body* e2) {
 
 void VorJoint::kill() {
     if (_queued > 0 && VorG::physics) VorG::physics->cancelRequests(this);
+    // A joint left in the world no longer names this object.
+    if (joint) joint->GetUserData().pointer = 0;
     joint = nullptr;
     body1 = nullptr;
     body2 = nullptr;

@@ -29,8 +29,9 @@ public:
     VorBody* body2 = nullptr;
 
     void free() override;
-    // An engine joint definition for the kind (bodies not yet set), or null.
-    std::unique_ptr<b2JointDef> makeJointDef() const;
+    // An engine joint definition for the kind (bodies not yet set), or null; shared,
+    // because the engine's definitions have no virtual destructor.
+    std::shared_ptr<b2JointDef> makeJointDef() const;
     // Joins two bodies at the anchor; they must have engine bodies.
     void create(VorBody* b1, VorBody* b2);
     // Joins two engine bodies, such as the ground body and a body.

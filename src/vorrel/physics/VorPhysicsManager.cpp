@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
+#include <exception>
+#include <string>
 
 struct VorPhysicsManager::Request {
     enum class Kind { AddBody, RemoveBody, AddJoint, RemoveJoint, Clear, Free, Call };
@@ -164,11 +166,14 @@ bool VorPhysicsManager::isLocked() const {
 
 void VorPhysicsManager::update() {
     if (pause || !world) return;
-    _stepping = true;
+    struct Stepping {
+        bool& flag;
+        explicit Stepping(bool& f) : flag(f) { flag = true; }
+        ~Stepping() { flag = false; }
+    } stepping(_stepping);
     world->Step(float(step), iterations, iterations);
     _callbacks->afterStep();
     freezeOutside();
-    _stepping = false;
 }
 
 void VorPhysicsManager::freezeOutside() {
@@ -197,12 +202,12 @@ void VorPhysicsManager::freezeOutside() {
 }
 
 void VorPhysicsManager::postpone(Request&& r) {
-    _pending.push_back(std::move(r));
     if (!_tm) _tm = std::make_unique<VorTaskManager>();
     _tm->addInstantTask([this] {
         runNextRequest();
         return true;
     });
+    _pending.push_back(std::move(r));
 }
 
 size_t VorPhysicsManager::postponedCount() const {
@@ -373,7 +378,14 @@ void VorPhysicsManager::jointDestroyedWithBody(b2Joint* joint) {
     dropReferences(joint);
     if (owner && owner->joint == joint) {
         owner->joint = nullptr;
-        if (jointRemoved) jointRemoved(owner);
+        // Called from inside the engine's DestroyBody, which must not be unwound.
+        try {
+            if (jointRemoved) jointRemoved(owner);
+        } catch (const std::exception& e) {
+            VorG::log(std::string("VorPhysicsManager::jointRemoved - ") + e.what(), 2);
+        } catch (...) {
+            VorG::log("VorPhysicsManager::jointRemoved - An unknown error.", 2);
+        }
     }
 }
 
@@ -414,6 +426,7 @@ void VorPhysicsManager::clearWorld(bool recreate) {
         b = next;
     }
     --_busy;
+    dropAll(); // and those the contact notices of the clear asked for
     if (recreate) {
         VorContactManager* listener = _listener;
         VorContactFilter* filter = _filter;
@@ -440,6 +453,7 @@ void VorPhysicsManager::free() {
         b = next;
     }
     --_busy;
+    dropAll();
     delete world;
     world = nullptr;
     _ground = nullptr;

@@ -1,9 +1,13 @@
 #include "vorrel/physics/VorWorldCallbacks.h"
 
+#include "vorrel/VorG.h"
 #include "vorrel/physics/VorContactFilter.h"
 #include "vorrel/physics/VorContactManager.h"
 #include "vorrel/physics/VorContactPoint.h"
 #include "vorrel/physics/VorPhysicsManager.h"
+
+#include <exception>
+#include <string>
 
 namespace {
 
@@ -18,6 +22,18 @@ bool holdsId(const b2Manifold& m, uint32_t key) {
 }
 
 } // namespace
+
+void VorWorldCallbacks::notify(void (VorContactManager::*notice)(const VorContactPoint&),
+                               const VorContactPoint& p) {
+    // An exception must not unwind through the engine's step: the world would stay locked.
+    try {
+        (_manager._listener->*notice)(p);
+    } catch (const std::exception& e) {
+        VorG::log(std::string("VorContactManager - A contact notice failed: ") + e.what(), 2);
+    } catch (...) {
+        VorG::log("VorContactManager - A contact notice failed.", 2);
+    }
+}
 
 void VorWorldCallbacks::fillPoint(VorContactPoint& p, b2Contact* c, const b2Manifold* m, int index) const {
     p.shape1 = c->GetFixtureA();
@@ -35,7 +51,7 @@ void VorWorldCallbacks::BeginContact(b2Contact* contact) {
     _sensors.push_back({contact, _stepCount});
     VorContactPoint p;
     fillPoint(p, contact, nullptr, 0);
-    _manager._listener->onContactAdd(p);
+    notify(&VorContactManager::onContactAdd, p);
 }
 
 void VorWorldCallbacks::EndContact(b2Contact* contact) {
@@ -48,7 +64,7 @@ void VorWorldCallbacks::EndContact(b2Contact* contact) {
         for (int32 i = 0; i < last.pointCount; ++i) {
             VorContactPoint p;
             fillPoint(p, contact, &last, i);
-            _manager._listener->onContactRemove(p);
+            notify(&VorContactManager::onContactRemove, p);
         }
         return;
     }
@@ -58,7 +74,7 @@ void VorWorldCallbacks::EndContact(b2Contact* contact) {
         _sensors.pop_back();
         VorContactPoint p;
         fillPoint(p, contact, nullptr, 0);
-        _manager._listener->onContactRemove(p);
+        notify(&VorContactManager::onContactRemove, p);
         return;
     }
 }
@@ -66,19 +82,18 @@ void VorWorldCallbacks::EndContact(b2Contact* contact) {
 void VorWorldCallbacks::PreSolve(b2Contact* contact, const b2Manifold* oldManifold) {
     const b2Manifold* now = contact->GetManifold();
     b2Manifold& last = _touching[contact];
-    VorContactManager* listener = _manager._listener;
     VorContactPoint p;
     for (int32 i = 0; i < oldManifold->pointCount; ++i) {
         if (holdsId(*now, oldManifold->points[i].id.key)) continue;
         fillPoint(p, contact, oldManifold, i);
-        listener->onContactRemove(p);
+        notify(&VorContactManager::onContactRemove, p);
     }
     for (int32 i = 0; i < now->pointCount; ++i) {
         fillPoint(p, contact, now, i);
         if (holdsId(*oldManifold, now->points[i].id.key))
-            listener->onContactPersist(p);
+            notify(&VorContactManager::onContactPersist, p);
         else
-            listener->onContactAdd(p);
+            notify(&VorContactManager::onContactAdd, p);
     }
     last = *now;
 }
@@ -90,7 +105,7 @@ void VorWorldCallbacks::PostSolve(b2Contact* contact, const b2ContactImpulse* im
         fillPoint(p, contact, now, i);
         p.normalImpulse = impulse->normalImpulses[i];
         p.tangentImpulse = impulse->tangentImpulses[i];
-        _manager._listener->onContactResult(p);
+        notify(&VorContactManager::onContactResult, p);
     }
 }
 
@@ -110,7 +125,7 @@ void VorWorldCallbacks::afterStep() {
     for (size_t i = 0; i < count && i < _sensors.size(); ++i) {
         if (_sensors[i].beganAt >= step) continue;
         fillPoint(p, _sensors[i].contact, nullptr, 0);
-        _manager._listener->onContactPersist(p);
+        notify(&VorContactManager::onContactPersist, p);
     }
     ++_stepCount;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class VorPhysicsManager;
+class VorContactManager;
 class VorContactPoint;
 
 class VorWorldCallbacks : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
@@ -35,6 +36,7 @@ private:
         b2Contact* contact;
         uint32_t beganAt;
     };
+    void notify(void (VorContactManager::*notice)(const VorContactPoint&), const VorContactPoint& p);
     void fillPoint(VorContactPoint& p, b2Contact* contact, const b2Manifold* manifold, int index) const;
 
     VorPhysicsManager& _manager;

@@ -27,7 +27,7 @@ public:
     void addContact(const VorContact& c) override {
         ++adds;
         added.push_back(c);
-        if (onAdd) onAdd(c);
+        if (auto hook = onAdd) hook(c); // a copy: the hook may replace itself
     }
     void removeContact(const VorContact&) override { ++removes; }
     void addSensorContact(const VorContact&) override { ++sensorAdds; }

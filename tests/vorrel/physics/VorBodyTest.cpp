@@ -131,6 +131,19 @@ TEST_F(VorBodyTest, UnitsAtTheBoundary) {
     EXPECT_NEAR(b->velocity.x, 60, 1e-3);
 }
 
+TEST_F(VorBodyTest, SetTransformMovesTheBodyAndKeepsItsVelocity) {
+    auto b = make(0, 0);
+    b->setVelocity(VorPoint(90, 0));
+    b->setTransform(300, -60, 90);
+    EXPECT_NEAR(b->body->GetPosition().x, 10, 1e-6);
+    EXPECT_NEAR(b->body->GetAngle(), std::numbers::pi / 2, 1e-6);
+    EXPECT_NEAR(b->body->GetLinearVelocity().x, 3, 1e-6);
+    b->update();
+    EXPECT_NEAR(b->x, 300, 1e-4);
+    EXPECT_NEAR(b->angle, 90, 1e-4);
+    EXPECT_NEAR(b->worldCenter().y, -60, 1e-4);
+}
+
 TEST_F(VorBodyTest, KillTwiceRemovesTheBodyOnce) {
     auto b = make(0, 0);
     const int count = engineBodies();

@@ -195,6 +195,41 @@ TEST_F(VorPhysicsManagerTest, AClearAskedDuringAStepRunsLater) {
     EXPECT_EQ(engineBodies(), 1); // the ground body stays with the world
 }
 
+TEST_F(VorPhysicsManagerTest, AHookThatThrowsIsLoggedAndTheWorldGoesOn) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    crate->onAdd = [&](const VorContact&) { throw std::runtime_error("crate broke"); };
+    frame(20);
+    EXPECT_TRUE(logged("VorContactManager - A contact notice failed: crate broke"));
+    EXPECT_FALSE(physics->isLocked());
+    crate->onAdd = nullptr;
+    b2BodyDef def;
+    EXPECT_NE(physics->addBody(def), nullptr);
+}
+
+TEST_F(VorPhysicsManagerTest, RequestsMadeByTheNoticesOfAClearAreDropped) {
+    auto ground = make(0, 100, VorShape::BOX, 400, 20, false);
+    auto crate = make(0, 70);
+    auto other = make(200, 0);
+    frame(20);
+    ASSERT_GT(crate->adds, 0);
+    struct Remover : ProbeBody {
+        VorPhysicsManager* m = nullptr;
+        b2Body* victim = nullptr;
+        void removeContact(const VorContact&) override {
+            if (victim) m->removeBody(victim); // a body of the world that is going
+        }
+    };
+    auto remover = make<Remover>(0, 40);
+    remover->m = physics.get();
+    remover->victim = other->body;
+    frame(20);
+    physics->clearWorld();
+    EXPECT_EQ(physics->postponedCount(), 0u);
+    frame(3); // nothing reaches the destroyed body
+    EXPECT_EQ(engineBodies(), 1);
+}
+
 TEST_F(VorPhysicsManagerTest, RequestsWithoutAWorldAreLogged) {
     physics->free();
     EXPECT_EQ(physics->world, nullptr);
