@@ -28,12 +28,15 @@ class Frame:
         self.items.append(s.svg())
 
     def use(self, ref, m):
-        """Places a part defined with Clip.define."""
+        """Places a part defined with Clip.define. The bounds take the corners of the part's own
+        box (outlines included) through the transform, as librsvg measures a placed group, so
+        that its ink rectangle never exceeds e_bounds either."""
         pts = self.clip.def_points[ref]
-        k = _scale(m)
+        local = Box()
         for x, y, pad in pts:
-            px, py = m.apply(x, y)
-            self.box.add(px, py, pad * k)
+            local.add(x, y, pad)
+        for x, y in ((local.x0, local.y0), (local.x1, local.y0), (local.x0, local.y1), (local.x1, local.y1)):
+            self.box.add(*m.apply(x, y))
         self.items.append('<use xlink:href="#%s" transform="%s"/>' % (ref, m.svg()))
 
 
