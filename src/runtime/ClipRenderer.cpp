@@ -40,17 +40,22 @@ int frameCount(pugi::xml_node n) {
 }
 
 // Copies the content of one frame. inScope: the element still belongs to the clip itself (it is
-// not inside one of its children), so withChildren decides whether a child is copied.
-void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope, bool withChildren) {
+// not inside one of its children), so `children` decides whether a child is copied.
+void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope,
+              ClipRenderer::Children children) {
     if (src.type() != pugi::node_element) {
         dst.append_copy(src);
         return;
     }
     if (std::strcmp(src.attribute("data-name").value(), "e_bounds") == 0) return;
     bool child = isClipChild(src);
-    // Left out for the display tree: the children it shows as objects of their own.
-    bool object = child && (std::strcmp(src.name(), "g") == 0 || std::strcmp(src.name(), "text") == 0);
-    if (inScope && object && !withChildren) return;
+    if (inScope && child && children != ClipRenderer::Children::All) {
+        if (children == ClipRenderer::Children::None) return;
+        // The display tree's picture keeps named shapes; groups and text fields are objects of
+        // their own, components are never art.
+        bool object = std::strcmp(src.name(), "g") == 0 || std::strcmp(src.name(), "text") == 0;
+        if (object || src.attribute("data-kind") || src.attribute("data-clip")) return;
+    }
     pugi::xml_node out = dst.append_child(src.name());
     for (auto a : src.attributes())
         if (std::strncmp(a.name(), "data-", 5) != 0) out.append_attribute(a.name()) = a.value();
@@ -81,7 +86,7 @@ void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope, b
             if (!nested || index != shown) continue;
         }
         if (isDefinitions(c)) continue;
-        copyNode(c, out, frame, inScope && !child && isContainer(src), withChildren);
+        copyNode(c, out, frame, inScope && !child && isContainer(src), children);
     }
 }
 
@@ -102,8 +107,9 @@ struct Handle {
     }
 };
 
-bool open(Handle& handle, const ClipData& clip, bool withChildren, int first = 1, int last = 0) {
-    std::string text = ClipRenderer::frameDocument(clip, withChildren, first, last);
+bool open(Handle& handle, const ClipData& clip, ClipRenderer::Children children, int first = 1,
+          int last = 0) {
+    std::string text = ClipRenderer::frameDocument(clip, children, first, last);
     GError* err = nullptr;
     handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
     if (!handle.h) {
@@ -139,7 +145,7 @@ void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, cons
 
 } // namespace
 
-std::string ClipRenderer::frameDocument(const ClipData& clip, bool withChildren, int first, int last) {
+std::string ClipRenderer::frameDocument(const ClipData& clip, Children children, int first, int last) {
     pugi::xml_node node = clip.node();
     pugi::xml_document out;
     pugi::xml_node svg = out.append_child("svg");
@@ -160,7 +166,7 @@ std::string ClipRenderer::frameDocument(const ClipData& clip, bool withChildren,
         for (auto c : node.children()) {
             if (c.type() != pugi::node_element || isDefinitions(c)) continue;
             if (isFrameGroup(c) && ++index != f) continue;
-            copyNode(c, g, f, true, withChildren);
+            copyNode(c, g, f, true, children);
         }
     }
     std::ostringstream ss;
@@ -173,7 +179,7 @@ ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
     ClipBox box;
     Handle handle;
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
-    if (!open(handle, clip, true, frame, frame)) return box;
+    if (!open(handle, clip, ClipRenderer::Children::All, frame, frame)) return box;
     RsvgRectangle ink, logical;
     GError* err = nullptr;
     std::string id = "#__hf" + std::to_string(frame);
@@ -225,14 +231,14 @@ ClipBox ClipRenderer::inkRect(const ClipData& clip, int frame) {
     return sane(b) ? b : ClipBox();
 }
 
-std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRect& rect, bool withChildren,
+std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRect& rect, Children children,
                                                int first, int count) {
     std::vector<Bitmap> frames;
     first = std::max(1, first);
     int last = count <= 0 ? int(clip.totalFrames()) : std::min(int(clip.totalFrames()), first + count - 1);
     Handle handle;
     bool fits = allocatable(clip, rect);
-    bool ok = fits && !rect.empty() && first <= last && open(handle, clip, withChildren, first, last);
+    bool ok = fits && !rect.empty() && first <= last && open(handle, clip, children, first, last);
     for (int f = first; f <= last; ++f) {
         Bitmap bmp(fits ? std::max(0, rect.width) : 0, fits ? std::max(0, rect.height) : 0);
         if (ok) renderInto(handle.h, f, rect, bmp, clip.file);
@@ -241,12 +247,12 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
     return frames;
 }
 
-Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect& rect, bool withChildren) {
+Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect& rect, Children children) {
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
     if (!allocatable(clip, rect)) return Bitmap();
     Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
     Handle handle;
-    if (!rect.empty() && open(handle, clip, withChildren, frame, frame))
+    if (!rect.empty() && open(handle, clip, children, frame, frame))
         renderInto(handle.h, frame, rect, bmp, clip.file);
     return bmp;
 }

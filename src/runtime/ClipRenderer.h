@@ -14,9 +14,12 @@ class ClipRenderer {
 public:
     ClipRenderer() = delete;
 
-    // With withChildren false the clip's group children (named instances, nested clips) and
-    // text fields are not drawn: the display tree shows them as objects of their own. Shape
-    // children stay part of the picture.
+    // Which clip children a rendering draws: All; None (only the art: no named instance, nested
+    // clip, component, marker or text field, as for level art); Picture (the display tree's
+    // picture of a clip: group children and text fields are objects of their own and left out,
+    // components too; named shapes stay). withChildren true is All, false is None.
+    enum class Children { All, None, Picture };
+
     // The clip's rectangle: the "e_bounds" child's box when there is one, else frame 1's
     // shapes without strokes (empty for a clip that draws nothing). In clip coordinates.
     static ClipBox clipRect(const ClipData& clip);
@@ -28,12 +31,20 @@ public:
     // first and count pick a run of frames (count 0: up to the last); a handle is made for
     // the run only, so several threads may share one clip's frames.
     static std::vector<Bitmap> renderFrames(const ClipData& clip, const IntRect& rect,
-                                            bool withChildren = true, int first = 1, int count = 0);
+                                            bool withChildren = true, int first = 1, int count = 0) {
+        return renderFrames(clip, rect, withChildren ? Children::All : Children::None, first, count);
+    }
+    static std::vector<Bitmap> renderFrames(const ClipData& clip, const IntRect& rect, Children children,
+                                            int first = 1, int count = 0);
     // One frame (1 .. totalFrames, clamped).
-    static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect, bool withChildren = true);
+    static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect,
+                              bool withChildren = true) {
+        return renderFrame(clip, frame, rect, withChildren ? Children::All : Children::None);
+    }
+    static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect, Children children);
 
     // The SVG text rendered for frames first .. last of a clip: one group per frame, id "__hfN".
-    static std::string frameDocument(const ClipData& clip, bool withChildren, int first = 1, int last = 0);
+    static std::string frameDocument(const ClipData& clip, Children children, int first = 1, int last = 0);
 };
 
 } // namespace rt

@@ -160,7 +160,7 @@ const MovieClip::Picture& MovieClip::picture() const {
     if (!ink.empty) {
         int x0 = int(std::floor(ink.x)), y0 = int(std::floor(ink.y));
         p.rect = {x0, y0, int(std::ceil(ink.right())) - x0, int(std::ceil(ink.bottom())) - y0};
-        p.bitmap = ClipRenderer::renderFrame(*_data, _frame, p.rect, false);
+        p.bitmap = ClipRenderer::renderFrame(*_data, _frame, p.rect, ClipRenderer::Children::Picture);
     }
     // Pictures are kept so that a playing clip renders each frame once, up to a budget: a long
     // full-screen animation keeps only what fits.

@@ -84,13 +84,23 @@ TEST(ClipRenderer, PixelsArePremultiplied) {
 TEST(ClipRenderer, ChildrenCanBeLeftOut) {
     auto clip = parse(R"~(<rect x="0" y="0" width="2" height="2" fill="#ff0000"/>
                          <g id="layer"><g data-name="btn"><rect x="2" y="0" width="2" height="2" fill="#00ff00"/></g>
-                         <rect data-name="bg" x="0" y="1" width="1" height="1" fill="#0000ff"/></g>)~");
+                         <rect data-name="bg" x="0" y="1" width="1" height="1" fill="#0000ff"/>
+                         <rect data-kind="Ground_com" x="3" y="0" width="1" height="1" fill="#ffffff"/></g>)~");
     Bitmap all = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2});
     Bitmap art = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2}, false);
-    EXPECT_EQ(rgb(all.getPixel(3, 1)), 0x00FF00u);
-    EXPECT_EQ(art.getPixel(3, 1), 0u);
+    Bitmap picture = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2}, ClipRenderer::Children::Picture);
+    EXPECT_EQ(rgb(all.getPixel(2, 1)), 0x00FF00u);
+    EXPECT_EQ(all.getPixel(3, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(all.getPixel(0, 1), 0xFF0000FFu);
+    // Art only: no child of any kind.
+    EXPECT_EQ(art.getPixel(2, 1), 0u);
+    EXPECT_EQ(art.getPixel(3, 0), 0u);
+    EXPECT_EQ(art.getPixel(0, 1), 0xFFFF0000u);
     EXPECT_EQ(art.getPixel(1, 1), 0xFFFF0000u);
-    EXPECT_EQ(art.getPixel(0, 1), 0xFF0000FFu); // a named shape stays in the picture
+    // The display tree's picture: the named shape stays, the group and the component go.
+    EXPECT_EQ(picture.getPixel(2, 1), 0u);
+    EXPECT_EQ(picture.getPixel(3, 0), 0u);
+    EXPECT_EQ(picture.getPixel(0, 1), 0xFF0000FFu);
 }
 
 TEST(ClipRenderer, GradientsInDefinitionsStillResolve) {
