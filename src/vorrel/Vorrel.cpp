@@ -129,7 +129,9 @@ void Vorrel::switchState(std::unique_ptr<VorState> state) {
 
 void Vorrel::start() {
     if (!_created || _started) return;
+    // Frames keep coming while the engine is off the display, as the runtime's frame event does.
     rt::Stage* s = stage();
+    if (!s && rt::App::current()) s = &rt::App::current()->stage();
     if (!s) return;
     _frameId = s->enterFrame.add([this] { onUpdateVorrel(); });
     _frameStage = rt::DisplayRef(s);

@@ -184,6 +184,13 @@ TEST_F(VorrelTest, StartBeforeSetUpDoesNothingAndStartTwiceAttachesOnce) {
     engine->start();
     app->runFrames(1, 20);
     EXPECT_EQ(probe()->updates, 4);
+    // Off the display the frames go on, and stop and start still work.
+    app->stage().removeChild(engine.get());
+    app->runFrames(1, 20);
+    engine->stop();
+    engine->start();
+    app->runFrames(1, 20);
+    EXPECT_EQ(probe()->updates, 6);
 }
 
 TEST_F(VorrelTest, FrameTimeIsCappedAndScaled) {
