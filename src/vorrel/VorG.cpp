@@ -8,8 +8,14 @@
 #include "vorrel/VorProcessor.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorState.h"
+#include "vorrel/VorTileMap.h"
 #include "vorrel/Vorrel.h"
+#include "vorrel/debug/VorConsole.h"
+#include "vorrel/debug/VorDebugger.h"
+#include "vorrel/debug/VorMemoryTracker.h"
 #include "vorrel/physics/VorTypeManager.h"
+#include "vorrel/utils/VorKeyboard.h"
+#include "vorrel/utils/VorMouse.h"
 
 #include <memory>
 
@@ -78,15 +84,47 @@ void VorG::setData(Vorrel* engine, uint32_t w, uint32_t h) {
     typeManager = engine->_typeManager.get();
     engine->_processor = std::make_unique<VorProcessor>();
     processor = engine->_processor.get();
-    // The keyboard and the mouse are made here, in this order, before the sound manager.
+    engine->_keys = std::make_unique<VorKeyboard>();
+    keys = engine->_keys.get();
+    engine->_mouse = std::make_unique<VorMouse>();
+    mouse = engine->_mouse.get();
     engine->_sound = std::make_unique<VorSoundManager>();
     sound = engine->_sound.get();
-    // Then the debug overlay; console, log and track come from it.
+    engine->_overlay = std::make_unique<VorDebugger>();
+    debugger = engine->_overlay.get();
+    console = debugger->console;
+    // Headless runs also write every line to standard error, where tests and tools read it.
+    rt::App* app = rt::App::current();
+    console->mirrorToStderr = app && app->headless();
+    logHandler = [](const std::string& text, int kind) {
+        if (console) console->log(text, kind);
+    };
+    trackHandler = [](const void* object, const std::string& label) {
+        VorMemoryTracker::track(object, label);
+    };
+    // Tile maps step on the runtime's intervals; a tick after the engine is gone does nothing.
+    std::weak_ptr<char> engineLife = engine->_life;
+    VorTileMap::defaultStartInterval = [engineLife](uint32_t ms, std::function<void()> tick) {
+        rt::App* a = rt::App::current();
+        if (!a) return 0;
+        return a->setInterval(
+            [engineLife, tick = std::move(tick)] {
+                if (!engineLife.expired()) tick();
+            },
+            int(ms));
+    };
+    VorTileMap::defaultStopInterval = [](int id) {
+        if (rt::App* a = rt::App::current()) a->clearTimer(id);
+    };
 }
 
 void VorG::updateInput() {
     if (processor) processor->update();
-    // Then the keyboard, and the mouse with the state's pointer and the scroll.
+    if (keys) keys->update();
+    if (mouse) {
+        VorState* s = state();
+        mouse->update(s ? int32_t(s->mouseX()) : 0, s ? int32_t(s->mouseY()) : 0, scroll.x, scroll.y);
+    }
 }
 
 void VorG::updateSounds() {

@@ -3,14 +3,23 @@
 #include "runtime/App.h"
 #include "runtime/Bitmap.h"
 #include "runtime/BitmapView.h"
+#include "runtime/KeyEvent.h"
+#include "runtime/MouseEvent.h"
 #include "runtime/Stage.h"
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorProcessor.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorState.h"
+#include "vorrel/debug/VorConsole.h"
+#include "vorrel/debug/VorDebugger.h"
+#include "vorrel/debug/VorDrawer.h"
+#include "vorrel/debug/VorMemoryTracker.h"
+#include "vorrel/debug/VorPerfomance.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorTypeManager.h"
+#include "vorrel/utils/VorKeyboard.h"
+#include "vorrel/utils/VorMouse.h"
 
 #include <stdexcept>
 
@@ -62,7 +71,15 @@ Vorrel::~Vorrel() {
     _screen.reset();
     if (VorG::buffer == _buffer.get()) VorG::buffer = nullptr;
     _buffer.reset();
+    if (_overlay && _overlay->parent()) _overlay->parent()->removeChild(_overlay.get());
+    if (_instance == this) {
+        VorG::logHandler = nullptr;
+        VorMemoryTracker::clear();
+    }
+    _overlay.reset();
     _sound.reset();
+    _mouse.reset();
+    _keys.reset();
     _processor.reset();
     _typeManager.reset();
     _animationCache.reset();
@@ -80,8 +97,9 @@ Vorrel* Vorrel::getInstance() {
 void Vorrel::setUp() {
     if (_created) return;
     applyFramerate();
-    // The debug overlay's memory tracker and performance window start here.
+    VorMemoryTracker::setStage(stage());
     _debugger = VorG::debugger;
+    if (_debugger) _debugger->perfomance->start();
 
     _screen = std::make_unique<rt::DisplayObject>();
     addChild(_screen.get());
@@ -97,8 +115,34 @@ void Vorrel::setUp() {
 
     switchState(_initialState ? _initialState() : nullptr);
 
-    // Key and pointer handlers of the console, keyboard and mouse are attached to
-    // the stage here, the console's key handler first.
+    // The console sees every key before the keyboard does. The handlers reach the
+    // managers through VorG, which forgets them with the engine.
+    if (rt::Stage* s = stage()) {
+        s->keyDown.add([](const rt::KeyEvent& e) {
+            if (VorG::console) VorG::console->onKeyDown(e);
+        });
+        s->keyDown.add([](const rt::KeyEvent& e) {
+            if (VorG::keys) VorG::keys->onKeyDown(e);
+        });
+        s->keyUp.add([](const rt::KeyEvent& e) {
+            if (VorG::keys) VorG::keys->onKeyUp(e);
+        });
+        s->mouseDown.add([](const rt::MouseEvent& e) {
+            if (VorG::mouse) VorG::mouse->onMouseDown(e);
+        });
+        s->mouseUp.add([](const rt::MouseEvent& e) {
+            if (VorG::mouse) VorG::mouse->onMouseUp(e);
+        });
+        s->mouseOut.add([](const rt::MouseEvent& e) {
+            if (VorG::mouse) VorG::mouse->onMouseOut(e);
+        });
+        s->mouseOver.add([](const rt::MouseEvent& e) {
+            if (VorG::mouse) VorG::mouse->onMouseOver(e);
+        });
+        s->mouseWheel.add([](const rt::MouseEvent& e) {
+            if (VorG::mouse) VorG::mouse->onMouseWheel(e);
+        });
+    }
 
     addedToStage.remove(_addedId);
     _addedId = 0;
@@ -164,14 +208,21 @@ void Vorrel::onUpdateVorrel() {
     _elapsed = double(ms) / 1000;
     _total = now;
     VorG::elapsed = (_elapsed <= VorG::maxElapsed ? _elapsed : VorG::maxElapsed) * VorG::timeScale;
+    VorPerfomance* perf = _debugger ? _debugger->perfomance : nullptr;
+    if (perf) perf->ratingTotal.add(ms);
 
     // Task queues run before the keys and the pointer step.
     VorG::updateInput();
     VorG::updateSounds();
-    // The debug drawer's clear and update go here when it is set and visible.
+    if (VorG::debugDraw && VorG::debugDraw->isVisible()) {
+        VorG::debugDraw->clear();
+        VorG::debugDraw->update();
+    }
 
     if (_state) _state->update();
+    if (perf) perf->ratingUpdate.add(clockMs() - now);
 
+    const uint32_t renderStart = clockMs();
     if (_state) {
         // Nothing clears the buffer: what a frame does not cover keeps earlier pixels.
         BufferLock lock(VorG::buffer);
@@ -179,8 +230,11 @@ void Vorrel::onUpdateVorrel() {
         _state->render();
         _state->postProcess();
     }
+    if (perf) perf->ratingRender.add(clockMs() - renderStart);
 
     // One fixed step whatever the frame time; skipped while paused.
+    const uint32_t physicsStart = clockMs();
     if (VorG::physics) VorG::physics->update();
-    // The debug overlay's update goes here.
+    if (perf) perf->ratingPhysics.add(clockMs() - physicsStart);
+    if (_debugger) _debugger->update();
 }

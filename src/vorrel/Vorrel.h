@@ -18,6 +18,8 @@ class Stage;
 
 class VorAnimCache;
 class VorDebugger;
+class VorKeyboard;
+class VorMouse;
 class VorProcessor;
 class VorSoundManager;
 class VorState;
@@ -92,5 +94,8 @@ private:
     std::unique_ptr<VorAnimCache> _animationCache;
     std::unique_ptr<VorTypeManager> _typeManager;
     std::unique_ptr<VorProcessor> _processor;
+    std::unique_ptr<VorKeyboard> _keys;
+    std::unique_ptr<VorMouse> _mouse;
     std::unique_ptr<VorSoundManager> _sound;
+    std::unique_ptr<VorDebugger> _overlay;
 };

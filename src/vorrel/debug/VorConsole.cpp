@@ -1,10 +1,7 @@
 #include "vorrel/debug/VorConsole.h"
 
-#if __has_include("runtime/KeyEvent.h")
-#include "runtime/KeyEvent.h"
-#define VOR_HAS_KEY_EVENT 1
-#endif
 #include "runtime/Bitmap.h"
+#include "runtime/KeyEvent.h"
 #include "vorrel/VorG.h"
 #include "vorrel/debug/VorDebugFont.h"
 #include "vorrel/debug/VorDebugger.h"
@@ -330,11 +327,9 @@ void VorConsole::typed(int32_t charCode) {
     _blinkInterval = 0.5;
 }
 
-#ifdef VOR_HAS_KEY_EVENT
 void VorConsole::onKeyDown(const rt::KeyEvent& event) {
     keyDown(event.keyCode, event.charCode, event.ctrlKey, event.altKey, event.shiftKey);
 }
-#endif
 
 void VorConsole::keyDown(int32_t keyCode, int32_t charCode, bool ctrl, bool alt, bool shift) {
     std::string name;

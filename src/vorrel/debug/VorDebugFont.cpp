@@ -1,11 +1,7 @@
 #include "vorrel/debug/VorDebugFont.h"
 
 #include "runtime/Bitmap.h"
-
-#if __has_include("runtime/TextRenderer.h")
 #include "runtime/TextRenderer.h"
-#define VOR_HAS_TEXT 1
-#endif
 
 #include <algorithm>
 #include <map>
@@ -13,7 +9,6 @@
 
 namespace {
 
-#ifdef VOR_HAS_TEXT
 const rt::TextRenderer& renderer() {
     static const rt::TextRenderer r(rt::FontFace::Mono, VorDebugFont::PIXEL_SIZE);
     return r;
@@ -29,38 +24,27 @@ const rt::Bitmap& rendered(const std::string& text, uint32_t rgb) {
     if (cache.size() > 1024) cache.clear();
     return cache.emplace(std::move(key), renderer().render(text, rgb)).first->second;
 }
-#endif
 
 } // namespace
 
 bool VorDebugFont::available() {
-#ifdef VOR_HAS_TEXT
     return renderer().lineHeight() > 0;
-#else
-    return false;
-#endif
 }
 
 int VorDebugFont::lineHeight() {
-#ifdef VOR_HAS_TEXT
     int h = renderer().lineHeight();
     return h > 0 ? h : PIXEL_SIZE + 2;
-#else
-    return PIXEL_SIZE + 2;
-#endif
 }
 
 int VorDebugFont::textWidth(const std::string& text) {
-#ifdef VOR_HAS_TEXT
-    return renderer().textWidth(text);
-#else
-    return int(text.size()) * (PIXEL_SIZE * 6 / 10);
-#endif
+    if (text.empty()) return 0;
+    int w = renderer().textWidth(text);
+    // Without a font the layout still needs widths: a monospaced estimate.
+    return w > 0 ? w : int(text.size()) * (PIXEL_SIZE * 6 / 10);
 }
 
 void VorDebugFont::drawText(rt::Bitmap& target, int x, int y, const std::string& text, uint32_t rgb,
                             int clipTop, int clipBottom) {
-#ifdef VOR_HAS_TEXT
     if (text.empty()) return;
     const rt::Bitmap& b = rendered(text, rgb);
     if (b.empty()) return;
@@ -69,7 +53,4 @@ void VorDebugFont::drawText(rt::Bitmap& target, int x, int y, const std::string&
     int bottom = std::min(b.height(), clipBottom - y);
     if (bottom <= top) return;
     target.copyPixels(b, {0, top, b.width(), bottom - top}, x, y + top, true);
-#else
-    (void)target, (void)x, (void)y, (void)text, (void)rgb, (void)clipTop, (void)clipBottom;
-#endif
 }

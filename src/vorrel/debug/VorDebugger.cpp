@@ -1,6 +1,7 @@
 #include "vorrel/debug/VorDebugger.h"
 
 #include "runtime/Bitmap.h"
+#include "runtime/Stage.h"
 #include "vorrel/VorG.h"
 #include "vorrel/debug/VorConsole.h"
 #include "vorrel/debug/VorDebugFont.h"
@@ -48,6 +49,10 @@ VorDebugger::VorDebugger() {
     _owned.push_back(std::move(c));
     _owned.push_back(std::move(p));
     _owned.push_back(std::move(m));
+    name = "VorDebugger";
+    // Presses and releases on the bar or a window; they bubble on to the stage as usual.
+    _downId = mouseDown.add([this](const rt::MouseEvent& e) { pointerDown(e.stageX, e.stageY); });
+    _upId = mouseUp.add([this](const rt::MouseEvent& e) { pointerUp(e.stageX, e.stageY); });
 }
 
 VorDebugger::~VorDebugger() = default;
@@ -67,6 +72,7 @@ void VorDebugger::buttonRect(int i, double& bx, double& by, double& w, double& h
 void VorDebugger::show() {
     if (!enable || _isVisible) return;
     _isVisible = true;
+    if (rt::Stage* s = VorG::stage()) s->addChild(this);
     if (_isConsoleVisible) console->show();
     if (_isPerfomanceVisible) perfomance->show();
     if (_isMonitorVisible) monitor->show();
@@ -81,6 +87,7 @@ void VorDebugger::hide() {
     console->hide();
     perfomance->hide();
     monitor->hide();
+    if (rt::DisplayObject* p = parent()) p->removeChild(this);
 }
 
 void VorDebugger::update() {
@@ -115,7 +122,7 @@ void VorDebugger::toggle(VorDebugWindow* window) {
         window->show();
 }
 
-void VorDebugger::mouseDown(double sx, double sy) {
+void VorDebugger::pointerDown(double sx, double sy) {
     if (!_isVisible) return;
     for (auto it = _order.rbegin(); it != _order.rend(); ++it)
         if ((*it)->isVisible() && (*it)->mouseDown(sx, sy)) return;
@@ -130,12 +137,12 @@ void VorDebugger::mouseDown(double sx, double sy) {
     }
 }
 
-void VorDebugger::mouseUp(double sx, double sy) {
+void VorDebugger::pointerUp(double sx, double sy) {
     for (VorDebugWindow* w : _order)
         if (w->isVisible()) w->mouseUp(sx, sy);
 }
 
-void VorDebugger::draw(rt::Bitmap& target) {
+void VorDebugger::paint(rt::Bitmap& target) {
     if (!_isVisible) return;
     const int w = int(VorG::width ? VorG::width : uint32_t(target.width()));
     rt::Bitmap bar(w, BAR_HEIGHT, rt::Pixel(std::lround(0.9 * 255)) << 24);
@@ -148,4 +155,17 @@ void VorDebugger::draw(rt::Bitmap& target) {
     }
     for (VorDebugWindow* window : _order)
         if (window->isVisible()) window->draw(target);
+}
+
+void VorDebugger::draw(rt::Bitmap& target, const rt::Matrix&, double, rt::BlendMode) {
+    // The overlay lies at the stage's origin in screen pixels.
+    paint(target);
+}
+
+bool VorDebugger::hitTestLocal(double lx, double ly) const {
+    if (!_isVisible) return false;
+    if (ly >= 0 && ly < BAR_HEIGHT && lx >= 0 && lx < double(VorG::width)) return true;
+    for (const VorDebugWindow* w : _order)
+        if (w->isVisible() && w->contains(lx, ly)) return true;
+    return false;
 }

@@ -4,22 +4,19 @@
 // performance window, monitor). The windows are parts of the bar: they show only
 // while it does. With enable false, show() never opens it; log lines, samples and
 // watched values still collect while it is closed.
+#include "runtime/DisplayObject.h"
 #include "vorrel/utils/VorValue.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace rt {
-class Bitmap;
-}
-
 class VorConsole;
 class VorPerfomance;
 class VorMonitor;
 class VorDebugWindow;
 
-class VorDebugger {
+class VorDebugger : public rt::DisplayObject {
 public:
     static constexpr const char* FONT_NAME = "system";
     static constexpr int FONT_SIZE = 8;
@@ -27,7 +24,7 @@ public:
     static constexpr uint32_t TITLE_COLOR = 0xC7A863;
 
     VorDebugger();
-    ~VorDebugger();
+    ~VorDebugger() override;
     VorDebugger(const VorDebugger&) = delete;
     VorDebugger& operator=(const VorDebugger&) = delete;
 
@@ -57,16 +54,23 @@ public:
 
     // Pointer presses and releases in screen pixels (while shown): windows first, topmost
     // first; then the bar's buttons toggle their windows.
-    void mouseDown(double screenX, double screenY);
-    void mouseUp(double screenX, double screenY);
+    void pointerDown(double screenX, double screenY);
+    void pointerUp(double screenX, double screenY);
 
     // Puts a window on top of the others (its show() and a press on it call this).
     void raise(VorDebugWindow* window);
     // Paints the bar and its open windows into the target (nothing while hidden).
-    void draw(rt::Bitmap& target);
+    void paint(rt::Bitmap& target);
+
+    // In the display tree: on top of the stage while shown, taking the pointer over the bar
+    // and the open windows.
+    void draw(rt::Bitmap& target, const rt::Matrix& matrix, double alpha, rt::BlendMode blend) override;
+    bool hitTestLocal(double localX, double localY) const override;
 
 private:
     void toggle(VorDebugWindow* window);
+
+    int _downId = 0, _upId = 0;
 
     std::vector<std::unique_ptr<VorDebugWindow>> _owned;
     std::vector<VorDebugWindow*> _order; // bottom to top

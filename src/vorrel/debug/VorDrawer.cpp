@@ -1,6 +1,7 @@
 #include "vorrel/debug/VorDrawer.h"
 
 #include "runtime/PixelOps.h"
+#include "runtime/Stage.h"
 #include "vorrel/VorG.h"
 
 #include <algorithm>
@@ -23,13 +24,13 @@ VorDrawer::VorDrawer()
 
 void VorDrawer::update() {
     if (!VorG::debug) return;
-    x = VorG::scroll.x;
-    y = VorG::scroll.y;
+    originX = VorG::scroll.x;
+    originY = VorG::scroll.y;
 }
 
 void VorDrawer::line(double x1, double y1, double x2, double y2, uint32_t color) {
     const rt::Pixel p = tint(color, thicknessAlpha);
-    x1 += x, x2 += x, y1 += y, y2 += y;
+    x1 += originX, x2 += originX, y1 += originY, y2 += originY;
     const int steps = int(std::ceil(std::max(std::abs(x2 - x1), std::abs(y2 - y1))));
     int lastX = INT32_MIN, lastY = INT32_MIN;
     for (int i = 0; i <= steps; ++i) {
@@ -47,12 +48,12 @@ void VorDrawer::fill(const std::vector<VorPoint>& path, uint32_t color) {
     double top = path[0].y, bottom = path[0].y;
     for (const VorPoint& v : path)
         top = std::min(top, v.y), bottom = std::max(bottom, v.y);
-    const int y0 = std::max(0, int(std::floor(top + y))),
-              y1 = std::min(_canvas.height(), int(std::ceil(bottom + y)));
+    const int y0 = std::max(0, int(std::floor(top + originY))),
+              y1 = std::min(_canvas.height(), int(std::ceil(bottom + originY)));
     std::vector<double> xs;
     for (int py = y0; py < y1; ++py) {
         // Even-odd rule at the pixel row's centre.
-        const double cy = py + 0.5 - y;
+        const double cy = py + 0.5 - originY;
         xs.clear();
         for (size_t i = 0; i < path.size(); ++i) {
             const VorPoint& a = path[i];
@@ -61,8 +62,8 @@ void VorDrawer::fill(const std::vector<VorPoint>& path, uint32_t color) {
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            const int from = std::max(0, int(std::ceil(xs[i] + x - 0.5)));
-            const int to = std::min(_canvas.width(), int(std::ceil(xs[i + 1] + x - 0.5)));
+            const int from = std::max(0, int(std::ceil(xs[i] + originX - 0.5)));
+            const int to = std::min(_canvas.width(), int(std::ceil(xs[i + 1] + originX - 0.5)));
             for (int px = from; px < to; ++px)
                 blendPixel(_canvas, px, py, p);
         }
@@ -121,6 +122,20 @@ void VorDrawer::drawCross(double cx, double cy, uint32_t color) {
     line(cx, cy - 3, cx, cy + 3, color);
 }
 
-void VorDrawer::draw(rt::Bitmap& target) const {
+void VorDrawer::show() {
+    _isVisible = true;
+    if (rt::Stage* s = VorG::stage()) s->addChild(this);
+}
+
+void VorDrawer::hide() {
+    _isVisible = false;
+    if (rt::DisplayObject* p = parent()) p->removeChild(this);
+}
+
+void VorDrawer::paint(rt::Bitmap& target) const {
     if (_isVisible) target.copyPixels(_canvas, _canvas.rect(), 0, 0, true);
+}
+
+void VorDrawer::draw(rt::Bitmap& target, const rt::Matrix&, double, rt::BlendMode) {
+    paint(target);
 }

@@ -3,13 +3,14 @@
 // screen-sized canvas laid over everything while shown. Every drawing operation
 // does nothing while the drawer is hidden. The game installs none.
 #include "runtime/Bitmap.h"
+#include "runtime/DisplayObject.h"
 #include "vorrel/VorPoint.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class VorDrawer {
+class VorDrawer : public rt::DisplayObject {
 public:
     VorDrawer();
 
@@ -21,7 +22,7 @@ public:
     bool drawSpriteBounds = true;
     bool drawTileBorders = true;
     // Where world (0, 0) lands on the canvas: the scroll, set by update().
-    double x = 0, y = 0;
+    double originX = 0, originY = 0;
 
     void drawBasicRectangle(double x, double y, double width, double height, uint32_t color);
     void drawBasicSolidRectangle(double x, double y, double width, double height, uint32_t color);
@@ -34,14 +35,16 @@ public:
     void drawLine(double x1, double y1, double x2, double y2, uint32_t color);
     void drawCross(double x, double y, uint32_t color);
 
-    void show() { _isVisible = true; }
-    void hide() { _isVisible = false; }
+    // On top of the stage, or off it.
+    void show();
+    void hide();
     bool isVisible() const { return _isVisible; }
     void clear() { _canvas.fill(0); }
     // When VorG::debug is on, follows the scroll so that world coordinates land on the screen.
     void update();
     // Lays the canvas over the target.
-    void draw(rt::Bitmap& target) const;
+    void paint(rt::Bitmap& target) const;
+    void draw(rt::Bitmap& target, const rt::Matrix& matrix, double alpha, rt::BlendMode blend) override;
     const rt::Bitmap& canvas() const { return _canvas; }
 
 private:

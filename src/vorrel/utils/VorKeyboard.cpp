@@ -1,9 +1,6 @@
 #include "vorrel/utils/VorKeyboard.h"
 
-#if __has_include("runtime/KeyEvent.h")
 #include "runtime/KeyEvent.h"
-#define VOR_HAS_KEY_EVENT 1
-#endif
 #include "vorrel/VorG.h"
 
 #include <exception>
@@ -251,7 +248,6 @@ void VorKeyboard::keyUp(int32_t keyCode) {
     if (bool* f = field(r.name)) *f = false;
 }
 
-#ifdef VOR_HAS_KEY_EVENT
 void VorKeyboard::onKeyDown(const rt::KeyEvent& event) {
     keyDown(event.keyCode);
 }
@@ -259,7 +255,6 @@ void VorKeyboard::onKeyDown(const rt::KeyEvent& event) {
 void VorKeyboard::onKeyUp(const rt::KeyEvent& event) {
     keyUp(event.keyCode);
 }
-#endif
 
 std::optional<int32_t> VorKeyboard::keyCode(const std::string& name) {
     auto& t = nameTable().codes;

@@ -1,9 +1,6 @@
 #include "vorrel/utils/VorMouse.h"
 
-#if __has_include("runtime/MouseEvent.h")
 #include "runtime/MouseEvent.h"
-#define VOR_HAS_MOUSE_EVENT 1
-#endif
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/debug/VorDebugger.h"
@@ -53,7 +50,6 @@ void VorMouse::wheel(int32_t delta) {
         _currentWheel = _currentWheel > 0 ? -1 : -2;
 }
 
-#ifdef VOR_HAS_MOUSE_EVENT
 void VorMouse::onMouseDown(const rt::MouseEvent& event) {
     buttonDown(event.target);
 }
@@ -63,4 +59,3 @@ void VorMouse::onMouseUp(const rt::MouseEvent&) {
 void VorMouse::onMouseWheel(const rt::MouseEvent& event) {
     wheel(event.delta);
 }
-#endif

@@ -57,11 +57,11 @@ TEST_F(Debugger, BarButtonsToggleTheirWindows) {
     double bx, by, w, h;
     VorDebugger::buttonRect(0, bx, by, w, h);
     EXPECT_EQ(bx, 758);
-    d.mouseDown(bx + 1, by + 1);
+    d.pointerDown(bx + 1, by + 1);
     EXPECT_FALSE(d.console->isVisible());
-    d.mouseDown(bx, by + 1); // on the edge: not strictly inside
+    d.pointerDown(bx, by + 1); // on the edge: not strictly inside
     EXPECT_FALSE(d.console->isVisible());
-    d.mouseDown(bx + 1, by + 1);
+    d.pointerDown(bx + 1, by + 1);
     EXPECT_TRUE(d.console->isVisible());
     EXPECT_EQ(VorDebugger::title(), "Vorrel 0.5 [release]");
 }
@@ -70,27 +70,27 @@ TEST_F(Debugger, WindowsAreDraggedByTheirTitleStrip) {
     VorDebugger d;
     d.show();
     VorConsole& c = *d.console;
-    d.mouseDown(c.x + 30, c.y + 5);
+    d.pointerDown(c.x + 30, c.y + 5);
     EXPECT_TRUE(c.dragging());
     c.followPointer(c.x + 130, c.y + 55);
     EXPECT_EQ(c.x, 110);
     EXPECT_EQ(c.y, 74);
-    d.mouseUp(c.x + 30, c.y + 5);
+    d.pointerUp(c.x + 30, c.y + 5);
     EXPECT_FALSE(c.dragging());
     // A press below the strip does not drag; a press on the close mark closes.
-    d.mouseDown(c.x + 30, c.y + 40);
+    d.pointerDown(c.x + 30, c.y + 40);
     EXPECT_FALSE(c.dragging());
-    d.mouseDown(c.x + c.width - 5, c.y + 5);
+    d.pointerDown(c.x + c.width - 5, c.y + 5);
     EXPECT_FALSE(c.isVisible());
 }
 
 TEST_F(Debugger, DrawsTheBarOnlyWhileShown) {
     VorDebugger d;
     rt::Bitmap screen(800, 600, 0xFFFFFFFF);
-    d.draw(screen);
+    d.paint(screen);
     EXPECT_EQ(screen.getPixel(300, 5), 0xFFFFFFFFu);
     d.show();
-    d.draw(screen);
+    d.paint(screen);
     EXPECT_LT(screen.getPixel(300, 5) & 0xFF, 0x40u);   // the bar darkens the top strip
     EXPECT_LT(screen.getPixel(300, 100) & 0xFF, 0x80u); // over the console window
     EXPECT_EQ(screen.getPixel(300, 590), 0xFFFFFFFFu);
