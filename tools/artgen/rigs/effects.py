@@ -50,9 +50,9 @@ def fireball(f, name, t, R, n=9, smoke_after=0.45, cx=0.0, cy=0.0, rise=0.25, se
     r = rng(name, seed)
     blobs = []
     for k in range(n):
-        a = r.uniform(0, 2 * math.pi)
-        d = r.uniform(0.1, 0.55)
-        size = r.uniform(0.35, 0.6)
+        a = 2 * math.pi * k / n + r.uniform(-0.3, 0.3)
+        d = r.uniform(0.15, 0.5) if k else 0.0
+        size = r.uniform(0.4, 0.6) if k else 0.65
         blobs.append((a, d, size, r.randint(0, 9999), r.uniform(-0.08, 0.08)))
     grow = 1 - (1 - min(1.0, t / 0.6)) ** 2
     out = []
@@ -62,11 +62,11 @@ def fireball(f, name, t, R, n=9, smoke_after=0.45, cx=0.0, cy=0.0, rise=0.25, se
         x = cx + math.cos(a) * d * R * grow
         y = cy + math.sin(a) * d * R * grow - rise * R * tt * tt
         if tt < smoke_after:
-            col = ramp(P.FIRE, tt / smoke_after)
+            col = ramp(P.FIRE[:4], (tt / smoke_after) ** 1.5)
             op = 1.0
         else:
             u = (tt - smoke_after) / (1 - smoke_after)
-            col = ramp((P.FIRE[4], P.SMOKE[0], P.SMOKE[1]), u)
+            col = ramp((P.FIRE[3], "#7A4A36", P.SMOKE[0], P.SMOKE[1]), u ** 0.7)
             op = max(0.0, 1 - u) ** 0.8
             rad *= 1 + 0.35 * u
         out.append((y, fill(S.blob(x, y, rad, sd, 7, 0.18), col, op)))
@@ -197,20 +197,20 @@ def hit(name):
     def draw(c, f, t, i):
         if kind == "Ground":
             puff(f, name, t, 7.0, P.DUST, n=4, cx=-4.0 * t, rise=0.3, spread=0.5)
-            chips(f, name, t, ("#7A6B52", "#5A4D3A", "#A89878"), n=6, speed=16, cone=50)
+            chips(f, name, t, ("#7A6B52", "#5A4D3A", "#A89878"), n=6, speed=16, cone=50, g=0.0)
         elif kind == "Wood":
-            chips(f, name, t, (P.WOOD, "#C08A52", P.shade(P.WOOD)), n=7, speed=17, cone=55, size=2.4)
+            chips(f, name, t, (P.WOOD, "#C08A52", P.shade(P.WOOD)), n=7, speed=17, cone=55, g=0.0, size=2.4)
             puff(f, name, t, 5.0, ("#C8B08A", "#9A7A5A"), n=3, cx=-3.0 * t, rise=0.2, op0=0.6)
         elif kind in ("Enemy", "Meat"):
-            spray(f, name, t, red, n=9 if kind == "Enemy" else 7, speed=21, cone=40, g=6.0, size=2.0)
+            spray(f, name, t, red, n=9 if kind == "Enemy" else 7, speed=21, cone=40, g=0.0, size=2.0)
             if kind == "Meat":
-                chips(f, name, t, (red[1], "#8A4A4A", P.WOUND), n=4, speed=13, cone=45, size=1.8, seed=2)
+                chips(f, name, t, (red[1], "#8A4A4A", P.WOUND), n=4, speed=13, cone=45, g=0.0, size=1.8, seed=2)
             if t < 0.35:
                 f.draw(fill(S.blob(-1.0, 0, 4.5 * (1 - t), 7, 6, 0.3), red[2], 1 - t * 2))
         elif kind in ("ToxicEnemy", "Toxic"):
-            spray(f, name, t, green, n=9 if kind == "ToxicEnemy" else 7, speed=21, cone=40, g=6.0, size=2.0)
+            spray(f, name, t, green, n=9 if kind == "ToxicEnemy" else 7, speed=21, cone=40, g=0.0, size=2.0)
             if kind == "Toxic":
-                chips(f, name, t, (green[1], "#5A7A3A", P.WOUND), n=4, speed=13, cone=45, size=1.8, seed=2)
+                chips(f, name, t, (green[1], "#5A7A3A", P.WOUND), n=4, speed=13, cone=45, g=0.0, size=1.8, seed=2)
             if t < 0.35:
                 f.draw(fill(S.blob(-1.0, 0, 4.5 * (1 - t), 7, 6, 0.3), green[2], 1 - t * 2))
         elif kind == "Metal":
