@@ -76,6 +76,9 @@ void VorJoint::join(b2Body* e1, b2Body* e2) {
         VorG::log("VorJoint::create() - Both bodies need an engine body to be joined.", 2);
         return;
     }
+    // A joint exists from its creation until it is killed, also when pooled and made again.
+    exists = true;
+    dead = false;
     b2Vec2 anchor(float((x + offset.x) / m->scale), float((y + offset.y) / m->scale));
     std::shared_ptr<b2JointDef> def = makeJointDef();
     if (_kind == REVOLUTE) {

@@ -126,7 +126,12 @@ TEST_F(VorJointTest, KillForgetsTheJointAndBodiesButLeavesTheEngineJoint) {
     j.kill();
     EXPECT_EQ(j.joint, nullptr);
     EXPECT_EQ(j.body1, nullptr);
+    EXPECT_FALSE(j.exists);
     EXPECT_EQ(physics->world->GetJointCount(), 1);
+    j.create(a.get(), b.get()); // made again from the pool
+    EXPECT_TRUE(j.exists);
+    EXPECT_FALSE(j.dead);
+    EXPECT_NE(j.joint, nullptr);
 }
 
 TEST_F(VorJointTest, CopyAttrCopiesMotorAndLimits) {
