@@ -64,6 +64,7 @@ Vorrel::Vorrel(uint32_t width, uint32_t height, StateClass initialState, uint32_
 
 Vorrel::~Vorrel() {
     stop();
+    detachInput();
     // The state goes first: its objects may still reach the managers.
     _state.reset();
     _oldState.reset();
@@ -87,6 +88,26 @@ Vorrel::~Vorrel() {
         _instance = nullptr;
         VorG::reset();
     }
+}
+
+// A later engine on the same stage must not find this one's handlers there.
+void Vorrel::detachInput() {
+    if (auto* s = static_cast<rt::Stage*>(_inputStage.get())) {
+        for (int id : _keyDownIds)
+            s->keyDown.remove(id);
+        for (int id : _keyUpIds)
+            s->keyUp.remove(id);
+        rt::Signal<const rt::MouseEvent&>* mouse[5] = {&s->mouseDown, &s->mouseUp, &s->mouseOut,
+                                                       &s->mouseOver, &s->mouseWheel};
+        for (int i = 0; i < 5; ++i)
+            for (int id : _mouseIds[i])
+                mouse[i]->remove(id);
+    }
+    _inputStage.reset();
+    _keyDownIds.clear();
+    _keyUpIds.clear();
+    for (auto& ids : _mouseIds)
+        ids.clear();
 }
 
 Vorrel* Vorrel::getInstance() {
@@ -118,30 +139,31 @@ void Vorrel::setUp() {
     // The console sees every key before the keyboard does. The handlers reach the
     // managers through VorG, which forgets them with the engine.
     if (rt::Stage* s = stage()) {
-        s->keyDown.add([](const rt::KeyEvent& e) {
+        _inputStage = rt::DisplayRef(s);
+        _keyDownIds.push_back(s->keyDown.add([](const rt::KeyEvent& e) {
             if (VorG::console) VorG::console->onKeyDown(e);
-        });
-        s->keyDown.add([](const rt::KeyEvent& e) {
+        }));
+        _keyDownIds.push_back(s->keyDown.add([](const rt::KeyEvent& e) {
             if (VorG::keys) VorG::keys->onKeyDown(e);
-        });
-        s->keyUp.add([](const rt::KeyEvent& e) {
+        }));
+        _keyUpIds.push_back(s->keyUp.add([](const rt::KeyEvent& e) {
             if (VorG::keys) VorG::keys->onKeyUp(e);
-        });
-        s->mouseDown.add([](const rt::MouseEvent& e) {
+        }));
+        _mouseIds[0].push_back(s->mouseDown.add([](const rt::MouseEvent& e) {
             if (VorG::mouse) VorG::mouse->onMouseDown(e);
-        });
-        s->mouseUp.add([](const rt::MouseEvent& e) {
+        }));
+        _mouseIds[1].push_back(s->mouseUp.add([](const rt::MouseEvent& e) {
             if (VorG::mouse) VorG::mouse->onMouseUp(e);
-        });
-        s->mouseOut.add([](const rt::MouseEvent& e) {
+        }));
+        _mouseIds[2].push_back(s->mouseOut.add([](const rt::MouseEvent& e) {
             if (VorG::mouse) VorG::mouse->onMouseOut(e);
-        });
-        s->mouseOver.add([](const rt::MouseEvent& e) {
+        }));
+        _mouseIds[3].push_back(s->mouseOver.add([](const rt::MouseEvent& e) {
             if (VorG::mouse) VorG::mouse->onMouseOver(e);
-        });
-        s->mouseWheel.add([](const rt::MouseEvent& e) {
+        }));
+        _mouseIds[4].push_back(s->mouseWheel.add([](const rt::MouseEvent& e) {
             if (VorG::mouse) VorG::mouse->onMouseWheel(e);
-        });
+        }));
     }
 
     addedToStage.remove(_addedId);

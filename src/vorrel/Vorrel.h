@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace rt {
 class Bitmap;
@@ -83,6 +84,10 @@ private:
     int _addedId = 0;           // the added-to-stage handler, until the set-up has run
     int _frameId = 0;           // the frame handler while started
     rt::DisplayRef _frameStage; // where the frame handler is attached
+    // The key and pointer handlers attached at set-up, taken off again with the engine.
+    rt::DisplayRef _inputStage;
+    std::vector<int> _keyDownIds, _keyUpIds, _mouseIds[5];
+    void detachInput();
     // Expires with the engine, so that a pending timeout of its managers does nothing.
     std::shared_ptr<char> _life = std::make_shared<char>(0);
 

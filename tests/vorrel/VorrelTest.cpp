@@ -143,6 +143,17 @@ TEST_F(VorrelTest, SetUpOnTheDisplayMakesBufferAndStateAndStarts) {
     EXPECT_EQ(log, (std::vector<std::string>{"probe.create"}));
 }
 
+TEST_F(VorrelTest, ALaterEngineOnTheSameStageFindsNoHandlersOfAnEarlierOne) {
+    const size_t keyDown = app->stage().keyDown.size(), wheel = app->stage().mouseWheel.size();
+    makeEngine();
+    show();
+    EXPECT_EQ(app->stage().keyDown.size(), keyDown + 2); // the console's, then the keyboard's
+    engine.reset();
+    EXPECT_EQ(app->stage().keyDown.size(), keyDown);
+    EXPECT_EQ(app->stage().mouseWheel.size(), wheel);
+    EXPECT_TRUE(app->stage().enterFrame.empty());
+}
+
 TEST_F(VorrelTest, FramerateIsStoredUntilTheEngineIsOnTheDisplay) {
     makeEngine();
     app->stage().setFrameRate(12);
