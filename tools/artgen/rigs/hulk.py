@@ -128,7 +128,7 @@ def attack_front():
     low = REST.copy(lean=-18.0, hip=(2.0, 5.0), near_arm=("ik", (8.0, 28.0), 1), far_arm=("ang", 150.0, 170.0))
     keys = [(1, REST), (8, low), (9, low.copy(near_arm=("ik", (2.0, 31.0), 1)))]
     leans = [-30.0, -26.0, -18.0, -8.0, 0.0, 6.0]
-    hips = [(-6.0, 6.0), (-6.0, 4.5), (-5.0, 3.0), (-3.5, 1.0), (-2.0, -0.5), (-1.0, -1.0)]
+    hips = [(-7.0, 9.0), (-6.0, 4.5), (-5.0, 3.0), (-3.5, 1.0), (-2.0, -0.5), (-1.0, -1.0)]
     for k, pt in enumerate(UPPERCUT):
         keys.append((10 + k, REST.copy(lean=leans[k], hip=hips[k], head=-10.0 + 3 * k,
                                        near_arm=("ik", pt, -1), far_arm=("ang", 150.0 - 8 * k, 165.0 - 8 * k))))

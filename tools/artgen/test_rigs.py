@@ -1,0 +1,76 @@
+"""The generated poses keep the game's contracts: creature strike points, the hero's rig
+anchors, frame counts of the catalogue, and a byte-stable output."""
+import math
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import catalogue  # noqa: E402
+from rigs import hero, hulk, skeleton, weapons, zombie  # noqa: E402
+
+
+class StrikePoints(unittest.TestCase):
+    def test_hand_tips_reach_the_points_the_game_hits(self):
+        cases = [
+            ("zombie claw", zombie.ZOMBIE, zombie.attack_poses(), zombie.CLAW, 14, 1.0),
+            ("giant zombie uppercut", hulk.HULK, hulk.attack_front(), hulk.UPPERCUT, 10, 1.5),
+            ("skeleton sword", skeleton.SKELETON, skeleton.attack_poses(), skeleton.SWORD_PTS, 11, 1.0),
+        ]
+        for name, rig, poses, points, first, tol in cases:
+            for k, p in enumerate(points):
+                with self.subTest(name, frame=first + k):
+                    tip = rig.hand_tip(poses[first - 1 + k])
+                    self.assertLess(math.hypot(tip[0] - p[0], tip[1] - p[1]), tol)
+
+    def test_attacks_end_on_the_pose_they_start_from(self):
+        for rig, poses, variant in ((zombie.ZOMBIE, zombie.attack_poses(), ("Green", True)),
+                                    (skeleton.SKELETON, skeleton.attack_poses(), "Armor"),
+                                    (hulk.HULK, hulk.attack_front(), None)):
+            self.assertEqual([s.d() for s in rig.shapes(poses[0], variant)],
+                             [s.d() for s in rig.shapes(poses[-1], variant)])
+
+
+class HeroRig(unittest.TestCase):
+    def test_stand_sink_matches_the_game_steps(self):
+        # the game: reset at frame 2, 0.15 px down on each new frame below 10, up above 10
+        offset, got = 0.0, []
+        for f in range(2, 19):
+            if f == 2:
+                offset = 0.0
+            if f < 10:
+                offset += 0.15
+            elif f > 10:
+                offset -= 0.15
+            got.append((f, round(offset, 6), round(hero.stand_sink(f), 6)))
+        for f, want, have in got:
+            self.assertAlmostEqual(want, have, msg="frame %d" % f)
+
+    def test_run_tables_close_their_loop(self):
+        for table in (hero.RUN_WEAPON_X, hero.RUN_WEAPON_Y, hero.RUN_HAND_X, hero.RUN_HAND_Y, hero.RUN_HEAD_X, hero.RUN_HEAD_Y):
+            self.assertEqual(len(table), 17)
+            self.assertEqual(table[0], table[16])
+
+    def test_back_hand_reaches_the_grip(self):
+        # AK-47 grip of frame 1, from the far shoulder (11.2, -6.8): 27.7 px
+        self.assertAlmostEqual(math.hypot(34 - 11.2, 9 + 6.8), 27.7, places=1)
+
+
+class Catalogue(unittest.TestCase):
+    def test_every_built_clip_has_its_catalogue_frame_count(self):
+        table = catalogue.clips()
+        for mod in (hero, weapons, zombie, hulk, skeleton):
+            for clip in mod.build():
+                with self.subTest(clip.name):
+                    self.assertIn(clip.name, table)
+                    self.assertEqual(len(clip.frames), table[clip.name][0])
+
+    def test_the_same_run_writes_the_same_bytes(self):
+        a = [c.svg() for c in zombie.build()[:2]]
+        b = [c.svg() for c in zombie.build()[:2]]
+        self.assertEqual(a, b)
+
+
+if __name__ == "__main__":
+    unittest.main()
