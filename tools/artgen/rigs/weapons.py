@@ -207,41 +207,58 @@ def polar(p):
 
 
 def swing_frames():
-    """(tip angle, tip distance) about the near shoulder for frames 1..20."""
-    pts = [polar((x + 11.8, y + 6.8)) for x, y in SWING]
-    ready = (-38.0, 36.0)
+    """(hand x, hand y, wrench angle) in clip coordinates for frames 1..20: at rest the wrench
+    is held up in front of the chest; on the sweep frames the jaw is on the sweep points as
+    far as the arm reaches (the hand and the jaw on one ray from the shoulder)."""
+    reach = UPPER + FORE - 0.5
+
+    def on_ray(ang, dist):
+        u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
+        r = max(7.0, min(reach, dist - WRENCH_TIP))
+        return (u[0] * r, u[1] * r, ang)
+
+    sweep = [on_ray(*polar((x + 11.8, y + 6.8))) for x, y in SWING]
+    ready = (19.0, 11.5, -58.0)
+
+    def between(a, b, t, arc=None):
+        pa, pb = polar(a[:2]), polar(b[:2])
+        ang = lerp(pa[0], pb[0], t)
+        r = lerp(pa[1], pb[1], t)
+        return (math.cos(math.radians(ang)) * r, math.sin(math.radians(ang)) * r, lerp(a[2], b[2], t) if arc is None else arc)
+
     out = {1: ready, 20: ready}
-    first = pts[0]
-    for f in range(2, 10):  # wind-up: the wrench drops down through the front to low behind
-        t = ease((f - 1) / 9.0)
-        out[f] = (lerp(ready[0], first[0] + 8.0, t), lerp(ready[1], first[1], t))
-    for k, p in enumerate(pts):
+    cocked = (sweep[0][0] + 2.0, sweep[0][1] - 3.0, sweep[0][2] + 10.0)
+    for f in range(2, 10):  # wind-up: the wrench swings down through the front to low behind
+        out[f] = between(ready, cocked, ease((f - 1) / 8.0))
+    for k, p in enumerate(sweep):
         out[10 + k] = p
-    last = pts[-1]
-    follow = [(last[0] - 22.0, 34.0), (last[0] - 18.0, 35.0), (last[0] - 8.0, 36.0)]
-    for k, p in enumerate(follow):
-        out[17 + k] = p
+    over = on_ray(sweep[-1][2] - 22.0, 36.0)
+    out[17] = over
+    out[18] = between(over, ready, 0.35)
+    out[19] = between(over, ready, 0.75)
     return [out[f] for f in range(1, 21)]
 
 
 def wrench_attack(name, naked):
     c = Clip(name, RIG)
     frames = swing_frames()
-    for f, (ang, dist) in enumerate(frames, 1):
-        u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
-        reach = max(7.0, min(UPPER + FORE - 0.5, dist - WRENCH_TIP))
-        hand = (u[0] * reach, u[1] * reach)
+    for f, (hx, hy, ang) in enumerate(frames, 1):
+        hand = (hx, hy)
         fr = c.frame()
         if 10 <= f <= 16:
-            # a swoosh along the arc from the last frame to this sweep point
-            a0, d0 = frames[f - 2]
+            # a swoosh along the arc of the jaw from the last frame to this one
+            px, py, pa = frames[f - 2]
+            a0, d0 = polar((px + WRENCH_TIP * math.cos(math.radians(pa)), py + WRENCH_TIP * math.sin(math.radians(pa))))
+            a1, d1 = polar((hx + WRENCH_TIP * math.cos(math.radians(ang)), hy + WRENCH_TIP * math.sin(math.radians(ang))))
             arc_pts = []
             for k in range(7):
-                a = math.radians(lerp(a0, ang, k / 6.0))
-                arc_pts.append((math.cos(a) * lerp(d0, dist, k / 6.0), math.sin(a) * lerp(d0, dist, k / 6.0)))
+                a = math.radians(lerp(a0, a1, k / 6.0))
+                d = lerp(d0, d1, k / 6.0)
+                arc_pts.append((math.cos(a) * d, math.sin(a) * d))
             inner = [(x * 0.72, y * 0.72) for x, y in reversed(arc_pts)]
             fr.draw(S.Shape(S.poly(arc_pts + inner), "#F2F4F6", None, 0, 0.35))
-        bend = -1 if -100 < ang < 80 else 1
+        hang = polar(hand)[0]
+        bend = -1 if -100 < hang < 80 else 1
         sleeve_arm = arm((0, 0), hand, naked=naked, bend=bend, fist_angle=ang)
         fr.draw(sleeve_arm[:-4])
         fr.draw([s.mapped(translate(*hand) * rotate(ang)) for s in wrench_shapes()])
