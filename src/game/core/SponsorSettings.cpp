@@ -1,0 +1,56 @@
+#include "game/core/SponsorSettings.h"
+
+#include "runtime/Paths.h"
+#include "vorrel/VorG.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+std::string SponsorSettings::moreGamesPage() const {
+    if (shortHost.empty()) return "";
+    return shortHost + (shortHost.back() == '/' ? "" : "/") + "MoreGames";
+}
+
+SponsorSettings SponsorSettings::read(const std::string& path) {
+    SponsorSettings settings;
+    std::ifstream file(path);
+    if (!file) {
+        VorG::log("SponsorSettings - Cannot open " + path + "; the sponsor's pages and service stay unset.",
+                  2);
+        return settings;
+    }
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::parse_error& e) {
+        VorG::log("SponsorSettings - " + path + ": " + e.what() +
+                      "; the sponsor's pages and service stay unset.",
+                  2);
+        return settings;
+    }
+    if (!doc.is_object()) {
+        VorG::log("SponsorSettings - " + path +
+                      " is not a JSON record; the sponsor's pages and service stay unset.",
+                  2);
+        return settings;
+    }
+    auto text = [&](const char* key, std::string& into) {
+        auto it = doc.find(key);
+        if (it == doc.end()) return;
+        if (it->is_string())
+            into = it->get<std::string>();
+        else
+            VorG::log(std::string("SponsorSettings - ") + path + ": \"" + key + "\" is not a text.", 2);
+    };
+    text("apiPath", settings.apiPath);
+    text("apiKey", settings.apiKey);
+    text("shortHost", settings.shortHost);
+    text("socialPage", settings.socialPage);
+    return settings;
+}
+
+const SponsorSettings& SponsorSettings::current() {
+    static const SponsorSettings settings = read(rt::assetsDir() + "sponsor.json");
+    return settings;
+}

@@ -1,0 +1,204 @@
+#include "game/core/Text.h"
+#include "game/core/TextIds.h"
+
+#include "runtime/Paths.h"
+#include "vorrel/VorG.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string FIXTURES = std::string(HALDRUN2_TEST_DATA) + "/texts/";
+
+class TextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VorG::logHandler = [this](const std::string& text, int kind) { logs.emplace_back(text, kind); };
+        useAssets(FIXTURES + "good");
+        text = Text::getInstance();
+        ASSERT_TRUE(text->loadLang("en"));
+        logs.clear();
+    }
+    void TearDown() override {
+        rt::setAssetsDir("");
+        VorG::logHandler = nullptr;
+    }
+    static void useAssets(const std::string& dir) { rt::setAssetsDir(dir); }
+
+    std::vector<std::string> errors() const {
+        std::vector<std::string> lines;
+        for (auto& [line, kind] : logs)
+            if (kind == 2) lines.push_back(line);
+        return lines;
+    }
+
+    Text* text = nullptr;
+    std::vector<std::pair<std::string, int>> logs;
+};
+
+TEST_F(TextTest, LooksTextsUpByIdAndShowsMissingIdsAsThemselves) {
+    EXPECT_EQ(text->get("plain"), "hello");
+    EXPECT_EQ(text->get("no_such_id"), "no_such_id");
+    EXPECT_EQ(text->get(""), "");
+    EXPECT_EQ(text->get("escaped"), "fish & chips");
+}
+
+TEST_F(TextTest, EmptyElementsGiveTheEmptyText) {
+    EXPECT_EQ(text->get("empty"), "");
+    EXPECT_EQ(text->get("selfclosed"), "");
+}
+
+TEST_F(TextTest, BlanksAroundATextAreTrimmedButNotInside) {
+    EXPECT_EQ(text->get("padded"), "spaced   out");
+}
+
+TEST_F(TextTest, ALaterElementWithTheSameIdReplacesTheFirst) {
+    EXPECT_EQ(text->get("dup"), "second");
+}
+
+TEST_F(TextTest, OnlyTextElementsDirectlyUnderTheRootCount) {
+    EXPECT_EQ(text->get("commented"), "commented");
+    EXPECT_EQ(text->get("nested"), "nested");
+}
+
+TEST_F(TextTest, SwitchingToRussianAndBackReplacesTheWholeTable) {
+    ASSERT_TRUE(text->loadLang(Text::LANG_RU));
+    EXPECT_EQ(text->get("plain"), "привет");
+    EXPECT_EQ(text->get("padded"), "с пробелами");
+    // Ids only the English document has fall back to the id.
+    EXPECT_EQ(text->get("only_en"), "only_en");
+    ASSERT_TRUE(text->loadLang(Text::LANG_EN));
+    EXPECT_EQ(text->get("plain"), "hello");
+    EXPECT_EQ(text->get("only_en"), "english only");
+}
+
+TEST_F(TextTest, OtherLanguageCodesChangeNothing) {
+    for (const char* code : {"de", "EN", "", "../en", "en.xml"}) {
+        EXPECT_FALSE(text->loadLang(code)) << code;
+        EXPECT_EQ(text->get("plain"), "hello") << code;
+    }
+    EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(TextTest, TutorialFrameByLanguage) {
+    EXPECT_EQ(Text::getTutorialFrame("en"), 1);
+    EXPECT_EQ(Text::getTutorialFrame("ru"), 2);
+    EXPECT_EQ(Text::getTutorialFrame("fr"), 1);
+    EXPECT_EQ(Text::getTutorialFrame(""), 1);
+}
+
+TEST_F(TextTest, ASecondInstanceIsRefused) {
+    try {
+        Text second;
+        FAIL() << "a second Text was made";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Text is a singleton class. Please use getInstance() to get the reference.");
+    }
+    EXPECT_EQ(Text::getInstance(), text);
+}
+
+// A bad document is reported with its file and line, and the language loaded before
+// stays in place.
+TEST_F(TextTest, BadDocumentsKeepTheTextsThatWereLoaded) {
+    struct Case {
+        const char* dir;
+        std::string expected; // part of the error line
+    };
+    const Case cases[] = {
+        {"broken", "/broken/texts/ru.xml:4: "},
+        {"wrongroot", "/wrongroot/texts/ru.xml:2: the root element is not langData"},
+        {"missing", "/missing/texts/ru.xml"},
+    };
+    for (const Case& c : cases) {
+        logs.clear();
+        useAssets(FIXTURES + c.dir);
+        EXPECT_FALSE(text->loadLang("ru")) << c.dir;
+        EXPECT_EQ(text->get("plain"), "hello") << c.dir;
+        EXPECT_EQ(text->get("dup"), "second") << c.dir;
+        ASSERT_EQ(errors().size(), 1u) << c.dir;
+        EXPECT_NE(errors()[0].find(c.expected), std::string::npos) << errors()[0];
+    }
+}
+
+// The shipped documents.
+class ShippedTextTest : public TextTest {
+protected:
+    void SetUp() override {
+        TextTest::SetUp();
+        useAssets(HALDRUN2_ASSETS_DIR);
+    }
+
+    // The ids of the text elements of a document, as written (duplicates kept).
+    static std::vector<std::string> idsIn(const std::string& code) {
+        std::ifstream file(Text::documentPath(code));
+        std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::vector<std::string> ids;
+        for (size_t at = body.find("<text id=\""); at != std::string::npos;
+             at = body.find("<text id=\"", at)) {
+            at += 10;
+            ids.push_back(body.substr(at, body.find('"', at) - at));
+        }
+        return ids;
+    }
+};
+
+TEST_F(ShippedTextTest, EveryIdTheGameUsesExistsInBothDocuments) {
+    ASSERT_GT(TextIds::all().size(), 150u);
+    for (const char* code : {"en", "ru"}) {
+        ASSERT_TRUE(text->loadLang(code)) << code;
+        for (const std::string& id : TextIds::all()) {
+            ASSERT_TRUE(text->strings.count(id)) << id << " is missing in " << code;
+            EXPECT_FALSE(text->get(id).empty()) << id << " is empty in " << code;
+        }
+    }
+    EXPECT_TRUE(errors().empty());
+    text->loadLang("en");
+}
+
+TEST_F(ShippedTextTest, DocumentsHoldEachIdOnceAndNoIdTheGameDoesNotUse) {
+    const std::set<std::string> used(TextIds::all().begin(), TextIds::all().end());
+    EXPECT_EQ(used.size(), TextIds::all().size()) << "the list names an id twice";
+    for (const char* code : {"en", "ru"}) {
+        std::vector<std::string> ids = idsIn(code);
+        std::set<std::string> unique(ids.begin(), ids.end());
+        EXPECT_EQ(unique.size(), ids.size()) << code << " names an id twice";
+        EXPECT_EQ(unique, used) << code;
+    }
+}
+
+TEST_F(ShippedTextTest, FixedEnglishTexts) {
+    const std::pair<const char*, const char*> fixed[] = {
+        {"txt_progress", "caching..."},
+        {"txt_loading_stage", "loading stage"},
+        {"txt_of", "of 16"},
+        {"txt_shop_terminal", "shop terminal #"},
+        {"txt_cash", "cash:"},
+        {"txt_goods_for_pay", "goods for the pay ="},
+        {"txt_pause_key", "esc/p"},
+        {"txt_turn_off_key", "m"},
+        {"txt_switch_weapons_key", "1,2,3,4"},
+        {"txt_blood_mode_key", "B"},
+        {"txt_car", "CAR"},
+        {"hint_lang", "English is selected"},
+        {"txt_confirm_quit1", "You really want to"},
+        {"txt_confirm_reset_controls2", "reset controls to default?"},
+    };
+    ASSERT_TRUE(text->loadLang("en"));
+    for (auto& [id, english] : fixed)
+        EXPECT_EQ(text->get(id), english) << id;
+}
+
+TEST_F(ShippedTextTest, RussianDocumentIsRussian) {
+    ASSERT_TRUE(text->loadLang("ru"));
+    EXPECT_EQ(text->get("txt_game_over"), "игра окончена");
+    EXPECT_EQ(text->get("hint_lang"), "Выбран русский язык");
+    text->loadLang("en");
+}
+
+} // namespace
