@@ -1,0 +1,172 @@
+"""Crates and their debris, chests, lockers, door leaves, flashers and buttons."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip, radial_gradient
+from geom import rotate, translate
+from paint import part
+from palette import Material
+
+RIG = "rigs/fixtures.py"
+CRATE = Material("#A87A48")
+METAL = Material("#6E7378")
+DARK = "#26231E"
+
+
+def crate(size, health):
+    h = size / 2.0
+    out = part(S.rrect(-h, -h, size, size, 1.5), CRATE, shade=S.rrect(-h, h * 0.3, size, h * 0.7, 1.0),
+               hl=S.rrect(-h + 1, -h + 1, size - 2, 1.6, 0.6), width=1.5)
+    b = 4.5 if size > 30 else 3.5
+    for x, y, w, hh in ((-h, -h, size, b), (-h, h - b, size, b), (-h, -h, b, size), (h - b, -h, b, size)):
+        out += part(S.rrect(x, y, w, hh, 0.8), Material(P.shade(CRATE.base), CRATE.line), width=1.0)
+    out.append(S.Shape(S.poly([(-h + b, -h + b + 1.5), (h - b - 1.5, h - b), (h - b, h - b - 1.5), (-h + b + 1.5, -h + b)]),
+                       P.shade(CRATE.base), CRATE.line, 1.0))
+    for k in range(health - 1):  # cracks of a damaged crate
+        x0 = -h * 0.5 + k * h * 0.45
+        out.append(S.Shape(S.poly([(x0, -h + b), (x0 + 3, -h * 0.2), (x0 - 1, h * 0.25), (x0 + 2, h - b)], closed=False),
+                           "none", DARK, 1.2))
+    return out
+
+
+def crates():
+    out = []
+    for name, size in (("BoxBig_mc", 38), ("BoxSmall_mc", 26)):
+        c = Clip(name, RIG)
+        for hp in range(1, 5):
+            c.frame().draw(crate(size, hp))
+        out.append(c)
+    # big crate debris: 1 top, 2 right, 3 bottom, 4 left boards, 5 the centre, each centred
+    c = Clip("BoxBigParts_mc", RIG)
+    bm = Material(P.shade(CRATE.base), CRATE.line)
+    for w, hh in ((38, 4.5), (4.5, 38), (38, 4.5), (4.5, 38)):
+        c.frame().draw(part(S.rrect(-w / 2, -hh / 2, w, hh, 0.8), bm, width=1.0))
+    c.frame().draw(part(S.rrect(-14.5, -14.5, 29, 29, 1.0), CRATE, shade=S.rrect(-14.5, 4, 29, 10.5, 1.0)))
+    out.append(c)
+    # small crate debris in crate coordinates: 1 top + left, 2 bottom + right, 3 centre
+    c = Clip("BoxSmallParts_mc", RIG)
+    c.frame().draw(part(S.poly([(-13, -13), (13, -13), (13, -9.5), (-9.5, -9.5), (-9.5, 13), (-13, 13)]), bm, width=1.0))
+    c.frame().draw(part(S.poly([(13, -9.5), (13, 13), (-9.5, 13), (-9.5, 9.5), (9.5, 9.5), (9.5, -9.5)]), bm, width=1.0))
+    c.frame().draw(part(S.rrect(-9.5, -9.5, 19, 19, 0.8), CRATE, shade=S.rrect(-9.5, 3, 19, 6.5, 0.8)))
+    out.append(c)
+    return out
+
+
+def chest(name, trim):
+    """12 frames: closed, then the lid swings open (it plays once at half speed)."""
+    c = Clip(name, RIG)
+    wood = Material("#7A4E2E")
+    band = Material(trim)
+    for i in range(12):
+        t = min(1.0, i / 10.0)
+        f = c.frame()
+        lid_ang = -105.0 * (1 - (1 - t) ** 2)
+        if t > 0.2:  # glow of the treasure inside
+            f.draw(S.Shape(S.ellipse(0, -4, 12 * t, 5 * t), "#FFE36A", None, 0, 0.55 * t))
+        f.draw(part(S.rrect(-16, -4, 32, 18, 2), wood, shade=S.rrect(-16, 6, 32, 8, 1.5), width=1.5))
+        f.draw(part(S.rrect(-16, 3, 32, 3, 0.8), band, width=1.0))
+        for x in (-13, 11):
+            f.draw(part(S.rrect(x, -4, 2.5, 18, 0.6), band, width=1.0))
+        lid = part(S.smooth([(0, 0), (0, -6), (16, -10), (32, -6), (32, 0)]), wood, hl=S.rrect(3, -8, 26, 1.6, 0.8), width=1.5)
+        lid += part(S.rrect(13.5, -9, 5, 5, 1), band, width=1.0)
+        m = translate(-16, -4) * rotate(lid_ang)
+        f.draw([s.mapped(m) for s in lid])
+    return c
+
+
+def locker():
+    """10 frames: frame 1 closed, the door swings open."""
+    c = Clip("Locker_mc", RIG)
+    body = Material("#5E7060")
+    for i in range(10):
+        t = i / 9.0
+        f = c.frame()
+        f.draw(part(S.rrect(-17, -31, 34, 62, 2), body, shade=S.rrect(-17, 10, 34, 21, 2), hl=S.rrect(-16, -30, 32, 2, 1)))
+        f.draw(S.Shape(S.rrect(-14, -28, 28, 56, 1), "#1E2420"))
+        for y in (-20, 0):
+            f.draw(S.Shape(S.rrect(-12, y, 24, 2, 0.5), "#3A4238"))
+        w = 28 * (1 - t) + 4 * t  # the door turns toward the viewer: narrower
+        door = part(S.rrect(-14, -28, w, 56, 1.5), Material(P.hl(body.base), body.line),
+                    details=[(S.rrect(-14 + w * 0.15, -22 + k * 3.2, w * 0.5, 1.2, 0.4), body.shade) for k in range(3)], width=1.2)
+        f.draw(door)
+        if t < 0.5:
+            f.draw(S.Shape(S.rrect(-14 + w - 5, -2, 2.5, 6, 0.8), "#C9A64A", DARK, 0.8))
+    return c
+
+
+def door_part():
+    c = Clip("DoorPart_mc", RIG)
+    steel = Material("#6A7888")
+    for pts in ([(-21, -42), (21, -42), (21, 21), (-21, 42)], [(-21, -21), (21, -42), (21, 42), (-21, 42)]):
+        f = c.frame()
+        f.draw(part(S.poly(pts), steel, hl=S.poly([(pts[0][0] + 1, pts[0][1] + 1), (pts[1][0] - 1, pts[1][1] + 1),
+                                                     (pts[1][0] - 1, pts[1][1] + 3), (pts[0][0] + 1, pts[0][1] + 3)]), width=1.5))
+        for y in (-30, -10, 10, 30):
+            f.draw(S.Shape(S.rrect(-17, y - 1, 34, 2, 0.6), P.shade(steel.base)))
+        # a hazard mark near the outer edge of each leaf
+        mark = [(-19, -38), (-13, -38), (-16, -33)] if pts[3] == (-21, 42) and pts[0] == (-21, -42) else [(13, 38), (19, 38), (16, 33)]
+        f.draw(S.Shape(S.poly(mark), "#E3B23C", DARK, 0.8))
+    return c
+
+
+def lamp(name, frames, rest, colour, size=10.0):
+    """A warning lamp: lit frames glow, the rest frame is dark."""
+    c = Clip(name, RIG)
+    c.add_def(radial_gradient("g", [(0.0, "#FFFFFF", 0.9), (0.4, colour, 0.6), (1.0, colour, 0.0)]))
+    for i in range(frames):
+        k = 0.5 + 0.5 * math.cos(2 * math.pi * (i - (rest - 1 if rest else 0)) / frames) if rest else \
+            0.5 + 0.5 * math.cos(2 * math.pi * (i % (frames - 1)) / (frames - 1))
+        lit = 1 - k if rest else k
+        f = c.frame()
+        f.draw(part(S.rrect(-5, 3, 10, 4, 1), METAL, width=1.0))
+        f.draw(S.Shape(S.ellipse(0, 0, 4.5, 4.2), P.mix("#4A3020", colour, lit), P.line(colour), 1.0))
+        if lit > 0.15:
+            f.draw(S.Shape(S.circle(0, 0, size), "none", None, 0, lit, grad="g"))
+    c.min_rect = (-12, -12, 24, 24)
+    return c
+
+
+def buttons():
+    out = []
+    c = Clip("Button_mc", RIG)  # 1 up, 2 pressed
+    for down in (False, True):
+        f = c.frame()
+        f.draw(part(S.rrect(-12, 10, 24, 8, 2), METAL))
+        f.draw(part(S.rrect(-2, -10 + (10 if down else 0), 4, 20 - (10 if down else 0), 1), METAL, width=1.0))
+        f.draw(part(S.circle(0, -12 + (10 if down else 0), 4.5), Material("#D9463B" if not down else "#7EE1A1"), width=1.2))
+    out.append(c)
+    c = Clip("ButtonWall_mc", RIG)  # 1 left/on, 2 other
+    for on in (True, False):
+        f = c.frame()
+        f.draw(part(S.rrect(-9, -9, 18, 18, 2), Material("#3C4046")))
+        f.draw(part(S.rrect(-2, -6, 4, 12, 1.2), METAL, width=1.0))
+        m = rotate(-30 if on else 30)
+        f.draw([s.mapped(m) for s in part(S.rrect(-1.5, -8, 3, 8, 1), Material("#7EE1A1" if on else "#D9463B"), width=1.0)])
+    out.append(c)
+    keys = {"Blue": "#4A8FE0", "Green": "#79B543", "Yellow": "#E3C23A"}
+    for name, col in keys.items():
+        c = Clip("ButtonKey%s_mc" % name, RIG)
+        for i in range(12):
+            k = 0.5 + 0.5 * math.cos(2 * math.pi * (i % 11) / 11.0)
+            f = c.frame()
+            f.draw(part(S.rrect(-9, -11, 18, 22, 2), Material("#3C4046")))
+            f.draw(S.Shape(S.rrect(-6, -8, 12, 8, 1), P.mix(P.shade(col), col, k), P.line(col), 1.0))
+            f.draw(S.Shape(S.rrect(-3, 3, 6, 4, 1), "#1A1A1A"))
+        out.append(c)
+    c = Clip("ButtonKeyOff_mc", RIG)  # 1 yellow, 2 blue, 3 green
+    for col in (keys["Yellow"], keys["Blue"], keys["Green"]):
+        f = c.frame()
+        f.draw(part(S.rrect(-9, -11, 18, 22, 2), Material("#3C4046")))
+        f.draw(S.Shape(S.rrect(-6, -8, 12, 8, 1), P.shade(P.shade(col)), P.line(col), 1.0))
+        f.draw(S.Shape(S.rrect(-3, 3, 6, 4, 1), "#1A1A1A"))
+    out.append(c)
+    return out
+
+
+def build():
+    out = crates()
+    out += [chest("BronzeChest_mc", "#B07A4A"), chest("SilverChest_mc", "#B8C0C8"), chest("GoldChest_mc", P.GOLD)]
+    out += [locker(), door_part(), lamp("Flasher_mc", 12, 6, "#FF9A2E"), lamp("FlasherLamp1_mc", 12, 0, "#D9463B")]
+    out += buttons()
+    return out
