@@ -56,6 +56,7 @@ class Clip:
         self.def_points = {}
         self.def_ids = set()
         self.min_rect = None  # (x, y, w, h) that e_bounds must hold besides the ink
+        self.rect = None  # an exact integer e_bounds where the game relies on the size
 
     def frame(self):
         f = Frame(self)
@@ -82,6 +83,8 @@ class Clip:
         self.defs.append(text)
 
     def bounds(self):
+        if self.rect:
+            return self.rect
         b = Box()
         for f in self.frames:
             b.add_box(f.box)
