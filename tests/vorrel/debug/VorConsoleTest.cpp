@@ -239,3 +239,35 @@ TEST(Console, ToggleKeysAndEscape) {
     EXPECT_FALSE(d.isVisible());
     VorG::width = 0;
 }
+
+TEST(Console, PageKeysScrollAndANewLineScrollsBack) {
+    VorConsole c;
+    c.show();
+    c.keyDown(34, 0); // Page Down at the newest line: nothing below
+    EXPECT_EQ(c.scrollOffset(), 0);
+    c.keyDown(33, 0); // one line: its top is inside the window, nothing above
+    EXPECT_EQ(c.scrollOffset(), 0);
+    for (int i = 0; i < 40; ++i)
+        c.log("line");
+    c.keyDown(33, 0);
+    c.keyDown(33, 0);
+    EXPECT_EQ(c.scrollOffset(), 88);
+    c.keyDown(34, 0);
+    EXPECT_EQ(c.scrollOffset(), 44);
+    c.log("new");
+    EXPECT_EQ(c.scrollOffset(), 0);
+}
+
+TEST(Console, TheCursorBlinksInRealSeconds) {
+    VorConsole c;
+    c.show();
+    c.keyDown(65, 97); // typing shows the cursor and restarts its blink at 0.5 s
+    EXPECT_TRUE(c.cursorVisible());
+    VorG::elapsed = 0.1; // 0.2 real seconds a frame
+    c.update();
+    c.update();
+    EXPECT_TRUE(c.cursorVisible());
+    c.update();
+    EXPECT_FALSE(c.cursorVisible());
+    VorG::elapsed = 0.02;
+}
