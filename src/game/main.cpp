@@ -10,6 +10,7 @@
 #include "vorrel/Vorrel.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     }
     try {
         options.apply();
+        // A scripted headless run is silent: it must not reach for the machine's sound card.
+        if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
         rt::AppOptions appOptions;
         appOptions.headless = options.headless;
         rt::App app(appOptions);

@@ -68,16 +68,18 @@ void VorG::setData(Vorrel* engine, uint32_t w, uint32_t h) {
         engine->_animationCache = std::make_unique<VorAnimCache>();
         animationCache = engine->_animationCache.get();
         // Steps chain on the runtime's timeouts; one that fires after the engine is gone does nothing.
+        // Without a runtime app (tools, tests) the cache runs its steps in order inside start().
         std::weak_ptr<char> life = engine->_life;
-        animationCache->setTimeout = [life](uint32_t ms, std::function<void()> fn) {
-            rt::App* app = rt::App::current();
-            if (!app) return;
-            app->setTimeout(
-                [life, fn = std::move(fn)] {
-                    if (!life.expired()) fn();
-                },
-                int(ms));
-        };
+        if (rt::App::current())
+            animationCache->setTimeout = [life](uint32_t ms, std::function<void()> fn) {
+                rt::App* app = rt::App::current();
+                if (!app) return;
+                app->setTimeout(
+                    [life, fn = std::move(fn)] {
+                        if (!life.expired()) fn();
+                    },
+                    int(ms));
+            };
     }
     setFramerate(60);
     engine->_typeManager = std::make_unique<VorTypeManager>();
