@@ -194,6 +194,8 @@ class Character:
         put(lambda: p["head"](variant), H, "head")
         if p.get("extras"):
             put(lambda: p["extras"](variant, "head"), H, "xhead")
+        if p.get("front"):  # held in front of the body, in body coordinates (a bomb)
+            put(lambda: p["front"](variant), Mat(), "front")
         arm("near")
 
 
