@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 namespace {
 
 // A temporary assets folder of generated clips: Clip<i>_mc has 2 frames and an e_bounds.
@@ -27,7 +29,8 @@ protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
               ("haldrun2_animcache_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "art");
         for (int i = 0; i < 12; ++i)
             writeClip("Clip" + std::to_string(i) + "_mc", i);
