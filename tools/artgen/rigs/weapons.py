@@ -206,18 +206,20 @@ def polar(p):
     return math.degrees(math.atan2(p[1], p[0])), math.hypot(*p)
 
 
-def swing_frames():
-    """(hand x, hand y, wrench angle) in clip coordinates for frames 1..20: at rest the wrench
-    is held up in front of the chest; on the sweep frames the jaw is on the sweep points as
-    far as the arm reaches (the hand and the jaw on one ray from the shoulder)."""
+def swing_frames(points=None, start=10, tip=None):
+    """(hand x, hand y, tool angle) in clip coordinates for frames 1..20: at rest the tool is
+    held up in front of the chest; on the sweep frames (from start) its head is on the sweep
+    points as far as the arm reaches (the hand and the head on one ray from the shoulder)."""
+    points = points or SWING
+    tip = tip or WRENCH_TIP
     reach = UPPER + FORE - 0.5
 
     def on_ray(ang, dist):
         u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
-        r = max(7.0, min(reach, dist - WRENCH_TIP))
+        r = max(7.0, min(reach, dist - tip))
         return (u[0] * r, u[1] * r, ang)
 
-    sweep = [on_ray(*polar((x + 11.8, y + 6.8))) for x, y in SWING]
+    sweep = [on_ray(*polar((x + 11.8, y + 6.8))) for x, y in points]
     ready = (19.0, 11.5, -58.0)
 
     def between(a, b, t, arc=None):
@@ -227,29 +229,35 @@ def swing_frames():
         return (math.cos(math.radians(ang)) * r, math.sin(math.radians(ang)) * r, lerp(a[2], b[2], t) if arc is None else arc)
 
     out = {1: ready, 20: ready}
-    cocked = (sweep[0][0] + 2.0, sweep[0][1] - 3.0, sweep[0][2] + 10.0)
-    for f in range(2, 10):  # wind-up: the wrench swings down through the front to low behind
-        out[f] = between(ready, cocked, ease((f - 1) / 8.0))
+    down = sweep[0][2] > sweep[-1][2]  # an upswing starts low; a downswing starts high
+    cocked = (sweep[0][0] + 2.0, sweep[0][1] - 3.0, sweep[0][2] + (10.0 if down else -10.0))
+    for f in range(2, start):  # wind-up to the first sweep pose
+        out[f] = between(ready, cocked, ease((f - 1) / float(start - 2)))
     for k, p in enumerate(sweep):
-        out[10 + k] = p
-    over = on_ray(sweep[-1][2] - 22.0, 36.0)
-    out[17] = over
-    out[18] = between(over, ready, 0.35)
-    out[19] = between(over, ready, 0.75)
+        out[start + k] = p
+    end = start + len(sweep)
+    over = on_ray(sweep[-1][2] + (-22.0 if down else 22.0), 36.0)
+    rest = list(range(end, 20))
+    for j, f in enumerate(rest):
+        out[f] = over if j == 0 else between(over, ready, j / float(len(rest)))
     return [out[f] for f in range(1, 21)]
 
 
-def wrench_attack(name, naked):
+def wrench_attack(name, naked, tool=None, points=None, start=10, tip=None):
+    tool = tool or wrench_shapes
+    points = points or SWING
+    tip = tip or WRENCH_TIP
+    WT = tip
     c = Clip(name, RIG)
-    frames = swing_frames()
+    frames = swing_frames(points, start, tip)
     for f, (hx, hy, ang) in enumerate(frames, 1):
         hand = (hx, hy)
         fr = c.frame()
-        if 10 <= f <= 16:
+        if start <= f < start + len(points):
             # a swoosh along the arc of the jaw from the last frame to this one
             px, py, pa = frames[f - 2]
-            a0, d0 = polar((px + WRENCH_TIP * math.cos(math.radians(pa)), py + WRENCH_TIP * math.sin(math.radians(pa))))
-            a1, d1 = polar((hx + WRENCH_TIP * math.cos(math.radians(ang)), hy + WRENCH_TIP * math.sin(math.radians(ang))))
+            a0, d0 = polar((px + WT * math.cos(math.radians(pa)), py + WT * math.sin(math.radians(pa))))
+            a1, d1 = polar((hx + WT * math.cos(math.radians(ang)), hy + WT * math.sin(math.radians(ang))))
             arc_pts = []
             for k in range(7):
                 a = math.radians(lerp(a0, a1, k / 6.0))
@@ -261,7 +269,7 @@ def wrench_attack(name, naked):
         bend = -1 if -100 < hang < 80 else 1
         sleeve_arm = arm((0, 0), hand, naked=naked, bend=bend, fist_angle=ang)
         fr.draw(sleeve_arm[:-4])
-        fr.draw([s.mapped(translate(*hand) * rotate(ang)) for s in wrench_shapes()])
+        fr.draw([s.mapped(translate(*hand) * rotate(ang)) for s in tool()])
         fr.draw(sleeve_arm[-4:])  # the fist closes over the handle
     return c
 
@@ -276,6 +284,33 @@ def melee_back(name, naked):
     return c
 
 
+# Pick swing (frames 12..18): downswing from high behind to low in front.
+PICK_SWING = [(-12, -38), (10, -41), (32, -31), (44, -11), (45, 15), (37, 27), (27, 32)]
+
+
+def sword_shapes():
+    steel = Material(P.SWORD)
+    out = part(S.rrect(-5.0, -1.5, 7.0, 3.0, 1.2), Material("#6E4A2B"), width=1.0)
+    out += part(S.rrect(1.6, -4.0, 2.4, 8.0, 0.8), Material("#C9A64A"), width=1.0)
+    out += part(S.poly([(4.0, -2.0), (24.0, -2.0), (28.0, 0.0), (24.0, 2.0), (4.0, 2.0)]), steel,
+                hl=S.poly([(4.5, -1.6), (23.5, -1.6), (23.5, -0.6), (4.5, -0.6)]), width=1.2)
+    return out
+
+
+def spade_shapes():
+    out = part(S.rrect(-6.0, -1.4, 20.0, 2.8, 1.2), Material("#8A5A32"), width=1.0)
+    out += part(S.poly([(13.0, -4.5), (22.0, -5.0), (26.5, 0.0), (22.0, 5.0), (13.0, 4.5)]), Material("#7E868E"),
+                shade=S.poly([(13.0, 1.5), (22.0, 1.8), (26.5, 0.0), (22.0, 5.0), (13.0, 4.5)]), width=1.2)
+    return out
+
+
+def pick_shapes():
+    out = part(S.rrect(-6.0, -1.4, 24.0, 2.8, 1.2), Material("#8A5A32"), width=1.0)
+    head = S.smooth([(16.0, -9.0), (19.5, -10.5), (21.5, -2.0), (21.5, 2.0), (19.5, 10.5), (16.0, 9.0), (18.5, 0.0)])
+    out += part(head, Material("#7E868E"), width=1.2)
+    return out
+
+
 def build():
     return [
         ak_shot(),
@@ -283,6 +318,9 @@ def build():
         ak_reload(),
         wrench_attack("PlayerWenchAttack_mc", False),
         wrench_attack("PlayerWenchNakedAttack_mc", True),
+        wrench_attack("PlayerSwordAttack_mc", False, sword_shapes, tip=28.0),
+        wrench_attack("PlayerSpadeAttack_mc", False, spade_shapes, tip=26.5),
+        wrench_attack("PlayerPickAttack_mc", False, pick_shapes, PICK_SWING, 12, tip=21.5),
         melee_back("PlayerSwordBg_mc", False),
         melee_back("PlayerWenchNakedBg_mc", True),
     ]

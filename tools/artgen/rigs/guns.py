@@ -1,0 +1,259 @@
+"""The hero's other firearms on the AK-47's scheme: one drawing per gun, a Shot clip whose gun
+follows the back hand's grip table (a pump gun's slide follows it after the recoil; a
+revolver's far hand fans the hammer while the gun kicks), a Reload that draws both hands and
+ends on the resting pose, and the back hands at each gun's fist distance."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import ease, lerp, rotate, translate
+from paint import part
+from palette import Material
+from rigs.weapons import FAR_SHOULDER, arm, back_arm, keyed
+
+RIG = "rigs/guns.py"
+METAL = Material(P.GUN_METAL)
+STEEL = Material(P.GUN_STEEL)
+WOOD = Material(P.GUN_WOOD)
+POLY = Material("#2E3236")
+OLIVE = Material("#4E5838")
+
+
+def box(x0, y0, x1, y1, mat, r=1.0, w=1.2):
+    return part(S.rrect(x0, y0, x1 - x0, y1 - y0, r), mat, shade=S.rrect(x0, y0 + (y1 - y0) * 0.62, x1 - x0, (y1 - y0) * 0.38, r * 0.8),
+                hl=S.rrect(x0 + 0.6, y0 + 0.4, x1 - x0 - 1.2, 1.0, 0.4), width=w)
+
+
+def poly(pts, mat, w=1.2):
+    return part(S.poly(pts), mat, width=w)
+
+
+# gun drawings in clip coordinates at rest; each returns (shapes, magazine shapes or None)
+def walther():
+    s = poly([(22.5, 3.5), (27.5, 3.5), (26.5, 11.5), (22.0, 11.0)], POLY)
+    s += box(21.0, -1.2, 44.5, 3.6, METAL, 1.0)
+    return s, None
+
+
+def mac11():
+    s = poly([(23.0, 0.5), (27.5, 0.5), (26.5, 9.5), (22.5, 9.0)], METAL)
+    s += box(20.0, -4.5, 38.0, 1.0, METAL, 1.0) + box(37.5, -3.2, 43.5, -1.2, STEEL, 0.5)
+    mag = box(23.6, 7.5, 26.6, 14.5, POLY, 0.6, 1.0)
+    return s, mag
+
+
+def mp5():
+    s = poly([(2.0, 3.0), (17.0, 2.5), (17.0, 6.5), (3.0, 9.5)], POLY)
+    s += poly([(20.0, 8.0), (24.0, 8.0), (22.5, 15.5), (18.8, 15.0)], POLY)
+    s += box(16.5, 1.5, 38.0, 8.0, METAL, 1.2) + box(36.0, 3.2, 46.0, 10.5, POLY, 2.0) + box(44.5, 4.2, 47.0, 6.2, STEEL, 0.5)
+    mag = poly([(29.0, 7.5), (32.0, 7.5), (33.5, 18.0), (30.5, 18.5)], METAL, 1.0)
+    return s, mag
+
+
+def mgl():
+    s = poly([(2.0, 5.0), (15.0, 3.5), (15.0, 8.5), (3.0, 11.5)], POLY)
+    s += poly([(18.0, 9.0), (22.0, 9.0), (21.0, 16.0), (17.5, 15.5)], POLY)
+    s += box(14.0, 1.0, 24.0, 8.0, METAL, 1.0)
+    s += part(S.circle(28.0, 4.5, 6.8), OLIVE, shade=S.poly([(21.5, 6.0), (34.5, 6.0), (31, 10.5), (25, 10.5)]), width=1.5)
+    for k in range(6):
+        a = math.radians(60 * k)
+        s.append(S.Shape(S.circle(28.0 + 3.8 * math.cos(a), 4.5 + 3.8 * math.sin(a), 1.3), "#2A2E22"))
+    s += box(33.0, 2.0, 43.0, 7.0, METAL, 1.5) + box(38.0, 7.5, 46.0, 12.5, POLY, 1.5)
+    return s, None
+
+
+def shotgun(long_=False):
+    end = 55.5
+    s = part(S.poly([(1.0, 5.0), (17.0, 3.5), (17.0, 9.0), (4.0, 13.0), (0.5, 12.6)]), WOOD, width=1.2)
+    s += poly([(19.0, 8.5), (23.0, 8.5), (21.5, 14.0), (18.0, 13.5)], WOOD)
+    s += box(16.5, 2.5, 30.0, 8.5, METAL, 1.0)
+    s += box(29.0, 3.6, end, 6.2, STEEL, 0.8) + box(29.0, 6.4, end - 3.0, 8.6, METAL, 0.8)
+    return s, None
+
+
+def pump_slide(dx):
+    return box(36.0 + dx, 6.0, 48.0 + dx, 11.8, WOOD, 2.0)
+
+
+def revolver(kind):
+    if kind == "flare":
+        s = poly([(27.0, 3.0), (31.5, 3.0), (30.0, 12.0), (25.5, 11.5)], Material("#C8442A"))
+        s += box(26.0, -2.6, 46.8, 3.4, Material("#D9632B"), 2.0)
+        return s, None
+    s = poly([(27.0, 3.0), (31.5, 3.0), (29.5, 12.0), (25.0, 11.5)], WOOD)
+    s += box(28.5, -2.2, 36.5, 4.5, METAL, 2.0)
+    if kind == "eagle":
+        s += box(27.5, -2.6, 47.5, 3.2, STEEL, 1.0)
+    else:
+        s += part(S.rrect(30.0, -1.6, 6.0, 5.6, 2.0), STEEL, width=1.0)
+        s += box(35.5, -0.8, 48.6, 3.0, STEEL, 0.8)
+    return s, None
+
+
+def rpg(loaded):
+    s = box(-18.5, -6.0, 38.0, -0.5, OLIVE, 2.0, 1.5)
+    s += poly([(-8.0, -0.5), (-4.0, -0.5), (-5.0, 6.0), (-8.5, 5.5)], METAL)
+    s += poly([(11.0, -0.5), (15.0, -0.5), (14.0, 7.0), (10.5, 6.5)], METAL)
+    s += box(-21.0, -7.0, -17.0, 0.5, METAL, 1.0)
+    if loaded:
+        s += part(S.poly([(37.0, -6.6), (41.0, -7.5), (46.5, -3.2), (41.0, 1.1), (37.0, 0.2)]), Material("#6E7D4E"), width=1.2)
+    return s, None
+
+
+def machine_gun():
+    s = poly([(10.0, 14.0), (25.0, 12.0), (25.0, 19.0), (12.0, 21.0)], POLY)
+    s += box(24.0, 10.0, 44.0, 20.0, METAL, 1.5)
+    s += box(43.0, 14.5, 58.0, 18.0, STEEL, 0.8) + box(44.0, 12.5, 54.0, 14.5, METAL, 0.6)
+    s += poly([(33.0, 4.0), (37.0, 4.0), (38.0, 10.5), (33.0, 10.5)], METAL)
+    for k in range(5):  # the belt
+        s.append(S.Shape(S.rrect(26.0 + 3.0 * k, 20.0 + 0.8 * k, 2.4, 4.0, 0.6), P.BRASS, P.line(P.BRASS), 0.8))
+    return s, None
+
+
+GUNS = {
+    # name: (drawing, trigger hand, grip x, grip y, recoil, reload frames, style)
+    "WaltherP99": (walther, (24.5, 7.0), [20, 16, 12.2, 17.6, 19, 20], [-1.2, -1.9, -3.9, -2.5, -1.1, -1.2], 6, 40, "mag"),
+    "Mac11": (mac11, (25.0, 5.5), [20, 16, 12.2, 17.6, 19, 20], [-1.2, -1.9, -3.9, -2.5, -1.1, -1.2], 6, 40, "mag"),
+    "Mp5": (mp5, (21.0, 11.0), [34, 32, 30, 31, 32, 34, 34], [9, 7, 4, 6, 7, 8, 9], 7, 50, "mag"),
+    "MGL": (mgl, (19.5, 11.5), [34, 32, 30, 31, 32, 34, 34], [9, 7, 4, 6, 7, 8, 9], 7, 60, "load"),
+    "Shotgun": (shotgun, (20.5, 10.5), [27, 26, 22, 24, 26, 27], [4, -2, -7, -5, -1, 2], 6, 50, "load"),
+    "Mossberg590": (shotgun, (20.5, 10.5), [36, 32, 28, 31, 32, 34, 35, 35, 36, 32, 29, 31, 33, 35, 35, 35, 36],
+                    [7, 1, -6, -1, 3, 7, 9, 11, 11, 11, 11, 10, 10, 9, 7, 6, 7], 6, 60, "load"),
+    "357Magnum": (lambda: revolver("357"), (28.0, 7.5), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
+                  [8, 4, 0, 1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8], 6, 60, "load"),
+    "DesertEagle": (lambda: revolver("eagle"), (28.0, 7.5), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
+                    [8, 4, 0, 1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8], 5, 45, "mag"),
+    "Flaregun": (lambda: revolver("flare"), (28.0, 7.5), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
+                 [8, 4, 0, 1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8], 6, 45, "load"),
+    "RPG7": (lambda: rpg(True), (7.0, 4.0), [24, 23, 21, 18, 18, 17, 17, 18, 19, 20, 20, 20, 21, 21, 22, 22, 23, 23, 23, 24],
+             [-6, -9, -12, -14, -14, -14, -14, -14, -13, -11, -10, -9, -7, -5, -4, -2, -4, -5, -5, -6], 6, 50, "rocket"),
+    "MachineGun": (machine_gun, (33.0, 20.0), [24, 23, 21, 21, 24, 24], [0, -1, -3, -3, -1, 0], 3, 70, "belt"),
+}
+SHOT_FRAMES = {"WaltherP99": 6, "Mac11": 6, "Mp5": 7, "MGL": 7, "Shotgun": 6, "Mossberg590": 17, "357Magnum": 15,
+               "DesertEagle": 15, "Flaregun": 15, "RPG7": 20, "MachineGun": 6}
+FANNED = {"357Magnum", "DesertEagle", "Flaregun"}  # one-handed: the far hand fans, the gun kicks
+PUMP = {"Mossberg590"}
+
+
+def gun_transform(name, f, playing=True):
+    draw, hand, gx, gy, recoil, _, _ = GUNS[name]
+    g0 = (gx[0] + 11.8, gy[0] + 6.8)
+    if name in FANNED:
+        kick = {2: -14.0, 3: -9.0, 4: -5.0, 5: -2.0}.get(f, 0.0)
+        return translate(*hand) * rotate(kick) * translate(-hand[0], -hand[1])
+    i = min(f, len(gx)) - 1
+    if name in PUMP and f >= recoil:
+        return translate(0, 0)
+    lift = f if 1 < f < recoil else 0
+    gxf, gyf = gx[i] + 11.8, gy[i] + 6.8 - lift
+    dx = gxf - g0[0]
+    v0 = (g0[0] - hand[0], g0[1] - hand[1])
+    L = math.hypot(*v0)
+    # the muzzle climbs at most 16 degrees about the trigger hand; the rest of the lift moves
+    # the whole gun (and pistols, held in both hands, only move)
+    rot = 0.0
+    if L >= 15:
+        want = math.degrees(math.asin(max(-1, min(1, (gyf - hand[1]) / L))))
+        rot = max(-16.0, min(16.0, want - math.degrees(math.atan2(v0[1], v0[0]))))
+    m = translate(hand[0] + dx, hand[1]) * rotate(rot) * translate(-hand[0], -hand[1])
+    dy = gyf - m.apply(*g0)[1]
+    return translate(0, dy) * m
+
+
+def drawing(name, f=1):
+    draw = GUNS[name][0]
+    if name == "RPG7":
+        return rpg(f < SHOT_FRAMES["RPG7"])
+    s, mag = draw()
+    if name in PUMP:
+        gx = GUNS[name][2]
+        i = min(f, len(gx)) - 1
+        slide = gx[i] - gx[0] if f >= GUNS[name][4] else 0.0
+        s = s + pump_slide(slide)
+    if name == "Shotgun":
+        s = s + pump_slide(0)
+    return s + (mag or []), mag
+
+
+def shot(name):
+    c = Clip("Player%sShot_mc" % name, RIG)
+    hand = GUNS[name][1]
+    for f in range(1, SHOT_FRAMES[name] + 1):
+        m = gun_transform(name, f)
+        shapes, _ = drawing(name, f)
+        fr = c.frame()
+        fr.draw([s.mapped(m) for s in shapes])
+        fr.draw(arm((0, 0), m.apply(*hand), fist_angle=-70))
+    return c
+
+
+def reload(name):
+    """Both hands: the far hand takes the magazine out and puts a new one in, or loads rounds
+    (shells, grenades, a rocket) one after another; the clip ends on the resting pose."""
+    draw, hand, gx, gy, recoil, frames, style = GUNS[name]
+    c = Clip("Player%sReload_mc" % name, RIG)
+    grip = (gx[0] + 11.8, gy[0] + 6.8)
+    if style == "mag":
+        well = (hand[0] + 5.0, hand[1] + 6.0)
+        keys = [(1, grip), (int(frames * 0.15), well), (int(frames * 0.3), (well[0] - 2, well[1] + 14)),
+                (int(frames * 0.45), (well[0] - 4, well[1] + 18)), (int(frames * 0.62), well),
+                (int(frames * 0.75), (hand[0] + 10, hand[1] - 6)), (int(frames * 0.85), (hand[0] + 6, hand[1] - 6)),
+                (frames - 3, grip), (frames, grip)]
+    elif style == "rocket":
+        mouth = (44.0, -4.0)
+        keys = [(1, grip), (int(frames * 0.2), (36.0, 16.0)), (int(frames * 0.45), (mouth[0] + 6, mouth[1] + 2)),
+                (int(frames * 0.65), mouth), (frames - 4, grip), (frames, grip)]
+    else:
+        port = (hand[0] + 6.0, hand[1] + 2.0) if name != "MachineGun" else (34.0, 8.0)
+        n = 3 if style != "belt" else 2
+        keys = [(1, grip)]
+        span = (frames - 8) / float(n)
+        for k in range(n):
+            f0 = 3 + int(span * k)
+            keys += [(f0 + 1, (port[0] - 6, port[1] + 10)), (f0 + int(span * 0.6), port)]
+        keys += [(frames - 3, grip), (frames, grip)]
+    tilt = [(1, 0.0), (6, -14.0), (frames - 8, -14.0), (frames - 2, 0.0), (frames, 0.0)]
+    for f in range(1, frames + 1):
+        m = translate(*hand) * rotate(keyed(tilt, f)) * translate(-hand[0], -hand[1])
+        h = m.apply(*keyed(keys, f))
+        fr = c.frame()
+        fr.draw(arm(FAR_SHOULDER, h, near=False, bend=-1, fist_angle=-60))
+        if name == "RPG7":
+            shapes, mag = rpg(f > frames * 0.65)
+        else:
+            shapes, mag = drawing(name, 1)
+        if style == "mag" and mag and int(frames * 0.15) < f < int(frames * 0.62):
+            shapes = [s for s in shapes if s not in mag]
+            d = (keyed(keys, f)[0] - (hand[0] + 5.0), keyed(keys, f)[1] - (hand[1] + 6.0))
+            fr.draw([s.mapped(m * translate(*d)) for s in mag] if f < int(frames * 0.3) or f > int(frames * 0.45) else [])
+        fr.draw([s.mapped(m) for s in shapes])
+        if style == "rocket" and f <= frames * 0.65 and f > frames * 0.2:
+            hr = keyed(keys, f)
+            fr.draw([s.mapped(m * translate(hr[0] - 44.0, hr[1] + 4.0)) for s in
+                     part(S.poly([(37.0, -6.6), (41.0, -7.5), (46.5, -3.2), (41.0, 1.1), (37.0, 0.2)]), Material("#6E7D4E"), width=1.2)])
+        fr.draw(arm((0, 0), m.apply(*hand), fist_angle=-70))
+    return c
+
+
+def back_hand(name, reach):
+    """4 frames stopped by the aim angle: 1 aiming down, 2 level, 3 up diagonal, 4 straight up;
+    the fist stays reach px along +x, only the elbow bends."""
+    c = Clip(name, RIG)
+    for k in (1.02, 1.0, 1.08, 1.16):
+        L = max(reach / 2.0 + 0.5, 12.5 * k if reach < 20 else reach / 2.0 * k)
+        off = math.sqrt(max(0.0, L * L - (reach / 2.0) ** 2))
+        c.frame().draw(back_arm(reach, max(2.0, off), False))
+    return c
+
+
+def build():
+    out = []
+    for name in GUNS:
+        sc = shot(name)
+        rc = reload(name)
+        out += [sc, rc]
+    out += [back_hand("PlayerWaltherP99Bg_mc", 10.4), back_hand("PlayerMossberg590Bg_mc", 28.4),
+            back_hand("PlayerMp5Bg_mc", 27.7), back_hand("Player357MagnumBg_mc", 24.7),
+            back_hand("PlayerShotgunBg_mc", 19.1), back_hand("PlayerMachineGunBg_mc", 14.5)]
+    return out
