@@ -3,6 +3,7 @@
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
+#include "vorrel/debug/VorDrawer.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -20,7 +21,19 @@ void VorSprite::update() {
 
 void VorSprite::render() {
     updateBounds();
-    // The debug drawer's bounds, borders and centres come with the debug overlay.
+    if (VorDrawer* d = VorG::debugDraw) {
+        const VorRect& b = _boundsRect;
+        if (d->drawSpriteBounds) d->drawBasicRectangle(x + b.x, y + b.y, b.width, b.height, 0xFC4288);
+        if (d->drawSpriteBorders) {
+            // The rectangle's world vertices sit around its own position: move them to ours.
+            std::vector<std::optional<VorPoint>> points;
+            points.reserve(_rotatedRect.vertex.size());
+            for (const VorVector& v : _rotatedRect.vertex)
+                points.emplace_back(VorPoint(v.x - _rotatedRect.x() + x, v.y - _rotatedRect.y() + y));
+            d->drawSolidPolygon(points, onScreen() ? 0xB8F930 : 0x838383);
+        }
+        if (d->drawSpriteCenter) d->drawCross(x, y, 0xB8F930);
+    }
     renderSprite();
 }
 

@@ -2,6 +2,7 @@
 #include "runtime/Bitmap.h"
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
+#include "vorrel/debug/VorDrawer.h"
 
 #include <gtest/gtest.h>
 
@@ -331,4 +332,59 @@ TEST_F(Sprite, FreedAnimationDrawsNothingAndDoesNotCrash) {
     s.update();
     s.render();
     SUCCEED();
+}
+
+TEST_F(Sprite, DebugDrawingOfBoundsBordersAndCentre) {
+    // A 4 by 4 frame centred on (20, 20), inside a drawer of 40 by 30.
+    VorG::width = 40;
+    VorG::height = 30;
+    VorDrawer d;
+    d.show();
+    VorG::setDebugDraw(&d);
+    VorSprite s(20, 20);
+    s.addAnimation(numbered(1), "def", true);
+    // Each channel of the inked pixel within rounding of the colour.
+    auto ink = [&](int px, int py, uint32_t colour) {
+        const uint32_t c = rt::unpremultiply(d.canvas().getPixel(px, py));
+        for (int shift : {16, 8, 0})
+            if (std::abs(int((c >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > 8) return false;
+        return (c >> 24) != 0;
+    };
+
+    d.drawSpriteBounds = d.drawSpriteCenter = false;
+    s.render();
+    // The filled frame rectangle, on screen: green, and nothing outside it.
+    EXPECT_TRUE(ink(19, 19, 0xB8F930));
+    EXPECT_EQ(d.canvas().getPixel(17, 17), 0u);
+    EXPECT_EQ(d.canvas().getPixel(23, 23), 0u);
+
+    d.clear();
+    d.drawSpriteBorders = false;
+    d.drawSpriteCenter = true;
+    s.render();
+    EXPECT_TRUE(ink(23, 20, 0xB8F930)); // the cross reaches 3 pixels out
+    EXPECT_EQ(d.canvas().getPixel(19, 19), 0u);
+
+    d.clear();
+    d.drawSpriteCenter = false;
+    d.drawSpriteBounds = true;
+    s.render();
+    EXPECT_TRUE(ink(18, 18, 0xFC4288)); // the corner of (18, 18, 4, 4)
+    EXPECT_EQ(d.canvas().getPixel(20, 20), 0u);
+
+    // Scrolled off screen, the border turns grey; the drawer does not follow the scroll
+    // without the debug flag, so it lands at the same place.
+    d.clear();
+    d.drawSpriteBounds = false;
+    d.drawSpriteBorders = true;
+    VorG::scroll.setPoint(-30, 0);
+    EXPECT_FALSE(s.onScreen());
+    s.render();
+    EXPECT_TRUE(ink(19, 19, 0x838383));
+
+    // Hidden, the drawer takes nothing.
+    d.clear();
+    d.hide();
+    s.render();
+    EXPECT_EQ(d.canvas().getPixel(19, 19), 0u);
 }
