@@ -8,7 +8,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
-from rigs import hero, hulk, skeleton, weapons, zombie  # noqa: E402
+from rigs import hero, hulk, skeleton, spider, weapons, zombie  # noqa: E402
 
 
 class StrikePoints(unittest.TestCase):
@@ -23,6 +23,19 @@ class StrikePoints(unittest.TestCase):
                 with self.subTest(name, frame=first + k):
                     tip = rig.hand_tip(poses[first - 1 + k])
                     self.assertLess(math.hypot(tip[0] - p[0], tip[1] - p[1]), tol)
+
+    def test_spider_claws_and_spit(self):
+        rig = spider.Spider()
+        poses = spider.attack()
+        for k, p in enumerate(spider.CLAW):
+            with self.subTest("spider claw", frame=14 + k):
+                pose = poses[13 + k]
+                hip = (spider.translate(*pose.body) * spider.rotate(pose.tilt)).apply(*spider.HIPS["hand"])
+                reach = sum(spider.SEG["hand"])
+                self.assertLessEqual(math.hypot(p[0] - hip[0], p[1] - hip[1]), reach + 0.5)
+                self.assertEqual(pose.claw, p)
+        mouth = rig.mouth_at(spider.shooter_attack()[9])
+        self.assertLess(math.hypot(mouth[0] + 12, mouth[1] + 22), 1.5)
 
     def test_attacks_end_on_the_pose_they_start_from(self):
         for rig, poses, variant in ((zombie.ZOMBIE, zombie.attack_poses(), ("Green", True)),
