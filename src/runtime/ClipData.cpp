@@ -16,6 +16,8 @@ namespace rt {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
+// Deeper nesting than any art needs is refused: walking it could exhaust the stack.
+constexpr int MAX_DEPTH = 64;
 
 bool isFrameGroup(pugi::xml_node n) {
     return n.type() == pugi::node_element && std::strcmp(n.name(), "g") == 0 && n.attribute("data-frame");
@@ -156,9 +158,10 @@ private:
     }
 
     void walk(pugi::xml_node n, const Matrix& parent, bool parentVisible, int frame,
-              std::vector<ClipChild>& out) {
+              std::vector<ClipChild>& out, int depth = 0) {
         std::string tag = n.name();
         if (isNonRendering(tag)) return;
+        if (depth > MAX_DEPTH) fail(n, "is nested too deeply");
         Matrix m = SvgGeometry::multiply(transformOf(n), parent);
         bool vis = parentVisible && !hidden(n);
         if (isClipChild(n)) {
@@ -167,14 +170,14 @@ private:
         }
         if (!isContainer(tag)) return;
         for (auto c : n.children())
-            if (c.type() == pugi::node_element) walk(c, m, vis, frame, out);
+            if (c.type() == pugi::node_element) walk(c, m, vis, frame, out, depth + 1);
     }
 
     // The element's geometry before its own transform.
     ClipBox box(pugi::xml_node n, int depth = 0) {
         std::string tag = n.name();
         ClipBox b;
-        if (depth > 64) fail(n, "is nested too deeply");
+        if (depth > MAX_DEPTH) fail(n, "is nested too deeply");
         if (tag == "rect" || tag == "image") {
             double w = number(n, "width"), h = number(n, "height");
             if (w < 0 || h < 0) fail(n, "has a negative size");

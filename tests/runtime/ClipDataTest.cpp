@@ -239,3 +239,18 @@ TEST_F(ClipLibrary, ClipsReadWithoutKeepingAreNotKept) {
     auto kept = ArtLibrary::load("Crate_mc");
     EXPECT_EQ(ArtLibrary::load("Crate_mc", false), kept); // a kept clip is shared
 }
+
+TEST(ClipData, DeeplyNestedGroupsAreRefusedNotRecursedInto) {
+    // Far deeper than any art: reading it must report the file, not exhaust the stack.
+    const int depth = 200000;
+    std::string text = "<svg>";
+    for (int i = 0; i < depth; ++i)
+        text += "<g>";
+    text += R"~(<rect data-name="r" width="1" height="1"/>)~";
+    for (int i = 0; i < depth; ++i)
+        text += "</g>";
+    text += "</svg>";
+    const std::string e = errorOf(text);
+    EXPECT_EQ(e.substr(0, 8), "bad.svg:") << e;
+    EXPECT_NE(e.find("nested too deeply"), std::string::npos) << e;
+}
