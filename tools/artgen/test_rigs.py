@@ -8,7 +8,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
-from rigs import hero, hulk, skeleton, spider, weapons, zombie  # noqa: E402
+from rigs import hero, hulk, robot, skeleton, spider, weapons, zombie  # noqa: E402
 
 
 class StrikePoints(unittest.TestCase):
@@ -23,6 +23,14 @@ class StrikePoints(unittest.TestCase):
                 with self.subTest(name, frame=first + k):
                     tip = rig.hand_tip(poses[first - 1 + k])
                     self.assertLess(math.hypot(tip[0] - p[0], tip[1] - p[1]), tol)
+
+    def test_robot_tools_reach_their_points(self):
+        for v, (points, first, _n) in robot.POINTS.items():
+            rig, poses = robot.character(v), robot.attack(v)
+            for k, p in enumerate(points):
+                with self.subTest(v, frame=first + k):
+                    tip = rig.hand_tip(poses[first - 1 + k])
+                    self.assertLess(math.hypot(tip[0] - p[0], tip[1] - p[1]), 1.0)
 
     def test_spider_claws_and_spit(self):
         rig = spider.Spider()
