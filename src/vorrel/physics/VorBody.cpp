@@ -104,17 +104,21 @@ void VorBody::removeContact(const VorContact&) {}
 void VorBody::addSensorContact(const VorContact&) {}
 void VorBody::removeSensorContact(const VorContact&) {}
 
-void VorBody::buildShapes() {
-    if (!body) return;
-    if (manager->isLocked()) {
-        ++_queued;
-        manager->runUnlocked(this, [this](bool run) {
-            --_queued;
-            if (run) rebuildShapesNow();
-        });
+void VorBody::whenUnlocked(std::function<void()> fn) {
+    if (!manager->isLocked()) {
+        fn();
         return;
     }
-    rebuildShapesNow();
+    ++_queued;
+    manager->runUnlocked(this, [this, fn = std::move(fn)](bool run) {
+        --_queued;
+        if (run) fn();
+    });
+}
+
+void VorBody::buildShapes() {
+    if (!body) return;
+    whenUnlocked([this] { rebuildShapesNow(); });
 }
 
 void VorBody::rebuildShapesNow() {
@@ -130,15 +134,7 @@ void VorBody::rebuildShapesNow() {
 
 void VorBody::updateMass() {
     if (!body) return;
-    if (manager->isLocked()) {
-        ++_queued;
-        manager->runUnlocked(this, [this](bool run) {
-            --_queued;
-            if (run) updateMassNow();
-        });
-        return;
-    }
-    updateMassNow();
+    whenUnlocked([this] { updateMassNow(); });
 }
 
 void VorBody::updateMassNow() {
@@ -208,14 +204,8 @@ void VorBody::setTransform(double nx, double ny, double nangle) {
     if (!body) return;
     b2Vec2 p(float(nx / manager->scale), float(ny / manager->scale));
     float a = float(nangle * DEG);
-    if (!manager->isLocked()) {
-        body->SetTransform(p, a);
-        return;
-    }
-    ++_queued;
-    manager->runUnlocked(this, [this, p, a](bool run) {
-        --_queued;
-        if (run && body) body->SetTransform(p, a);
+    whenUnlocked([this, p, a] {
+        if (body) body->SetTransform(p, a);
     });
 }
 

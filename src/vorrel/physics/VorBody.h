@@ -7,6 +7,7 @@
 #include "vorrel/VorSprite.h"
 #include "vorrel/physics/VorType.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,6 +99,8 @@ private:
     void adopt(b2Body* b);
     void rebuildShapesNow();
     void updateMassNow();
+    // Runs fn now, or once the world is unlocked (not at all when the request is dropped).
+    void whenUnlocked(std::function<void()> fn);
     void detachShapes();
     int _queued = 0; // postponed requests of this object still waiting
 };
