@@ -67,7 +67,7 @@ Vorrel::~Vorrel() {
     detachInput();
     // The state goes first: its objects may still reach the managers.
     _state.reset();
-    _oldState.reset();
+    _oldStates.clear();
     _bufferView.reset();
     _screen.reset();
     if (VorG::buffer == _buffer.get()) VorG::buffer = nullptr;
@@ -187,7 +187,7 @@ void Vorrel::switchState(std::unique_ptr<VorState> state) {
             _screen->removeChild(_state.get());
         }
         // Kept until the next frame: the old state may be the caller.
-        _oldState = std::move(_state);
+        _oldStates.push_back(std::move(_state));
     }
     _state = std::move(state);
     _state->create();
@@ -222,7 +222,7 @@ void Vorrel::applyFramerate() {
 }
 
 void Vorrel::onUpdateVorrel() {
-    _oldState.reset();
+    _oldStates.clear();
 
     // The first frame measures from the clock's zero, and is therefore capped.
     const uint32_t now = clockMs();

@@ -93,8 +93,9 @@ private:
 
     std::unique_ptr<rt::Bitmap> _buffer;
     std::unique_ptr<rt::BitmapView> _bufferView;
-    // A replaced state is kept until the next frame, since a state may switch from its own update.
-    std::unique_ptr<VorState> _oldState;
+    // Replaced states are kept until the next frame, since a state may switch from its own update
+    // (and the state it switches to may switch on from its create).
+    std::vector<std::unique_ptr<VorState>> _oldStates;
     // The managers VorG::setData makes; VorG points at them.
     std::unique_ptr<VorAnimCache> _animationCache;
     std::unique_ptr<VorTypeManager> _typeManager;

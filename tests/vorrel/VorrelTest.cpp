@@ -291,6 +291,30 @@ TEST_F(VorrelTest, AStateMaySwitchFromItsOwnUpdate) {
     EXPECT_EQ(static_cast<ProbeState*>(VorG::state())->updates, 1);
 }
 
+TEST_F(VorrelTest, AStateMaySwitchTwiceInOneFrame) {
+    // The switcher's update switches to a state whose create switches on at once: the
+    // switcher, still running, must outlive both switches.
+    struct Onward : ProbeState {
+        Onward() : ProbeState("onward") {}
+        void create() override {
+            ProbeState::create();
+            Vorrel::getInstance()->switchState(std::make_unique<ProbeState>("last"));
+        }
+    };
+    struct Switcher : ProbeState {
+        void update() override {
+            ProbeState::update();
+            if (updates == 1) Vorrel::getInstance()->switchState(std::make_unique<Onward>());
+            label = "switcher";
+        }
+    };
+    engine = std::make_unique<Vorrel>(800, 600, Vorrel::stateClass<Switcher>());
+    show();
+    app->runFrames(2, 28);
+    EXPECT_EQ(static_cast<ProbeState*>(VorG::state())->label, "last");
+    EXPECT_EQ(static_cast<ProbeState*>(VorG::state())->updates, 1);
+}
+
 TEST_F(VorrelTest, PhysicsStepsOnceAFrameWhateverTheFrameTime) {
     makeEngine();
     show();
