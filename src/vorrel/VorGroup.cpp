@@ -1,6 +1,7 @@
 #include "vorrel/VorGroup.h"
 
 #include "vorrel/VorMath.h"
+#include "vorrel/utils/VorSlots.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -59,14 +60,10 @@ bool VorGroup::sortHandler(const VorObject* a, const VorObject* b) const {
 
 VorObject* VorGroup::add(VorObject* object, bool reuse) {
     if (!object || contains(object)) return object;
-    if (reuse) {
-        auto slot = std::find(members.begin(), members.end(), nullptr);
-        if (slot != members.end()) {
-            *slot = object;
-            return object;
-        }
-    }
-    members.push_back(object);
+    if (reuse)
+        VorSlots::put(members, object);
+    else
+        members.push_back(object);
     return object;
 }
 
@@ -92,13 +89,7 @@ bool VorGroup::swap(VorObject* a, VorObject* b) {
 }
 
 VorObject* VorGroup::remove(VorObject* object, bool splice) {
-    if (!object) return object;
-    auto slot = std::find(members.begin(), members.end(), object);
-    if (slot == members.end()) return object;
-    if (splice)
-        members.erase(slot);
-    else
-        *slot = nullptr;
+    if (object) VorSlots::take(members, object, splice);
     return object;
 }
 

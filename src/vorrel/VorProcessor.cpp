@@ -1,5 +1,7 @@
 #include "vorrel/VorProcessor.h"
 
+#include "vorrel/utils/VorSlots.h"
+
 #include <algorithm>
 
 void VorProcessor::free() {
@@ -9,22 +11,12 @@ void VorProcessor::free() {
 
 IUpdateObject* VorProcessor::add(IUpdateObject* object) {
     if (!object || contains(object)) return object;
-    auto slot = std::find(_members.begin(), _members.end(), nullptr);
-    if (slot != _members.end())
-        *slot = object;
-    else
-        _members.push_back(object);
+    VorSlots::put(_members, object);
     return object;
 }
 
 IUpdateObject* VorProcessor::remove(IUpdateObject* object, bool splice) {
-    if (!object) return object;
-    auto slot = std::find(_members.begin(), _members.end(), object);
-    if (slot == _members.end()) return object;
-    if (splice)
-        _members.erase(slot);
-    else
-        *slot = nullptr;
+    if (object) VorSlots::take(_members, object, splice);
     return object;
 }
 

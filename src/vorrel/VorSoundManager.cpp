@@ -2,6 +2,7 @@
 
 #include "vorrel/VorG.h"
 #include "vorrel/VorSound.h"
+#include "vorrel/utils/VorSlots.h"
 
 #include "runtime/Mixer.h"
 #include "runtime/Paths.h"
@@ -31,21 +32,12 @@ void VorSoundManager::addFile(const std::string& key, const std::string& fileNam
 }
 
 VorSound* VorSoundManager::add(VorSound* player) {
-    auto slot = std::find(members.begin(), members.end(), nullptr);
-    if (slot != members.end())
-        *slot = player;
-    else
-        members.push_back(player);
+    VorSlots::put(members, player);
     return player;
 }
 
 VorSound* VorSoundManager::remove(VorSound* player, bool splice) {
-    auto slot = std::find(members.begin(), members.end(), player);
-    if (slot == members.end() || !player) return player;
-    if (splice)
-        members.erase(slot);
-    else
-        *slot = nullptr;
+    if (player) VorSlots::take(members, player, splice);
     return player;
 }
 

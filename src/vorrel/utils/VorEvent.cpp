@@ -1,14 +1,11 @@
 #include "vorrel/utils/VorEvent.h"
 
+#include "vorrel/utils/VorSlots.h"
+
 #include <algorithm>
 
 VorEvent::Listener VorEvent::addListener(Listener listener) {
-    if (!listener) return listener;
-    auto empty = std::find(listeners.begin(), listeners.end(), nullptr);
-    if (empty != listeners.end())
-        *empty = listener;
-    else
-        listeners.push_back(listener);
+    if (listener) VorSlots::put(listeners, listener);
     return listener;
 }
 
