@@ -1,0 +1,217 @@
+"""Mutant soldiers (facing left) in two skin colours on the shared rig. Stand, Walk and Run show
+the whole figure with its rifle; Attack is the body only, because the head (Head clip, pivot
+(-0.8, -18)) and the gun arm (Hand clip, pivot (7, -7.5), muzzle (-43, -0.5)) are aim sprites
+that the game turns and moves on their own."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import rotate, translate
+from paint import part
+from palette import Material
+from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.zombie import centred
+
+RIG = "rigs/mutant.py"
+SKIN = {"Yellow": "#C9B24A", "Green": "#6FA04A"}
+FATIGUES = Material("#4E5560")
+PACK = Material("#3E4A3A")
+RIFLE = Material("#3C4046")
+HEAD_PIVOT = (-0.8, -18.0)
+ARM_PIVOT = (7.0, -7.5)
+MUZZLE = (-43.0, -0.5)
+
+DIMS = Dims(hip_y=10.0, hip_dx=2.5, thigh=12.0, shin=11.5, ankle_y=31.0, torso=17.5, neck=(-0.8, -28.0),
+            shoulder_near=(-3.0, -24.0), shoulder_far=(3.0, -23.5), upper=10.5, fore=10.0, hand=3.5)
+
+
+def far(m, near):
+    return m if near else Material(P.shade(m.base), m.line)
+
+
+def skin(v, near=True):
+    return far(Material(SKIN[v[0]]), near)
+
+
+def torso(v):
+    colour, body_only = v
+    out = part(S.rrect(8.0, -26.0, 9.0, 20.0, 2.5), PACK, shade=S.rrect(8.0, -14.0, 9.0, 8.0, 2.0), width=1.5,
+               details=[(S.rrect(10.0, -23.0, 5.0, 3.0, 0.8), "#6FE0EE")])
+    out += part(S.rrect(13.0, -36.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0)
+    out += part(S.poly([(-7.5, 1.5), (7.5, 1.5), (8.5, -12.0), (7.0, -26.0), (-7.0, -26.0), (-8.5, -12.0)]), FATIGUES,
+                shade=S.poly([(-8.3, -6.0), (8.3, -6.0), (7.5, 1.5), (-7.5, 1.5)]),
+                hl=S.poly([(-6.8, -25.5), (6.8, -25.5), (6.9, -23.8), (-6.9, -23.8)]),
+                details=[(S.rrect(-7.8, -3.0, 15.6, 3.0, 0.8), "#2F2A25"), (S.rrect(-6.0, -20.0, 5.0, 4.0, 1.0), P.shade(FATIGUES.base))])
+    return out
+
+
+def head(v):
+    sk = skin(v)
+    out = part(S.rrect(-3.0, -4.0, 6.0, 6.0, 2.0), sk)
+    skull = S.smooth([(-8.0, -9.0), (-6.0, -15.5), (0.5, -17.0), (6.5, -14.5), (7.5, -8.0), (5.0, -2.5), (-2.0, -1.5), (-6.5, -3.5)])
+    out += part(skull, sk, shade=S.poly([(-6.5, -3.5), (-2.0, -1.5), (5.0, -2.5), (7.5, -8.0), (5.5, -6.5), (-2.0, -4.5)]),
+                details=[(S.ellipse(-4.8, -9.5, 1.8, 1.5), "#FF9A2E"), (S.ellipse(-5.0, -9.5, 0.6, 0.6), "#3A1A0A"),
+                         (S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]), "#2A1A1A"),
+                         (S.ellipse(3.0, -10.0, 2.2, 2.8), P.shade(sk.base))])
+    out += part(S.smooth([(-8.5, -11.0), (-6.5, -17.5), (1.0, -19.5), (8.0, -16.0), (8.8, -11.0), (0.0, -12.2)]), Material("#4C5838"),
+                hl=S.poly([(-4.0, -17.0), (1.0, -18.8), (4.0, -17.6), (0.0, -17.4)]))
+    return out
+
+
+def upper(v, near):
+    return part(S.limb(DIMS.upper, 6.4, 5.6), far(FATIGUES, near))
+
+
+def fore(v, near):
+    return part(S.limb(DIMS.fore, 5.4, 4.8), skin(v, near))
+
+
+def hand(v, near):
+    return part(S.ellipse(1.6, 0.0, 3.0, 2.8), skin(v, near), width=1.2)
+
+
+def thigh(v, near):
+    return part(S.limb(DIMS.thigh, 7.4, 6.4), far(FATIGUES, near))
+
+
+def shin(v, near):
+    return part(S.limb(DIMS.shin, 6.2, 5.4), far(FATIGUES, near))
+
+
+def foot(v, near):
+    return part(S.poly([(3.5, -2.8), (-1.5, -2.8), (-7.0, 0.4), (-7.0, 3.2), (3.8, 3.2)]), far(Material("#2F2A25"), near), width=1.2)
+
+
+def rifle():
+    """Along -x from the grip at (0, 0): the muzzle 36 px ahead."""
+    out = part(S.rrect(-36.0, -2.0, 26.0, 3.4, 1.0), RIFLE, width=1.2)
+    out += part(S.rrect(-14.0, -3.5, 18.0, 6.5, 1.5), RIFLE, hl=S.rrect(-13.0, -3.0, 16.0, 1.2, 0.5), width=1.2)
+    out += part(S.poly([(2.0, -2.5), (10.0, -1.0), (10.0, 4.0), (3.0, 3.0)]), Material("#5E4A3A"), width=1.2)
+    out += part(S.poly([(-8.0, 3.0), (-4.5, 3.0), (-5.5, 10.0), (-8.5, 9.5)]), RIFLE, width=1.0)
+    return out
+
+
+def extras(v, where):
+    colour, body_only = v
+    if where == "near_hand" and not body_only:
+        return [s.mapped(rotate(180)) for s in rifle()]
+    return []
+
+
+def character():
+    return Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot,
+                                extras=extras))
+
+
+HOLD = ("ang", 112.0, 180.0)  # forearm level, so the rifle held in the hand points ahead (-x)
+REST = Pose(lean=-4.0, head=0.0, near_arm=HOLD, far_arm=("ik", (-20.0, -3.0), 1), near_foot=(-5.0, None, 0.0), far_foot=(4.0, None, 0.0))
+
+
+def stand():
+    out = []
+    for f in range(24):
+        s = math.sin(2 * math.pi * f / 23.0)
+        out.append(REST.copy(hip=(0.0, 0.4 - 0.4 * math.cos(2 * math.pi * f / 23.0)), head=2.0 * s))
+    return out
+
+
+def gait(n, stride, lift, lean, bob):
+    out = []
+    for f in range(n):
+        p = f / (n - 1.0)
+        nx, ny, na = walk_foot(p, stride / 2, lift, DIMS.ankle_y, 0.45 if lean < -8 else 0.5)
+        fx, fy, fa = walk_foot(p + 0.5, stride / 2, lift, DIMS.ankle_y, 0.45 if lean < -8 else 0.5)
+        out.append(REST.copy(hip=(0.0, bob * (1 + math.cos(4 * math.pi * p))), lean=lean,
+                             near_foot=(-DIMS.hip_dx + nx, ny, -na), far_foot=(DIMS.hip_dx + fx, fy, -fa)))
+    return out
+
+
+def attack():
+    """The body alone, braced: 19 frames sinking to frame 10 and rising after, as the game moves
+    the head and the gun arm 0.1 px a frame."""
+    out = []
+    for f in range(1, 20):
+        sink = 0.1 * min(f - 1, 9) - 0.1 * max(0, f - 10)
+        p = REST.copy(hip=(0.0, sink), lean=-2.0, near_arm=("ang", 95.0, 100.0), far_arm=("ik", (-6.0, -2.0), 1))
+        out.append(p)
+    return out
+
+
+def hand_clip(colour):
+    """The gun arm aim sprite: pivot at the shoulder, the rifle along -x, muzzle at (-43, -0.5);
+    4 frames played once per shot (kick and back)."""
+    c = Clip("Mutant%sHand_mc" % colour, RIG)
+    v = (colour, False)
+    for kick in (0.0, 3.0, 1.5, 0.0):
+        f = c.frame()
+        m = translate(kick, 0.0)
+        f.draw([s.mapped(m * translate(-7.0, -0.5)) for s in rifle()])
+        f.draw([s.mapped(m * rotate(160)) for s in upper(v, True)])
+        f.draw([s.mapped(m * translate(-9.8, 3.6) * rotate(185)) for s in fore(v, True)])
+    return c
+
+
+def head_clip(colour):
+    c = Clip("Mutant%sHead_mc" % colour, RIG)
+    c.frame().draw(head((colour, False)))
+    return c
+
+
+def parts_sheet():
+    c = Clip("MutantParts_mc", RIG)
+    pieces = []
+    for col in SKIN:
+        pieces.append(head((col, True)))
+    for col in SKIN:
+        pieces.append([s for s in torso((col, True))][3:])  # the body without the radio pack
+    pieces.append(torso(("Yellow", True))[:3] + part(S.rrect(13.0, -36.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0))
+
+    def limb(fns, lengths, v, near):
+        out, y = [], 0.0
+        for fn, l in zip(fns, lengths):
+            out += [s.mapped(translate(0, y) * rotate(90)) for s in fn(v, near)]
+            y += l
+        return out
+
+    for near in (True, False):  # left (near) hands, then right (far) hands
+        for col in SKIN:
+            pieces.append(limb([upper, fore, hand], [DIMS.upper, DIMS.fore, DIMS.hand], (col, True), near))
+    for near in (True, False):  # left legs, then right legs
+        for col in SKIN:
+            pieces.append(limb([thigh, shin], [DIMS.thigh, DIMS.shin], (col, True), near)
+                          + [s.mapped(translate(0, DIMS.thigh + DIMS.shin)) for s in foot((col, True), near)])
+    pieces.append(rifle())
+    for p in pieces:
+        c.frame().draw(centred(p))
+    return c
+
+
+def build():
+    out = []
+    ch = character()
+    for colour in ("Yellow", "Green"):
+        for action, poses, body_only in (("Stand", stand(), False), ("Walk", gait(20, 29.0, 5.0, -6.0, 0.5), False),
+                                         ("Run", gait(16, 34.0, 8.0, -12.0, 1.0), False), ("Attack", attack(), True)):
+            c = Clip("Mutant%s%s_mc" % (colour, action), RIG)
+            for pose in poses:
+                v = (colour, body_only)
+                if body_only:
+                    fr = c.frame()
+                    # no head and no gun arm: the aim sprites draw them
+                    def place(key, fn, m, fr=fr):
+                        if key.startswith("head") or key in ("uppernear", "forenear", "handnear", "xnear"):
+                            return
+                        ref = "%s_%s" % (key, "".join(ch_ for ch_ in str(v) if ch_.isalnum()))
+                        if ref not in c.def_ids:
+                            c.define(ref, fn())
+                        if c.def_points[ref]:
+                            fr.use(ref, m)
+                    ch._walk(pose, v, place)
+                else:
+                    ch.draw(c.frame(), pose, v)
+            out.append(c)
+        out.append(hand_clip(colour))
+        out.append(head_clip(colour))
+    out.append(parts_sheet())
+    return out
