@@ -6,7 +6,9 @@
 #include "vorrel/VorG.h"
 #include "vorrel/VorProcessor.h"
 #include "vorrel/VorState.h"
+#include "vorrel/VorSprite.h"
 #include "vorrel/VorTaskManager.h"
+#include "vorrel/debug/VorDrawer.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <box2d/box2d.h>
@@ -240,6 +242,29 @@ TEST_F(VorrelTest, FrameStepsRunInOrder) {
                                              "probe.postProcess"}));
     EXPECT_TRUE(probe()->lockedWhileRendering);
     EXPECT_FALSE(VorG::buffer->locked());
+}
+
+TEST_F(VorrelTest, AnInstalledDrawerIsClearedEachFrameBeforeSpritesDrawIntoIt) {
+    struct Drawing : VorState {
+        VorSprite sprite{100, 100};
+        void create() override {
+            sprite.makeGraphic(10, 10);
+            add(&sprite);
+        }
+    };
+    engine = std::make_unique<Vorrel>(800, 600, Vorrel::stateClass<Drawing>());
+    show();
+    VorDrawer drawer;
+    drawer.show();
+    VorG::setDebugDraw(&drawer);
+    auto* state = static_cast<Drawing*>(VorG::state());
+    app->runFrames(1, 28);
+    EXPECT_NE(drawer.canvas().getPixel(105, 105), 0u); // the sprite's border, filled
+    state->sprite.visible = false;
+    app->runFrames(1, 28);
+    EXPECT_EQ(drawer.canvas().getPixel(105, 105), 0u);
+    drawer.hide();
+    VorG::setDebugDraw(nullptr);
 }
 
 TEST_F(VorrelTest, AThrowingRenderLeavesTheBufferUnlockedAndFramesGoOn) {
