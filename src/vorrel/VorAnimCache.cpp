@@ -166,7 +166,11 @@ void VorAnimCache::schedule(std::function<void()> fn) {
     if (setTimeout)
         setTimeout(1, std::move(fn));
     else if (rt::App* app = rt::App::current())
-        app->setTimeout(std::move(fn), 1);
+        app->setTimeout(
+            [life = std::weak_ptr<char>(_life), fn = std::move(fn)] {
+                if (!life.expired()) fn();
+            },
+            1);
     else
         _pendingSteps.push_back(std::move(fn));
 }

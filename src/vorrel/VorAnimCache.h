@@ -52,6 +52,8 @@ private:
     void schedule(std::function<void()> fn);
     std::vector<std::function<void()>> _pendingSteps; // without an App
     bool _draining = false;
+    // Expires with the cache: a step whose timeout fires after it is gone does nothing.
+    std::shared_ptr<char> _life = std::make_shared<char>();
     void finish();
     // The animation of a clip class; bad clip data gives an empty one-frame animation and a log line.
     static std::shared_ptr<VorAnimation> render(const std::string& clipClass, std::string& error);

@@ -260,6 +260,20 @@ TEST_F(AnimCache, StepsRunOnTheAppsTimeoutsBetweenFrames) {
               std::find(events.begin(), events.end(), "finish"));
 }
 
+TEST_F(AnimCache, AStepDueAfterTheCacheIsGoneDoesNothing) {
+    rt::AppOptions options;
+    options.headless = true;
+    rt::App app(options);
+    auto own = std::make_unique<VorAnimCache>();
+    for (int i = 0; i < 12; ++i)
+        own->addClip("Key" + std::to_string(i) + "_mc", "Clip" + std::to_string(i) + "_mc");
+    own->start(); // the second step waits for the app's timeout
+    own.reset();
+    // The pending step must not run on the freed cache (the sanitized build sees it if it does).
+    app.runFrames(2, 28);
+    EXPECT_TRUE(logs.empty());
+}
+
 TEST_F(AnimCache, WithoutAnAppTheStepsRunInsideStart) {
     cache.setTimeout = nullptr;
     registerClips(12);
