@@ -27,6 +27,14 @@ class Frame:
             self.box.add(x, y, pad)
         self.items.append(s.svg())
 
+    def put(self, ref, shapes, m):
+        """Draws shapes (in their own coordinates) through m, defining them once per clip under
+        ref: the same ref must always stand for the same shapes."""
+        if ref not in self.clip.def_ids:
+            self.clip.define(ref, shapes() if callable(shapes) else shapes)
+        if self.clip.def_points[ref]:
+            self.use(ref, m)
+
     def use(self, ref, m):
         """Places a part defined with Clip.define. The bounds take the corners of the part's own
         box (outlines included) through the transform, as librsvg measures a placed group, so

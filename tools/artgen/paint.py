@@ -9,6 +9,9 @@ def part(cmds, mat, shade=None, hl=None, width=1.5, details=()):
     details: extra (cmds, colour) fills drawn under the outline."""
     if isinstance(mat, str):
         mat = Material(mat)
+    if not shade and not hl and not details:
+        # one path filled and outlined: the same pixels as two, and cheaper to render
+        return [S.Shape(cmds, mat.base, mat.line, width)]
     out = [S.Shape(cmds, mat.base)]
     if shade:
         out.append(S.Shape(shade, mat.shade))

@@ -181,9 +181,9 @@ def shot(name):
     hand = GUNS[name][1]
     for f in range(1, SHOT_FRAMES[name] + 1):
         m = gun_transform(name, f)
-        shapes, _ = drawing(name, f)
         fr = c.frame()
-        fr.draw([s.mapped(m) for s in shapes])
+        state = f if (name in PUMP or name == "RPG7") else 1
+        fr.put("gun%d" % state, lambda: drawing(name, f)[0], m)
         fr.draw(arm((0, 0), m.apply(*hand), fist_angle=-70))
     return c
 
@@ -220,14 +220,17 @@ def reload(name):
         fr = c.frame()
         fr.draw(arm(FAR_SHOULDER, h, near=False, bend=-1, fist_angle=-60))
         if name == "RPG7":
-            shapes, mag = rpg(f > frames * 0.65)
+            loaded = f > frames * 0.65
+            fr.put("gun_loaded" if loaded else "gun_empty", lambda: rpg(loaded)[0], m)
         else:
             shapes, mag = drawing(name, 1)
-        if style == "mag" and mag and int(frames * 0.15) < f < int(frames * 0.62):
-            shapes = [s for s in shapes if s not in mag]
-            d = (keyed(keys, f)[0] - (hand[0] + 5.0), keyed(keys, f)[1] - (hand[1] + 6.0))
-            fr.draw([s.mapped(m * translate(*d)) for s in mag] if f < int(frames * 0.3) or f > int(frames * 0.45) else [])
-        fr.draw([s.mapped(m) for s in shapes])
+            if style == "mag" and mag and int(frames * 0.15) < f < int(frames * 0.62):
+                d = (keyed(keys, f)[0] - (hand[0] + 5.0), keyed(keys, f)[1] - (hand[1] + 6.0))
+                if f < int(frames * 0.3) or f > int(frames * 0.45):
+                    fr.put("mag", mag, m * translate(*d))
+                fr.put("gun_nomag", [s for s in shapes if s not in mag], m)
+            else:
+                fr.put("gun", shapes, m)
         if style == "rocket" and f <= frames * 0.65 and f > frames * 0.2:
             hr = keyed(keys, f)
             fr.draw([s.mapped(m * translate(hr[0] - 44.0, hr[1] + 4.0)) for s in

@@ -126,7 +126,7 @@ def ak_shot():
     for f in range(1, 8):
         m = gun_pose(f)
         fr = c.frame()
-        fr.draw([s.mapped(m) for s in ak_shapes()])
+        fr.put("gun", ak_shapes, m)
         fr.draw(arm((0, 0), m.apply(*AK_HAND), fist_angle=-70))
     return c
 
@@ -170,17 +170,15 @@ def ak_reload():
         fr = c.frame()
         fr.draw(arm(FAR_SHOULDER, hand, near=False, bend=-1, fist_angle=-60))
         mag_in = f <= 7 or f >= 27
-        fr.draw([s.mapped(m) for s in ak_shapes(with_mag=mag_in)])
-        if 8 <= f <= 13:
+        fr.put("gun" if mag_in else "gun_nomag", lambda: ak_shapes(with_mag=mag_in), m)
+        mag = lambda: mag_shapes(translate(0, 0))
+        if 8 <= f <= 13 or 21 <= f <= 26:
             d = (hand_gun[0] - well[0], hand_gun[1] - well[1])
-            fr.draw(mag_shapes(m * translate(*d)))
+            fr.put("mag", mag, m * translate(*d))
         elif 14 <= f <= 18:
             t = (f - 13) / 5.0
             drop = translate(29.0 - well[0] - 4 * t, 30.0 - well[1] + 14 * t * t) * translate(31, 15) * rotate(40 * t) * translate(-31, -15)
-            fr.draw(mag_shapes(m * drop))
-        elif 21 <= f <= 26:
-            d = (hand_gun[0] - well[0], hand_gun[1] - well[1])
-            fr.draw(mag_shapes(m * translate(*d)))
+            fr.put("mag", mag, m * drop)
         fr.draw(arm((0, 0), m.apply(*AK_HAND), fist_angle=-70))
     return c
 
