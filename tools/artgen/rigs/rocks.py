@@ -1,0 +1,80 @@
+"""Rocks: one frame per variety, each the polygon of the game's vertex table with the same
+origin (so the drawn stone is the physics shape), and four small chips."""
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import rotate
+from paint import part
+from palette import Material
+
+RIG = "rigs/rocks.py"
+STONE = Material("#7A6A5A", "#2A2018")
+VERTICES = {
+    1: [(6, -13), (9, 2), (4, 12), (-7, 10), (-9, -5)],
+    2: [(10, -19), (19, -1), (0, 19), (-19, 6), (-5, -20)],
+    3: [(-1, -20), (19, 3), (14, 15), (-14, 19), (-19, 0)],
+    4: [(-20, -14), (21, -7), (21, 1), (5, 7), (-11, 8), (-20, -4)],
+    5: [(-19, -23), (19, -23), (19, 23), (-19, 23)],
+    6: [(-18, -15), (18, -15), (18, 15), (-18, 15)],
+    7: [(-11, -12), (11, -12), (11, 12), (-11, 12)],
+    8: [(-25, -12), (-16, -18), (17, -17), (26, 0), (19, 15), (-5, 16)],
+    9: [(-14, -14), (18, -13), (13, 5), (5, 17), (-10, 16), (-18, 0)],
+    10: [(-11, -15), (5, -16), (17, -2), (12, 16), (-2, 13), (-16, -4)],
+    11: [(-13, -13), (14, -6), (13, 9), (0, 10), (-15, 1)],
+    12: [(-2, -12), (9, 0), (4, 9), (-10, 1)],
+    13: [(-6, -7), (6, -5), (5, 7), (-6, 6)],
+    14: [(-3, -7), (9, -2), (5, 7), (-8, 1)],
+    15: [(-15, -16), (15, -16), (15, 16), (-15, 16)],
+    16: [(-12, -14), (12, -14), (12, 14), (-12, 14)],
+    17: [(-12, -10), (12, -10), (12, 10), (-12, 10)],
+    18: [(-15, -8), (11, -15), (16, 0), (7, 11), (-11, 12)],
+    19: [(-10, -10), (6, -11), (9, 9), (-9, 11)],
+    20: [(-15, -6), (14, -7), (10, 7), (-13, 6)],
+    21: [(-10, -8), (9, -6), (8, 8), (-5, 8)],
+    22: [(-8, -7), (8, -2), (10, 6), (-9, 5)],
+}
+
+
+def inset(pts, k):
+    cx = sum(p[0] for p in pts) / len(pts)
+    cy = sum(p[1] for p in pts) / len(pts)
+    return [(cx + (x - cx) * k, cy + (y - cy) * k) for x, y in pts], (cx, cy)
+
+
+def clip_y(pts, y, below):
+    """The part of a convex polygon below (or above) the line at height y."""
+    inside = (lambda q: q[1] >= y) if below else (lambda q: q[1] <= y)
+    out = []
+    for i, a in enumerate(pts):
+        b = pts[(i + 1) % len(pts)]
+        if inside(a):
+            out.append(a)
+        if inside(a) != inside(b):
+            t = (y - a[1]) / float(b[1] - a[1])
+            out.append((a[0] + (b[0] - a[0]) * t, y))
+    return out
+
+
+def rock(pts):
+    inner, (cx, cy) = inset(pts, 0.72)
+    ys = [p[1] for p in pts]
+    y0, y1 = min(ys), max(ys)
+    cut = y0 + (y1 - y0) * 0.62
+    shade = clip_y(pts, cut, True)
+    hl = clip_y(inner, y0 + (y1 - y0) * 0.3, False)
+    out = part(S.poly(pts), STONE, shade=S.poly(shade), hl=S.poly(hl), width=1.5)
+    w = max(p[0] for p in pts) - min(p[0] for p in pts)
+    out.append(S.Shape(S.poly([(cx - w * 0.15, cy - (y1 - y0) * 0.1), (cx, cy + (y1 - y0) * 0.05), (cx + w * 0.12, cy - 0.5)], closed=False),
+                       "none", STONE.line, 1.0))
+    return out
+
+
+def build():
+    c = Clip("Rock_mc", RIG)
+    for v in range(1, 23):
+        c.frame().draw(rock(VERTICES[v]))
+    chips = Clip("RockParts_mc", RIG)
+    for k, pts in enumerate(([(-4, -5), (4, -3), (3, 5), (-3, 4)], [(-3, -5), (4, -4), (4, 3), (-4, 5)],
+                             [(-4, -3), (2, -5), (4, 4), (-3, 5)], [(-3, -4), (4, -5), (3, 5), (-4, 2)])):
+        chips.frame().draw(part(S.poly(pts), STONE, shade=S.poly(clip_y(pts, 1.0, True)), width=1.0))
+    return [c, chips]
