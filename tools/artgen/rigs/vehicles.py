@@ -1,0 +1,249 @@
+"""Vehicles (facing right) and the time machine: the car with its turret, lights, wheels and
+pieces, the truck, the trolley and its lever, the trailer, the drilling rig, the time machine
+and its cargo capsule. "Back" clips are drawn behind the hero, "Front" clips in front of him."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip, radial_gradient
+from geom import rotate, translate
+from paint import part
+from palette import Material
+from rigs import hero, weapons
+from rigs.props import gear_shape
+from rigs.zombie import centred
+
+RIG = "rigs/vehicles.py"
+OLIVE = Material("#5E6B48")
+DARK = Material("#3C4046")
+STEEL = Material("#7E868E")
+RUST = Material("#8A4E2E")
+GLASS = "#6FE0EE"
+W = 2.0  # vehicles take 2-px outlines
+
+
+def one(name, shapes, rect=None):
+    c = Clip(name, RIG)
+    c.frame().draw(shapes)
+    if rect:
+        c.min_rect = rect
+    return c
+
+
+def wheel(r):
+    out = part(S.circle(0, 0, r), Material("#26262A"), width=W)
+    out += part(S.circle(0, 0, r * 0.55), STEEL, hl=S.ellipse(-r * 0.1, -r * 0.3, r * 0.3, r * 0.12), width=1.5)
+    for k in range(5):
+        a = 2 * math.pi * k / 5
+        out.append(S.Shape(S.circle(r * 0.33 * math.cos(a), r * 0.33 * math.sin(a), r * 0.07), DARK.base))
+    return out
+
+
+def dents(k, x0, x1, y0, y1, seed):
+    out = []
+    for q in range(k):
+        x = x0 + (x1 - x0) * ((q * 37 + seed) % 100) / 100.0
+        y = y0 + (y1 - y0) * ((q * 53 + seed) % 100) / 100.0
+        out.append(S.Shape(S.blob(x, y, 4.0 + q, q + seed), "#2A2A2E", None, 0, 0.85))
+        out.append(S.Shape(S.poly([(x - 6, y - 3), (x + 2, y + 1), (x + 7, y - 4)], closed=False), "none", "#1A1A1A", 1.2))
+    return out
+
+
+# ---------------------------------------------------------------- car
+def car_front(damage):
+    out = part(S.poly([(-86, -6), (-60, -10), (22, -10), (30, -24), (80, -22), (88, -6), (86, 16), (-86, 16)]), OLIVE,
+               shade=S.poly([(-86, 6), (87, 6), (86, 16), (-86, 16)]), hl=S.poly([(30, -23), (79, -21), (80, -19), (31, -20)]), width=W)
+    out += part(S.rrect(-30, -8, 44, 16, 3), Material(P.shade(OLIVE.base), OLIVE.line), width=1.5)  # the door
+    out.append(S.Shape(S.rrect(70, -18, 14, 5, 2), "#FFE8A0", "#5A4A14", 1.0))
+    out.append(S.Shape(S.rrect(-88, -4, 6, 6, 1.5), "#B5322C", "#4A1414", 1.0))
+    out += dents(damage - 1, -70, 70, -6, 10, 11)
+    if damage >= 4:
+        out.append(S.Shape(S.poly([(30, -24), (60, -30), (80, -22)]), DARK.base, DARK.line, 1.5))
+    return out
+
+
+def car_back():
+    out = part(S.poly([(-70, -10), (-60, -40), (10, -40), (22, -10)]), Material(P.shade(OLIVE.base), OLIVE.line), width=W)
+    out.append(S.Shape(S.poly([(-54, -36), (4, -36), (14, -12), (-64, -12)]), GLASS, "#1A3A44", 1.5, 0.55))
+    out += part(S.rrect(-68, -14, 60, 6, 2), DARK, width=1.5)
+    return out
+
+
+def car_clips():
+    out = []
+    c = Clip("CarFront_mc", RIG)
+    for d in range(1, 5):
+        c.frame().draw(car_front(d))
+    out.append(c)
+    out.append(one("CarBack_mc", car_back()))
+    out.append(one("CarWheel_mc", wheel(17)))
+    c = Clip("CarShadow_mc", RIG)
+    c.add_def('<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" stop-opacity="0.7"/>'
+              '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>')
+    c.frame().draw(S.Shape(S.ellipse(0, 0, 88, 18), "none", None, 0, 1.0, grad="g"))
+    out.append(c)
+    turret = part(S.rrect(-8, -12, 18, 12, 3), DARK, width=1.5) + part(S.rrect(8, -8.5, 25, 3.2, 1), STEEL, width=1.2)
+    turret += part(S.rrect(26, -9.5, 7, 5, 1), DARK, width=1.0)
+    out.append(one("CarWeapon1_mc", turret))
+    out.append(one("CarWeapon1Props_mc", part(S.poly([(-4, -6), (4, -6), (8, 14), (-8, 14)]), DARK, width=1.5)
+                   + part(S.circle(0, -6, 4), STEEL, width=1.2)))
+    c = Clip("HeroCarParts_mc", RIG)
+    for suit in ("Green", "Orange", "Gray"):
+        c.frame().draw(centred(hero.head_shapes(suit)))
+    for suit in ("Green", "Orange", "Gray"):
+        c.frame().draw(centred(hero.torso(hero.NEAR_SHOULDER, hero.FAR_SHOULDER, hero.NECK, 0.0, suit)))
+    c.frame().draw(centred(hero.hanging_arm(False, True)))
+    c.frame().draw(centred(hero.hanging_arm(False, False)))
+    out.append(c)
+    c = Clip("CarFrontLight_mc", RIG)
+    c.add_def(radial_gradient("g", [(0.0, "#FFFFFF", 0.9), (0.4, "#FFE8A0", 0.5), (1.0, "#FFE8A0", 0.0)]))
+    c.frame().draw(S.Shape(S.ellipse(0, 0, 18, 10), "none", None, 0, 1.0, grad="g"))
+    out.append(c)
+    c = Clip("CarBackLight_mc", RIG)  # 1 drive, 2 brake, 3 reverse
+    for col, op in (("#B5322C", 0.6), ("#FF3A2A", 1.0), ("#F2F0E6", 1.0)):
+        f = c.frame()
+        f.draw(S.Shape(S.ellipse(0, 0, 9, 6), col, None, 0, 0.35 * op))
+        f.draw(S.Shape(S.rrect(-3, -3, 6, 6, 1.5), col, "#2A1010", 1.0, op))
+    out.append(c)
+    c = Clip("CarParts_mc", RIG)  # 1 body back, 2 body front, 3 bonnet front, 4 bonnet back, 5 weapon, 6 wheel
+    c.frame().draw(centred(part(S.poly([(-40, -10), (0, -10), (0, 16), (-40, 16)]), OLIVE, width=W)))
+    c.frame().draw(centred(part(S.poly([(0, -10), (40, -10), (44, 16), (0, 16)]), OLIVE, width=W)))
+    c.frame().draw(centred(part(S.poly([(0, -4), (26, -2), (30, 6), (0, 6)]), OLIVE, width=W)))
+    c.frame().draw(centred(part(S.poly([(0, -4), (24, -4), (24, 6), (0, 6)]), OLIVE, width=W)))
+    c.frame().draw(centred(turret))
+    c.frame().draw(wheel(17))
+    out.append(c)
+    return out
+
+
+# ---------------------------------------------------------------- truck
+def truck_body():
+    m = Material("#6A5A3A")
+    out = part(S.rrect(-180, -30, 250, 70, 4), m, shade=S.rrect(-180, 15, 250, 25, 3), hl=S.rrect(-178, -28, 246, 4, 2), width=W)
+    for x in range(-170, 60, 40):
+        out.append(S.Shape(S.rrect(x, -24, 4, 58, 1), P.shade(m.base)))
+    out += part(S.poly([(70, -90), (150, -90), (180, -30), (186, 40), (70, 40)]), OLIVE,
+                shade=S.poly([(70, 10), (184, 10), (186, 40), (70, 40)]), width=W)
+    out.append(S.Shape(S.poly([(96, -82), (146, -82), (168, -38), (96, -38)]), GLASS, "#1A3A44", 1.5, 0.6))
+    out += part(S.rrect(78, -128, 8, 40, 2), DARK, width=1.5)  # exhaust stack
+    return out
+
+
+def truck_clips():
+    out = [one("TruckFront_mc", truck_body())]
+    c = Clip("TruckBack_mc", RIG)  # 1 empty cab, 2 driver seen
+    for driver in (False, True):
+        f = c.frame()
+        f.draw(part(S.poly([(92, -86), (150, -86), (172, -36), (92, -36)]), Material("#2A2E28"), width=1.5))
+        if driver:
+            f.draw([s.mapped(translate(124, -56)) for s in hero.head_shapes("Gray")])
+    out.append(c)
+    c = Clip("TruckBackLight_mc", RIG)
+    for col, op in (("#B5322C", 0.6), ("#FF3A2A", 1.0), ("#F2F0E6", 1.0)):
+        f = c.frame()
+        f.draw(S.Shape(S.ellipse(0, 0, 10, 7), col, None, 0, 0.35 * op))
+        f.draw(S.Shape(S.rrect(-4, -3, 8, 6, 1.5), col, "#2A1010", 1.0, op))
+    out.append(c)
+    return out
+
+
+# ---------------------------------------------------------------- trolley, trailer, drilling rig
+def trolley_clips():
+    m = Material("#C9A13A")
+    out = []
+    back = part(S.rrect(-70, -30, 80, 40, 4), Material(P.shade(m.base), m.line), width=W)
+    front = part(S.poly([(-76, 4), (60, 4), (76, -14), (76, 16), (-76, 16)]), m, shade=S.rrect(-76, 10, 152, 6, 2), width=W)
+    front += part(S.rrect(-30, -24, 22, 28, 3), STEEL, width=1.5)  # fuel tank
+    front += part(S.rrect(-24, -44, 6, 20, 2), DARK, width=1.5)  # exhaust at (-20, -42)
+    out += [one("TrolleyFront_mc", front), one("TrolleyBack_mc", back)]
+    c = Clip("TrolleyLever_mc", RIG)  # 1 off, 2 on
+    for on in (False, True):
+        f = c.frame()
+        f.draw(part(S.rrect(-5, 2, 10, 8, 2), DARK, width=1.5))
+        m2 = rotate(-25 if not on else 25)
+        f.draw([s.mapped(m2) for s in part(S.rrect(-1.6, -18, 3.2, 20, 1.2), STEEL, width=1.2)])
+        f.draw([s.mapped(m2) for s in part(S.circle(0, -18, 3.5), Material("#D9463B" if not on else "#79B543"), width=1.2)])
+    out.append(c)
+    c = Clip("TrolleyParts_mc", RIG)  # 1 back body, 2 front body, 3 fuel tank, 4 wheel
+    c.frame().draw(centred(back))
+    c.frame().draw(centred(part(S.poly([(-40, 4), (30, 4), (40, -10), (40, 16), (-40, 16)]), m, width=W)))
+    c.frame().draw(centred(part(S.rrect(-11, -14, 22, 28, 3), STEEL, width=1.5)))
+    c.frame().draw(wheel(12))
+    out.append(c)
+    return out
+
+
+def trailer_clips():
+    m = Material("#6E7378")
+    body = part(S.poly([(-66, -24), (56, -24), (56, 14), (70, 14), (70, 20), (-66, 20)]), m,
+                shade=S.rrect(-66, 6, 122, 14, 2), hl=S.rrect(-64, -22, 118, 3, 1.5), width=W)
+    out = [one("TrailerFront_mc", body), one("TrailerWheel_mc", wheel(14))]
+    c = Clip("TrailerParts_mc", RIG)
+    c.frame().draw(centred(part(S.rrect(-30, -22, 60, 42, 3), m, width=W)))
+    c.frame().draw(centred(part(S.rrect(-30, -22, 64, 42, 3), m, width=W)))
+    c.frame().draw(wheel(14))
+    out.append(c)
+    return out
+
+
+def drilling_rig():
+    m = Material("#8A6E4E")
+    front = part(S.poly([(-60, -20), (90, -20), (96, 30), (-60, 30)]), m, shade=S.rrect(-60, 12, 156, 18, 3), width=W)
+    front += part(S.rrect(40, -60, 44, 42, 4), OLIVE, width=W)
+    front.append(S.Shape(S.rrect(48, -54, 28, 18, 2), GLASS, "#1A3A44", 1.5, 0.6))
+    back = part(S.rrect(-70, -40, 100, 22, 3), Material(P.shade(m.base), m.line), width=W)
+    back += part(S.poly([(-90, -10), (-60, -28), (-60, 28), (-90, 10)]), DARK, width=W)  # the drill's housing
+    return [one("DrillingRigFront_mc", front), one("DrillingRigBack_mc", back)]
+
+
+# ---------------------------------------------------------------- time machine
+def machine(i, works):
+    t = (i % 23) / 23.0
+    out = part(S.rrect(-56, 30, 112, 30, 4), DARK, width=W)
+    out += part(S.poly([(-46, 30), (-40, -50), (40, -50), (46, 30)]), Material("#56657A"), width=W)
+    out += part(S.smooth([(-40, -50), (-30, -62), (0, -66), (30, -62), (40, -50)], closed=False) + [("Z",)], Material("#8C9BB0"), width=W)
+    glow = 0.35 + 0.3 * math.sin(2 * math.pi * t) if not works else 0.7 + 0.3 * math.sin(4 * math.pi * t)
+    out.append(S.Shape(S.rrect(-24, -40, 48, 64, 8), GLASS, "#1A3A44", 1.5, glow))
+    for k in range(3):
+        a = 2 * math.pi * (t + k / 3.0)
+        out.append(S.Shape(S.circle(18 * math.cos(a), -8 + 10 * math.sin(a), 3.0), "#FFFFFF" if works else "#BFE8FF", None, 0, glow))
+    for k in range(4):
+        lit = ((i % 23) // 3 + k) % 4 == 0
+        out.append(S.Shape(S.circle(-30 + 20 * k, 44, 3.0), "#7EE1A1" if lit else "#2A3A30", "#10251A", 1.0))
+    return out
+
+
+def capsule(damage):
+    m = Material("#B7C4CF")
+    out = part(S.rrect(-45, -40, 90, 80, 6), m, shade=S.rrect(-45, 14, 90, 26, 5), width=W)
+    out += part(S.poly([(-45, -40)] + [(45 * math.cos(math.radians(a)), -40 - 45 * math.sin(math.radians(a))) for a in range(0, 181, 15)][::-1][:-1]
+                       + [(45, -40)]), m, width=W)
+    out.append(S.Shape(S.rrect(-16, -22, 32, 48, 4), "#5B6B7A", "#2A3440", 1.5))
+    out.append(S.Shape(S.circle(0, -58, 10), GLASS, "#1A3A44", 1.5, 0.7))
+    out += dents(damage - 1, -36, 36, -30, 30, 5)
+    return out
+
+
+def time_machine_clips():
+    out = []
+    for name, works in (("TimeMachine_mc", False), ("TimeMachineWorks_mc", True)):
+        c = Clip(name, RIG)
+        for i in range(24):
+            c.frame().draw(machine(i, works))
+        out.append(c)
+    c = Clip("TimeMachineCargo_mc", RIG)
+    for d in range(1, 5):
+        c.frame().draw(capsule(d))
+    out.append(c)
+    c = Clip("TimeMachineParts_mc", RIG)  # 1 bottom, 2 left, 3 top left, 4 top, 5 door
+    m = Material("#B7C4CF")
+    for pts in ([(-45, -8), (45, -8), (45, 8), (-45, 8)], [(-10, -30), (10, -30), (10, 30), (-10, 30)],
+                [(-20, -10), (0, -22), (20, -10), (20, 10), (-20, 10)], [(-30, -8), (30, -8), (24, 8), (-24, 8)],
+                [(-16, -24), (16, -24), (16, 24), (-16, 24)]):
+        c.frame().draw(part(S.poly(pts), m, width=W))
+    out.append(c)
+    return out
+
+
+def build():
+    return car_clips() + truck_clips() + trolley_clips() + trailer_clips() + drilling_rig() + time_machine_clips()
