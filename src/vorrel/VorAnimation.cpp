@@ -3,6 +3,7 @@
 #include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
 #include "runtime/ClipRenderer.h"
+#include "runtime/RunBitmap.h"
 #include "vorrel/VorMath.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ std::shared_ptr<VorAnimation> VorAnimation::makeCopyFrom(const VorAnimation* oth
     copy->frames = other->frames;
     copy->framesX = other->framesX;
     copy->framesY = other->framesY;
+    copy->_runFrames = other->_runFrames;
     copy->x = other->x;
     copy->y = other->y;
     copy->width = other->width;
@@ -33,6 +35,19 @@ void VorAnimation::free() {
     for (auto& f : *frames)
         f.reset();
     frames->clear();
+    _runFrames->clear();
+}
+
+const rt::RunBitmap* VorAnimation::runFrame(size_t index) {
+    if (index >= frames->size() || !(*frames)[index]) return nullptr;
+    if (_runFrames->size() != frames->size()) _runFrames->resize(frames->size());
+    RunFrame& r = (*_runFrames)[index];
+    // A frame replaced since (a reload of the clip) gets its runs anew.
+    if (r.source != (*frames)[index] || !r.runs) {
+        r.source = (*frames)[index];
+        r.runs = std::make_shared<const rt::RunBitmap>(*r.source);
+    }
+    return r.runs.get();
 }
 
 rt::IntRect VorAnimation::renderRect(const rt::ClipData& clip) {

@@ -10,6 +10,7 @@
 namespace rt {
 class Bitmap;
 class ClipData;
+class RunBitmap;
 struct IntRect;
 } // namespace rt
 
@@ -33,6 +34,10 @@ public:
 
     VorAnimation() = default;
 
+    // Frame index prepared for the plain alpha copy, built on first use and shared by every copy
+    // of the animation; none when there is no such frame. Game thread only.
+    const rt::RunBitmap* runFrame(size_t index);
+
     // A new animation sharing the other's lists; given none, an empty animation.
     static std::shared_ptr<VorAnimation> makeCopyFrom(const VorAnimation* other);
     static std::shared_ptr<VorAnimation> makeCopyFrom(const std::shared_ptr<VorAnimation>& other) {
@@ -48,4 +53,11 @@ public:
     void buildCacheFromClip(const rt::ClipData& clip);
     // That rectangle: x, y, width and height each rounded up (ceil).
     static rt::IntRect renderRect(const rt::ClipData& clip);
+
+private:
+    struct RunFrame {
+        std::shared_ptr<const rt::Bitmap> source; // the frame the runs were made from
+        std::shared_ptr<const rt::RunBitmap> runs;
+    };
+    std::shared_ptr<std::vector<RunFrame>> _runFrames = std::make_shared<std::vector<RunFrame>>();
 };

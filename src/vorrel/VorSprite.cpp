@@ -41,6 +41,7 @@ void VorSprite::fill(uint32_t colour) {
     if (!_framePixels) return;
     _framePixels->fill(rt::premultiply(colour));
     _runDirty = true;
+    _framePlain = false;
 }
 
 VorSprite* VorSprite::makeGraphic(int w, int h, uint32_t colour) {
@@ -122,6 +123,7 @@ void VorSprite::resetHelpers() {
     origin.setPoint(std::fabs(offset.x), std::fabs(offset.y));
     if (_pixels) _framePixels->copyPixels(*_pixels, _pixels->rect(), 0, 0, false);
     _runDirty = true;
+    _framePlain = _pixels != nullptr;
 }
 
 void VorSprite::updateAnimation() {
@@ -150,7 +152,9 @@ void VorSprite::gotoFrame(double frame) {
     const auto& frames = *_currentAnimation->frames;
     if (frames.empty()) return;
     int32_t last = int32_t(std::min<size_t>(totalFrames, frames.size())) - 1;
-    int32_t index = std::clamp(int32_t(std::floor(frame - 1)), int32_t(0), std::max(last, int32_t(0)));
+    // Clamped while still a double: a NaN or huge frame number must not reach the int conversion.
+    double wanted = std::floor(frame - 1);
+    int32_t index = wanted >= 1 ? int32_t(std::min(wanted, double(std::max(last, int32_t(0))))) : 0;
     if (index == _oldFrame) return;
     _pixels = frames[index];
     calcFrame();
@@ -179,11 +183,24 @@ void VorSprite::renderSprite() {
     dest.x += offset.x;
     dest.y += offset.y;
     if (angle == 0 && scale.x == 1 && scale.y == 1 && !blend) {
+        // Far off-screen positions (culling off) are clamped before the int conversion; the copy clips.
+        int dx = int(std::clamp(std::floor(dest.x), -1e9, 1e9));
+        int dy = int(std::clamp(std::floor(dest.y), -1e9, 1e9));
+        if (_framePlain && _currentAnimation) {
+            const auto& frames = *_currentAnimation->frames;
+            size_t index = size_t(std::max(_oldFrame, int32_t(0)));
+            if (index < frames.size() && frames[index] == _pixels) {
+                if (const rt::RunBitmap* runs = _currentAnimation->runFrame(index)) {
+                    runs->copyTo(*VorG::buffer, dx, dy);
+                    return;
+                }
+            }
+        }
         if (_runDirty) {
             _runPixels = rt::RunBitmap(*_framePixels);
             _runDirty = false;
         }
-        _runPixels.copyTo(*VorG::buffer, int(std::floor(dest.x)), int(std::floor(dest.y)));
+        _runPixels.copyTo(*VorG::buffer, dx, dy);
         return;
     }
     _matrix.identity();
@@ -204,6 +221,7 @@ void VorSprite::calcFrame() {
     }
     if (_colorTransform) _framePixels->colorTransform(_framePixels->rect(), *_colorTransform);
     _runDirty = true;
+    _framePlain = _pixels && !_colorTransform;
 }
 
 void VorSprite::updateBounds() {

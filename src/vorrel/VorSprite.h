@@ -89,4 +89,7 @@ private:
     void updateColorTransform();
     rt::RunBitmap _runPixels; // _framePixels prepared for the plain copy
     bool _runDirty = true;
+    // _framePixels holds the current frame unchanged (no colour transform, no fill), so the
+    // animation's shared runs of that frame can be drawn instead of preparing our own.
+    bool _framePlain = false;
 };

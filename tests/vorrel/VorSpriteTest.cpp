@@ -388,3 +388,39 @@ TEST_F(Sprite, DebugDrawingOfBoundsBordersAndCentre) {
     s.render();
     EXPECT_EQ(d.canvas().getPixel(19, 19), 0u);
 }
+
+// The plain copy draws an animation's shared frame runs; a tinted or filled sprite must still
+// show its own pixels, and a sprite moving on to the next frame must show that frame.
+TEST_F(Sprite, PlainCopyShowsTheCurrentFrameTintAndFill) {
+    auto anim = numbered(3);
+    VorSprite a(10, 10), b(30, 10), tinted(50, 10), filled(70, 10);
+    for (VorSprite* s : {&a, &b, &tinted, &filled})
+        s->addAnimation(VorAnimation::makeCopyFrom(anim), "def", true);
+    tinted.setColor(0x00FF00);
+    b.gotoAndStop(2);
+    filled.fill(0xFF123456);
+    for (VorSprite* s : {&a, &b, &tinted, &filled})
+        s->render();
+    EXPECT_EQ(screen.getPixel(9, 9), 0xFF000001u);
+    EXPECT_EQ(screen.getPixel(29, 9), 0xFF000002u);
+    EXPECT_NE(tinted._framePixels->getPixel(1, 1), 0xFF000001u);
+    EXPECT_EQ(screen.getPixel(49, 9), tinted._framePixels->getPixel(1, 1));
+    EXPECT_EQ(screen.getPixel(69, 9), 0xFF123456u);
+
+    // Drawing the same frame again after a frame change still follows the frame.
+    a.gotoAndStop(3);
+    a.render();
+    EXPECT_EQ(screen.getPixel(9, 9), 0xFF000003u);
+}
+
+TEST_F(Sprite, FrameNumbersThatAreNotNumbersShowTheFirstFrame) {
+    VorSprite s(10, 10);
+    s.addAnimation(numbered(3), "def", true);
+    s.gotoAndStop(3);
+    s.gotoFrame(std::nan(""));
+    EXPECT_EQ(shown(s), 1);
+    s.gotoFrame(1e300);
+    EXPECT_EQ(shown(s), 3);
+    s.gotoFrame(-1e300);
+    EXPECT_EQ(shown(s), 1);
+}
