@@ -1,0 +1,79 @@
+"""The barnacle: a fleshy sack hanging from the ceiling on two metal pipes, mouth down at
+(0, 34); its tongue leaves on Attack frame 22. Never mirrored."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import rotate, scale, translate
+from paint import part
+from palette import Material
+
+RIG = "rigs/barnacle.py"
+FLESH = Material("#A36A7A", P.line("#6E4150"))
+PIPE = Material("#6E7378")
+MOUTH = (0.0, 34.0)
+
+
+def body(squeeze, open_):
+    """squeeze: 0 rest .. 1 contracted; open_: 0 shut .. 1 gaping."""
+    w = 22.0 * (1 - 0.12 * squeeze)
+    h = 1 + 0.08 * squeeze
+    out = []
+    for sx in (-1, 1):  # the pipes and their pins up to the ceiling
+        out += part(S.poly([(sx * 12, -30), (sx * 18, -44), (sx * 22, -44), (sx * 16, -28)]), PIPE, width=1.5)
+        out += part(S.circle(sx * 20, -44, 3.0), PIPE, width=1.2)
+    sack = S.smooth([(0, -34), (w * 0.9, -26), (w, -4 * h), (w * 0.8, 18 * h), (w * 0.45, 30), (-w * 0.45, 30), (-w * 0.8, 18 * h),
+                     (-w, -4 * h), (-w * 0.9, -26)])
+    out += part(sack, FLESH, shade=S.poly([(-w * 0.95, 8), (w * 0.95, 8), (w * 0.75, 20), (w * 0.4, 29), (-w * 0.4, 29), (-w * 0.75, 20)]),
+                hl=S.ellipse(-w * 0.3, -22, w * 0.35, 3.5),
+                details=[(S.ellipse(w * 0.35, -6, 3.5, 5.0), P.shade(FLESH.base)), (S.ellipse(-w * 0.45, 2, 2.6, 3.8), P.shade(FLESH.base))],
+                width=2.0)
+    mw = 7.0 + 7.0 * open_
+    out.append(S.Shape(S.ellipse(0, 31, mw, 3.0 + 4.0 * open_), "#3A1420", FLESH.line, 1.5))
+    for k in range(5):  # teeth round the mouth
+        x = -mw * 0.8 + k * mw * 0.4
+        out.append(S.Shape(S.poly([(x - 1.2, 28.5), (x + 1.2, 28.5), (x, 31 + 2 * open_)]), P.BONE))
+    for k, sx in enumerate((-1, 1)):  # dangling feelers
+        out.append(S.Shape(S.poly([(sx * (w * 0.5), 28), (sx * (w * 0.55 + 2), 40 + 3 * math.sin(open_ * 3 + k)),
+                                   (sx * (w * 0.5 + 3), 44)], closed=False), "none", FLESH.line, 1.6))
+    return out
+
+
+def clip(name, frames, fn):
+    c = Clip(name, RIG)
+    for i in range(frames):
+        squeeze, open_ = fn(i)
+        c.frame().draw(body(squeeze, open_))
+    c.min_rect = (-32, -48, 64, 96)
+    return c
+
+
+def build():
+    idle = lambda i: (0.15 + 0.15 * math.sin(2 * math.pi * (i % 23) / 23.0), 0.05)
+
+    def attack(i):
+        f = i + 1
+        if f <= 16:
+            return 0.1 + 0.5 * f / 16.0, 0.1
+        if f <= 22:
+            return 0.6 - 0.6 * (f - 16) / 6.0, 0.3 + 0.7 * (f - 16) / 6.0
+        return 0.0, 1.0 - 0.3 * (f - 22) / 4.0
+
+    suck = lambda i: (0.5 + 0.4 * math.sin(2 * math.pi * (i % 15) / 15.0), 0.6)
+    to_idle = lambda i: (0.5 * (1 - i / 11.0) + 0.15 * i / 11.0, 0.7 * (1 - i / 11.0) + 0.05 * i / 11.0)
+    out = [clip("BarnacleIdle_mc", 24, idle), clip("BarnacleAttack_mc", 26, attack), clip("BarnacleSuck_mc", 16, suck),
+           clip("BarnacleToIdle_mc", 12, to_idle)]
+    t = Clip("BarnacleTongue_mc", RIG)  # 1 the tip, 2 a 10-px middle piece along +x
+    t.frame().draw(part(S.poly([(-4, -3), (3, -3), (6, 0), (3, 3), (-4, 3)]), Material("#C86A8A"), width=1.2))
+    t.frame().draw([S.Shape(S.rrect(-5, -1.6, 10, 3.2, 1.2), "#C86A8A", "#5A2A3A", 1.0)])
+    out.append(t)
+    p = Clip("BarnacleParts_mc", RIG)  # 1 body, 2 left pipe, 3 right pipe, 4 left pin 1, 5 left pin 2, 6 right pin 2, 7 right pin 1
+    sack = S.smooth([(0, -30), (20, -22), (22, 0), (18, 20), (10, 30), (-10, 30), (-18, 20), (-22, 0), (-20, -22)])
+    p.frame().draw(part(sack, FLESH, width=2.0))
+    for sx in (-1, 1):
+        p.frame().draw(part(S.poly([(-3, -8), (3, -8), (3, 8), (-3, 8)]), PIPE, width=1.5))
+    for k in range(4):
+        p.frame().draw(part(S.circle(0, 0, 3.0), PIPE, width=1.2))
+    out.append(p)
+    return out
