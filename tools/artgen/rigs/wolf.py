@@ -1,0 +1,181 @@
+"""The wolf boss (facing left): a hunched brute on the shared rig, 170 px tall with its feet at
++80, a plated two-piece left arm, the claw on the game's seven points on Attack frames 24..30,
+the fireball from (-60, -10) on Fire frame 16 and the stomp on Jump frame 29."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import rotate, translate
+from paint import part
+from palette import Material
+from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.zombie import centred
+
+RIG = "rigs/wolf.py"
+POINTS = [(-35, -61), (-65, -46), (-82, -28), (-82, 19), (-74, 44), (-60, 60), (-42, 66)]
+FIRE_AT = (-60.0, -10.0)
+FUR = Material("#5A5560", "#1E1C22")
+FUR_DARK = Material("#3C3842", "#141218")
+MANE = Material("#8A7F8F", "#2A262C")
+PLATE = Material("#8E969E")
+EYES = "#FF6A2A"
+W = 2.0
+
+DIMS = Dims(hip_y=22.0, hip_dx=10.0, thigh=30.0, shin=30.0, ankle_y=74.0, torso=55.0, neck=(-14.0, -60.0),
+            shoulder_near=(-12.0, -52.0), shoulder_far=(8.0, -50.0), upper=30.0, fore=28.0, hand=14.0)
+
+
+def fur(near):
+    return FUR if near else FUR_DARK
+
+
+def torso(v):
+    body = S.smooth([(-22, 4), (22, 4), (30, -20), (26, -48), (8, -64), (-20, -66), (-32, -50), (-30, -20)])
+    out = part(body, FUR, shade=S.poly([(-30, -14), (29, -14), (22, 4), (-22, 4)]), width=W,
+               details=[(S.ellipse(-6, -30, 12, 14), P.mix(FUR.base, "#8A7F8F", 0.35))])
+    out += part(S.smooth([(-34, -46), (-22, -70), (10, -70), (24, -52), (8, -46), (-14, -40)]), MANE, width=W)
+    out += part(S.poly([(-24, 0), (24, 0), (26, 12), (8, 8), (0, 14), (-8, 8), (-26, 12)]), Material("#3A3A44"), width=W)
+    return out
+
+
+def head(v):
+    out = part(S.smooth([(-6, -4), (6, -4), (8, -22), (-4, -26), (-10, -16)]), MANE, width=W)
+    skull = S.smooth([(-14, -24), (-6, -34), (8, -32), (14, -22), (10, -10), (-6, -8)])
+    out += part(skull, FUR, width=W, details=[(S.ellipse(-4, -22, 3.2, 2.6), EYES), (S.ellipse(-5, -22, 1.0, 1.0), "#2A0A00")])
+    snout = S.poly([(-12, -22), (-40, -16), (-42, -10), (-34, -6), (-10, -8)])
+    out += part(snout, FUR, shade=S.poly([(-40, -12), (-10, -12), (-10, -8), (-34, -6), (-42, -10)]), width=W,
+                details=[(S.ellipse(-40, -15, 2.5, 2.0), "#141218")])
+    for k in range(4):
+        x = -36 + 6 * k
+        out.append(S.Shape(S.poly([(x, -8), (x + 2, -8), (x + 1, -4)]), P.BONE))
+    out += part(S.poly([(4, -32), (10, -44), (12, -30)]), FUR_DARK, width=W)  # ears
+    out += part(S.poly([(-2, -33), (2, -46), (6, -32)]), FUR, width=W)
+    return out
+
+
+def upper(v, near):
+    if near:  # the plated left arm, upper piece
+        return part(S.limb(30.0, 18.0, 15.0), PLATE, hl=S.poly([(0, -8), (30, -6.5), (30, -4.5), (0, -6)]), width=W)
+    return part(S.limb(30.0, 18.0, 15.0), fur(near), width=W)
+
+
+def fore(v, near):
+    if near:
+        out = part(S.limb(28.0, 15.0, 12.0), PLATE, width=W)
+        for x in (6, 14, 22):
+            out.append(S.Shape(S.circle(x, 0, 1.8), P.shade(PLATE.base)))
+        return out
+    return part(S.limb(28.0, 15.0, 12.0), fur(near), width=W)
+
+
+def hand(v, near):
+    m = fur(near)
+    out = part(S.ellipse(4, 0, 7, 6.5), m, width=W)
+    for k in (-1, 0, 1):
+        out.append(S.Shape(S.poly([(8, k * 4 - 1.5), (14, k * 5), (8, k * 4 + 1.5)]), P.BONE, "#2A241C", 1.0))
+    return out
+
+
+def thigh(v, near):
+    return part(S.limb(30.0, 22.0, 17.0), fur(near), shade=S.poly([(0, 2), (30, 2), (30, 8), (0, 10)]), width=W)
+
+
+def shin(v, near):
+    return part(S.limb(30.0, 15.0, 11.0), fur(near), width=W)
+
+
+def foot(v, near):
+    m = fur(near)
+    out = part(S.poly([(8, -6), (-4, -6), (-20, 0), (-20, 6), (8, 6)]), m, width=W)
+    for k in range(3):
+        out.append(S.Shape(S.poly([(-20, -1 + 3 * k), (-25, 1 + 3 * k), (-20, 2 + 3 * k)]), P.BONE))
+    return out
+
+
+WOLF = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
+REST = Pose(lean=-10.0, head=0.0, near_arm=("ang", 115.0, 140.0), far_arm=("ang", 105.0, 130.0),
+            near_foot=(-18.0, None, 0.0), far_foot=(16.0, None, 0.0))
+
+
+def stand():
+    out = []
+    for f in range(24):
+        s = math.sin(2 * math.pi * f / 23.0)
+        out.append(REST.copy(hip=(0.0, 1.5 - 1.5 * math.cos(2 * math.pi * f / 23.0)), lean=-10 + 2 * s, head=3 * s,
+                             near_arm=("ang", 115 + 4 * s, 140 + 5 * s), far_arm=("ang", 105 - 4 * s, 130 - 5 * s)))
+    return out
+
+
+def walk():
+    """24 frames, 105 px a cycle (8 rad/s on a 20-px wheel)."""
+    out = []
+    for f in range(24):
+        p = f / 23.0
+        nx, ny, na = walk_foot(p, 52.0 / 2, 14.0, DIMS.ankle_y)
+        fx, fy, fa = walk_foot(p + 0.5, 52.0 / 2, 14.0, DIMS.ankle_y)
+        s = math.sin(2 * math.pi * p)
+        out.append(REST.copy(hip=(0.0, 2.0 + 2.5 * math.cos(4 * math.pi * p)), lean=-14.0,
+                             near_arm=("ang", 115 - 20 * s, 140 - 15 * s), far_arm=("ang", 105 + 20 * s, 130 + 15 * s),
+                             near_foot=(-10 + nx, ny, -na), far_foot=(10 + fx, fy, -fa)))
+    return out
+
+
+def attack():
+    """34 frames: the plated claw drawn back and up (to 23), the swipe through the seven points
+    (24..30) and the recovery."""
+    up = REST.copy(lean=2.0, hip=(4.0, -2.0), head=8.0, near_arm=("ik", (-20.0, -110.0), -1))
+    keys = [(1, REST), (20, up), (23, up.copy(near_arm=("ik", (-26.0, -96.0), -1)))]
+    for k, pt in enumerate(POINTS):
+        t = k / 6.0
+        keys.append((24 + k, REST.copy(lean=-8.0 - 20.0 * t, hip=(-6.0 * t, 6.0 * t), near_arm=("ik", pt, -1 if t < 0.5 else 1))))
+    keys.append((34, REST))
+    return keyframes(keys, 34)
+
+
+def fire():
+    """24 frames: rears back and spits the fireball from its jaws on frame 16."""
+    back = REST.copy(lean=6.0, head=10.0, hip=(4.0, 0.0))
+    spit = REST.copy(lean=-24.0, head=-16.0, hip=(-8.0, 6.0))
+    return keyframes([(1, REST), (12, back), (16, spit), (19, spit), (24, REST)], 24)
+
+
+def jump():
+    """36 frames: crouch, leap, fall and the stomp on frame 29, rising again."""
+    crouch = REST.copy(hip=(0.0, 14.0), lean=-20.0, near_foot=(-20.0, None, 0.0), far_foot=(18.0, None, 0.0))
+    air = REST.copy(hip=(0.0, -8.0), lean=-6.0, near_arm=("ang", 200.0, 220.0), far_arm=("ang", 190.0, 210.0),
+                    near_foot=(-16.0, 60.0, -20.0), far_foot=(20.0, 64.0, 20.0))
+    stomp = REST.copy(hip=(0.0, 18.0), lean=-24.0, near_arm=("ang", 100.0, 95.0), far_arm=("ang", 95.0, 90.0),
+                      near_foot=(-30.0, None, 0.0), far_foot=(30.0, None, 0.0))
+    return keyframes([(1, REST), (8, crouch), (12, air), (26, air.copy(near_foot=(-20.0, 70.0, 0.0), far_foot=(22.0, 72.0, 0.0))),
+                      (29, stomp), (32, stomp), (36, REST)], 36)
+
+
+def parts_sheet():
+    c = Clip("WolfBossParts_mc", RIG)
+
+    def straight(fns, lengths, near):
+        out, y = [], 0.0
+        for fn, l in zip(fns, lengths):
+            out += [s.mapped(translate(0, y) * rotate(90)) for s in fn(None, near)]
+            y += l
+        return out
+
+    legs = [straight([thigh, shin], [30.0, 30.0], near) + [s.mapped(translate(0, 60.0)) for s in foot(None, near)] for near in (False, True)]
+    pieces = [torso(None), head(None), legs[0], legs[1], [s.mapped(rotate(90)) for s in upper(None, True)],
+              straight([fore, hand], [28.0, 14.0], True), straight([upper, fore, hand], [30.0, 28.0, 14.0], False)]
+    for p in pieces:
+        c.frame().draw(centred(p))
+    return c
+
+
+def build():
+    out = []
+    for name, poses in (("WolfBossAttack_mc", attack()), ("WolfBossFire_mc", fire()), ("WolfBossJump_mc", jump()),
+                        ("WolfBossStand_mc", stand()), ("WolfBossWalk_mc", walk())):
+        c = Clip(name, RIG)
+        for pose in poses:
+            WOLF.draw(c.frame(), pose, None)
+        out.append(c)
+    out.append(parts_sheet())
+    return out
