@@ -1,0 +1,136 @@
+"""The robot boss (the robot rig at 2.6 times the size, its fist on the game's eight melee
+points of AttackMelee frames 15..22, the fireball on AttackFire 16, rockets on AttackRocket 19,
+27 and 35) and the spider boss (the spider rig at 4.5 times the size; no level queues it)."""
+import math
+
+import palette as P
+import shapes as S
+from emit import Clip
+from geom import rotate, scale, translate
+from paint import part
+from palette import Material
+from rigs import robot, spider
+from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.zombie import centred
+
+RIG = "rigs/bosses.py"
+K = 2.6
+MELEE = [(-47, 56), (-77, 35), (-95, 6), (-94, -34), (-76, -68), (-45, -87), (-11, -90), (19, -84)]
+HULL = "#7A838C"
+
+
+def scaled(fn):
+    def paint(*args):
+        out = []
+        for s in fn(*args):
+            t = s.mapped(scale(K))
+            t.width = 2.0 if s.stroke else 0.0
+            out.append(t)
+        return out
+    return paint
+
+
+robot.COLOURS.setdefault("Boss", HULL)
+robot.TOOL.setdefault("Boss", 6.0)
+base = robot.dims("Boss")
+DIMS = Dims(**{k: (tuple(x * K for x in v) if isinstance(v, tuple) else v * K) for k, v in base.__dict__.items()})
+BOSS = Character(DIMS, dict(torso=scaled(robot.torso), head=scaled(robot.head), upper=scaled(robot.upper), fore=scaled(robot.fore),
+                            hand=scaled(lambda v, near: part(S.rrect(-1, -4, 7, 8, 2), Material("#4B5258"), width=1.2)),
+                            thigh=scaled(robot.thigh), shin=scaled(robot.shin), foot=scaled(robot.foot)))
+REST = Pose(lean=-3.0, near_arm=("ang", 115.0, 140.0), far_arm=("ang", 100.0, 120.0), near_foot=(-18.0, None, 0.0),
+            far_foot=(16.0, None, 0.0))
+
+
+def stand():
+    return [REST.copy(hip=(0.0, 1.0 - math.cos(2 * math.pi * f / 23.0)), head=2 * math.sin(2 * math.pi * f / 23.0)) for f in range(24)]
+
+
+def walk():
+    """28 frames, 111 px a cycle (6 rad/s on a 24-px wheel)."""
+    out = []
+    for f in range(28):
+        p = f / 27.0
+        nx, ny, na = walk_foot(p, 55.0 / 2, 12.0, DIMS.ankle_y)
+        fx, fy, fa = walk_foot(p + 0.5, 55.0 / 2, 12.0, DIMS.ankle_y)
+        s = math.sin(2 * math.pi * p)
+        out.append(REST.copy(hip=(0.0, 2.0 + 2.0 * math.cos(4 * math.pi * p)), near_arm=("ang", 115 - 12 * s, 140 - 10 * s),
+                             far_arm=("ang", 100 + 12 * s, 120 + 10 * s), near_foot=(-10 + nx, ny, -na), far_foot=(10 + fx, fy, -fa)))
+    return out
+
+
+def melee():
+    low = REST.copy(lean=-10.0, hip=(4.0, 8.0), near_arm=("ik", (-30.0, 70.0), 1))
+    keys = [(1, REST), (13, low)]
+    for k, pt in enumerate(MELEE):
+        t = k / 7.0
+        keys.append((15 + k, REST.copy(lean=-14.0 + 24.0 * t, hip=(-4.0, 6.0 - 8.0 * t), near_arm=("ik", pt, 1 if t < 0.5 else -1))))
+    keys.append((28, REST))
+    return keyframes(keys, 28)
+
+
+def fire():
+    aim = REST.copy(lean=-6.0, near_arm=("ik", (-102.0, -28.0), 1))
+    return keyframes([(1, REST), (10, aim), (16, aim.copy(lean=2.0)), (19, aim), (24, REST)], 24)
+
+
+def rockets():
+    up = REST.copy(lean=4.0, head=-6.0)
+    keys = [(1, REST), (10, up)]
+    for f in (19, 27, 35):
+        keys += [(f, up.copy(hip=(2.0, 4.0), lean=6.0)), (f + 2, up)]
+    keys.append((40, REST))
+    return keyframes(keys, 40)
+
+
+def robobot_parts():
+    c = Clip("RobobotParts_mc", RIG)
+    p = BOSS.p
+    pieces = [p["head"]("Boss"), p["torso"]("Boss"), scaled(lambda: part(S.rrect(-8, -4, 16, 8, 2), robot.JOINT))(),
+              [s.mapped(rotate(90)) for s in p["thigh"]("Boss", True)], p["foot"]("Boss", True),
+              [s.mapped(rotate(90)) for s in p["thigh"]("Boss", False)], p["foot"]("Boss", False),
+              [s.mapped(rotate(90)) for s in p["upper"]("Boss", True)], [s.mapped(rotate(90)) for s in p["fore"]("Boss", True)],
+              [s.mapped(rotate(90)) for s in p["upper"]("Boss", False)], [s.mapped(rotate(90)) for s in p["fore"]("Boss", False)]]
+    for piece in pieces:
+        c.frame().draw(centred(piece))
+    return c
+
+
+def spider_boss():
+    out = []
+    big = spider.Spider(4.5)
+    colour = "#4A2E4E"
+    idle = spider.stand(24)
+    clips = [("SpiderBossAttack_mc", spider.attack(32)), ("SpiderBossBlock_mc", spider.keyed_poses(
+        [(1, spider.REST), (19, spider.SpiderPose(body=(4.0, 6.0), tilt=-6.0, claw=(-18.0, -20.0), far_claw=(-12.0, -18.0))),
+         (24, spider.SpiderPose(body=(4.0, 6.0), tilt=-6.0, claw=(-18.0, -20.0), far_claw=(-12.0, -18.0)))], 24)),
+             ("SpiderBossBlockIdle_mc", [spider.SpiderPose(body=(4.0, 6.0 + 0.5 * math.sin(2 * math.pi * (i % 15) / 15.0)), tilt=-6.0,
+                                                           claw=(-18.0, -20.0), far_claw=(-12.0, -18.0)) for i in range(16)]),
+             ("SpiderBossFire_mc", spider.shooter_attack(16)), ("SpiderBossIdle_mc", idle)]
+    for name, poses in clips:
+        c = Clip(name, RIG)
+        for pose in poses:
+            big.draw(c.frame(), pose, colour)
+        out.append(c)
+    c = Clip("SpiderBossParts_mc", RIG)
+    body = [s.mapped(scale(4.5)) for s in spider.body_shapes(colour)]
+    pieces = [body[:len(body) // 2], body[len(body) // 2:]]
+    for k in range(8):
+        which = ("front", "back", "hand")[k % 3]
+        l1, l2 = spider.SEG[which]
+        pieces.append([s.mapped(scale(4.5)) for s in spider.seg_shapes(colour, k < 4, l1 + l2, 5.0, 2.0)])
+    for piece in pieces:
+        c.frame().draw(centred(piece))
+    out.append(c)
+    return out
+
+
+def build():
+    out = []
+    for name, poses in (("RobobotStand_mc", stand()), ("RobobotWalk_mc", walk()), ("RobobotAttackRocket_mc", rockets()),
+                        ("RobobotAttackMelee_mc", melee()), ("RobobotAttackFire_mc", fire())):
+        c = Clip(name, RIG)
+        for pose in poses:
+            BOSS.draw(c.frame(), pose, "Boss")
+        out.append(c)
+    out.append(robobot_parts())
+    return out + spider_boss()
