@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -186,12 +187,95 @@ TEST_F(ShippedTextTest, FixedEnglishTexts) {
         {"txt_blood_mode_key", "B"},
         {"txt_car", "CAR"},
         {"hint_lang", "English is selected"},
-        {"txt_confirm_quit1", "You really want to"},
+        {"txt_select_stage", "select a stage"},
+        {"txt_haldrun_map", "haldrun map"},
+        {"btn_stage", "stage"},
+        {"hint_clear_save_data", "clear save data"},
+        {"hint_configure_controls", "configure controls"},
+        {"hint_main_menu", "main menu"},
+        {"txt_confirm_remove_saves1", "you really want to"},
+        {"txt_confirm_remove_saves2", "clear save data?"},
+        {"txt_configure", "configure"},
+        {"txt_controls", "controls"},
+        {"txt_jump", "jump/gas"},
+        {"txt_brake", "brake"},
+        {"txt_move_to", "move to"},
+        {"txt_left", "left"},
+        {"txt_right", "right"},
+        {"txt_action", "action"},
+        {"txt_key", "key"},
+        {"txt_reload", "reload"},
+        {"txt_weapon", "weapon"},
+        {"txt_next", "next"},
+        {"txt_use", "use first"},
+        {"txt_first_aidkit", "aid-kit"},
+        {"txt_pause", "pause"},
+        {"txt_turn_off", "mute"},
+        {"txt_switch_weapons", "switch weapons"},
+        {"txt_blood_mode", "change blood mode"},
+        {"hint_accept_changes", "accept changes"},
+        {"hint_reset_by_defaults", "reset by default"},
+        {"txt_confirm_reset_controls1", "you really want to"},
         {"txt_confirm_reset_controls2", "reset controls to default?"},
+        {"txt_select_a_key", "select a key"},
+        {"txt_please_wait", "please wait"},
+        {"txt_progress_is_saved", "your progress is saved..."},
+        {"txt_game_is_paused", "game is paused"},
+        {"txt_statistics", "statistics"},
+        {"txt_deaths", "defeats"},
+        {"txt_play_time", "play time"},
+        {"txt_accuracy", "accuracy"},
+        {"txt_trophies", "trophies"},
+        {"txt_kills", "destroyed"},
+        {"txt_coins", "money"},
+        {"txt_headshots", "headshots"},
+        {"txt_objects", "crushed"},
+        {"txt_favourite_gun", "favourite gun"},
+        {"hint_resume", "resume to game"},
+        {"hint_restart", "restart level"},
+        {"txt_confirm_quit1", "You really want to"},
+        {"txt_confirm_quit2", "quit?"},
+        {"txt_game_over", "game over"},
+        {"txt_friend_is_died", "friend has died"},
+        {"txt_rip_friend1", "you did not save"},
+        {"txt_rip_friend2", "the friend"},
+        {"txt_capsule_is_destroyed", "capsule has been destroyed"},
+        {"txt_rip_capsule1", "capsule has been"},
+        {"txt_rip_capsule2", "destroyed"},
+        {"txt_you_need_capsule", "you need the capsule"},
+        {"txt_game_is_completed", "game is completed"},
+        {"txt_congrats", "congratulations!"},
     };
     ASSERT_TRUE(text->loadLang("en"));
     for (auto& [id, english] : fixed)
         EXPECT_EQ(text->get(id), english) << id;
+}
+
+// Texts that screens join with numbers or show as key caps: the Russian ones keep the
+// key hints as they are and end in the same mark as the English, so that what is
+// joined after them still reads ("торговый терминал №" 3, "наличные:" 120).
+TEST_F(ShippedTextTest, RussianKeepsKeyHintsAndJoiningMarks) {
+    const char* sameInBoth[] = {"txt_pause_key", "txt_turn_off_key", "txt_switch_weapons_key",
+                                "txt_blood_mode_key"};
+    const std::pair<const char*, const char*> endings[] = {
+        {"txt_shop_terminal", "№"}, {"txt_cash", ":"},       {"txt_goods_for_pay", "="},
+        {"txt_progress", "..."},    {"txt_of", "16"},       {"txt_confirm_quit2", "?"},
+        {"txt_confirm_remove_saves2", "?"}, {"txt_confirm_reset_controls2", "?"},
+    };
+    ASSERT_TRUE(text->loadLang("en"));
+    std::map<std::string, std::string> english;
+    for (const char* id : sameInBoth)
+        english[id] = text->get(id);
+    ASSERT_TRUE(text->loadLang("ru"));
+    for (const char* id : sameInBoth)
+        EXPECT_EQ(text->get(id), english[id]) << id;
+    for (auto& [id, ending] : endings) {
+        const std::string ru = text->get(id);
+        const std::string end(ending);
+        EXPECT_TRUE(ru.size() >= end.size() && ru.compare(ru.size() - end.size(), end.size(), end) == 0)
+            << id << ": " << ru;
+    }
+    text->loadLang("en");
 }
 
 TEST_F(ShippedTextTest, RussianDocumentIsRussian) {
