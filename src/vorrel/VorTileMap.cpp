@@ -70,6 +70,15 @@ std::vector<const rt::ClipChild*> VorTileMap::markersOf(const rt::ClipData& clip
     return out;
 }
 
+void VorTileMap::queueMarkers(const char* operation) {
+    for (const rt::ClipChild* m : markersOf(*_container))
+        _queue.push_back(m);
+    if (_queue.empty())
+        VorG::log(std::string("VorTileMap::") + operation + "() - " + clipName(*_container) +
+                      " has no \"e_tile\" markers: no tiles.",
+                  2);
+}
+
 void VorTileMap::setScrollFactor(const VorPoint& point) {
     for (VorObject* m : members)
         if (m) m->scrollFactor.copyPoint(point);
@@ -96,12 +105,7 @@ void VorTileMap::makeFromClip(Clip clip, std::optional<VorPoint> offset, int32_t
     _tilesPerStep = std::max<int32_t>(1, tilesPerStep);
     _processingCompleted = false;
     _queueClips.push_back(_container);
-    for (const rt::ClipChild* m : markersOf(*_container))
-        _queue.push_back(m);
-    if (_queue.empty())
-        VorG::log("VorTileMap::makeFromClip() - " + clipName(*_container) +
-                      " has no \"e_tile\" markers: no tiles.",
-                  2);
+    queueMarkers("makeFromClip");
     _currentItemId = 0;
     _totalItems = int32_t(_queue.size());
     if (start) startProcessing();
@@ -228,12 +232,7 @@ void VorTileMap::quicklyMakeFromClip(Clip clip, std::optional<VorPoint> offset) 
     kill();
     _offset = offset ? *offset : VorPoint();
     _container = std::move(clip);
-    for (const rt::ClipChild* m : markersOf(*_container))
-        _queue.push_back(m);
-    if (_queue.empty())
-        VorG::log("VorTileMap::quicklyMakeFromClip() - " + clipName(*_container) +
-                      " has no \"e_tile\" markers: no tiles.",
-                  2);
+    queueMarkers("quicklyMakeFromClip");
     for (const rt::ClipChild* m : _queue)
         cut(*m, false);
     _queue.clear();

@@ -97,6 +97,8 @@ private:
         int32_t tilesPerStep;
     };
 
+    // Appends the current clip's markers to the queue; an art clip without any is logged.
+    void queueMarkers(const char* operation);
     void cut(const rt::ClipChild& marker, bool stepwise);
     void stopTimer();
     void dropArt();
