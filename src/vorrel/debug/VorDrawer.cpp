@@ -28,9 +28,38 @@ void VorDrawer::update() {
     originY = VorG::scroll.y;
 }
 
+// Cuts the segment to the box (Liang-Barsky); false when nothing of it lies inside or a
+// coordinate is not a number.
+static bool clipSegment(double& x1, double& y1, double& x2, double& y2, double left, double top, double right,
+                 double bottom) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - top, bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
+    x1 = x1 + t0 * dx, y1 = y1 + t0 * dy;
+    return true;
+}
+
 void VorDrawer::line(double x1, double y1, double x2, double y2, uint32_t color) {
     const rt::Pixel p = tint(color, thicknessAlpha);
     x1 += originX, x2 += originX, y1 += originY, y2 += originY;
+    // Only the part over the canvas is walked: an outline far off screen (a body flung
+    // away) costs nothing, and a coordinate that is not a number draws nothing.
+    if (!clipSegment(x1, y1, x2, y2, -1, -1, _canvas.width() + 1, _canvas.height() + 1)) return;
     const int steps = int(std::ceil(std::max(std::abs(x2 - x1), std::abs(y2 - y1))));
     int lastX = INT32_MIN, lastY = INT32_MIN;
     for (int i = 0; i <= steps; ++i) {
@@ -44,12 +73,15 @@ void VorDrawer::line(double x1, double y1, double x2, double y2, uint32_t color)
 
 void VorDrawer::fill(const std::vector<VorPoint>& path, uint32_t color) {
     if (path.size() < 3) return;
+    for (const VorPoint& v : path)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) return;
     const rt::Pixel p = tint(color, fillAlpha);
     double top = path[0].y, bottom = path[0].y;
     for (const VorPoint& v : path)
         top = std::min(top, v.y), bottom = std::max(bottom, v.y);
-    const int y0 = std::max(0, int(std::floor(top + originY))),
-              y1 = std::min(_canvas.height(), int(std::ceil(bottom + originY)));
+    // Limited to the canvas before any conversion, so that huge or infinite corners are safe.
+    const int y0 = int(std::clamp(std::floor(top + originY), 0.0, double(_canvas.height()))),
+              y1 = int(std::clamp(std::ceil(bottom + originY), 0.0, double(_canvas.height())));
     std::vector<double> xs;
     for (int py = y0; py < y1; ++py) {
         // Even-odd rule at the pixel row's centre.
@@ -62,8 +94,9 @@ void VorDrawer::fill(const std::vector<VorPoint>& path, uint32_t color) {
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2) {
-            const int from = std::max(0, int(std::ceil(xs[i] + originX - 0.5)));
-            const int to = std::min(_canvas.width(), int(std::ceil(xs[i + 1] + originX - 0.5)));
+            const double w = _canvas.width();
+            const int from = int(std::clamp(std::ceil(xs[i] + originX - 0.5), 0.0, w));
+            const int to = int(std::clamp(std::ceil(xs[i + 1] + originX - 0.5), 0.0, w));
             for (int px = from; px < to; ++px)
                 blendPixel(_canvas, px, py, p);
         }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 class Drawer : public ::testing::Test {
 protected:
@@ -46,4 +49,29 @@ TEST_F(Drawer, PolygonsSkipMissingEntriesAndFollowTheScroll) {
     d.drawSolidRectangle(0, 0, 10, 10, 0x00FF00);
     EXPECT_TRUE(inked(d, 10, 15)); // world (5, 5) lands at (10, 15)
     EXPECT_FALSE(inked(d, 2, 15));
+}
+
+// Outlines of bodies flung far away, or with corners that are not numbers, must neither
+// stall the frame nor write outside the canvas; the part over the canvas still shows.
+TEST_F(Drawer, FarAndBrokenCoordinatesAreCutToTheCanvas) {
+    VorDrawer d;
+    d.show();
+    const double far = 1e15, nan = std::nan("");
+    d.drawLine(-far, 5, far, 5, 0xFFFFFF);
+    EXPECT_TRUE(inked(d, 0, 5));
+    EXPECT_TRUE(inked(d, 20, 5));
+    EXPECT_TRUE(inked(d, 39, 5));
+    d.drawLine(12, -far, 12, far, 0xFFFFFF);
+    EXPECT_TRUE(inked(d, 12, 0));
+    EXPECT_TRUE(inked(d, 12, 29));
+    d.clear();
+    d.drawLine(-far, -far, -far + 1, -far, 0xFFFFFF);
+    d.drawLine(nan, 3, 20, 3, 0xFFFFFF);
+    d.drawLine(0, 8, std::numeric_limits<double>::infinity(), 8, 0xFFFFFF);
+    d.drawSolidPolygon({VorPoint(0, 0), VorPoint(nan, 10), VorPoint(20, 20)}, 0x00FF00);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_FALSE(inked(d, x, y)) << x << "," << y;
+    d.drawSolidRectangle(-far, -far, far, far, 0x00FF00);
+    EXPECT_TRUE(inked(d, 20, 15)); // a huge fill covers the canvas
 }
