@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -274,6 +275,58 @@ TEST_F(ShippedTextTest, RussianKeepsKeyHintsAndJoiningMarks) {
         const std::string end(ending);
         EXPECT_TRUE(ru.size() >= end.size() && ru.compare(ru.size() - end.size(), end.size(), end) == 0)
             << id << ": " << ru;
+    }
+    text->loadLang("en");
+}
+
+// The lines a word-wrapping memo of the screens makes of a text: split on single blanks,
+// a word joins the line (with its blank) while the line stays within the length, a line
+// filled exactly is closed at once. Lengths count characters, not bytes.
+std::vector<std::string> memoLines(const std::string& text, size_t length) {
+    auto chars = [](const std::string& s) {
+        return size_t(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    for (;;) {
+        const size_t blank = text.find(' ', start);
+        const std::string word = text.substr(start, blank == std::string::npos ? blank : blank - start);
+        if (chars(line) + chars(word) + 1 <= length) {
+            line += word + " ";
+            if (chars(line) == length) lines.push_back(std::exchange(line, ""));
+        } else {
+            lines.push_back(std::exchange(line, word + " "));
+        }
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Memos drop the lines they have no room for: the achievement popup shows a description
+// in 2 lines of 24 characters (the achievements screen in 2 of 30), a shop entry a name
+// in 3 of 16, the cart its total label in 2 of 10.
+TEST_F(ShippedTextTest, TextsShownInMemosFitTheirLines) {
+    struct Memo {
+        std::string id;
+        size_t length, lines;
+    };
+    std::vector<Memo> memos = {{"txt_goods_for_pay", 10, 2}, {"txt_aidkit", 16, 3},
+                               {"txt_armor", 16, 3},         {"txt_coin", 16, 3}};
+    for (const std::string& name : TextIds::achievementNames())
+        memos.push_back({"achi_desc_" + name, 24, 2});
+    for (const std::string& id : TextIds::all())
+        if (id.rfind("txt_weapon_", 0) == 0 || id.rfind("txt_ammo_", 0) == 0) memos.push_back({id, 16, 3});
+    for (const char* code : {"en", "ru"}) {
+        ASSERT_TRUE(text->loadLang(code));
+        for (const Memo& m : memos) {
+            const std::vector<std::string> lines = memoLines(text->get(m.id), m.length);
+            EXPECT_LE(lines.size(), m.lines) << code << " " << m.id << ": \"" << text->get(m.id) << "\"";
+            EXPECT_TRUE(std::find(lines.begin(), lines.end(), "") == lines.end())
+                << code << " " << m.id << " has a word longer than a line";
+        }
     }
     text->loadLang("en");
 }
