@@ -27,7 +27,7 @@ bool attacks(uint32_t group, uint32_t other) {
     return list && std::find(list->begin(), list->end(), other) != list->end();
 }
 
-TEST(EnemySettingsTest, RowsOfASampleOfKinds) {
+TEST(EnemySettingsTest, RowsOfEveryKind) {
     struct Case {
         uint32_t kind, variety;
         double damage, health, armor, power;
@@ -48,6 +48,10 @@ TEST(EnemySettingsTest, RowsOfASampleOfKinds) {
         {Kind::ENEMY_HULK, 0, 2, 6, 0, 0, 52, 57},
         {Kind::ENEMY_BARNACLE, 0, 0.3, 3, 0, 0, 45, 60},
         {Kind::ENEMY_FINA, 0, 0.45, 6, 0, 0, 65, 70},
+        {Kind::ENEMY_SPIDER, 0, 0.3, 1.2, 0, 0, 23, 28},
+        {Kind::ENEMY_MUTANT, 0, 0.45, 1.5, 0, 0, 65, 70},
+        {Kind::ENEMY_BIOBOT, 0, 0.45, 2, 0, 0, 65, 70},
+        {Kind::ENEMY_PROFESSOR_EVIL, 0, 0.3, 15, 0, 0, 145, 150},
         // A robot of another variety, and kinds without a row, keep the defaults.
         {Kind::ENEMY_ROBOT, 2, 0.3, 1, 0, 0, 0, 0},
         {Kind::BOX_BIG, 0, 0.3, 1, 0, 0, 0, 0},
