@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -110,6 +111,48 @@ TEST(EnemySettingsTest, HostileGroups) {
     EXPECT_TRUE(attacks(Kind::GROUP_BIOBOT, Kind::GROUP_CAR));
     EXPECT_EQ(EnemySettings::enemiesFor(Kind::GROUP_PLAYER)->size(), 10u);
     EXPECT_EQ(EnemySettings::enemiesFor(Kind::GROUP_BIOBOT)->size(), 9u);
+}
+
+TEST(EnemySettingsTest, EveryGroupsHostileGroups) {
+    using K = Kind;
+    const std::pair<uint32_t, std::set<uint32_t>> table[] = {
+        {K::GROUP_PLAYER,
+         {K::GROUP_ZOMBIE, K::GROUP_SPIDER, K::GROUP_PROFESSOR, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON,
+          K::GROUP_MUTANT, K::GROUP_ROBOBOT, K::GROUP_BIOBOT, K::GROUP_BARNACLE}},
+        {K::GROUP_ZOMBIE,
+         {K::GROUP_PLAYER, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_MUTANT,
+          K::GROUP_BIOBOT, K::GROUP_CAR}},
+        {K::GROUP_SPIDER,
+         {K::GROUP_PLAYER, K::GROUP_ZOMBIE, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_MUTANT,
+          K::GROUP_BIOBOT, K::GROUP_CAR}},
+        {K::GROUP_ROBOT,
+         {K::GROUP_PLAYER, K::GROUP_ZOMBIE, K::GROUP_SPIDER, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_MUTANT,
+          K::GROUP_BIOBOT, K::GROUP_CAR}},
+        {K::GROUP_WOLF,
+         {K::GROUP_PLAYER, K::GROUP_ZOMBIE, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_SKELETON, K::GROUP_MUTANT,
+          K::GROUP_BIOBOT, K::GROUP_CAR}},
+        {K::GROUP_SKELETON,
+         {K::GROUP_PLAYER, K::GROUP_ZOMBIE, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_MUTANT,
+          K::GROUP_BIOBOT, K::GROUP_CAR}},
+        {K::GROUP_MUTANT,
+         {K::GROUP_PLAYER, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_ZOMBIE,
+          K::GROUP_BIOBOT, K::GROUP_CAR, K::GROUP_BARNACLE}},
+        {K::GROUP_ROBOBOT,
+         {K::GROUP_PLAYER, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_ZOMBIE,
+          K::GROUP_BIOBOT, K::GROUP_CAR, K::GROUP_BARNACLE}},
+        {K::GROUP_BARNACLE,
+         {K::GROUP_PLAYER, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_ZOMBIE,
+          K::GROUP_BIOBOT, K::GROUP_MUTANT}},
+        {K::GROUP_BIOBOT,
+         {K::GROUP_PLAYER, K::GROUP_SPIDER, K::GROUP_ROBOT, K::GROUP_WOLF, K::GROUP_SKELETON, K::GROUP_ZOMBIE,
+          K::GROUP_CAR, K::GROUP_MUTANT, K::GROUP_BARNACLE}},
+    };
+    for (const auto& [group, expected] : table) {
+        const auto* list = EnemySettings::enemiesFor(group);
+        ASSERT_NE(list, nullptr) << group;
+        EXPECT_EQ(std::set<uint32_t>(list->begin(), list->end()), expected) << group;
+        EXPECT_EQ(list->size(), expected.size()) << group << " lists a group twice";
+    }
 }
 
 TEST(EnemySettingsTest, GroupsThatAttackNobody) {
