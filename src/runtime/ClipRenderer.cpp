@@ -107,9 +107,9 @@ struct Handle {
     }
 };
 
-bool open(Handle& handle, const ClipData& clip, ClipRenderer::Children children, int first = 1,
-          int last = 0) {
-    std::string text = ClipRenderer::frameDocument(clip, children, first, last);
+bool open(Handle& handle, const ClipData& clip, ClipRenderer::Children children, int first = 1, int last = 0,
+          const IntRect* view = nullptr) {
+    std::string text = ClipRenderer::frameDocument(clip, children, first, last, view);
     GError* err = nullptr;
     handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
     if (!handle.h) {
@@ -121,9 +121,11 @@ bool open(Handle& handle, const ClipData& clip, ClipRenderer::Children children,
     return true;
 }
 
-// User space maps 1:1 onto cairo's: the document is 1 by 1 with viewBox 0 0 1 1.
+// For measuring, user space maps 1:1 onto cairo's: the document is 1 by 1 with viewBox 0 0 1 1.
 const RsvgRectangle unitViewport{0, 0, 1, 1};
 
+// For drawing, the document's viewBox is the frame rectangle and so is the viewport: still 1:1,
+// and groups that librsvg draws apart (opacity) get a surface as large as the frame.
 void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, const std::string& file) {
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels()),
@@ -132,7 +134,8 @@ void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, cons
     cairo_translate(cr, -rect.x, -rect.y);
     std::string id = "#__hf" + std::to_string(frame);
     GError* err = nullptr;
-    if (!rsvg_handle_render_layer(h, cr, id.c_str(), &unitViewport, &err)) {
+    const RsvgRectangle viewport{double(rect.x), double(rect.y), double(rect.width), double(rect.height)};
+    if (!rsvg_handle_render_layer(h, cr, id.c_str(), &viewport, &err)) {
         log(file + ": frame " + std::to_string(frame) + " cannot be rendered (" +
                 (err ? err->message : "unknown error") + ")",
             2);
@@ -145,15 +148,24 @@ void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, cons
 
 } // namespace
 
-std::string ClipRenderer::frameDocument(const ClipData& clip, Children children, int first, int last) {
+std::string ClipRenderer::frameDocument(const ClipData& clip, Children children, int first, int last,
+                                        const IntRect* view) {
     pugi::xml_node node = clip.node();
     pugi::xml_document out;
     pugi::xml_node svg = out.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    svg.append_attribute("width") = "1";
-    svg.append_attribute("height") = "1";
-    svg.append_attribute("viewBox") = "0 0 1 1";
+    if (view && !view->empty()) {
+        svg.append_attribute("width") = view->width;
+        svg.append_attribute("height") = view->height;
+        svg.append_attribute("viewBox") = (std::to_string(view->x) + " " + std::to_string(view->y) + " " +
+                                           std::to_string(view->width) + " " + std::to_string(view->height))
+                                              .c_str();
+    } else {
+        svg.append_attribute("width") = "1";
+        svg.append_attribute("height") = "1";
+        svg.append_attribute("viewBox") = "0 0 1 1";
+    }
     svg.append_attribute("overflow") = "visible";
     pugi::xml_node defs = svg.append_child("defs");
     collectDefinitions(clip.document().document_element(), defs);
@@ -238,7 +250,7 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
     int last = count <= 0 ? int(clip.totalFrames()) : std::min(int(clip.totalFrames()), first + count - 1);
     Handle handle;
     bool fits = allocatable(clip, rect);
-    bool ok = fits && !rect.empty() && first <= last && open(handle, clip, children, first, last);
+    bool ok = fits && !rect.empty() && first <= last && open(handle, clip, children, first, last, &rect);
     for (int f = first; f <= last; ++f) {
         Bitmap bmp(fits ? std::max(0, rect.width) : 0, fits ? std::max(0, rect.height) : 0);
         if (ok) renderInto(handle.h, f, rect, bmp, clip.file);
@@ -252,7 +264,7 @@ Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect&
     if (!allocatable(clip, rect)) return Bitmap();
     Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
     Handle handle;
-    if (!rect.empty() && open(handle, clip, children, frame, frame))
+    if (!rect.empty() && open(handle, clip, children, frame, frame, &rect))
         renderInto(handle.h, frame, rect, bmp, clip.file);
     return bmp;
 }

@@ -44,7 +44,9 @@ public:
     static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect, Children children);
 
     // The SVG text rendered for frames first .. last of a clip: one group per frame, id "__hfN".
-    static std::string frameDocument(const ClipData& clip, Children children, int first = 1, int last = 0);
+    // With a view rectangle the document's viewBox is that rectangle (for drawing it 1:1).
+    static std::string frameDocument(const ClipData& clip, Children children, int first = 1, int last = 0,
+                                     const IntRect* view = nullptr);
 };
 
 } // namespace rt

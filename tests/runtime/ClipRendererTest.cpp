@@ -121,3 +121,19 @@ TEST(ClipRenderer, AbsurdRectanglesAreRefusedNotAllocated) {
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_TRUE(frames[0].empty());
 }
+
+// Group opacity makes librsvg draw the element apart first; the whole element must still show,
+// also where the frame rectangle lies left of and above the registration point.
+TEST(ClipRenderer, ElementsWithGroupOpacityAreDrawnWhole) {
+    auto clip =
+        parse(R"~(<g opacity="0.5"><rect x="-10" y="-8" width="20" height="16" fill="#ff0000"/></g>)~");
+    Bitmap b = ClipRenderer::renderFrame(*clip, 1, {-12, -10, 24, 20});
+    for (auto [x, y] : {std::pair{2, 2}, {12, 10}, {21, 17}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        EXPECT_NEAR(alpha(b.getPixel(x, y)), 128, 1);
+    }
+    EXPECT_EQ(b.getPixel(0, 0), 0u);
+    auto frames = ClipRenderer::renderFrames(*clip, {-12, -10, 24, 20});
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], b);
+}
