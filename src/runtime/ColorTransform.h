@@ -1,5 +1,6 @@
 #pragma once
 // Colour multipliers and offsets, the tint and fade of sprites and tiles.
+#include <cstdint>
 
 namespace rt {
 
@@ -10,6 +11,9 @@ struct ColorTransform {
     double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 
     bool isIdentity() const;
+
+    // The tint of a sprite or tile: each channel multiplied by its part of colour 0xRRGGBB, alpha by alpha.
+    static ColorTransform tint(uint32_t rgb, double alpha);
 };
 
 } // namespace rt

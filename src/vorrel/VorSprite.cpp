@@ -243,12 +243,7 @@ void VorSprite::updateColorTransform() {
     if (_alpha == 1 && _color == 0xFFFFFF) {
         _colorTransform.reset();
     } else {
-        rt::ColorTransform ct;
-        ct.redMultiplier = double((_color >> 16) & 0xFF) / 255;
-        ct.greenMultiplier = double((_color >> 8) & 0xFF) / 255;
-        ct.blueMultiplier = double(_color & 0xFF) / 255;
-        ct.alphaMultiplier = _alpha;
-        _colorTransform = ct;
+        _colorTransform = rt::ColorTransform::tint(_color, _alpha);
     }
     calcFrame();
 }

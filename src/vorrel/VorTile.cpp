@@ -31,12 +31,7 @@ void VorTile::setColor(uint32_t value) {
 
 void VorTile::resetHelpers() {
     if (_alpha != 1 || _color != 0xFFFFFF) {
-        rt::ColorTransform ct;
-        ct.redMultiplier = double(_color >> 16) / 255;
-        ct.greenMultiplier = double((_color >> 8) & 255) / 255;
-        ct.blueMultiplier = double(_color & 255) / 255;
-        ct.alphaMultiplier = _alpha;
-        _colorTransform = ct;
+        _colorTransform = rt::ColorTransform::tint(_color, _alpha);
     } else {
         _colorTransform.reset();
         _framePixels.reset();
