@@ -1,0 +1,534 @@
+#include "game/core/Art.h"
+
+#include "vorrel/VorAnimCache.h"
+#include "vorrel/VorG.h"
+
+void Art::initAnimationCache() {
+    VorAnimCache& cache = *VorG::animationCache;
+    // 1 hero: weapons in front of the body and the hand behind it
+    cache.addClip(PLAYER_SWORD_ATTACK, PLAYER_SWORD_ATTACK);
+    cache.addClip(PLAYER_SWORD_BG, "PlayerSwordBg_mc");
+    cache.addClip(PLAYER_WALTHER_P99_SHOT, PLAYER_WALTHER_P99_SHOT);
+    cache.addClip(PLAYER_WALTHER_P99_RELOAD, PLAYER_WALTHER_P99_RELOAD);
+    cache.addClip(PLAYER_WALTHER_P99_BG, PLAYER_WALTHER_P99_BG);
+    cache.addClip(PLAYER_MOSSBERG_590_SHOT, PLAYER_MOSSBERG_590_SHOT);
+    cache.addClip(PLAYER_MOSSBERG_590_RELOAD, PLAYER_MOSSBERG_590_RELOAD);
+    cache.addClip(PLAYER_MOSSBERG_590_BG, PLAYER_MOSSBERG_590_BG);
+    cache.addClip(PLAYER_AK47_SHOT, PLAYER_AK47_SHOT);
+    cache.addClip(PLAYER_AK47_RELOAD, PLAYER_AK47_RELOAD);
+    cache.addClip(PLAYER_AK47_BG, "PlayerAk47Bg_mc");
+    cache.addClip(PLAYER_MP5_SHOT, PLAYER_MP5_SHOT);
+    cache.addClip(PLAYER_MP5_RELOAD, PLAYER_MP5_RELOAD);
+    cache.addClip(PLAYER_MP5_BG, "PlayerMp5Bg_mc");
+    cache.addClip(PLAYER_MAGNUM_357_SHOT, "Player357MagnumShot_mc");
+    cache.addClip(PLAYER_MAGNUM_357_RELOAD, "Player357MagnumReload_mc");
+    cache.addClip(PLAYER_MAGNUM_357_BG, "Player357MagnumBg_mc");
+    cache.addClip(PLAYER_DESERT_EAGLE_SHOT, PLAYER_DESERT_EAGLE_SHOT);
+    cache.addClip(PLAYER_DESERT_EAGLE_RELOAD, PLAYER_DESERT_EAGLE_RELOAD);
+    cache.addClip(PLAYER_FLARE_GUN_SHOT, "PlayerFlaregunShot_mc");
+    cache.addClip(PLAYER_FLARE_GUN_RELOAD, "PlayerFlaregunReload_mc");
+    cache.addClip(PLAYER_MAC11_SHOT, PLAYER_MAC11_SHOT);
+    cache.addClip(PLAYER_MAC11_RELOAD, PLAYER_MAC11_RELOAD);
+    cache.addClip(PLAYER_MGL_SHOT, PLAYER_MGL_SHOT);
+    cache.addClip(PLAYER_MGL_RELOAD, PLAYER_MGL_RELOAD);
+    cache.addClip(PLAYER_RPG7_SHOT, PLAYER_RPG7_SHOT);
+    cache.addClip(PLAYER_RPG7_RELOAD, PLAYER_RPG7_RELOAD);
+    cache.addClip(PLAYER_WENCH_NAKED_ATTACK, PLAYER_WENCH_NAKED_ATTACK);
+    cache.addClip(PLAYER_WENCH_NAKED_BG, PLAYER_WENCH_NAKED_BG);
+    cache.addClip(PLAYER_WENCH_ATTACK, PLAYER_WENCH_ATTACK);
+    cache.addClip(PLAYER_SHOTGUN_SHOT, PLAYER_SHOTGUN_SHOT);
+    cache.addClip(PLAYER_SHOTGUN_RELOAD, PLAYER_SHOTGUN_RELOAD);
+    cache.addClip(PLAYER_SHOTGUN_BG, PLAYER_SHOTGUN_BG);
+    cache.addClip(PLAYER_MACHINE_GUN_SHOT, PLAYER_MACHINE_GUN_SHOT);
+    cache.addClip(PLAYER_MACHINE_GUN_RELOAD, PLAYER_MACHINE_GUN_RELOAD);
+    cache.addClip(PLAYER_MACHINE_GUN_BG, PLAYER_MACHINE_GUN_BG);
+    cache.addClip(PLAYER_SPADE_ATTACK, PLAYER_SPADE_ATTACK);
+    cache.addClip(PLAYER_PICK_ATTACK, PLAYER_PICK_ATTACK);
+
+    // 2 hero: heads
+    cache.addClip(PLAYER_HEAD_GREEN, PLAYER_HEAD_GREEN);
+    cache.addClip(PLAYER_HEAD_ORANGE, PLAYER_HEAD_ORANGE);
+    cache.addClip(PLAYER_HEAD_GRAY, PLAYER_HEAD_GRAY);
+    cache.addClip(PLAYER_HEAD_HELMET, PLAYER_HEAD_HELMET);
+    cache.addClip(PLAYER_HEAD_NAKED, PLAYER_HEAD_NAKED);
+
+    // 3 hero: bodies
+    cache.addClip(PLAYER_BODY_STAND_GREEN, PLAYER_BODY_STAND_GREEN);
+    cache.addClip(PLAYER_BODY_RUN_GREEN, PLAYER_BODY_RUN_GREEN);
+    cache.addClip(PLAYER_BODY_JUMP_GREEN, PLAYER_BODY_JUMP_GREEN);
+    cache.addClip(PLAYER_BODY_STAND_ORANGE, PLAYER_BODY_STAND_ORANGE);
+    cache.addClip(PLAYER_BODY_RUN_ORANGE, PLAYER_BODY_RUN_ORANGE);
+    cache.addClip(PLAYER_BODY_JUMP_ORANGE, PLAYER_BODY_JUMP_ORANGE);
+    cache.addClip(PLAYER_BODY_STAND_GRAY, PLAYER_BODY_STAND_GRAY);
+    cache.addClip(PLAYER_BODY_RUN_GRAY, PLAYER_BODY_RUN_GRAY);
+    cache.addClip(PLAYER_BODY_JUMP_GRAY, PLAYER_BODY_JUMP_GRAY);
+    cache.addClip(PLAYER_BODY_STAND_ARMORED, PLAYER_BODY_STAND_ARMORED);
+    cache.addClip(PLAYER_BODY_RUN_ARMORED, PLAYER_BODY_RUN_ARMORED);
+    cache.addClip(PLAYER_BODY_JUMP_ARMORED, PLAYER_BODY_JUMP_ARMORED);
+    cache.addClip(PLAYER_BODY_STAND_NAKED, "PlayerBodyStandNaked_mc");
+    cache.addClip(PLAYER_BODY_RUN_NAKED, "PlayerBodyRunNaked_mc");
+    cache.addClip(PLAYER_BODY_JUMP_NAKED, "PlayerBodyJumpNaked_mc");
+
+    // 4 hero: legs
+    cache.addClip(PLAYER_LEGS_STAND_GREEN, PLAYER_LEGS_STAND_GREEN);
+    cache.addClip(PLAYER_LEGS_RUN_GREEN, PLAYER_LEGS_RUN_GREEN);
+    cache.addClip(PLAYER_LEGS_JUMP_GREEN, PLAYER_LEGS_JUMP_GREEN);
+    cache.addClip(PLAYER_LEGS_STAND_ORANGE, PLAYER_LEGS_STAND_ORANGE);
+    cache.addClip(PLAYER_LEGS_RUN_ORANGE, PLAYER_LEGS_RUN_ORANGE);
+    cache.addClip(PLAYER_LEGS_JUMP_ORANGE, PLAYER_LEGS_JUMP_ORANGE);
+    cache.addClip(PLAYER_LEGS_STAND_GRAY, PLAYER_LEGS_STAND_GRAY);
+    cache.addClip(PLAYER_LEGS_RUN_GRAY, PLAYER_LEGS_RUN_GRAY);
+    cache.addClip(PLAYER_LEGS_JUMP_GRAY, PLAYER_LEGS_JUMP_GRAY);
+    cache.addClip(PLAYER_LEGS_STAND_NAKED, PLAYER_LEGS_STAND_NAKED);
+    cache.addClip(PLAYER_LEGS_RUN_NAKED, PLAYER_LEGS_RUN_NAKED);
+    cache.addClip(PLAYER_LEGS_JUMP_NAKED, PLAYER_LEGS_JUMP_NAKED);
+
+    // 5 hero: backpack
+    cache.addClip(PLAYER_BACKPACK_STAND, PLAYER_BACKPACK_STAND);
+    cache.addClip(PLAYER_BACKPACK_RUN, PLAYER_BACKPACK_RUN);
+    cache.addClip(PLAYER_BACKPACK_JUMP, PLAYER_BACKPACK_JUMP);
+
+    // 6 hero: ragdoll pieces
+    cache.addClip(PLAYER_PARTS, PLAYER_PARTS);
+
+    // 7 car
+    cache.addClip(CAR_FRONT, CAR_FRONT);
+    cache.addClip(CAR_BACK, CAR_BACK);
+    cache.addClip(CAR_WHEEL, CAR_WHEEL);
+    cache.addClip(CAR_SHADOW, CAR_SHADOW);
+    cache.addClip(CAR_WEAPON1, CAR_WEAPON1);
+    cache.addClip(CAR_WEAPON1_PROPS, CAR_WEAPON1_PROPS);
+    cache.addClip(CAR_HERO_PARTS, CAR_HERO_PARTS);
+    cache.addClip(CAR_LIGHT_FRONT, CAR_LIGHT_FRONT);
+    cache.addClip(CAR_LIGHT_BACK, CAR_LIGHT_BACK);
+    cache.addClip(CAR_PARTS, CAR_PARTS);
+
+    // 8 truck
+    cache.addClip(TRUCK_BACK, TRUCK_BACK);
+    cache.addClip(TRUCK_FRONT, TRUCK_FRONT);
+    cache.addClip(TRUCK_LIGHT_BACK, TRUCK_LIGHT_BACK);
+
+    // 9 trolley
+    cache.addClip(TROLLEY_FRONT, TROLLEY_FRONT);
+    cache.addClip(TROLLEY_BACK, TROLLEY_BACK);
+    cache.addClip(TROLLEY_LEVER, TROLLEY_LEVER);
+    cache.addClip(TROLLEY_PARTS, TROLLEY_PARTS);
+
+    // 10 trailer
+    cache.addClip(TRAILER_FRONT, TRAILER_FRONT);
+    cache.addClip(TRAILER_WHEEL, TRAILER_WHEEL);
+    cache.addClip(TRAILER_PARTS, TRAILER_PARTS);
+
+    // 11 drilling rig
+    cache.addClip(DRILLING_RIG_FRONT, DRILLING_RIG_FRONT);
+    cache.addClip(DRILLING_RIG_BACK, DRILLING_RIG_BACK);
+
+    // 12 props, containers, doors and the time machine
+    cache.addClip(BOX_BIG, BOX_BIG);
+    cache.addClip(BOX_SMALL, BOX_SMALL);
+    cache.addClip(BARREL, BARREL);
+    cache.addClip(BARREL_FUEL, BARREL_FUEL);
+    cache.addClip(WOOD, WOOD);
+    cache.addClip(ROPE, ROPE);
+    cache.addClip(BRIDGE, BRIDGE);
+    cache.addClip(CORPSE, CORPSE);
+    cache.addClip(BRONZE_CHEST, BRONZE_CHEST);
+    cache.addClip(SILVER_CHEST, SILVER_CHEST);
+    cache.addClip(GOLD_CHEST, GOLD_CHEST);
+    cache.addClip(GEAR, GEAR);
+    cache.addClip(CART, CART);
+    cache.addClip(CART_WHEEL, CART_WHEEL);
+    cache.addClip(BAG, BAG);
+    cache.addClip(LOCKER, LOCKER);
+    cache.addClip(DOOR_DOUBLE, DOOR_DOUBLE);
+    cache.addClip(DOOR_PART, DOOR_PART);
+    cache.addClip(FLASHER, FLASHER);
+    cache.addClip(TIME_MACHINE, TIME_MACHINE);
+    cache.addClip(TIME_MACHINE_WORKS, TIME_MACHINE_WORKS);
+    cache.addClip(TIME_MACHINE_CARGO, TIME_MACHINE_CARGO);
+    cache.addClip(TIME_MACHINE_PARTS, TIME_MACHINE_PARTS);
+
+    // 13 debris of props
+    cache.addClip(BOX_BIG_PARTS, BOX_BIG_PARTS);
+    cache.addClip(BOX_SMALL_PARTS, BOX_SMALL_PARTS);
+    cache.addClip(BARREL_PARTS, BARREL_PARTS);
+    cache.addClip(WOOD_PARTS, WOOD_PARTS);
+    cache.addClip(CART_PARTS, CART_PARTS);
+
+    // 14 pick-ups
+    cache.addClip(COIN_BIG_GOLD, COIN_BIG_GOLD);
+    cache.addClip(COIN_BIG_SILVER, COIN_BIG_SILVER);
+    cache.addClip(COIN_BIG_BRONZE, COIN_BIG_BRONZE);
+    cache.addClip(COIN_SMALL_GOLD, COIN_SMALL_GOLD);
+    cache.addClip(COIN_SMALL_SILVER, COIN_SMALL_SILVER);
+    cache.addClip(COIN_SMALL_BRONZE, COIN_SMALL_BRONZE);
+    cache.addClip(AMMO, AMMO);
+    cache.addClip(WEAPON, WEAPON);
+    cache.addClip(COLOR_KEY, COLOR_KEY);
+    cache.addClip(THING_HIGHLIGHT, THING_HIGHLIGHT);
+    cache.addClip(AIDKIT, AIDKIT);
+    cache.addClip(ARMOR, ARMOR);
+    cache.addClip(TROPHIES, TROPHIES);
+
+    // 15 zombies
+    cache.addClip(ZOMBIE_BLUE_STAND, ZOMBIE_BLUE_STAND);
+    cache.addClip(ZOMBIE_BLUE_WALK, ZOMBIE_BLUE_WALK);
+    cache.addClip(ZOMBIE_BLUE_ATTACK, ZOMBIE_BLUE_ATTACK);
+    cache.addClip(ZOMBIE_GREEN_STAND, ZOMBIE_GREEN_STAND);
+    cache.addClip(ZOMBIE_GREEN_WALK, ZOMBIE_GREEN_WALK);
+    cache.addClip(ZOMBIE_GREEN_ATTACK, ZOMBIE_GREEN_ATTACK);
+    cache.addClip(ZOMBIE_ORANGE_STAND, ZOMBIE_ORANGE_STAND);
+    cache.addClip(ZOMBIE_ORANGE_WALK, ZOMBIE_ORANGE_WALK);
+    cache.addClip(ZOMBIE_ORANGE_ATTACK, ZOMBIE_ORANGE_ATTACK);
+    cache.addClip(ZOMBIE_ARMOR_BLUE_STAND, ZOMBIE_ARMOR_BLUE_STAND);
+    cache.addClip(ZOMBIE_ARMOR_BLUE_WALK, ZOMBIE_ARMOR_BLUE_WALK);
+    cache.addClip(ZOMBIE_ARMOR_BLUE_ATTACK, ZOMBIE_ARMOR_BLUE_ATTACK);
+    cache.addClip(ZOMBIE_ARMOR_GREEN_STAND, ZOMBIE_ARMOR_GREEN_STAND);
+    cache.addClip(ZOMBIE_ARMOR_GREEN_WALK, ZOMBIE_ARMOR_GREEN_WALK);
+    cache.addClip(ZOMBIE_ARMOR_GREEN_ATTACK, ZOMBIE_ARMOR_GREEN_ATTACK);
+    cache.addClip(ZOMBIE_ARMOR_ORANGE_STAND, ZOMBIE_ARMOR_ORANGE_STAND);
+    cache.addClip(ZOMBIE_ARMOR_ORANGE_WALK, ZOMBIE_ARMOR_ORANGE_WALK);
+    cache.addClip(ZOMBIE_ARMOR_ORANGE_ATTACK, ZOMBIE_ARMOR_ORANGE_ATTACK);
+    cache.addClip(ZOMBIE_PARTS, ZOMBIE_PARTS);
+
+    // 16 bomb zombies and their bomb
+    cache.addClip(ZOMBIE_BOMB_BLUE_STAND, ZOMBIE_BOMB_BLUE_STAND);
+    cache.addClip(ZOMBIE_BOMB_BLUE_WALK, ZOMBIE_BOMB_BLUE_WALK);
+    cache.addClip(ZOMBIE_BOMB_GREEN_STAND, ZOMBIE_BOMB_GREEN_STAND);
+    cache.addClip(ZOMBIE_BOMB_GREEN_WALK, ZOMBIE_BOMB_GREEN_WALK);
+    cache.addClip(ZOMBIE_BOMB_ORANGE_STAND, ZOMBIE_BOMB_ORANGE_STAND);
+    cache.addClip(ZOMBIE_BOMB_ORANGE_WALK, ZOMBIE_BOMB_ORANGE_WALK);
+    cache.addClip(ZOMBIE_BOMB_PARTS, ZOMBIE_BOMB_PARTS);
+    cache.addClip(ZOMBIE_BOMB, ZOMBIE_BOMB);
+
+    // 17 giant zombie
+    cache.addClip(HULK_GREEN_STAND, HULK_GREEN_STAND);
+    cache.addClip(HULK_GREEN_WALK, HULK_GREEN_WALK);
+    cache.addClip(HULK_GREEN_ATTACK_FRONT, HULK_GREEN_ATTACK_FRONT);
+    cache.addClip(HULK_GREEN_ATTACK_GROUND, HULK_GREEN_ATTACK_GROUND);
+    cache.addClip(HULK_PARTS, HULK_PARTS);
+
+    // 18 skeletons
+    cache.addClip(SKELETON_ARMOR_ATTACK, SKELETON_ARMOR_ATTACK);
+    cache.addClip(SKELETON_ARMOR_STAND, SKELETON_ARMOR_STAND);
+    cache.addClip(SKELETON_ARMOR_WALK, SKELETON_ARMOR_WALK);
+    cache.addClip(SKELETON_BASIC_ATTACK, SKELETON_BASIC_ATTACK);
+    cache.addClip(SKELETON_BASIC_STAND, SKELETON_BASIC_STAND);
+    cache.addClip(SKELETON_BASIC_WALK, SKELETON_BASIC_WALK);
+    cache.addClip(SKELETON_HELMET_ATTACK, SKELETON_HELMET_ATTACK);
+    cache.addClip(SKELETON_HELMET_STAND, SKELETON_HELMET_STAND);
+    cache.addClip(SKELETON_HELMET_WALK, SKELETON_HELMET_WALK);
+    cache.addClip(SKELETON_SHEILD_ATTACK, SKELETON_SHEILD_ATTACK);
+    cache.addClip(SKELETON_SHEILD_STAND, SKELETON_SHEILD_STAND);
+    cache.addClip(SKELETON_SHEILD_WALK, SKELETON_SHEILD_WALK);
+    cache.addClip(SKELETON_PARTS, SKELETON_PARTS);
+
+    // 19 spiders
+    cache.addClip(SPIDER_RED_STAND, SPIDER_RED_STAND);
+    cache.addClip(SPIDER_RED_WALK, SPIDER_RED_WALK);
+    cache.addClip(SPIDER_RED_ATTACK, SPIDER_RED_ATTACK);
+    cache.addClip(SPIDER_RED_JUMP, SPIDER_RED_JUMP);
+    cache.addClip(SPIDER_ORANGE_STAND, SPIDER_ORANGE_STAND);
+    cache.addClip(SPIDER_ORANGE_WALK, SPIDER_ORANGE_WALK);
+    cache.addClip(SPIDER_ORANGE_ATTACK, SPIDER_ORANGE_ATTACK);
+    cache.addClip(SPIDER_ORANGE_JUMP, SPIDER_ORANGE_JUMP);
+    cache.addClip(SPIDER_PARTS, SPIDER_PARTS);
+    cache.addClip(SPIDER_SHOOTER_STAND, SPIDER_SHOOTER_STAND);
+    cache.addClip(SPIDER_SHOOTER_WALK, SPIDER_SHOOTER_WALK);
+    cache.addClip(SPIDER_SHOOTER_JUMP, SPIDER_SHOOTER_JUMP);
+    cache.addClip(SPIDER_SHOOTER_ATTACK, SPIDER_SHOOTER_ATTACK);
+    cache.addClip(SPIDER_MINI_GREEN_STAND, SPIDER_MINI_GREEN_STAND);
+    cache.addClip(SPIDER_MINI_GREEN_WALK, SPIDER_MINI_GREEN_WALK);
+    cache.addClip(SPIDER_MINI_GREEN_JUMP, SPIDER_MINI_GREEN_JUMP);
+    cache.addClip(SPIDER_MINI_RED_STAND, SPIDER_MINI_RED_STAND);
+    cache.addClip(SPIDER_MINI_RED_WALK, SPIDER_MINI_RED_WALK);
+    cache.addClip(SPIDER_MINI_RED_JUMP, SPIDER_MINI_RED_JUMP);
+    cache.addClip(SPIDER_MINI_YELLOW_STAND, SPIDER_MINI_YELLOW_STAND);
+    cache.addClip(SPIDER_MINI_YELLOW_WALK, SPIDER_MINI_YELLOW_WALK);
+    cache.addClip(SPIDER_MINI_YELLOW_JUMP, SPIDER_MINI_YELLOW_JUMP);
+
+    // 20 spider boss (weak)
+    cache.addClip(SPIDER_BOSS_ATTACK, SPIDER_BOSS_ATTACK, true);
+    cache.addClip(SPIDER_BOSS_BLOCK, SPIDER_BOSS_BLOCK, true);
+    cache.addClip(SPIDER_BOSS_BLOCK_IDLE, SPIDER_BOSS_BLOCK_IDLE, true);
+    cache.addClip(SPIDER_BOSS_FIRE, SPIDER_BOSS_FIRE, true);
+    cache.addClip(SPIDER_BOSS_IDLE, SPIDER_BOSS_IDLE, true);
+    cache.addClip(SPIDER_BOSS_PARTS, SPIDER_BOSS_PARTS, true);
+
+    // 21 robots
+    cache.addClip(ROBOT_SPADE_STAND, ROBOT_SPADE_STAND);
+    cache.addClip(ROBOT_PICK_STAND, ROBOT_PICK_STAND);
+    cache.addClip(ROBOT_GUN_STAND, ROBOT_GUN_STAND);
+    cache.addClip(ROBOT_SPADE_WALK, ROBOT_SPADE_WALK);
+    cache.addClip(ROBOT_PICK_WALK, ROBOT_PICK_WALK);
+    cache.addClip(ROBOT_GUN_WALK, ROBOT_GUN_WALK);
+    cache.addClip(ROBOT_SPADE_ATTACK, ROBOT_SPADE_ATTACK);
+    cache.addClip(ROBOT_PICK_ATTACK, ROBOT_PICK_ATTACK);
+    cache.addClip(ROBOT_GUN_ATTACK, ROBOT_GUN_ATTACK);
+    cache.addClip(ROBOT_GUN_FIRE, ROBOT_GUN_FIRE);
+    cache.addClip(ROBOT_PARTS, ROBOT_PARTS);
+
+    // 22 wolf boss (weak)
+    cache.addClip(WOLF_BOSS_ATTACK, WOLF_BOSS_ATTACK, true);
+    cache.addClip(WOLF_BOSS_FIRE, WOLF_BOSS_FIRE, true);
+    cache.addClip(WOLF_BOSS_JUMP, WOLF_BOSS_JUMP, true);
+    cache.addClip(WOLF_BOSS_STAND, WOLF_BOSS_STAND, true);
+    cache.addClip(WOLF_BOSS_WALK, WOLF_BOSS_WALK, true);
+    cache.addClip(WOLF_BOSS_PARTS, WOLF_BOSS_PARTS, true);
+
+    // 23 mutants
+    cache.addClip(MUTANT_YELLOW_STAND, MUTANT_YELLOW_STAND);
+    cache.addClip(MUTANT_YELLOW_WALK, MUTANT_YELLOW_WALK);
+    cache.addClip(MUTANT_YELLOW_RUN, MUTANT_YELLOW_RUN);
+    cache.addClip(MUTANT_YELLOW_ATTACK, MUTANT_YELLOW_ATTACK);
+    cache.addClip(MUTANT_YELLOW_HAND, MUTANT_YELLOW_HAND);
+    cache.addClip(MUTANT_YELLOW_HEAD, MUTANT_YELLOW_HEAD);
+    cache.addClip(MUTANT_GREEN_STAND, MUTANT_GREEN_STAND);
+    cache.addClip(MUTANT_GREEN_WALK, MUTANT_GREEN_WALK);
+    cache.addClip(MUTANT_GREEN_RUN, MUTANT_GREEN_RUN);
+    cache.addClip(MUTANT_GREEN_ATTACK, MUTANT_GREEN_ATTACK);
+    cache.addClip(MUTANT_GREEN_HAND, MUTANT_GREEN_HAND);
+    cache.addClip(MUTANT_GREEN_HEAD, MUTANT_GREEN_HEAD);
+    cache.addClip(MUTANT_PARTS, MUTANT_PARTS);
+
+    // 24 biobot
+    cache.addClip(BIOBOT_STAND, BIOBOT_STAND);
+    cache.addClip(BIOBOT_RUN, BIOBOT_RUN);
+    cache.addClip(BIOBOT_WALK, BIOBOT_WALK);
+    cache.addClip(BIOBOT_FIRE, BIOBOT_FIRE);
+    cache.addClip(BIOBOT_ATTACK, BIOBOT_ATTACK);
+    cache.addClip(BIOBOT_JUMP, BIOBOT_JUMP);
+    cache.addClip(BIOBOT_HEAD, BIOBOT_HEAD);
+    cache.addClip(BIOBOT_HAND, BIOBOT_HAND);
+    cache.addClip(BIOBOT_PARTS, BIOBOT_PARTS);
+
+    // 25 companion and bystanders
+    cache.addClip(FINA_ARM_STAND, FINA_ARM_STAND);
+    cache.addClip(FINA_ARM_RUN, FINA_ARM_RUN);
+    cache.addClip(FINA_ARM_WALK, FINA_ARM_WALK);
+    cache.addClip(FINA_ARM_ATTACK, FINA_ARM_ATTACK);
+    cache.addClip(FINA_ARM_FIRE, FINA_ARM_FIRE);
+    cache.addClip(FINA_ARM_WORK, FINA_ARM_WORK);
+    cache.addClip(FINA_ARM_JUMP, FINA_ARM_JUMP);
+    cache.addClip(FINA_ARM_HAND, FINA_ARM_HAND);
+    cache.addClip(FINA_HEAD, FINA_HEAD);
+    cache.addClip(FINA_HAIR, FINA_HAIR);
+    cache.addClip(FINA_ARM_PARTS, FINA_ARM_PARTS);
+    cache.addClip(FINA_BASIC_STAND, FINA_BASIC_STAND);
+    cache.addClip(FINA_BASIC_WALK, FINA_BASIC_WALK);
+    cache.addClip(DAD_STAND, DAD_STAND);
+    cache.addClip(DAD_WALK, DAD_WALK);
+    cache.addClip(DRIVER_STAND, DRIVER_STAND);
+
+    // 26 robot boss (weak)
+    cache.addClip(ROBOBOT_BOSS_STAND, ROBOBOT_BOSS_STAND, true);
+    cache.addClip(ROBOBOT_BOSS_WALK, ROBOBOT_BOSS_WALK, true);
+    cache.addClip(ROBOBOT_BOSS_ATTACK_ROCKET, ROBOBOT_BOSS_ATTACK_ROCKET, true);
+    cache.addClip(ROBOBOT_BOSS_ATTACK_MELEE, ROBOBOT_BOSS_ATTACK_MELEE, true);
+    cache.addClip(ROBOBOT_BOSS_ATTACK_FIRE, ROBOBOT_BOSS_ATTACK_FIRE, true);
+    cache.addClip(ROBOBOT_BOSS_PARTS, ROBOBOT_BOSS_PARTS, true);
+
+    // 27 barnacle
+    cache.addClip(BARNACLE_STAND, BARNACLE_STAND);
+    cache.addClip(BARNACLE_ATTACK, BARNACLE_ATTACK);
+    cache.addClip(BARNACLE_SUCK, BARNACLE_SUCK);
+    cache.addClip(BARNACLE_TO_STAND, BARNACLE_TO_STAND);
+    cache.addClip(BARNACLE_TONGUE, BARNACLE_TONGUE);
+    cache.addClip(BARNACLE_PARTS, BARNACLE_PARTS);
+
+    // 28 professors and the miner
+    cache.addClip(PROFESSOR_STAND, PROFESSOR_STAND);
+    cache.addClip(PROFESSOR_EVIL_STAND, PROFESSOR_EVIL_STAND);
+    cache.addClip(PROFESSOR_EVIL_WALK, PROFESSOR_EVIL_WALK);
+    cache.addClip(PROFESSOR_EVIL_ATTACK, PROFESSOR_EVIL_ATTACK);
+    cache.addClip(PROFESSOR_EVIL_GUN, PROFESSOR_EVIL_GUN);
+    cache.addClip(PROFESSOR_EVIL_HEAD, PROFESSOR_EVIL_HEAD);
+    cache.addClip(PROFESSOR_PARTS, PROFESSOR_PARTS);
+    cache.addClip(MINNER_STAND, MINNER_STAND);
+
+    // 29 wall fan, lights, fog, flashes, gears, flasher lamp
+    cache.addClip(WALL_FAN_BIG, WALL_FAN_BIG);
+    cache.addClip(WALL_LAB1, WALL_LAB1);
+    cache.addClip(WALL_LAB2, WALL_LAB2);
+    cache.addClip(WALL_LAB3, WALL_LAB3);
+    cache.addClip(LIGHT_LAMP1, LIGHT_LAMP1);
+    cache.addClip(LIGHT_BARREL, LIGHT_BARREL);
+    cache.addClip(LIGHT_BOX, LIGHT_BOX);
+    cache.addClip(LIGHT_FOG1, LIGHT_FOG1);
+    cache.addClip(LIGHT_FOG2, LIGHT_FOG2);
+    cache.addClip(FLASH_YELLOW, FLASH_YELLOW);
+    cache.addClip(FLASH_BLUE, FLASH_BLUE);
+    cache.addClip(FLASH_GREEN, FLASH_GREEN);
+    cache.addClip(FLASH_RED, FLASH_RED);
+    cache.addClip(FLASH_PURPLE, FLASH_PURPLE);
+    cache.addClip(TWO_GEARS, TWO_GEARS);
+    cache.addClip(FLASHER_LAMP1, FLASHER_LAMP1);
+
+    // 30 space ship, rock and shop
+    cache.addClip(SPACE_SHIP, SPACE_SHIP);
+    cache.addClip(SPACE_SHIP_DOOR, SPACE_SHIP_DOOR);
+    cache.addClip(ROCK, ROCK);
+    cache.addClip(ROCK_PARTS, ROCK_PARTS);
+    cache.addClip(SHOP_TERMINAL, SHOP_TERMINAL);
+    cache.addClip(SHOP_STORAGE, SHOP_STORAGE);
+    cache.addClip(SHOP_STORAGE_DOOR, SHOP_STORAGE_DOOR);
+
+    // 31 projectiles and spent cases
+    cache.addClip(BULLET, BULLET);
+    cache.addClip(BULLET_CASE_BASIC, BULLET_CASE_BASIC);
+    cache.addClip(BULLET_CASE_SHOTGUN, BULLET_CASE_SHOTGUN);
+    cache.addClip(BULLET_CASE_AK47, BULLET_CASE_AK47);
+    cache.addClip(BULLET_TOXIC, BULLET_TOXIC);
+    cache.addClip(BULLET_ROCKET, BULLET_ROCKET);
+    cache.addClip(BULLET_FLARE, BULLET_FLARE);
+    cache.addClip(BULLET_GRENADE, BULLET_GRENADE);
+    cache.addClip(BULLET_ROCKET_RPG7, BULLET_ROCKET_RPG7);
+    cache.addClip(BULLET_FIREBALL, BULLET_FIREBALL);
+
+    // 32 muzzle flashes
+    cache.addClip(EFFECT_SHOT_PISTOL, EFFECT_SHOT_PISTOL);
+    cache.addClip(EFFECT_SHOT_SHOTGUN, EFFECT_SHOT_SHOTGUN);
+    cache.addClip(EFFECT_SHOT_TOXIC, EFFECT_SHOT_TOXIC);
+    cache.addClip(EFFECT_SHOT_ROBOT, EFFECT_SHOT_ROBOT);
+    cache.addClip(EFFECT_SHOT_AK47, EFFECT_SHOT_AK47);
+    cache.addClip(EFFECT_SHOT_MAGNUM_357, EFFECT_SHOT_MAGNUM_357);
+    cache.addClip(EFFECT_SHOT_MGL, EFFECT_SHOT_MGL);
+
+    // 33 hits
+    cache.addClip(EFFECT_HIT_TO_GROUND, EFFECT_HIT_TO_GROUND);
+    cache.addClip(EFFECT_HIT_TO_WOOD, EFFECT_HIT_TO_WOOD);
+    cache.addClip(EFFECT_HIT_TO_ENEMY, EFFECT_HIT_TO_ENEMY);
+    cache.addClip(EFFECT_HIT_TO_TOXIC_ENEMY, EFFECT_HIT_TO_TOXIC_ENEMY);
+    cache.addClip(EFFECT_HIT_TO_MEAT, EFFECT_HIT_TO_MEAT);
+    cache.addClip(EFFECT_HIT_TO_METAL, EFFECT_HIT_TO_METAL);
+    cache.addClip(EFFECT_HIT_TO_TOXIC, EFFECT_HIT_TO_TOXIC);
+
+    // 34 explosions and bursts
+    cache.addClip(EFFECT_EXPLOSION, EFFECT_EXPLOSION);
+    cache.addClip(EFFECT_EXPLOSION_BASIC, EFFECT_EXPLOSION_BASIC);
+    cache.addClip(EFFECT_EXPLOSION_ROCK, EFFECT_EXPLOSION_ROCK);
+    cache.addClip(EFFECT_BLOW, EFFECT_BLOW);
+    cache.addClip(EFFECT_FALLING_DUST, EFFECT_FALLING_DUST);
+    cache.addClip(EFFECT_EXPLOSION_BOMB, EFFECT_EXPLOSION_BOMB);
+    cache.addClip(EFFECT_EXPLOSION_HEADSHOT1, EFFECT_EXPLOSION_HEADSHOT1);
+    cache.addClip(EFFECT_EXPLOSION_HEADSHOT1_GREEN, EFFECT_EXPLOSION_HEADSHOT1_GREEN);
+    cache.addClip(EFFECT_EXPLOSION_HEADSHOT2, EFFECT_EXPLOSION_HEADSHOT2);
+    cache.addClip(EFFECT_EXPLOSION_JOINT, EFFECT_EXPLOSION_JOINT);
+    cache.addClip(EFFECT_EXPLOSION_TOXIC, EFFECT_EXPLOSION_TOXIC);
+    cache.addClip(EFFECT_EXPLOSION_TOXIC_SMALL, EFFECT_EXPLOSION_TOXIC_SMALL);
+    cache.addClip(EFFECT_EXPLOSION_BLOOD_SMALL, EFFECT_EXPLOSION_BLOOD_SMALL);
+    cache.addClip(EFFECT_EXPLOSION_FLARE, EFFECT_EXPLOSION_FLARE);
+    cache.addClip(EFFECT_EXPLOSION_MINI, EFFECT_EXPLOSION_MINI);
+    cache.addClip(EFFECT_HEALING, EFFECT_HEALING);
+    cache.addClip(EFFECT_TRUCK_SMOKE, EFFECT_TRUCK_SMOKE);
+    cache.addClip(EFFECT_TROLLEY_SMOKE, EFFECT_TROLLEY_SMOKE);
+
+    // 35 particles
+    cache.addClip(PARTICLE_SPARK_ORANGE, PARTICLE_SPARK_ORANGE);
+    cache.addClip(PARTICLE_SPARK_YELLOW, PARTICLE_SPARK_YELLOW);
+    cache.addClip(PARTICLE_SPARK_BLUE, PARTICLE_SPARK_BLUE);
+    cache.addClip(PARTICLE_SPARK_PINK, PARTICLE_SPARK_PINK);
+    cache.addClip(PARTICLE_SPARK_GREEN, PARTICLE_SPARK_GREEN);
+    cache.addClip(PARTICLE_BLOOD, PARTICLE_BLOOD);
+    cache.addClip(PARTICLE_TOXIC_BLOOD, PARTICLE_TOXIC_BLOOD);
+    cache.addClip(PARTICLE_TOXIC_BLOB, PARTICLE_TOXIC_BLOB);
+    cache.addClip(PARTICLE_HEALING, PARTICLE_HEALING);
+    cache.addClip(PARTICLE_GOLD, PARTICLE_GOLD);
+    cache.addClip(PARTICLE_ROCKET_SMOKE, PARTICLE_ROCKET_SMOKE);
+    cache.addClip(PARTICLE_FLARE_BLOB, PARTICLE_FLARE_BLOB);
+    cache.addClip(PARTICLE_BUBBLE_GREEN, PARTICLE_BUBBLE_GREEN);
+    cache.addClip(PARTICLE_MAGIC_FLY, PARTICLE_MAGIC_FLY);
+    cache.addClip(PARTICLE_LEAF, PARTICLE_LEAF);
+
+    // 36 smoke, fire and dust
+    cache.addClip(EFFECT_SMOKE_BIG_WHITE, EFFECT_SMOKE_BIG_WHITE);
+    cache.addClip(EFFECT_SMOKE_BIG_GRAY, EFFECT_SMOKE_BIG_GRAY);
+    cache.addClip(EFFECT_SMOKE_WHITE, EFFECT_SMOKE_WHITE);
+    cache.addClip(EFFECT_SMOKE_GRAY, EFFECT_SMOKE_GRAY);
+    cache.addClip(EFFECT_SMALL_FIRE, EFFECT_SMALL_FIRE);
+    cache.addClip(EFFECT_SMALL_SMOKE, EFFECT_SMALL_SMOKE);
+    cache.addClip(EFFECT_SMALL_DUST, EFFECT_SMALL_DUST);
+    cache.addClip(EFFECT_BIG_FIRE, EFFECT_BIG_FIRE);
+    cache.addClip(EFFECT_BIG_SMOKE, EFFECT_BIG_SMOKE);
+    cache.addClip(EFFECT_BIG_DUST, EFFECT_BIG_DUST);
+    cache.addClip(EFFECT_TINY_FIRE, EFFECT_TINY_FIRE);
+    cache.addClip(EFFECT_TINY_DUST, EFFECT_TINY_DUST);
+    cache.addClip(EFFECT_DUST_ROCK, EFFECT_DUST_ROCK);
+    cache.addClip(EFFECT_FIREBALL_SMOKE, "EffectFireballSmoke_mc");
+    cache.addClip(EFFECT_ELECTRO_SHOCK, EFFECT_ELECTRO_SHOCK);
+    cache.addClip(EFFECT_DUST1, EFFECT_DUST1);
+    cache.addClip(EFFECT_DUST2, EFFECT_DUST2);
+    cache.addClip(EFFECT_DUST_SMALL1, EFFECT_DUST_SMALL1);
+    cache.addClip(EFFECT_DUST_SMALL2, EFFECT_DUST_SMALL2);
+    cache.addClip(EFFECT_DUST_SMALL3, EFFECT_DUST_SMALL3);
+    cache.addClip(EFFECT_BACK_SMOKE, EFFECT_BACK_SMOKE);
+
+    // 37 fog of war and debris particles
+    cache.addClip(FOG_OF_WAR, FOG_OF_WAR);
+    cache.addClip(ZOMBIE_PARTICLE, ZOMBIE_PARTICLE);
+    cache.addClip(ROBOT_PARTICLE, ROBOT_PARTICLE);
+
+    // 38 lifts, platforms, back doors and buttons
+    cache.addClip(VELEVATOR_SHADOW, VELEVATOR_SHADOW);
+    cache.addClip(VELEVATOR_BODY, VELEVATOR_BODY);
+    cache.addClip(VELEVATOR_PARTS, VELEVATOR_PARTS);
+    cache.addClip(VELEVATOR_CONTROL, VELEVATOR_CONTROL);
+    cache.addClip(VELEVATOR_CONTROL_STATIC, VELEVATOR_CONTROL_STATIC);
+    cache.addClip(HELEVATOR_BODY, HELEVATOR_BODY);
+    cache.addClip(HELEVATOR_BACKGROUND, HELEVATOR_BACKGROUND);
+    cache.addClip(HELEVATOR_CONTROL, HELEVATOR_CONTROL);
+    cache.addClip(HELEVATOR_WHEEL, HELEVATOR_WHEEL);
+    cache.addClip(HELEVATOR_CONTROL_STATIC, HELEVATOR_CONTROL_STATIC);
+    cache.addClip(VPULLOUT_PLATFORM, VPULLOUT_PLATFORM);
+    cache.addClip(SHADOW, SHADOW);
+    cache.addClip(OPENING_PLATFORM_SMALL, OPENING_PLATFORM_SMALL);
+    cache.addClip(OPENING_PLATFORM_BIG, OPENING_PLATFORM_BIG);
+    cache.addClip(BACK_DOOR1, BACK_DOOR1);
+    cache.addClip(BACK_DOOR2, BACK_DOOR2);
+    cache.addClip(BUTTON, "Button_mc");
+    cache.addClip(BUTTON_WALL, BUTTON_WALL);
+    cache.addClip(BUTTON_KEY_BLUE, BUTTON_KEY_BLUE);
+    cache.addClip(BUTTON_KEY_GREEN, BUTTON_KEY_GREEN);
+    cache.addClip(BUTTON_KEY_YELLOW, BUTTON_KEY_YELLOW);
+    cache.addClip(BUTTON_KEY_OFF, BUTTON_KEY_OFF);
+
+    // 39 markers and the aim cross
+    cache.addClip(MARKER_USE, MARKER_USE);
+    cache.addClip(MARKER_ENTER, MARKER_ENTER);
+    cache.addClip(MARKER_ATTACK, MARKER_ATTACK);
+    cache.addClip(AIM_CROSS, AIM_CROSS);
+    cache.addClip(WORK_INDICATOR, WORK_INDICATOR);
+    cache.addClip(WORK_PROGRESS, WORK_PROGRESS);
+
+    // 40 tutorial hints
+    cache.addClip(TUTORIAL_ACTION_ELEVATOR, TUTORIAL_ACTION_ELEVATOR);
+    cache.addClip(TUTORIAL_ACTION_KEY, TUTORIAL_ACTION_KEY);
+    cache.addClip(TUTORIAL_ACTION_SHOP, TUTORIAL_ACTION_SHOP);
+    cache.addClip(TUTORIAL_ACTION_WEAPON, TUTORIAL_ACTION_WEAPON);
+    cache.addClip(TUTORIAL_EXPLORE_WORLD, TUTORIAL_EXPLORE_WORLD);
+    cache.addClip(TUTORIAL_HERO_CONTROLS, TUTORIAL_HERO_CONTROLS);
+    cache.addClip(TUTORIAL_MOUSE_CONTROLS, TUTORIAL_MOUSE_CONTROLS);
+    cache.addClip(TUTORIAL_CAR_CONTROLS, TUTORIAL_CAR_CONTROLS);
+    cache.addClip(TUTORIAL_RELOAD_WEAPON, TUTORIAL_RELOAD_WEAPON);
+    cache.addClip(TUTORIAL_SWITCH_WEAPON, TUTORIAL_SWITCH_WEAPON);
+    cache.addClip(TUTORIAL_USE_AIDKIT, TUTORIAL_USE_AIDKIT);
+    cache.addClip(TUTORIAL_KEY, TUTORIAL_KEY);
+    cache.addClip(TUTORIAL_HELP_FRIEND, TUTORIAL_HELP_FRIEND);
+}
+
+std::vector<std::string> Art::bossAnimsOfLevel(int32_t level) {
+    switch (level) {
+    case 9:
+        return {WOLF_BOSS_ATTACK, WOLF_BOSS_FIRE, WOLF_BOSS_JUMP, WOLF_BOSS_STAND, WOLF_BOSS_WALK, WOLF_BOSS_PARTS};
+    case 13:
+    case 16:
+        return {ROBOBOT_BOSS_STAND, ROBOBOT_BOSS_WALK, ROBOBOT_BOSS_ATTACK_ROCKET, ROBOBOT_BOSS_ATTACK_MELEE, ROBOBOT_BOSS_ATTACK_FIRE, ROBOBOT_BOSS_PARTS};
+    default:
+        return {};
+    }
+}
+
+void Art::cacheLevelAnims(int32_t level) {
+    std::vector<std::string> keys = bossAnimsOfLevel(level);
+    if (!keys.empty()) VorG::animationCache->cacheWeakAnim(keys);
+}
