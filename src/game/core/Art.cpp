@@ -519,10 +519,12 @@ void Art::initAnimationCache() {
 std::vector<std::string> Art::bossAnimsOfLevel(int32_t level) {
     switch (level) {
     case 9:
-        return {WOLF_BOSS_ATTACK, WOLF_BOSS_FIRE, WOLF_BOSS_JUMP, WOLF_BOSS_STAND, WOLF_BOSS_WALK, WOLF_BOSS_PARTS};
+        return {WOLF_BOSS_ATTACK, WOLF_BOSS_FIRE, WOLF_BOSS_JUMP,
+                WOLF_BOSS_STAND,  WOLF_BOSS_WALK, WOLF_BOSS_PARTS};
     case 13:
     case 16:
-        return {ROBOBOT_BOSS_STAND, ROBOBOT_BOSS_WALK, ROBOBOT_BOSS_ATTACK_ROCKET, ROBOBOT_BOSS_ATTACK_MELEE, ROBOBOT_BOSS_ATTACK_FIRE, ROBOBOT_BOSS_PARTS};
+        return {ROBOBOT_BOSS_STAND,        ROBOBOT_BOSS_WALK,        ROBOBOT_BOSS_ATTACK_ROCKET,
+                ROBOBOT_BOSS_ATTACK_MELEE, ROBOBOT_BOSS_ATTACK_FIRE, ROBOBOT_BOSS_PARTS};
     default:
         return {};
     }

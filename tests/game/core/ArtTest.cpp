@@ -44,7 +44,8 @@ protected:
         cache.setTimeout = [this](uint32_t, std::function<void()> fn) { timeouts.push_back(std::move(fn)); };
         cache.eventStart.addListener([this](const VorEvent::Args&) { ++starts; });
         cache.eventFinish.addListener([this](const VorEvent::Args&) { ++finishes; });
-        cache.eventProcess.addListener([this](const VorEvent::Args& a) { progress.push_back(a.at(0).number()); });
+        cache.eventProcess.addListener(
+            [this](const VorEvent::Args& a) { progress.push_back(a.at(0).number()); });
     }
     void TearDown() override {
         VorG::animationCache = nullptr;
@@ -175,8 +176,8 @@ TEST_F(ArtCatalogue, StartRendersTheQueueOf412In83StepsWith82ProgressReports) {
 
 TEST_F(ArtCatalogue, BossLevelsQueueTheirBossKeysAndNoLevelQueuesTheSpiderBoss) {
     std::vector<std::string> wolf = {Art::WOLF_BOSS_ATTACK, Art::WOLF_BOSS_FIRE, Art::WOLF_BOSS_JUMP,
-                                     Art::WOLF_BOSS_STAND, Art::WOLF_BOSS_WALK, Art::WOLF_BOSS_PARTS};
-    std::vector<std::string> robot = {Art::ROBOBOT_BOSS_STAND,        Art::ROBOBOT_BOSS_WALK,
+                                     Art::WOLF_BOSS_STAND,  Art::WOLF_BOSS_WALK, Art::WOLF_BOSS_PARTS};
+    std::vector<std::string> robot = {Art::ROBOBOT_BOSS_STAND,         Art::ROBOBOT_BOSS_WALK,
                                       Art::ROBOBOT_BOSS_ATTACK_ROCKET, Art::ROBOBOT_BOSS_ATTACK_MELEE,
                                       Art::ROBOBOT_BOSS_ATTACK_FIRE,   Art::ROBOBOT_BOSS_PARTS};
     for (int level = 1; level <= 16; ++level) {
@@ -208,7 +209,8 @@ protected:
         Art::initAnimationCache();
         for (const auto& key : cache._weakList) {
             std::ofstream f(dir / "art" / (cache._classes.getValue(key).text() + ".svg"));
-            f << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"-2\" y=\"-2\" width=\"4\" height=\"4\"/></svg>";
+            f << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"-2\" y=\"-2\" width=\"4\" "
+                 "height=\"4\"/></svg>";
         }
         rt::setAssetsDir(dir.string());
         // The first run, as at start.

@@ -102,8 +102,8 @@ protected:
     }
     void writeStub(const std::string& clip) {
         std::ofstream f(dir / "models" / (clip + ".svg"));
-        f << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect data-kind=\"VorBox_com\" data-p-alias=\"" << clip
-          << "\" x=\"-5\" y=\"-5\" width=\"10\" height=\"10\"/></svg>";
+        f << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect data-kind=\"VorBox_com\" data-p-alias=\""
+          << clip << "\" x=\"-5\" y=\"-5\" width=\"10\" height=\"10\"/></svg>";
     }
     void writeAllStubs() {
         for (const Row& row : CATALOGUE)
@@ -179,6 +179,7 @@ TEST_F(Models, GetOfAKeyNotStoredThrowsWithThatKey) {
     writeAllStubs();
     models.create();
     for (const char* key : {"PlayerBody", "playerBody_mc", "PlayerBody_MC", "", "PlayerBody_mc "})
-        EXPECT_EQ(getError(models, key), std::string("ModelCollection::get() - Model with \"") + key + "\" not found.");
+        EXPECT_EQ(getError(models, key),
+                  std::string("ModelCollection::get() - Model with \"") + key + "\" not found.");
     EXPECT_EQ(getError(models, ModelCollection::PLAYER_BODY), "");
 }
