@@ -7,6 +7,7 @@
 #include "vorrel/VorG.h"
 #include "vorrel/VorProcessor.h"
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorJoint.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorShape.h"
@@ -140,9 +141,9 @@ void BM_StepThroughBridge(benchmark::State& state) {
         }
         auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        state.counters["contacts"] = physics->world->GetContactCount();
-        state.counters["bodies"] = physics->world->GetBodyCount() - 1; // without the ground body
-        state.counters["joints"] = physics->world->GetJointCount();
+        state.counters["contacts"] = VorBridge::world(*physics)->GetContactCount();
+        state.counters["bodies"] = VorBridge::world(*physics)->GetBodyCount() - 1; // without the ground body
+        state.counters["joints"] = VorBridge::world(*physics)->GetJointCount();
         joints.clear();
         bodies.clear();
         VorG::physics = nullptr;

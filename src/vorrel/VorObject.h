@@ -22,8 +22,8 @@ public:
     bool visible = true;   // whether its group calls render
     bool culling = true;   // whether drawing skips it while it is off screen
 
-    double angle = 0;               // degrees
-    double angularVelocity = 0;     // degrees per second
+    double angle = 0;           // degrees
+    double angularVelocity = 0; // DEGREES per second; a VorBody keeps the engine's radians per second here
     double angularAcceleration = 0; // degrees per second per second
     double angularDrag = 0;         // loss of angular velocity per second without acceleration
     double maxAngular = 10000;      // 10000 means no limit

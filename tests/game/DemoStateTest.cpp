@@ -1,6 +1,6 @@
+#include "game/DemoState.h"
 #include "game/DemoBlast.h"
 #include "game/DemoCrate.h"
-#include "game/DemoState.h"
 #include "game/DemoWalker.h"
 #include "runtime/App.h"
 #include "runtime/Bitmap.h"
@@ -94,7 +94,8 @@ TEST_F(DemoStateTest, CratesComeToRestOnTheGroundAndEachOtherDrawnOverTheirBodie
     for (DemoCrate* c : living()) {
         if (c->y < 20 || c->velocity.y > 5) continue;
         for (auto [dx, dy] : {std::pair{0, 0}, {7, 7}, {-7, 7}, {7, -7}, {-7, -7}}) {
-            const rt::Pixel p = VorG::buffer->getPixel(int(c->x + VorG::scroll.x) + dx, int(c->y + VorG::scroll.y) + dy);
+            const rt::Pixel p =
+                VorG::buffer->getPixel(int(c->x + VorG::scroll.x) + dx, int(c->y + VorG::scroll.y) + dy);
             EXPECT_NE(p, background);
             EXPECT_NE(p, ground);
         }
@@ -117,7 +118,7 @@ TEST_F(DemoStateTest, CratesAndBlastsComeFromTheirPoolsAndHardLandingsThud) {
     EXPECT_GT(thuds, 0);
     // No living crate is left without its body.
     for (DemoCrate* c : living())
-        EXPECT_NE(c->body, nullptr);
+        EXPECT_TRUE(c->hasBody());
 }
 
 TEST_F(DemoStateTest, WalkersKeepToTheGroundAndFaceTheWayTheyGo) {

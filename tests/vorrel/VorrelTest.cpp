@@ -5,10 +5,11 @@
 #include "runtime/Stage.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorProcessor.h"
-#include "vorrel/VorState.h"
 #include "vorrel/VorSprite.h"
+#include "vorrel/VorState.h"
 #include "vorrel/VorTaskManager.h"
 #include "vorrel/debug/VorDrawer.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <box2d/box2d.h>
@@ -350,7 +351,7 @@ TEST_F(VorrelTest, PhysicsStepsOnceAFrameWhateverTheFrameTime) {
     physics.create();
     b2BodyDef def;
     def.type = b2_dynamicBody;
-    b2Body* body = physics.addBody(def);
+    b2Body* body = VorBridge::addBody(physics, def);
     ASSERT_NE(body, nullptr);
     b2CircleShape shape;
     shape.m_radius = 0.5f;

@@ -22,14 +22,14 @@ VorBody::~VorBody() {
     detachShapes();
     if (!manager) return;
     if (_queued > 0) manager->cancelRequests(this);
-    if (body) {
+    if (_body) {
         // No notice may name this object once it is gone.
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        for (b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext())
             f->GetUserData().pointer = 0;
-        body->GetUserData().pointer = 0;
-        b2Body* b = body;
-        body = nullptr;
-        if (!_removed) manager->removeBody(b); // else its removal is queued already
+        _body->GetUserData().pointer = 0;
+        b2Body* b = _body;
+        _body = nullptr;
+        if (!_removed) manager->removeEngineBody(b); // else its removal is queued already
     }
 }
 
@@ -55,28 +55,28 @@ void VorBody::reset(double nx, double ny) {
     VorSprite::reset(nx, ny);
     if (!manager) return;
     // An engine body of this object is never left behind in the world.
-    if (body && !_removed) manager->removeBody(body);
+    if (_body && !_removed) manager->removeEngineBody(_body);
     if (_queued > 0) manager->cancelRequests(this);
-    body = nullptr;
+    _body = nullptr;
     _bodyDef->angle = float(angle * DEG);
     _bodyDef->position.Set(float(nx / manager->scale), float(ny / manager->scale));
     exists = true;
     _removed = false;
     ++_queued;
-    manager->addBody(*_bodyDef, this, [this](b2Body* made) {
+    manager->addEngineBody(*_bodyDef, this, [this](b2Body* made) {
         --_queued;
         if (made) adopt(made);
     });
 }
 
 void VorBody::adopt(b2Body* b) {
-    body = b;
+    _body = b;
     rebuildShapesNow();
 }
 
 void VorBody::kill() {
     if (manager) {
-        if (body && !_removed) manager->removeBody(body);
+        if (_body && !_removed) manager->removeEngineBody(_body);
         if (_queued > 0) manager->cancelRequests(this);
         _removed = true;
     }
@@ -86,14 +86,14 @@ void VorBody::kill() {
 }
 
 void VorBody::update() {
-    if (exists && body) {
+    if (exists && _body) {
         double s = manager->scale;
-        const b2Vec2& p = body->GetPosition();
+        const b2Vec2& p = _body->GetPosition();
         x = p.x * s;
         y = p.y * s;
-        const b2Vec2& v = body->GetLinearVelocity();
+        const b2Vec2& v = _body->GetLinearVelocity();
         velocity.setPoint(v.x * s, v.y * s);
-        if (_canRotate) angle = std::fmod(body->GetAngle() / DEG, 360.0);
+        if (_canRotate) angle = std::fmod(_body->GetAngle() / DEG, 360.0);
     }
     updateBounds();
     updateAnimation();
@@ -117,15 +117,15 @@ void VorBody::whenUnlocked(std::function<void()> fn) {
 }
 
 void VorBody::buildShapes() {
-    if (!body) return;
+    if (!_body) return;
     whenUnlocked([this] { rebuildShapesNow(); });
 }
 
 void VorBody::rebuildShapesNow() {
-    if (!body) return;
+    if (!_body) return;
     manager->changeWorld([this] {
-        while (b2Fixture* f = body->GetFixtureList())
-            body->DestroyFixture(f);
+        while (b2Fixture* f = _body->GetFixtureList())
+            _body->DestroyFixture(f);
         for (auto& s : _shapes)
             if (s) s->makeShape(this);
     });
@@ -133,35 +133,35 @@ void VorBody::rebuildShapesNow() {
 }
 
 void VorBody::updateMass() {
-    if (!body) return;
+    if (!_body) return;
     whenUnlocked([this] { updateMassNow(); });
 }
 
 void VorBody::updateMassNow() {
-    if (!body) return;
+    if (!_body) return;
     // The engine moves a dynamic body of mass 0 as if it weighed 1: an immovable
     // body is made static instead.
     b2BodyType type = _canMove ? _bodyDef->type : b2_staticBody;
     manager->changeWorld([&] {
-        if (body->GetType() != type) body->SetType(type);
-        body->SetFixedRotation(!_canRotate);
-        body->ResetMassData();
+        if (_body->GetType() != type) _body->SetType(type);
+        _body->SetFixedRotation(!_canRotate);
+        _body->ResetMassData();
     });
 }
 
 void VorBody::applyImpulse(const VorPoint& impulse, const VorPoint* point) {
-    if (!body) return;
+    if (!_body) return;
     double s = manager->scale;
-    b2Vec2 at = point ? b2Vec2(float(point->x / s), float(point->y / s)) : body->GetWorldCenter();
-    body->ApplyLinearImpulse(b2Vec2(float(impulse.x / s), float(impulse.y / s)), at, true);
+    b2Vec2 at = point ? b2Vec2(float(point->x / s), float(point->y / s)) : _body->GetWorldCenter();
+    _body->ApplyLinearImpulse(b2Vec2(float(impulse.x / s), float(impulse.y / s)), at, true);
 }
 
 void VorBody::applyTorque(double torque) {
-    if (body) body->ApplyTorque(float(torque), true);
+    if (_body) _body->ApplyTorque(float(torque), true);
 }
 
 void VorBody::wakeUp() {
-    if (body) body->SetAwake(true);
+    if (_body) _body->SetAwake(true);
 }
 
 void VorBody::setSize(const VorPoint& p) {
@@ -177,12 +177,12 @@ VorPoint VorBody::getSize(VorPoint* out) const {
 
 void VorBody::setVelocity(const VorPoint& v) {
     velocity.copyPoint(v);
-    if (body) body->SetLinearVelocity(b2Vec2(float(v.x / manager->scale), float(v.y / manager->scale)));
+    if (_body) _body->SetLinearVelocity(b2Vec2(float(v.x / manager->scale), float(v.y / manager->scale)));
 }
 
 VorPoint VorBody::getVelocity(VorPoint* out) {
-    if (body) {
-        const b2Vec2& v = body->GetLinearVelocity();
+    if (_body) {
+        const b2Vec2& v = _body->GetLinearVelocity();
         velocity.setPoint(v.x * manager->scale, v.y * manager->scale);
     }
     VorPoint result(velocity.x, velocity.y);
@@ -192,31 +192,31 @@ VorPoint VorBody::getVelocity(VorPoint* out) {
 
 void VorBody::setAngularVelocity(double w) {
     angularVelocity = w;
-    if (body) body->SetAngularVelocity(float(w));
+    if (_body) _body->SetAngularVelocity(float(w));
 }
 
 double VorBody::getAngularVelocity() {
-    if (body) angularVelocity = body->GetAngularVelocity();
+    if (_body) angularVelocity = _body->GetAngularVelocity();
     return angularVelocity;
 }
 
 void VorBody::setTransform(double nx, double ny, double nangle) {
-    if (!body) return;
+    if (!_body) return;
     b2Vec2 p(float(nx / manager->scale), float(ny / manager->scale));
     float a = float(nangle * DEG);
     whenUnlocked([this, p, a] {
-        if (body) body->SetTransform(p, a);
+        if (_body) _body->SetTransform(p, a);
     });
 }
 
 VorPoint VorBody::worldCenter() const {
-    if (!body) return VorPoint(x, y);
-    const b2Vec2& c = body->GetWorldCenter();
+    if (!_body) return VorPoint(x, y);
+    const b2Vec2& c = _body->GetWorldCenter();
     return VorPoint(c.x * manager->scale, c.y * manager->scale);
 }
 
 b2Fixture* VorBody::firstShape() const {
-    return body ? body->GetFixtureList() : nullptr;
+    return _body ? _body->GetFixtureList() : nullptr;
 }
 
 void VorBody::setCanMove(bool v) {
@@ -232,16 +232,16 @@ void VorBody::setCanRotate(bool v) {
 void VorBody::setCanSleep(bool v) {
     _canSleep = v;
     _bodyDef->allowSleep = v;
-    if (body) body->SetSleepingAllowed(v);
+    if (_body) _body->SetSleepingAllowed(v);
 }
 
 bool VorBody::isBullet() const {
-    return body ? body->IsBullet() : _bodyDef->bullet;
+    return _body ? _body->IsBullet() : _bodyDef->bullet;
 }
 
 void VorBody::setIsBullet(bool v) {
     _bodyDef->bullet = v;
-    if (body) body->SetBullet(v);
+    if (_body) _body->SetBullet(v);
 }
 
 void VorBody::setShapes(std::vector<std::shared_ptr<VorShape>> list) {

@@ -2,7 +2,10 @@
 // An animated sprite bound to one engine body: builds the body's shapes from
 // VorShape descriptions, gives them its collision types, copies position,
 // velocity and angle back every update and hears the body's contacts.
-// Velocities are pixels per second; angularVelocity is radians per second.
+// Velocities are pixels per second. Angular velocity is RADIANS per second here
+// (the engine's unit, passed unconverted), although VorObject::angularVelocity
+// of every other object is degrees per second: a VorBody's angularVelocity
+// field holds radians per second.
 // The physics manager it was made with must outlive it.
 #include "vorrel/VorSprite.h"
 #include "vorrel/physics/VorType.h"
@@ -24,8 +27,10 @@ public:
     VorBody();
     ~VorBody() override;
 
-    b2Body* body = nullptr;               // null while no engine body exists
     VorPhysicsManager* manager = nullptr; // set by create
+
+    // True while the engine body exists.
+    bool hasBody() const { return _body != nullptr; }
 
     void free() override;
     // Binds to physics of VorG and makes the engine body at the current position.
@@ -55,8 +60,9 @@ public:
     VorPoint getSize(VorPoint* out = nullptr) const;
     void setVelocity(const VorPoint& v);
     VorPoint getVelocity(VorPoint* out = nullptr);
-    // Radians per second, unconverted.
+    // RADIANS per second, unconverted (not the degrees of VorObject::angularVelocity).
     void setAngularVelocity(double w);
+    // RADIANS per second, refreshed from the engine body.
     double getAngularVelocity();
     // Moves the engine body to (x, y) pixels turned by angle degrees, keeping its
     // velocity; the sprite follows at its next update. Nothing without a body.
@@ -96,6 +102,12 @@ protected:
     bool _removed = true;
 
 private:
+    friend class VorBridge;
+    friend class VorJoint;
+    friend class VorPhysicsManager;
+    friend class VorShape;
+
+    b2Body* _body = nullptr; // null while no engine body exists
     void adopt(b2Body* b);
     void rebuildShapesNow();
     void updateMassNow();

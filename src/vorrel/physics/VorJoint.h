@@ -6,14 +6,13 @@
 #include "vorrel/VorPoint.h"
 #include "vorrel/VorSprite.h"
 #include "vorrel/VorVector.h"
+#include "vorrel/physics/VorJointDef.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-class b2Body;
 class b2Joint;
-struct b2JointDef;
 class VorBody;
 
 class VorJoint : public VorSprite {
@@ -24,24 +23,27 @@ public:
     VorJoint() = default;
     ~VorJoint() override;
 
-    b2Joint* joint = nullptr; // null while no engine joint exists
     VorBody* body1 = nullptr; // null for the world's ground body
     VorBody* body2 = nullptr;
 
+    // True while the engine joint exists.
+    bool hasJoint() const { return _joint != nullptr; }
     void free() override;
-    // An engine joint definition for the kind (bodies not yet set), or null; shared,
-    // because the engine's definitions have no virtual destructor.
-    std::shared_ptr<b2JointDef> makeJointDef() const;
-    // Joins two bodies at the anchor; they must have engine bodies.
+    // The definition for the kind, with this object as its joint and the anchor,
+    // axis, motor and limits set (bodies not yet), or none for another kind.
+    std::optional<VorJointDef> makeJointDef() const;
+    // Joins two bodies at the anchor; a null body stands for the world's ground
+    // body. The bodies must have engine bodies.
     void create(VorBody* b1, VorBody* b2);
-    // Joins two engine bodies, such as the ground body and a body.
-    void createA(b2Body* e1, b2Body* e2);
     // Forgets the engine joint and the bodies (remove the joint through the manager first).
     void kill() override;
     // Kind, motor and limits of j; an existing engine joint is not touched.
     void copyAttr(const VorJoint& j);
     // The engine's reaction force (newtons) into out (a new vector without one); none without a joint.
     std::optional<VorVector> getReactionForce(VorVector* out = nullptr) const;
+    // Prismatic: how far the bodies have slid apart along the axis since they were
+    // joined, in pixels; 0 without an engine joint or for another kind.
+    double translation() const;
 
     bool enableMotor() const { return _enableMotor; }
     void setEnableMotor(bool v);
@@ -67,8 +69,11 @@ public:
     void setKind(uint32_t v) { _kind = v; }
 
 private:
-    void join(b2Body* e1, b2Body* e2);
+    friend class VorBridge;
+    friend class VorPhysicsManager;
     void applyMotorAndLimits();
+
+    b2Joint* _joint = nullptr; // null while no engine joint exists
 
     uint32_t _kind = REVOLUTE;
     bool _enableMotor = false;

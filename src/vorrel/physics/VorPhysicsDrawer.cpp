@@ -157,7 +157,7 @@ void VorPhysicsDrawer::setWorld(VorPhysicsManager* manager) {
 }
 
 void VorPhysicsDrawer::draw(rt::Bitmap& target, const VorPoint& offset) {
-    if (!_manager || !_manager->world || target.empty()) return;
+    if (!_manager || !_manager->_world || target.empty()) return;
     _canvas->target = &target;
     _canvas->scale = _manager->scale;
     _canvas->offsetX = offset.x;
@@ -167,7 +167,7 @@ void VorPhysicsDrawer::draw(rt::Bitmap& target, const VorPoint& offset) {
     // Handed to the world only while it draws, so that the world never keeps a
     // drawer that is gone (and a world made again after a clear needs no setting up).
     _manager->setDebugDraw(_canvas.get());
-    _manager->world->DebugDraw();
+    _manager->_world->DebugDraw();
     _manager->setDebugDraw(nullptr);
     _canvas->target = nullptr;
 }

@@ -80,12 +80,14 @@ std::shared_ptr<b2JointDef> copyJointDef(const b2JointDef& def) {
 }
 
 bool referencesBody(const b2JointDef& def, const b2Body* body) {
-    if (def.bodyA == body || def.bodyB == body) return true;
-    if (def.type == e_gearJoint) {
-        // A gear joint names two joints; their bodies are named in bodyA and bodyB.
-        return false;
-    }
-    return false;
+    return def.bodyA == body || def.bodyB == body;
+}
+
+// A gear joint couples two joints: one destroyed before the gear is made leaves it nothing to couple.
+bool referencesJoint(const b2JointDef& def, const b2Joint* joint) {
+    if (def.type != e_gearJoint) return false;
+    const auto& gear = static_cast<const b2GearJointDef&>(def);
+    return gear.joint1 == joint || gear.joint2 == joint;
 }
 
 VorJoint* jointOf(const b2Joint* joint) {
@@ -106,10 +108,10 @@ VorPhysicsManager::~VorPhysicsManager() {
         r.drop();
     _pending.clear();
     if (_tm) _tm->clear();
-    if (world) {
+    if (_world) {
         forgetOwners(true);
-        delete world; // no notices: the listener may be gone already
-        world = nullptr;
+        delete _world; // no notices: the listener may be gone already
+        _world = nullptr;
     }
     if (VorG::physics == this) VorG::physics = nullptr;
 }
@@ -128,11 +130,11 @@ void VorPhysicsManager::setBounds(double x1, double y1, double x2, double y2) {
 
 void VorPhysicsManager::setGravity(const VorPoint& g) {
     _gravity.copyPoint(g);
-    if (world) world->SetGravity(b2Vec2(float(g.x), float(g.y)));
+    if (_world) _world->SetGravity(b2Vec2(float(g.x), float(g.y)));
 }
 
 void VorPhysicsManager::create(VorContactManager* listener, VorContactFilter* filter) {
-    if (world) free();
+    if (_world) free();
     if (!listener) {
         _ownListener = std::make_unique<VorContactManager>();
         listener = _ownListener.get();
@@ -151,33 +153,33 @@ void VorPhysicsManager::create(VorContactManager* listener, VorContactFilter* fi
     _boundsTop = std::min(_worldBounds.y, _worldBounds.height) / scale;
     _boundsBottom = std::max(_worldBounds.y, _worldBounds.height) / scale;
 
-    world = new b2World(b2Vec2(float(_gravity.x), float(_gravity.y)));
-    world->SetAllowSleeping(_allowSleep);
-    world->SetContactListener(_callbacks.get());
-    world->SetContactFilter(_callbacks.get());
-    world->SetDestructionListener(_callbacks.get());
+    _world = new b2World(b2Vec2(float(_gravity.x), float(_gravity.y)));
+    _world->SetAllowSleeping(_allowSleep);
+    _world->SetContactListener(_callbacks.get());
+    _world->SetContactFilter(_callbacks.get());
+    _world->SetDestructionListener(_callbacks.get());
     b2BodyDef groundDef;
-    _ground = world->CreateBody(&groundDef);
+    _ground = _world->CreateBody(&groundDef);
 }
 
 bool VorPhysicsManager::isLocked() const {
-    return _stepping || _busy > 0 || (world && world->IsLocked());
+    return _stepping || _busy > 0 || (_world && _world->IsLocked());
 }
 
 void VorPhysicsManager::update() {
-    if (pause || !world) return;
+    if (pause || !_world) return;
     struct Stepping {
         bool& flag;
         explicit Stepping(bool& f) : flag(f) { flag = true; }
         ~Stepping() { flag = false; }
     } stepping(_stepping);
-    world->Step(float(step), iterations, iterations);
+    _world->Step(float(step), iterations, iterations);
     _callbacks->afterStep();
     freezeOutside();
 }
 
 void VorPhysicsManager::freezeOutside() {
-    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
         bool outside = false;
         const b2Fixture* f = b->GetFixtureList();
@@ -222,16 +224,16 @@ void VorPhysicsManager::runNextRequest() {
     if (r.dropped) return;
     switch (r.kind) {
     case Request::Kind::AddBody:
-        addBody(*r.bodyDef, r.owner, std::move(r.onBody));
+        addEngineBody(*r.bodyDef, r.owner, std::move(r.onBody));
         break;
     case Request::Kind::RemoveBody:
-        removeBody(r.body);
+        removeEngineBody(r.body);
         break;
     case Request::Kind::AddJoint:
-        addJoint(*r.jointDef, r.owner, std::move(r.onJoint));
+        addEngineJoint(*r.jointDef, r.owner, std::move(r.onJoint));
         break;
     case Request::Kind::RemoveJoint:
-        removeJoint(r.joint);
+        removeEngineJoint(r.joint);
         break;
     case Request::Kind::Clear:
         clearWorld(r.recreate);
@@ -266,13 +268,17 @@ void VorPhysicsManager::dropReferences(const b2Body* body) {
 }
 
 void VorPhysicsManager::dropReferences(const b2Joint* joint) {
-    for (Request& r : _pending)
-        if (!r.dropped && r.kind == Request::Kind::RemoveJoint && r.joint == joint) r.drop();
+    for (Request& r : _pending) {
+        if (r.dropped) continue;
+        if ((r.kind == Request::Kind::RemoveJoint && r.joint == joint) ||
+            (r.kind == Request::Kind::AddJoint && referencesJoint(*r.jointDef, joint)))
+            r.drop();
+    }
 }
 
-b2Body* VorPhysicsManager::addBody(const b2BodyDef& def, const void* owner,
-                                   std::function<void(b2Body*)> callback) {
-    if (!world) {
+b2Body* VorPhysicsManager::addEngineBody(const b2BodyDef& def, const void* owner,
+                                         std::function<void(b2Body*)> callback) {
+    if (!_world) {
         noWorld("addBody");
         return nullptr;
     }
@@ -285,13 +291,13 @@ b2Body* VorPhysicsManager::addBody(const b2BodyDef& def, const void* owner,
         postpone(std::move(r));
         return nullptr;
     }
-    b2Body* body = world->CreateBody(&def);
+    b2Body* body = _world->CreateBody(&def);
     if (callback) callback(body);
     return body;
 }
 
-void VorPhysicsManager::removeBody(b2Body* body) {
-    if (!world) {
+void VorPhysicsManager::removeEngineBody(b2Body* body) {
+    if (!_world) {
         noWorld("removeBody");
         return;
     }
@@ -309,17 +315,17 @@ void VorPhysicsManager::removeBody(b2Body* body) {
 void VorPhysicsManager::destroyBody(b2Body* body) {
     if (body == _ground) return; // belongs to the world
     VorBody* owner = bodyOf(body);
-    if (owner && owner->body == body) owner->body = nullptr;
+    if (owner && owner->_body == body) owner->_body = nullptr;
     body->GetUserData().pointer = 0;
     dropReferences(body);
     ++_busy;
-    world->DestroyBody(body); // its joints go with it, reported through jointDestroyedWithBody
+    _world->DestroyBody(body); // its joints go with it, reported through jointDestroyedWithBody
     --_busy;
 }
 
-b2Joint* VorPhysicsManager::addJoint(const b2JointDef& def, const void* owner,
-                                     std::function<void(b2Joint*)> callback) {
-    if (!world) {
+b2Joint* VorPhysicsManager::addEngineJoint(const b2JointDef& def, const void* owner,
+                                           std::function<void(b2Joint*)> callback) {
+    if (!_world) {
         noWorld("addJoint");
         return nullptr;
     }
@@ -341,13 +347,13 @@ b2Joint* VorPhysicsManager::addJoint(const b2JointDef& def, const void* owner,
         if (callback) callback(nullptr);
         return nullptr;
     }
-    b2Joint* joint = world->CreateJoint(&def);
+    b2Joint* joint = _world->CreateJoint(&def);
     if (callback) callback(joint);
     return joint;
 }
 
-void VorPhysicsManager::removeJoint(b2Joint* joint) {
-    if (!world) {
+void VorPhysicsManager::removeEngineJoint(b2Joint* joint) {
+    if (!_world) {
         noWorld("removeJoint");
         return;
     }
@@ -364,11 +370,11 @@ void VorPhysicsManager::removeJoint(b2Joint* joint) {
 
 void VorPhysicsManager::destroyJoint(b2Joint* joint) {
     VorJoint* owner = jointOf(joint);
-    if (owner && owner->joint == joint) owner->joint = nullptr;
+    if (owner && owner->_joint == joint) owner->_joint = nullptr;
     joint->GetUserData().pointer = 0;
     dropReferences(joint);
     ++_busy;
-    world->DestroyJoint(joint);
+    _world->DestroyJoint(joint);
     --_busy;
 }
 
@@ -376,8 +382,8 @@ void VorPhysicsManager::jointDestroyedWithBody(b2Joint* joint) {
     VorJoint* owner = jointOf(joint);
     joint->GetUserData().pointer = 0;
     dropReferences(joint);
-    if (owner && owner->joint == joint) {
-        owner->joint = nullptr;
+    if (owner && owner->_joint == joint) {
+        owner->_joint = nullptr;
         // Called from inside the engine's DestroyBody, which must not be unwound.
         try {
             if (jointRemoved) jointRemoved(owner);
@@ -409,7 +415,7 @@ void VorPhysicsManager::runUnlocked(const void* owner, std::function<void(bool)>
 }
 
 void VorPhysicsManager::clearWorld(bool recreate) {
-    if (!world) return;
+    if (!_world) return;
     if (isLocked()) {
         Request r;
         r.kind = Request::Kind::Clear;
@@ -420,7 +426,7 @@ void VorPhysicsManager::clearWorld(bool recreate) {
     // Requests still waiting were asked of the world that goes now.
     dropAll();
     ++_busy;
-    for (b2Body* b = world->GetBodyList(); b;) {
+    for (b2Body* b = _world->GetBodyList(); b;) {
         b2Body* next = b->GetNext();
         destroyBody(b);
         b = next;
@@ -430,15 +436,15 @@ void VorPhysicsManager::clearWorld(bool recreate) {
     if (recreate) {
         VorContactManager* listener = _listener;
         VorContactFilter* filter = _filter;
-        delete world;
-        world = nullptr;
+        delete _world;
+        _world = nullptr;
         _ground = nullptr;
         create(listener, filter);
     }
 }
 
 void VorPhysicsManager::free() {
-    if (!world) return;
+    if (!_world) return;
     if (isLocked()) {
         Request r;
         r.kind = Request::Kind::Free;
@@ -447,65 +453,38 @@ void VorPhysicsManager::free() {
     }
     dropAll();
     ++_busy;
-    for (b2Body* b = world->GetBodyList(); b;) {
+    for (b2Body* b = _world->GetBodyList(); b;) {
         b2Body* next = b->GetNext();
         destroyBody(b);
         b = next;
     }
     --_busy;
     dropAll();
-    delete world;
-    world = nullptr;
+    delete _world;
+    _world = nullptr;
     _ground = nullptr;
     _callbacks->reset();
 }
 
 void VorPhysicsManager::forgetOwners(bool managerGone) {
-    for (b2Body* b = world->GetBodyList(); b; b = b->GetNext()) {
+    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
         if (VorBody* owner = bodyOf(b)) {
-            if (owner->body == b) owner->body = nullptr;
+            if (owner->_body == b) owner->_body = nullptr;
             if (managerGone && owner->manager == this) owner->manager = nullptr;
         }
         b->GetUserData().pointer = 0;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
             f->GetUserData().pointer = 0;
     }
-    for (b2Joint* j = world->GetJointList(); j; j = j->GetNext()) {
+    for (b2Joint* j = _world->GetJointList(); j; j = j->GetNext()) {
         if (VorJoint* owner = jointOf(j))
-            if (owner->joint == j) owner->joint = nullptr;
+            if (owner->_joint == j) owner->_joint = nullptr;
         j->GetUserData().pointer = 0;
     }
 }
 
-b2Joint* VorPhysicsManager::addDistanceJoint(b2Body* a, b2Body* b, const VorPoint& anchorA,
-                                             const VorPoint& anchorB, double length, double frequencyHz,
-                                             double dampingRatio, const void* owner,
-                                             std::function<void(b2Joint*)> callback) {
-    if (!world) {
-        noWorld("addDistanceJoint");
-        return nullptr;
-    }
-    if (!a || !b || a == b) {
-        VorG::log("VorPhysicsManager::addDistanceJoint() - A joint needs two different bodies.", 2);
-        return nullptr;
-    }
-    b2DistanceJointDef def;
-    def.Initialize(a, b, b2Vec2(float(anchorA.x / scale), float(anchorA.y / scale)),
-                   b2Vec2(float(anchorB.x / scale), float(anchorB.y / scale)));
-    if (length >= 0) def.length = float(length / scale);
-    if (frequencyHz > 0) {
-        // A spring toward the rest length, free to stretch and squash.
-        b2LinearStiffness(def.stiffness, def.damping, float(frequencyHz), float(dampingRatio), a, b);
-        def.minLength = 0;
-        def.maxLength = 10000;
-    } else {
-        def.minLength = def.maxLength = def.length;
-    }
-    return addJoint(def, owner, std::move(callback));
-}
-
 void VorPhysicsManager::setDebugDraw(b2Draw* d) {
-    if (world) world->SetDebugDraw(d);
+    if (_world) _world->SetDebugDraw(d);
 }
 
 namespace {
@@ -564,14 +543,14 @@ private:
 } // namespace
 
 bool VorPhysicsManager::queryShapes(const VorRect& rect, std::vector<b2Fixture*>& out, size_t maxCount) {
-    if (!world || maxCount == 0) return false;
+    if (!_world || maxCount == 0) return false;
     b2AABB box;
     box.lowerBound.Set(float(std::min(rect.x, rect.width) / scale),
                        float(std::min(rect.y, rect.height) / scale));
     box.upperBound.Set(float(std::max(rect.x, rect.width) / scale),
                        float(std::max(rect.y, rect.height) / scale));
     ShapeCollector collector(box, out, maxCount);
-    world->QueryAABB(&collector, box);
+    _world->QueryAABB(&collector, box);
     return collector.found() > 0;
 }
 
@@ -600,11 +579,11 @@ bool VorPhysicsManager::getObjectsUnderPoint(const VorPoint& p, std::vector<VorB
 }
 
 bool VorPhysicsManager::rayCast(const VorPoint& p1, const VorPoint& p2, VorRayHit* hit, const VorType* type) {
-    if (!world) return false;
+    if (!_world) return false;
     b2Vec2 a(float(p1.x / scale), float(p1.y / scale)), b(float(p2.x / scale), float(p2.y / scale));
     if ((b - a).LengthSquared() <= 0) return false;
     FirstHit first(type);
-    world->RayCast(&first, a, b);
+    _world->RayCast(&first, a, b);
     if (!first.shape) return false;
     if (hit) {
         hit->shape = first.shape;
@@ -631,4 +610,126 @@ double VorPhysicsManager::shapeDistance(const b2Fixture* a, const b2Fixture* b, 
     if (pointA) pointA->setPoint(output.pointA.x * scale, output.pointA.y * scale);
     if (pointB) pointB->setPoint(output.pointB.x * scale, output.pointB.y * scale);
     return output.distance * scale;
+}
+
+void VorPhysicsManager::removeBody(VorBody* body) {
+    if (!_world) {
+        noWorld("removeBody");
+        return;
+    }
+    if (body && body->_body) removeEngineBody(body->_body);
+}
+
+void VorPhysicsManager::removeJoint(VorJoint* joint) {
+    if (!_world) {
+        noWorld("removeJoint");
+        return;
+    }
+    if (joint && joint->_joint) removeEngineJoint(joint->_joint);
+}
+
+std::shared_ptr<b2JointDef> VorPhysicsManager::engineDef(const VorJointDef& def) const {
+    auto engineBody = [&](VorBody* b) -> b2Body* { return b ? b->_body : _ground; };
+    b2Body* a = engineBody(def.bodyA);
+    b2Body* b = engineBody(def.bodyB);
+    const uintptr_t owner = reinterpret_cast<uintptr_t>(def.joint);
+    auto point = [&](const VorPoint& p) { return b2Vec2(float(p.x / scale), float(p.y / scale)); };
+    if (def.type == VorJointDef::Type::Gear) {
+        b2Joint* j1 = def.joint1 ? def.joint1->_joint : nullptr;
+        b2Joint* j2 = def.joint2 ? def.joint2->_joint : nullptr;
+        auto coupled = [](const b2Joint* j) {
+            return j && (j->GetType() == e_revoluteJoint || j->GetType() == e_prismaticJoint);
+        };
+        if (!coupled(j1) || !coupled(j2)) {
+            VorG::log("VorPhysicsManager::addJoint() - A gear joint needs two revolute or prismatic joints.",
+                      2);
+            return nullptr;
+        }
+        auto gear = std::make_shared<b2GearJointDef>();
+        gear->joint1 = j1;
+        gear->joint2 = j2;
+        gear->bodyA = j1->GetBodyB();
+        gear->bodyB = j2->GetBodyB();
+        gear->ratio = float(def.ratio);
+        gear->collideConnected = def.collideConnected;
+        gear->userData.pointer = owner;
+        return gear;
+    }
+    if (!a || !b) {
+        VorG::log("VorPhysicsManager::addJoint() - Both bodies need an engine body to be joined.", 2);
+        return nullptr;
+    }
+    constexpr double DEG = 3.14159265358979323846 / 180;
+    switch (def.type) {
+    case VorJointDef::Type::Revolute: {
+        auto r = std::make_shared<b2RevoluteJointDef>();
+        r->Initialize(a, b, point(def.anchor));
+        r->enableMotor = def.enableMotor;
+        r->motorSpeed = float(def.motorSpeed);
+        r->maxMotorTorque = float(def.maxMotorTorque);
+        r->enableLimit = def.enableLimit;
+        r->lowerAngle = float(def.lowerLimit * DEG);
+        r->upperAngle = float(def.upperLimit * DEG);
+        r->collideConnected = def.collideConnected;
+        r->userData.pointer = owner;
+        return r;
+    }
+    case VorJointDef::Type::Prismatic: {
+        auto p = std::make_shared<b2PrismaticJointDef>();
+        p->Initialize(a, b, point(def.anchor), b2Vec2(float(def.axis.x), float(def.axis.y)));
+        p->enableMotor = def.enableMotor;
+        p->motorSpeed = float(def.motorSpeed);
+        p->maxMotorForce = float(def.maxMotorForce);
+        p->enableLimit = def.enableLimit;
+        p->lowerTranslation = float(def.lowerLimit / scale);
+        p->upperTranslation = float(def.upperLimit / scale);
+        p->collideConnected = def.collideConnected;
+        p->userData.pointer = owner;
+        return p;
+    }
+    case VorJointDef::Type::Distance: {
+        auto d = std::make_shared<b2DistanceJointDef>();
+        d->Initialize(a, b, point(def.anchor), point(def.anchorB));
+        if (def.length >= 0) d->length = float(def.length / scale);
+        if (def.frequencyHz > 0) {
+            // A spring toward the rest length, free to stretch and squash.
+            b2LinearStiffness(d->stiffness, d->damping, float(def.frequencyHz), float(def.dampingRatio), a,
+                              b);
+            d->minLength = 0;
+            d->maxLength = 10000;
+        } else {
+            d->minLength = d->maxLength = d->length;
+        }
+        d->collideConnected = def.collideConnected;
+        d->userData.pointer = owner;
+        return d;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool VorPhysicsManager::addJoint(const VorJointDef& def, const void* owner,
+                                 std::function<void(bool)> callback) {
+    if (!_world) {
+        noWorld("addJoint");
+        return false;
+    }
+    std::shared_ptr<b2JointDef> engine = engineDef(def);
+    if (!engine) {
+        if (callback) callback(false);
+        return false;
+    }
+    VorJoint* taker = def.joint;
+    if (taker && taker->_joint) {
+        VorG::log("VorPhysicsManager::addJoint() - The joint object holds an engine joint already.", 2);
+        if (callback) callback(false);
+        return false;
+    }
+    b2Joint* made =
+        addEngineJoint(*engine, owner ? owner : taker, [taker, callback = std::move(callback)](b2Joint* j) {
+            if (j && taker) taker->_joint = j;
+            if (callback) callback(j != nullptr);
+        });
+    return made != nullptr;
 }

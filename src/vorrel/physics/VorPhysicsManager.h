@@ -8,8 +8,11 @@
 //
 // The user data of engine bodies and shapes belongs to the bridge: it is the
 // owning VorBody or 0. That of engine joints is the owning VorJoint or 0.
+// The engine's own objects stay inside the bridge (VorBridge.h): callers name
+// bodies by their VorBody and joints by their VorJoint or a VorJointDef.
 #include "vorrel/VorPoint.h"
 #include "vorrel/VorRect.h"
+#include "vorrel/physics/VorJointDef.h"
 
 #include <cstddef>
 #include <functional>
@@ -40,7 +43,6 @@ public:
     VorPhysicsManager(const VorPhysicsManager&) = delete;
     VorPhysicsManager& operator=(const VorPhysicsManager&) = delete;
 
-    b2World* world = nullptr;
     int iterations = 15; // solver iterations (velocity and position) per step
     double step = 0.025; // seconds simulated by one update, whatever the frame time
     double scale = 30;   // pixels per metre
@@ -58,6 +60,8 @@ public:
     VorPoint& gravity() { return _gravity; }
     void setGravity(const VorPoint& g);
 
+    // True between create and free.
+    bool hasWorld() const { return _world != nullptr; }
     // Makes the world; without a listener or filter the framework's own are used.
     // The given ones are not owned and must outlive the world. Pause is kept.
     void create(VorContactManager* listener = nullptr, VorContactFilter* filter = nullptr);
@@ -68,20 +72,19 @@ public:
     // itself destroys bodies or joints. Requests made then are postponed.
     bool isLocked() const;
 
-    // The new body, or null when postponed (or without a world). A postponed
-    // request is carried out at the start of a later frame, one per frame in
-    // order; the callback then gets the body, or null when the request was
-    // dropped (a world clear, or cancelRequests of the owner).
-    b2Body* addBody(const b2BodyDef& def, const void* owner = nullptr,
-                    std::function<void(b2Body*)> callback = {});
-    // Destroys the body now or postponed; its VorBody's `body` becomes null.
-    void removeBody(b2Body* body);
-    // As addBody. A postponed joint is dropped when one of its bodies goes first.
-    b2Joint* addJoint(const b2JointDef& def, const void* owner = nullptr,
-                      std::function<void(b2Joint*)> callback = {});
-    void removeJoint(b2Joint* joint);
-    // Calls fn(true) now, or postponed like a body request when the world is
-    // locked; fn(false) when the postponed call is dropped instead.
+    // Destroys the body's engine body now or postponed; its `body` is gone at once
+    // when the world is not locked, else when the request runs. Nothing without one.
+    void removeBody(VorBody* body);
+    // Makes the joint now, or postponed while the world is locked (carried out at
+    // the start of a later frame, one request per frame in order). True when made
+    // now. The engine joint goes to def.joint when one is given; the callback gets
+    // true once it is made, false when the request fails or is dropped (a world
+    // clear, cancelRequests of the owner, one of its bodies or joints destroyed
+    // first). The owner defaults to def.joint.
+    bool addJoint(const VorJointDef& def, const void* owner = nullptr,
+                  std::function<void(bool made)> callback = {});
+    // Destroys the joint's engine joint now or postponed; nothing without one.
+    void removeJoint(VorJoint* joint);
     void runUnlocked(const void* owner, std::function<void(bool run)> fn);
     // Runs fn with the world marked busy, so that requests from the contact
     // notices it causes (shapes or bodies destroyed) are postponed.
@@ -97,16 +100,6 @@ public:
     void clearWorld(bool recreate = true);
     // Destroys every body and drops the world.
     void free();
-
-    // The world's static body at the origin, for joints to the world.
-    b2Body* groundBody() const { return _ground; }
-    // A spring between two bodies: anchors in world pixels, rest length in pixels
-    // (negative: the anchors' current distance), frequency in hertz.
-    b2Joint* addDistanceJoint(b2Body* a, b2Body* b, const VorPoint& anchorA, const VorPoint& anchorB,
-                              double length = -1, double frequencyHz = 0, double dampingRatio = 0,
-                              const void* owner = nullptr, std::function<void(b2Joint*)> callback = {});
-
-    void setDebugDraw(b2Draw* d);
 
     // Appends the VorBody of every shape whose bounding box overlaps the rectangle
     // (corners left, top, right, bottom in pixels), once per shape, at most 1024
@@ -125,15 +118,32 @@ public:
     // Shortest distance between two shapes in pixels, with the closest points.
     double shapeDistance(const b2Fixture* a, const b2Fixture* b, VorPoint* pointA = nullptr,
                          VorPoint* pointB = nullptr) const;
-    // The VorBody owning an engine shape or body, or null.
+    // The VorBody owning a shape, or null.
     static VorBody* bodyOf(const b2Fixture* shape);
-    static VorBody* bodyOf(const b2Body* body);
 
     VorRect _worldBounds{-5000, -5000, 5000, 5000};
 
 private:
     struct Request;
+    friend class VorBody;
+    friend class VorBridge;
+    friend class VorJoint;
+    friend class VorPhysicsDrawer;
     friend class VorWorldCallbacks;
+
+    static VorBody* bodyOf(const b2Body* body);
+    // The engine-level requests behind the framework's, postponed the same way:
+    // the new engine object, or null when postponed or without a world.
+    b2Body* addEngineBody(const b2BodyDef& def, const void* owner = nullptr,
+                          std::function<void(b2Body*)> callback = {});
+    void removeEngineBody(b2Body* body);
+    b2Joint* addEngineJoint(const b2JointDef& def, const void* owner = nullptr,
+                            std::function<void(b2Joint*)> callback = {});
+    void removeEngineJoint(b2Joint* joint);
+    // The engine definition of def, or null (reported) when a body or joint it
+    // names has no engine object.
+    std::shared_ptr<b2JointDef> engineDef(const VorJointDef& def) const;
+    void setDebugDraw(b2Draw* d);
 
     void postpone(Request&& r);
     void runNextRequest();
@@ -146,6 +156,7 @@ private:
     void freezeOutside();
     void jointDestroyedWithBody(b2Joint* joint);
 
+    b2World* _world = nullptr;
     VorPoint _gravity{0, 9.81};
     double _boundsLeft = 0, _boundsTop = 0, _boundsRight = 0, _boundsBottom = 0; // metres, of the world
     b2Body* _ground = nullptr;

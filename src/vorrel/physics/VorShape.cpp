@@ -33,7 +33,7 @@ b2Fixture* VorShape::makeShape(VorBody* b) {
     _parent = b;
     if (_width <= 0) _width = 20;
     if (_height <= 0) _height = 20;
-    if (!b || !b->body || !b->manager) return nullptr;
+    if (!b || !b->_body || !b->manager) return nullptr;
     const double s = b->manager->scale;
 
     b2PolygonShape polygon;
@@ -84,7 +84,7 @@ b2Fixture* VorShape::makeShape(VorBody* b) {
     // The contact filter decides on the full sets; these only keep the low bits visible.
     def.filter.categoryBits = low16(b->collisionType(), 0x0001);
     def.filter.maskBits = low16(b->collidesWithTypes(), 0xFFFF);
-    return b->body->CreateFixture(&def);
+    return b->_body->CreateFixture(&def);
 }
 
 void VorShape::updateShapes() {

@@ -4,6 +4,7 @@
 #include "vorrel/VorG.h"
 #include "vorrel/VorProcessor.h"
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorContact.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorShape.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,7 +80,9 @@ protected:
         return b;
     }
 
-    int engineBodies() const { return physics->world ? physics->world->GetBodyCount() : 0; }
+    int engineBodies() const {
+        return VorBridge::world(*physics) ? VorBridge::world(*physics)->GetBodyCount() : 0;
+    }
 
     bool logged(const std::string& text) const {
         for (auto& l : logs)

@@ -7,7 +7,7 @@ namespace {
 using VorBodyTest = PhysicsTest;
 
 const b2PolygonShape* polygonOf(const VorBody& b) {
-    return static_cast<const b2PolygonShape*>(b.body->GetFixtureList()->GetShape());
+    return static_cast<const b2PolygonShape*>(VorBridge::body(b)->GetFixtureList()->GetShape());
 }
 
 TEST_F(VorBodyTest, ShapeSizesArePixelsAndHalvesInTheEngine) {
@@ -23,7 +23,7 @@ TEST_F(VorBodyTest, ShapeSizesArePixelsAndHalvesInTheEngine) {
 
 TEST_F(VorBodyTest, ShapeKinds) {
     auto circle = make(0, 0, VorShape::CIRCLE, 30, 30);
-    auto* c = static_cast<const b2CircleShape*>(circle->body->GetFixtureList()->GetShape());
+    auto* c = static_cast<const b2CircleShape*>(VorBridge::body(*circle)->GetFixtureList()->GetShape());
     EXPECT_NEAR(c->m_radius, 0.5, 1e-6);
 
     auto oriented = std::make_shared<VorShape>();
@@ -39,9 +39,9 @@ TEST_F(VorBodyTest, ShapeKinds) {
     VorBody b;
     b.setShapes({oriented, polygon});
     b.create();
-    ASSERT_NE(b.body, nullptr);
+    ASSERT_NE(VorBridge::body(b), nullptr);
     b2MassData mass;
-    b.body->GetMassData(&mass);
+    VorBridge::body(b)->GetMassData(&mass);
     EXPECT_NEAR(mass.mass, 2 + 0.5, 1e-4); // a 2 x 1 m box and half of a 1 m square
     EXPECT_EQ(polygon->_parent, &b);
 }
@@ -57,18 +57,18 @@ TEST_F(VorBodyTest, AnUnusablePolygonIsLoggedAndLeftOut) {
     VorBody b;
     b.setShapes({line, two});
     b.create();
-    EXPECT_EQ(b.body->GetFixtureList(), nullptr);
+    EXPECT_EQ(VorBridge::body(b)->GetFixtureList(), nullptr);
     EXPECT_TRUE(logged("VorShape::makeShape() - The polygon's vertices enclose no area."));
     EXPECT_TRUE(logged("VorShape::makeShape() - A polygon needs 3 to 8 vertices, this one has 1."));
 }
 
 TEST_F(VorBodyTest, DensityOfALivingBodyRebuildsItsShapesAndMass) {
     auto b = make(0, 0, VorShape::BOX, 30, 30);
-    EXPECT_NEAR(b->body->GetMass(), 1, 1e-5);
+    EXPECT_NEAR(VorBridge::body(*b)->GetMass(), 1, 1e-5);
     b->shapes()[0]->setDensity(3);
     EXPECT_EQ(b->firstShape()->GetDensity(), 3);
     EXPECT_EQ(b->firstShape()->GetNext(), nullptr);
-    EXPECT_NEAR(b->body->GetMass(), 3, 1e-5);
+    EXPECT_NEAR(VorBridge::body(*b)->GetMass(), 3, 1e-5);
 }
 
 TEST_F(VorBodyTest, ABodyThatCannotMoveStaysWhateverHitsIt) {
@@ -81,7 +81,7 @@ TEST_F(VorBodyTest, ABodyThatCannotMoveStaysWhateverHitsIt) {
     EXPECT_EQ(wall->x, 0);
     EXPECT_EQ(wall->y, 0);
     wall->setCanMove(true); // released: falls with the mass of its shape
-    EXPECT_NEAR(wall->body->GetMass(), 1, 1e-5);
+    EXPECT_NEAR(VorBridge::body(*wall)->GetMass(), 1, 1e-5);
     frame(5);
     wall->update();
     EXPECT_GT(wall->y, 0);
@@ -95,22 +95,24 @@ TEST_F(VorBodyTest, ABodyThatCannotRotateKeepsItsAngle) {
     b->angle = 12;
     b->y = 60;
     b->create();
-    const float made = b->body->GetAngle();
+    const float made = VorBridge::body(*b)->GetAngle();
     EXPECT_NEAR(made, 12 * std::numbers::pi / 180, 1e-6);
     VorPoint corner(10, 50);
     b->applyImpulse(VorPoint(30, 0), &corner);
     frame(30); // lands on one corner and slides
     b->update();
     EXPECT_EQ(b->angle, 12);
-    EXPECT_EQ(b->body->GetAngle(), made);
+    EXPECT_EQ(VorBridge::body(*b)->GetAngle(), made);
 }
 
 TEST_F(VorBodyTest, AnglesKeepTheirSignWithinOneTurn) {
     auto b = make(0, 0);
-    b->body->SetTransform(b->body->GetPosition(), float(-450 * std::numbers::pi / 180));
+    VorBridge::body(*b)->SetTransform(VorBridge::body(*b)->GetPosition(),
+                                      float(-450 * std::numbers::pi / 180));
     b->update();
     EXPECT_NEAR(b->angle, -90, 1e-4);
-    b->body->SetTransform(b->body->GetPosition(), float(400 * std::numbers::pi / 180));
+    VorBridge::body(*b)->SetTransform(VorBridge::body(*b)->GetPosition(),
+                                      float(400 * std::numbers::pi / 180));
     b->update();
     EXPECT_NEAR(b->angle, 40, 1e-4);
 }
@@ -119,12 +121,12 @@ TEST_F(VorBodyTest, UnitsAtTheBoundary) {
     physics->setGravity(VorPoint(0, 0));
     auto b = make(0, 0, VorShape::BOX, 30, 30); // 1 kg
     b->applyImpulse(VorPoint(300, 0));
-    EXPECT_NEAR(b->body->GetLinearVelocity().x, 10, 1e-5);
+    EXPECT_NEAR(VorBridge::body(*b)->GetLinearVelocity().x, 10, 1e-5);
     EXPECT_NEAR(b->getVelocity().x, 300, 1e-3);
     b->setVelocity(VorPoint(60, -30));
-    EXPECT_NEAR(b->body->GetLinearVelocity().y, -1, 1e-6);
+    EXPECT_NEAR(VorBridge::body(*b)->GetLinearVelocity().y, -1, 1e-6);
     b->setAngularVelocity(2);
-    EXPECT_EQ(b->body->GetAngularVelocity(), 2);
+    EXPECT_EQ(VorBridge::body(*b)->GetAngularVelocity(), 2);
     frame();
     b->update();
     EXPECT_NEAR(b->x, 60 * 0.025, 1e-4);
@@ -135,9 +137,9 @@ TEST_F(VorBodyTest, SetTransformMovesTheBodyAndKeepsItsVelocity) {
     auto b = make(0, 0);
     b->setVelocity(VorPoint(90, 0));
     b->setTransform(300, -60, 90);
-    EXPECT_NEAR(b->body->GetPosition().x, 10, 1e-6);
-    EXPECT_NEAR(b->body->GetAngle(), std::numbers::pi / 2, 1e-6);
-    EXPECT_NEAR(b->body->GetLinearVelocity().x, 3, 1e-6);
+    EXPECT_NEAR(VorBridge::body(*b)->GetPosition().x, 10, 1e-6);
+    EXPECT_NEAR(VorBridge::body(*b)->GetAngle(), std::numbers::pi / 2, 1e-6);
+    EXPECT_NEAR(VorBridge::body(*b)->GetLinearVelocity().x, 3, 1e-6);
     b->update();
     EXPECT_NEAR(b->x, 300, 1e-4);
     EXPECT_NEAR(b->angle, 90, 1e-4);
@@ -166,7 +168,7 @@ TEST_F(VorBodyTest, ResetNeverLeavesTheOldBodyBehind) {
     const int count = engineBodies();
     b->reset(50, 0);
     EXPECT_EQ(engineBodies(), count);
-    EXPECT_NEAR(b->body->GetPosition().x, 50.0 / 30, 1e-6);
+    EXPECT_NEAR(VorBridge::body(*b)->GetPosition().x, 50.0 / 30, 1e-6);
 }
 
 TEST_F(VorBodyTest, CreateWithoutAManagerIsLogged) {
@@ -174,7 +176,7 @@ TEST_F(VorBodyTest, CreateWithoutAManagerIsLogged) {
     VorBody b;
     b.create();
     EXPECT_FALSE(b.exists);
-    EXPECT_EQ(b.body, nullptr);
+    EXPECT_EQ(VorBridge::body(b), nullptr);
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.back().second, 2);
 }
@@ -204,9 +206,9 @@ TEST_F(VorBodyTest, SettingsDuringAStepTakeEffectAfterIt) {
     };
     while (crate->onAdd)
         frame();
-    EXPECT_EQ(crate->body->GetType(), b2_dynamicBody);
+    EXPECT_EQ(VorBridge::body(*crate)->GetType(), b2_dynamicBody);
     frame(2);
-    EXPECT_EQ(crate->body->GetType(), b2_staticBody);
+    EXPECT_EQ(VorBridge::body(*crate)->GetType(), b2_staticBody);
     EXPECT_NEAR(polygonOf(*crate)->m_vertices[2].x, 20.0 / 30, 1e-6);
 }
 

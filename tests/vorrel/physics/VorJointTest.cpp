@@ -14,7 +14,7 @@ TEST_F(VorJointTest, LimitsReachTheEngineInRadiansAndMetres) {
     r.setLowerLimit(-30);
     r.setUpperLimit(45);
     r.create(a.get(), b.get());
-    auto* rj = static_cast<b2RevoluteJoint*>(r.joint);
+    auto* rj = static_cast<b2RevoluteJoint*>(VorBridge::joint(r));
     ASSERT_NE(rj, nullptr);
     EXPECT_NEAR(rj->GetLowerLimit(), -0.5236, 1e-4);
     EXPECT_NEAR(rj->GetUpperLimit(), 0.7854, 1e-4);
@@ -33,7 +33,7 @@ TEST_F(VorJointTest, LimitsReachTheEngineInRadiansAndMetres) {
     p.setUpperLimit(90);
     p.x = 100;
     p.create(a.get(), c.get());
-    auto* pj = static_cast<b2PrismaticJoint*>(p.joint);
+    auto* pj = static_cast<b2PrismaticJoint*>(VorBridge::joint(p));
     ASSERT_NE(pj, nullptr);
     EXPECT_EQ(pj->GetLowerLimit(), 0);
     EXPECT_NEAR(pj->GetUpperLimit(), 3, 1e-6);
@@ -59,8 +59,8 @@ TEST_F(VorJointTest, ReactionForceOfAHangingBody) {
     VorJoint hook;
     hook.x = 0;
     hook.y = 15; // the top edge of the box
-    hook.createA(physics->groundBody(), box->body);
-    ASSERT_NE(hook.joint, nullptr);
+    hook.create(nullptr, box.get());
+    ASSERT_NE(VorBridge::joint(hook), nullptr);
     EXPECT_EQ(hook.body1, nullptr);
     EXPECT_EQ(hook.body2, box.get());
     frame(40);
@@ -86,13 +86,13 @@ TEST_F(VorJointTest, AJointDestroyedWithItsBodyIsReported) {
     auto b = make(30, 0);
     VorJoint j;
     j.create(a.get(), b.get());
-    ASSERT_NE(j.joint, nullptr);
+    ASSERT_NE(VorBridge::joint(j), nullptr);
     VorJoint* reported = nullptr;
     physics->jointRemoved = [&](VorJoint* gone) { reported = gone; };
     a->kill();
-    EXPECT_EQ(j.joint, nullptr);
+    EXPECT_EQ(VorBridge::joint(j), nullptr);
     EXPECT_EQ(reported, &j);
-    EXPECT_EQ(physics->world->GetJointCount(), 0);
+    EXPECT_EQ(VorBridge::world(*physics)->GetJointCount(), 0);
 }
 
 TEST_F(VorJointTest, ARemovalQueuedForAJointThatWentWithItsBodyIsDropped) {
@@ -103,7 +103,7 @@ TEST_F(VorJointTest, ARemovalQueuedForAJointThatWentWithItsBodyIsDropped) {
     j.create(crate.get(), other.get());
     crate->onAdd = [&](const VorContact&) {
         crate->onAdd = nullptr;
-        physics->removeJoint(j.joint);
+        physics->removeJoint(&j);
     };
     while (crate->onAdd)
         frame();
@@ -111,7 +111,7 @@ TEST_F(VorJointTest, ARemovalQueuedForAJointThatWentWithItsBodyIsDropped) {
     other->kill();
     EXPECT_EQ(physics->postponedCount(), 0u);
     frame(2);
-    EXPECT_EQ(physics->world->GetJointCount(), 0);
+    EXPECT_EQ(VorBridge::world(*physics)->GetJointCount(), 0);
 }
 
 TEST_F(VorJointTest, KillForgetsTheJointAndBodiesButLeavesTheEngineJoint) {
@@ -119,19 +119,18 @@ TEST_F(VorJointTest, KillForgetsTheJointAndBodiesButLeavesTheEngineJoint) {
     auto b = make(30, 0);
     VorJoint j;
     j.create(a.get(), b.get());
-    b2Joint* engine = j.joint;
-    physics->removeJoint(engine);
-    EXPECT_EQ(j.joint, nullptr);
+    physics->removeJoint(&j);
+    EXPECT_EQ(VorBridge::joint(j), nullptr);
     j.create(a.get(), b.get());
     j.kill();
-    EXPECT_EQ(j.joint, nullptr);
+    EXPECT_EQ(VorBridge::joint(j), nullptr);
     EXPECT_EQ(j.body1, nullptr);
     EXPECT_FALSE(j.exists);
-    EXPECT_EQ(physics->world->GetJointCount(), 1);
+    EXPECT_EQ(VorBridge::world(*physics)->GetJointCount(), 1);
     j.create(a.get(), b.get()); // made again from the pool
     EXPECT_TRUE(j.exists);
     EXPECT_FALSE(j.dead);
-    EXPECT_NE(j.joint, nullptr);
+    EXPECT_NE(VorBridge::joint(j), nullptr);
 }
 
 TEST_F(VorJointTest, CopyAttrCopiesMotorAndLimits) {

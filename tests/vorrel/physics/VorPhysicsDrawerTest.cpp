@@ -28,7 +28,7 @@ TEST_F(VorPhysicsDrawerTest, DrawsASmallSceneIntoABitmap) {
         if (previous)
             j->create(previous, bodies.back().get());
         else
-            j->createA(physics->groundBody(), bodies.back()->body);
+            j->create(nullptr, bodies.back().get());
         joints.push_back(std::move(j));
         previous = bodies.back().get();
     }

@@ -30,7 +30,7 @@ TEST_F(VorPhysicsManagerTest, GravityChangesAtOnceBoundsOnlyAtTheNextCreate) {
     physics->setBounds(-1, -1, 1, 1);
     frame();
     b->update();
-    EXPECT_TRUE(b->body->IsEnabled()); // the old bounds hold
+    EXPECT_TRUE(VorBridge::body(*b)->IsEnabled()); // the old bounds hold
 }
 
 TEST_F(VorPhysicsManagerTest, ABodyAddedDuringAStepExistsFromTheNextFrame) {
@@ -43,7 +43,8 @@ TEST_F(VorPhysicsManagerTest, ABodyAddedDuringAStepExistsFromTheNextFrame) {
     crate->onAdd = [&](const VorContact&) {
         if (!returned.empty()) return;
         for (int i = 0; i < 3; ++i)
-            returned.push_back(physics->addBody(def, this, [&](b2Body* b) { made += b != nullptr; }));
+            returned.push_back(
+                VorBridge::addBody(*physics, def, this, [&](b2Body* b) { made += b != nullptr; }));
     };
     const int before = engineBodies();
     int frames = 0;
@@ -77,11 +78,11 @@ TEST_F(VorPhysicsManagerTest, AVorBodyMadeDuringAStepGetsItsBodyLater) {
     };
     while (!later->exists)
         frame();
-    EXPECT_EQ(later->body, nullptr);
+    EXPECT_EQ(VorBridge::body(*later), nullptr);
     frame();
-    ASSERT_NE(later->body, nullptr);
-    EXPECT_NE(later->body->GetFixtureList(), nullptr);
-    EXPECT_EQ(VorPhysicsManager::bodyOf(later->body), later.get());
+    ASSERT_NE(VorBridge::body(*later), nullptr);
+    EXPECT_NE(VorBridge::body(*later)->GetFixtureList(), nullptr);
+    EXPECT_EQ(VorBridge::bodyOf(VorBridge::body(*later)), later.get());
     // Killed again before a postponed body arrives: nothing is made.
     later->kill();
     crate->onAdd = [&](const VorContact&) {
@@ -94,7 +95,7 @@ TEST_F(VorPhysicsManagerTest, AVorBodyMadeDuringAStepGetsItsBodyLater) {
     const int count = engineBodies();
     frame(60);
     EXPECT_EQ(engineBodies(), count);
-    EXPECT_EQ(later->body, nullptr);
+    EXPECT_EQ(VorBridge::body(*later), nullptr);
 }
 
 TEST_F(VorPhysicsManagerTest, RemovalDuringAStepIsPostponedAndDropsAJointRequestOfThatBody) {
@@ -107,8 +108,9 @@ TEST_F(VorPhysicsManagerTest, RemovalDuringAStepIsPostponedAndDropsAJointRequest
     crate->onAdd = [&](const VorContact&) {
         if (jointCallbacks) return;
         b2RevoluteJointDef def;
-        def.Initialize(crate->body, other->body, crate->body->GetPosition());
-        jointReturned = physics->addJoint(def, this, [&](b2Joint* j) {
+        def.Initialize(VorBridge::body(*crate), VorBridge::body(*other),
+                       VorBridge::body(*crate)->GetPosition());
+        jointReturned = VorBridge::addJoint(*physics, def, this, [&](b2Joint* j) {
             ++jointCallbacks;
             jointMade = j;
         });
@@ -119,11 +121,55 @@ TEST_F(VorPhysicsManagerTest, RemovalDuringAStepIsPostponedAndDropsAJointRequest
     EXPECT_EQ(jointReturned, nullptr);
     crate->onAdd = nullptr;
     other->kill(); // not locked: removed at once, the joint waiting for it is dropped
-    EXPECT_EQ(other->body, nullptr);
+    EXPECT_EQ(VorBridge::body(*other), nullptr);
     EXPECT_EQ(jointMade, nullptr);
     EXPECT_EQ(physics->postponedCount(), 0u);
     frame(3);
-    EXPECT_EQ(physics->world->GetJointCount(), 0);
+    EXPECT_EQ(VorBridge::world(*physics)->GetJointCount(), 0);
+}
+
+// A gear joint asked for inside a step couples two joints; when one of them is
+// destroyed before the request runs, the gear is dropped instead of being made
+// against the destroyed joint.
+TEST_F(VorPhysicsManagerTest, AQueuedGearJointIsDroppedWhenOneOfItsJointsGoesFirst) {
+    for (bool destroyFirst : {false, true}) {
+        SCOPED_TRACE(destroyFirst ? "joint destroyed first" : "both joints kept");
+        auto floor = make(0, 100, VorShape::BOX, 400, 20, false);
+        auto wheel = make(0, 70);
+        auto other = make(100, 0);
+        VorJoint axle1, axle2; // a slide that lets the wheel fall onto the floor, and a pivot
+        axle1.setKind(VorJoint::PRISMATIC);
+        axle1.setRotation(0);
+        axle1.x = wheel->x;
+        axle1.y = wheel->y;
+        axle1.create(nullptr, wheel.get());
+        axle2.x = other->x;
+        axle2.y = other->y;
+        axle2.create(nullptr, other.get());
+        ASSERT_TRUE(axle1.hasJoint() && axle2.hasJoint());
+        int asked = 0;
+        std::optional<bool> made;
+        wheel->onAdd = [&](const VorContact&) {
+            if (asked++) return;
+            VorJointDef gear;
+            gear.type = VorJointDef::Type::Gear;
+            gear.joint1 = &axle1;
+            gear.joint2 = &axle2;
+            gear.ratio = 2;
+            EXPECT_FALSE(physics->addJoint(gear, this, [&](bool m) { made = m; }));
+        };
+        for (int i = 0; i < 200 && !asked; ++i)
+            frame();
+        ASSERT_GT(asked, 0);
+        EXPECT_FALSE(made.has_value());
+        if (destroyFirst) physics->removeJoint(&axle1);
+        wheel->onAdd = nullptr;
+        frame(3);
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ(*made, !destroyFirst);
+        EXPECT_EQ(VorBridge::world(*physics)->GetJointCount(), destroyFirst ? 1 : 3);
+        physics->clearWorld();
+    }
 }
 
 TEST_F(VorPhysicsManagerTest, ClearingTheWorldLeavesNothingBehind) {
@@ -133,26 +179,26 @@ TEST_F(VorPhysicsManagerTest, ClearingTheWorldLeavesNothingBehind) {
     VorJoint j1, j2;
     j1.x = 20;
     j1.create(a.get(), b.get());
-    j2.createA(physics->groundBody(), c->body);
-    ASSERT_NE(j1.joint, nullptr);
-    ASSERT_NE(j2.joint, nullptr);
+    j2.create(nullptr, c.get());
+    ASSERT_NE(VorBridge::joint(j1), nullptr);
+    ASSERT_NE(VorBridge::joint(j2), nullptr);
     std::vector<VorJoint*> reported;
     physics->jointRemoved = [&](VorJoint* j) { reported.push_back(j); };
 
     physics->clearWorld();
-    EXPECT_NE(physics->world, nullptr);
+    EXPECT_NE(VorBridge::world(*physics), nullptr);
     EXPECT_EQ(engineBodies(), 1); // the new world's ground body
-    EXPECT_EQ(physics->world->GetJointCount(), 0);
+    EXPECT_EQ(VorBridge::world(*physics)->GetJointCount(), 0);
     for (VorBody* v : {a.get(), b.get(), c.get()})
-        EXPECT_EQ(v->body, nullptr);
-    EXPECT_EQ(j1.joint, nullptr);
-    EXPECT_EQ(j2.joint, nullptr);
+        EXPECT_EQ(VorBridge::body(*v), nullptr);
+    EXPECT_EQ(VorBridge::joint(j1), nullptr);
+    EXPECT_EQ(VorBridge::joint(j2), nullptr);
     EXPECT_EQ(reported.size(), 2u);
-    EXPECT_EQ(physics->world->GetGravity().y, 20);
+    EXPECT_EQ(VorBridge::world(*physics)->GetGravity().y, 20);
     // Objects build new bodies when made again, and a kill afterwards removes only those.
     a->kill();
     a->create();
-    ASSERT_NE(a->body, nullptr);
+    ASSERT_NE(VorBridge::body(*a), nullptr);
     frame();
     a->kill();
     EXPECT_EQ(engineBodies(), 1);
@@ -166,7 +212,7 @@ TEST_F(VorPhysicsManagerTest, AClearKeepsTheListenerAndDropsRequestsOfTheOldWorl
     crate->onAdd = [&](const VorContact&) {
         if (asked) return;
         asked = true;
-        physics->addBody(def);
+        VorBridge::addBody(*physics, def);
     };
     while (!asked)
         frame();
@@ -188,10 +234,10 @@ TEST_F(VorPhysicsManagerTest, AClearAskedDuringAStepRunsLater) {
     crate->onAdd = [&](const VorContact&) { physics->clearWorld(false); };
     while (physics->postponedCount() == 0)
         frame();
-    EXPECT_NE(crate->body, nullptr);
+    EXPECT_NE(VorBridge::body(*crate), nullptr);
     crate->onAdd = nullptr;
     frame();
-    EXPECT_EQ(crate->body, nullptr);
+    EXPECT_EQ(VorBridge::body(*crate), nullptr);
     EXPECT_EQ(engineBodies(), 1); // the ground body stays with the world
 }
 
@@ -204,7 +250,7 @@ TEST_F(VorPhysicsManagerTest, AHookThatThrowsIsLoggedAndTheWorldGoesOn) {
     EXPECT_FALSE(physics->isLocked());
     crate->onAdd = nullptr;
     b2BodyDef def;
-    EXPECT_NE(physics->addBody(def), nullptr);
+    EXPECT_NE(VorBridge::addBody(*physics, def), nullptr);
 }
 
 TEST_F(VorPhysicsManagerTest, RequestsMadeByTheNoticesOfAClearAreDropped) {
@@ -217,12 +263,12 @@ TEST_F(VorPhysicsManagerTest, RequestsMadeByTheNoticesOfAClearAreDropped) {
         VorPhysicsManager* m = nullptr;
         b2Body* victim = nullptr;
         void removeContact(const VorContact&) override {
-            if (victim) m->removeBody(victim); // a body of the world that is going
+            if (victim) VorBridge::removeBody(*m, victim); // a body of the world that is going
         }
     };
     auto remover = make<Remover>(0, 40);
     remover->m = physics.get();
-    remover->victim = other->body;
+    remover->victim = VorBridge::body(*other);
     frame(20);
     physics->clearWorld();
     EXPECT_EQ(physics->postponedCount(), 0u);
@@ -232,9 +278,9 @@ TEST_F(VorPhysicsManagerTest, RequestsMadeByTheNoticesOfAClearAreDropped) {
 
 TEST_F(VorPhysicsManagerTest, RequestsWithoutAWorldAreLogged) {
     physics->free();
-    EXPECT_EQ(physics->world, nullptr);
+    EXPECT_EQ(VorBridge::world(*physics), nullptr);
     b2BodyDef def;
-    EXPECT_EQ(physics->addBody(def), nullptr);
+    EXPECT_EQ(VorBridge::addBody(*physics, def), nullptr);
     EXPECT_TRUE(logged("VorPhysicsManager::addBody() - The physics world has not been created."));
     physics->clearWorld();
     physics->free();
@@ -244,7 +290,7 @@ TEST_F(VorPhysicsManagerTest, RequestsWithoutAWorldAreLogged) {
 TEST_F(VorPhysicsManagerTest, FreeLeavesNoBackReference) {
     auto a = make(0, 0);
     physics->free();
-    EXPECT_EQ(a->body, nullptr);
+    EXPECT_EQ(VorBridge::body(*a), nullptr);
     physics->create();
     a->kill(); // must not reach the old body
     EXPECT_EQ(engineBodies(), 1);
@@ -260,11 +306,11 @@ TEST_F(VorPhysicsManagerTest, ABodyThatLeavesTheBoundsFreezes) {
     b->update();
     const double y = b->y;
     EXPECT_GT(y, 300);
-    EXPECT_FALSE(b->body->IsEnabled());
+    EXPECT_FALSE(VorBridge::body(*b)->IsEnabled());
     frame(10);
     b->update();
     EXPECT_EQ(b->y, y);
-    EXPECT_EQ(b->body->GetLinearVelocity().y, 0);
+    EXPECT_EQ(VorBridge::body(*b)->GetLinearVelocity().y, 0);
 }
 
 TEST_F(VorPhysicsManagerTest, QueryRectAppendsABodyOncePerShape) {
@@ -330,12 +376,24 @@ TEST_F(VorPhysicsManagerTest, ShapeDistanceInPixels) {
 TEST_F(VorPhysicsManagerTest, ASpringDistanceJointStretches) {
     auto a = make(0, 0, VorShape::BOX, 20, 20, false);
     auto b = make(0, 60);
-    b2Joint* spring = physics->addDistanceJoint(a->body, b->body, VorPoint(0, 0), VorPoint(0, 60), 60, 1, 1);
-    ASSERT_NE(spring, nullptr);
+    VorJointDef spring;
+    spring.type = VorJointDef::Type::Distance;
+    spring.bodyA = a.get();
+    spring.bodyB = b.get();
+    spring.anchorB.setPoint(0, 60);
+    spring.length = 60;
+    spring.frequencyHz = 1;
+    spring.dampingRatio = 1;
+    ASSERT_TRUE(physics->addJoint(spring));
     auto rigidB = make(100, 60);
     auto rigidA = make(100, 0, VorShape::BOX, 20, 20, false);
-    ASSERT_NE(physics->addDistanceJoint(rigidA->body, rigidB->body, VorPoint(100, 0), VorPoint(100, 60)),
-              nullptr);
+    VorJointDef rod;
+    rod.type = VorJointDef::Type::Distance;
+    rod.bodyA = rigidA.get();
+    rod.bodyB = rigidB.get();
+    rod.anchor.setPoint(100, 0);
+    rod.anchorB.setPoint(100, 60);
+    ASSERT_TRUE(physics->addJoint(rod));
     frame(60);
     b->update();
     rigidB->update();
