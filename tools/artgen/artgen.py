@@ -6,6 +6,7 @@ placeholder or hand-made. The game never runs it; its output is committed.
   artgen.py build [--out DIR]   write every clip and the manifest (default: assets/art)
   artgen.py check               regenerate into a temporary folder and compare byte for byte
   artgen.py verify [--dir DIR]  check the clips of a folder against its manifest
+  artgen.py scenes [--out DIR]  write a mock scene per world for clipview --scene
 """
 import argparse
 import json
@@ -19,6 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import catalogue  # noqa: E402
+import scenes  # noqa: E402
 import verify  # noqa: E402
 from rigs import barnacle, bosses, companion, effects, fixtures, guns, hero, hulk, items, lifts, misc, mutant, people, pickups, placeholder, professor, props, robot, rocks, skeleton, spider, tutorials, vehicles, weapons, wolf, world, zombie, zombie_bomb  # noqa: E402
 
@@ -137,6 +139,12 @@ def cmd_verify(args):
     return 0
 
 
+def cmd_scenes(args):
+    for path in scenes.write(args.out):
+        print("artgen: scene %s (render it with clipview --scene %s --out scene.png)" % (path, path))
+    return 0
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = p.add_subparsers(dest="cmd", required=True)
@@ -145,8 +153,10 @@ def main():
     sub.add_parser("check")
     v = sub.add_parser("verify")
     v.add_argument("--dir", default=ART)
+    s = sub.add_parser("scenes")
+    s.add_argument("--out", default=os.path.join(tempfile.gettempdir(), "artgen-scenes"))
     args = p.parse_args()
-    return {"build": cmd_build, "check": cmd_check, "verify": cmd_verify}[args.cmd](args)
+    return {"build": cmd_build, "check": cmd_check, "verify": cmd_verify, "scenes": cmd_scenes}[args.cmd](args)
 
 
 if __name__ == "__main__":

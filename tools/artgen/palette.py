@@ -44,19 +44,19 @@ class Material:
 
 # Hero
 SKIN = "#E8B48A"
-HAIR = "#4A3424"
-BOOTS = "#3A2F28"
+HAIR = "#B58867"
+BOOTS = "#A88A6C"
 GLOVES = "#2F2A25"
-BACKPACK = "#6A5A3A"
+BACKPACK = "#A78F5E"
 SUITS = {
-    "Green": "#5C7A3A",
+    "Green": "#769D4A",
     "Orange": "#D9822B",
-    "Gray": "#6D7378",
+    "Gray": "#8C9296",
 }
 SUIT_TRIM = "#E9E6DA"
 ARMOR_PLATES = ("#8A929A", "#B7C0C8")
 NAKED_VEST = "#D8D4C8"
-NAKED_SHORTS = "#3E4A5E"
+NAKED_SHORTS = "#8393AD"
 
 # Guns and tools
 GUN_METAL = "#3C4046"
@@ -66,18 +66,18 @@ WRENCH = "#9AA3AC"
 
 # Zombies
 ZOMBIE_SKIN = {"Blue": "#7E9CC0", "Green": "#8DB36A", "Orange": "#D49A5A"}
-ZOMBIE_RAGS = "#5B4E44"
+ZOMBIE_RAGS = "#A18E81"
 WOUND = "#4A2A2A"
 ZOMBIE_EYES = "#F5E97A"
 METAL_HELMET = "#8E969E"
-HULK_SKIN = "#7FA35A"
-HULK_SHADE = "#5A7A3E"
+HULK_SKIN = "#92BA68"
+HULK_SHADE = "#749E50"
 
 # Skeletons
 BONE = "#E6DFC8"
 BONE_LINE = "#3B352A"
 SWORD = "#AEB6BE"
-WOOD = "#8A5A32"
+WOOD = "#C08452"
 IRON_RIM = "#6E7378"
 
 # Blood (green is the default of the game, red the alternative)
@@ -101,3 +101,16 @@ TOXIC = ("#9BE04A", "#4E8A22", "#D6FF7A")
 HEALING = ("#7EE1A1", "#E8FFE8")
 GOLD = "#FFD24A"
 BRASS = "#D9B24A"
+
+# Worlds: the tones level art paints in (figures must stand out from "wall", the back wall behind
+# them; on the surface that is the line of near hills behind the road)
+WORLDS = {
+    "lab": dict(void="#10151C", dark="#1E2733", wall="#2C3846", light="#3E4C5E", solid="#56657A",
+                solid_shade="#3A4554", lip="#8C9BB0", accent="#E3B23C"),
+    "caves": dict(void="#0E0B09", dark="#241C17", wall="#3E3128", light="#5E4B3C", solid="#4A3A2E",
+                  solid_shade="#2E241D", lip="#8A745E", accent="#6E4A2B"),
+    "surface": dict(void="#2E3E63", dark="#6E6A8A", wall="#3A4456", light="#4A5570", solid="#6A4E35",
+                    solid_shade="#4A3625", lip="#A9C25A", accent="#D59A66"),
+    "base": dict(void="#111310", dark="#23261F", wall="#353930", light="#4E5346", solid="#6A6F62",
+                 solid_shade="#44483F", lip="#8E9482", accent="#4C5838"),
+}

@@ -93,5 +93,28 @@ class Catalogue(unittest.TestCase):
         self.assertEqual(a, b)
 
 
+class Worlds(unittest.TestCase):
+    def test_the_checker_measures_against_the_walls_the_scenes_paint(self):
+        import palette
+        import verify
+        self.assertEqual({w: v["wall"] for w, v in palette.WORLDS.items()}, verify.WORLD_WALLS)
+
+    def test_every_scene_names_clips_that_exist(self):
+        import scenes
+        table = catalogue.clips()
+        for world in palette_worlds():
+            with self.subTest(world):
+                lines = scenes.scene(world).splitlines()
+                self.assertTrue(lines[0].startswith("size "))
+                for line in lines:
+                    if line.startswith("clip "):
+                        self.assertIn(line.split()[1], table)
+
+
+def palette_worlds():
+    import palette
+    return sorted(palette.WORLDS)
+
+
 if __name__ == "__main__":
     unittest.main()

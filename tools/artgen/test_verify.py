@@ -57,5 +57,65 @@ class CheckClip(unittest.TestCase):
         self.assertIn((9.0, 8.0), pts)
 
 
+def figure(*rects):
+    """A one-frame clip of filled rectangles (x, y, w, h, fill)."""
+    body = "".join('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % r for r in rects)
+    return clip('<g data-frame="1">%s</g>' % body)
+
+
+class Contrast(unittest.TestCase):
+    def errors(self, name, text, family):
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, name + ".svg"), "w") as f:
+                f.write(text)
+            clips = {name: {"frames": 1, "status": "final"}}
+            keys = [{"key": name, "clip": name, "family": family}]
+            return verify.check_contrast(d, clips, keys)
+
+    def test_lightness_scale(self):
+        self.assertAlmostEqual(verify.lightness("#000000"), 0.0, places=3)
+        self.assertAlmostEqual(verify.lightness("#FFFFFF"), 100.0, places=3)
+        self.assertAlmostEqual(verify.lightness("#777777"), 50.0, delta=0.5)
+
+    def test_cases(self):
+        light, rags = "#A18E81", "#5B4E44"
+        cases = [
+            # (what, clip name, clip text, family, walls that must be reported)
+            ("light figure", "ZombieTest_mc", figure((0, 0, 10, 10, light)), 15, []),
+            ("dark rags sink into every dark wall", "ZombieTest_mc", figure((0, 0, 10, 10, rags)), 15,
+             ["lab", "caves", "surface"]),
+            ("a small dark eye is no region", "ZombieTest_mc",
+             figure((-8, -8, 16, 16, light), (0, 0, 2, 2, "#10151C")), 15, []),
+            ("a shade tone counts with its base", "ZombieTest_mc",
+             figure((-8, -8, 16, 8, light), (-8, 0, 16, 8, "#74665D")), 15, []),
+            ("a dark second region is found", "ZombieTest_mc",
+             figure((-8, -8, 16, 8, light), (-8, 0, 16, 8, rags)), 15, ["lab", "caves", "surface"]),
+            ("only the worlds of the family", "WolfTest_mc", figure((0, 0, 10, 10, "#857E90")), 22, []),
+            ("the same fur fails where the hero walks", "HeroTest_mc", figure((0, 0, 10, 10, "#857E90")), 3,
+             ["surface"]),
+            ("ragdoll sheets are pieces, not figures", "ZombieParts_mc", figure((0, 0, 10, 10, rags)), 15, []),
+            ("props have no worlds here", "Crate_mc", figure((0, 0, 10, 10, rags)), 12, []),
+        ]
+        for what, name, text, family, walls in cases:
+            with self.subTest(what):
+                errs = self.errors(name, text, family)
+                got = sorted(w for w in verify.WORLD_WALLS for e in errs if "the %s wall" % w in e)
+                self.assertEqual(got, sorted(walls), errs)
+
+    def test_transformed_parts_weigh_by_their_area(self):
+        # a dark part used at twice its size outweighs the light one it was equal to
+        text = clip('<defs><rect id="d" x="0" y="0" width="4" height="4" fill="#5B4E44"/></defs>'
+                    '<g data-frame="1"><rect x="-9" y="-9" width="8" height="8" fill="#A18E81"/>'
+                    '<use xlink:href="#d" transform="scale(2)"/></g>')
+        with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+            f.write(text)
+        try:
+            regions = verify.main_regions(f.name)
+        finally:
+            os.remove(f.name)
+        self.assertAlmostEqual(regions["#5B4E44"], 0.5, places=6)
+        self.assertAlmostEqual(regions["#A18E81"], 0.5, places=6)
+
+
 if __name__ == "__main__":
     unittest.main()

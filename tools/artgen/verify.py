@@ -1,6 +1,7 @@
 """Checks the clips of a folder against its manifest, reading the SVG text on its own (it shares
 no code with the writer): every clip parses, has the manifest's frame count, integer e_bounds
-that hold the ink of every frame (outlines included), and the registration point inside."""
+that hold the ink of every frame (outlines included), and the registration point inside; and
+that every figure stands out from the back walls of the worlds it walks in."""
 import json
 import math
 import os
@@ -244,4 +245,128 @@ def check_folder(folder):
     for k in keys:
         if k["clip"] not in clips:
             errs.append("key %s has no clip %s" % (k["key"], k["clip"]))
+    if not errs:
+        errs += check_contrast(folder, clips, keys)
+    return errs
+
+
+# Figures must read against the back walls of the worlds they walk in: every main colour region
+# of a character clip differs from each such wall by at least WALL_CONTRAST in CIE lightness L*.
+WALL_CONTRAST = 30.0
+WORLD_WALLS = {
+    "lab": "#2C3846",
+    "caves": "#3E3128",
+    "surface": "#3A4456",  # the near hills: what stands behind a figure on the road
+    "base": "#353930",
+}
+ALL_WORLDS = ("lab", "caves", "surface", "base")
+# family -> the worlds its figures appear in (where no level places them: the world they are drawn for)
+FIGURE_WORLDS = {
+    2: ALL_WORLDS, 3: ALL_WORLDS, 4: ALL_WORLDS, 5: ALL_WORLDS,
+    15: ("lab", "caves", "surface"), 16: ("lab", "caves"), 17: ("lab", "caves", "surface"),
+    18: ALL_WORLDS, 19: ("lab", "caves", "base"), 20: ("caves",), 21: ("lab", "caves", "surface"),
+    22: ("caves",), 23: ALL_WORLDS, 24: ("lab", "caves", "base"), 25: ALL_WORLDS,
+    26: ("lab", "surface"), 27: ("caves",), 28: ("lab", "caves"),
+}
+MAIN_SHARE = 0.15  # a colour covering this share of a frame's painted area is a main region
+NOT_FIGURES = ("ZombieBomb_mc",)  # the thrown bomb is a prop of its family
+
+
+def lightness(colour):
+    """CIE L* (0..100) of a #RRGGBB colour."""
+    c = colour.lstrip("#")
+    lin = []
+    for i in (0, 2, 4):
+        v = int(c[i : i + 2], 16) / 255.0
+        lin.append(v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4)
+    y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    return 116.0 * y ** (1.0 / 3.0) - 16.0 if y > 216.0 / 24389.0 else y * 24389.0 / 27.0
+
+
+def _shade_of(colour):
+    c = colour.lstrip("#")
+    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(int(c[i : i + 2], 16) * 0.72)))) for i in (0, 2, 4))
+
+
+def _area(pts):
+    s = 0.0
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+        s += x0 * y1 - x1 * y0
+    return abs(s) / 2
+
+
+def _element_area(el, tag):
+    """The area an element fills in its own coordinates (paths: the polygon of their points)."""
+    g = lambda k: float(el.get(k, 0))
+    if tag == "rect":
+        return g("width") * g("height")
+    if tag == "circle":
+        return math.pi * g("r") ** 2
+    if tag == "ellipse":
+        return math.pi * g("rx") * g("ry")
+    if tag in ("path", "polygon"):
+        return _area(element_points(el))
+    return 0.0
+
+
+def _fill_areas(el, m, fill, ids, out, depth=0):
+    if depth > 20 or el.get("display") == "none" or el.get("data-name") == "e_bounds":
+        return
+    tag = el.tag.replace(SVG, "")
+    if tag == "defs":
+        return
+    m = _mul(m, parse_transform(el.get("transform")))
+    if el.get("fill") is not None:
+        fill = el.get("fill")
+    if el.get("opacity") is not None and float(el.get("opacity")) < 0.5:
+        return
+    if tag == "use":
+        ref = (el.get(XLINK) or el.get("href") or "").lstrip("#")
+        if ref in ids:
+            _fill_areas(ids[ref], m, fill, ids, out, depth + 1)
+        return
+    area = _element_area(el, tag)
+    if area > 0 and re.fullmatch(r"#[0-9A-Fa-f]{6}", fill or ""):
+        det = abs(m[0] * m[3] - m[1] * m[2])
+        key = fill.upper()
+        out[key] = out.get(key, 0.0) + area * det
+    for ch in el:
+        _fill_areas(ch, m, fill, ids, out, depth)
+
+
+def main_regions(path):
+    """The main colour regions of a clip's first frame: fill colour -> share of the painted area.
+    A colour that is the shade tone of another fill of the frame belongs to that fill's region."""
+    root = ET.parse(path).getroot()
+    ids = {el.get("id"): el for el in root.iter() if el.get("id")}
+    frames = [el for el in root if el.get("data-frame") is not None]
+    areas = {}
+    _fill_areas(frames[0] if frames else root, (1, 0, 0, 1, 0, 0), "#000000", ids, areas)
+    for colour in list(areas):
+        base = [b for b in areas if b != colour and _shade_of(b) == colour]
+        if base:
+            areas[base[0]] += areas.pop(colour)
+    total = sum(areas.values())
+    if total <= 0:
+        return {}
+    return {c: a / total for c, a in areas.items() if a / total >= MAIN_SHARE}
+
+
+def check_contrast(folder, clips, keys):
+    """Problems of figures that sink into a wall: a main region too close to the back wall of a
+    world the figure appears in."""
+    errs = []
+    family = {}
+    for k in keys:
+        family.setdefault(k["clip"], k["family"])
+    for name in sorted(clips):
+        worlds = FIGURE_WORLDS.get(family.get(name))
+        if not worlds or name.endswith("Parts_mc") or name in NOT_FIGURES or clips[name]["status"] != "final":
+            continue
+        for colour, share in sorted(main_regions(os.path.join(folder, name + ".svg")).items()):
+            for w in worlds:
+                d = lightness(colour) - lightness(WORLD_WALLS[w])
+                if abs(d) < WALL_CONTRAST:
+                    errs.append("%s: region %s (%d %% of the figure) is %+.0f L* from the %s wall, needs %.0f" % (
+                        name, colour, round(share * 100), d, w, WALL_CONTRAST))
     return errs

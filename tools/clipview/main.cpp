@@ -1,9 +1,20 @@
 // clipview: renders clips of the art library to a PNG contact sheet, every frame in a cell
 // with its number, the frame rectangle and the registration point, so that art can be judged.
 //
-//   clipview [--assets DIR] [--folder art/] [--scale N] [--out sheet.png] [--columns N] [Clip_mc ...]
+//   clipview [--assets DIR] [--folder art/] [--scale N] [--out sheet.png] [--columns N]
+//            [--background RRGGBB] [Clip_mc ...]
+//   clipview [--assets DIR] --scene scene.txt [--out scene.png]
 //
-// Without clip names it renders every clip of the folder.
+// Without clip names it renders every clip of the folder. --background puts the frames on one
+// flat colour (a world's wall) instead of the checkerboard.
+//
+// A scene file draws clips at 1:1 over flat colours, one command a line ('#' starts a comment):
+//   size W H                      the picture (first line)
+//   rect X Y W H RRGGBB           a filled rectangle
+//   clip Name_mc FRAME X Y [flip] [rot DEG] [feet]
+//                                 the frame with its registration point at (X, Y); flip mirrors
+//                                 it (scale.x -1), rot turns it clockwise about that point; with
+//                                 feet, Y is the ground line the frame's ink stands on
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipError.h"
@@ -16,6 +27,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,14 +74,151 @@ Bitmap scaled(const Bitmap& src, int k) {
 int usage() {
     std::fprintf(stderr,
                  "usage: clipview [--assets DIR] [--folder art/] [--scale N] [--columns N] [--out sheet.png] "
-                 "[Clip_mc ...]\n");
+                 "[--background RRGGBB] [Clip_mc ...]\n"
+                 "       clipview [--assets DIR] --scene scene.txt [--out scene.png]\n");
     return 2;
+}
+
+bool parseColour(const std::string& s, Pixel& out) {
+    std::string h = !s.empty() && s[0] == '#' ? s.substr(1) : s;
+    if (h.size() != 6 || h.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+    out = 0xFF000000u | uint32_t(std::stoul(h, nullptr, 16));
+    return true;
+}
+
+// Premultiplied source-over of one pixel.
+Pixel over(Pixel dst, Pixel src) {
+    uint32_t a = src >> 24;
+    if (a == 255) return src;
+    if (a == 0) return dst;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t s = (src >> shift) & 0xFF, d = (dst >> shift) & 0xFF;
+        out |= std::min(255u, s + (d * (255 - a) + 127) / 255) << shift;
+    }
+    return out;
+}
+
+// Draws a frame bitmap whose pixel (ox, oy) is the registration point at scene point (x, y),
+// mirrored and turned about that point; bilinear sampling as the game turns its sprites.
+void place(Bitmap& dst, const Bitmap& src, double ox, double oy, double x, double y, bool flip, double deg) {
+    double r = deg * M_PI / 180.0, c = std::cos(r), s = std::sin(r);
+    double reach = std::hypot(std::max(ox, src.width() - ox), std::max(oy, src.height() - oy)) + 2;
+    int x0 = int(std::floor(x - reach)), x1 = int(std::ceil(x + reach));
+    int y0 = int(std::floor(y - reach)), y1 = int(std::ceil(y + reach));
+    auto sample = [&](double u, double v) -> Pixel {
+        int iu = int(std::floor(u)), iv = int(std::floor(v));
+        double fu = u - iu, fv = v - iv;
+        double acc[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            int px = iu + (k & 1), py = iv + (k >> 1);
+            double w = ((k & 1) ? fu : 1 - fu) * ((k >> 1) ? fv : 1 - fv);
+            Pixel p = src.getPixel(px, py);
+            for (int ch = 0; ch < 4; ++ch)
+                acc[ch] += w * double((p >> (8 * ch)) & 0xFF);
+        }
+        Pixel out = 0;
+        for (int ch = 0; ch < 4; ++ch)
+            out |= uint32_t(std::clamp(int(std::lround(acc[ch])), 0, 255)) << (8 * ch);
+        return out;
+    };
+    for (int py = std::max(0, y0); py < std::min(dst.height(), y1); ++py)
+        for (int px = std::max(0, x0); px < std::min(dst.width(), x1); ++px) {
+            // scene -> clip: undo the turn, then the mirror
+            double dx = px + 0.5 - x, dy = py + 0.5 - y;
+            double u = c * dx + s * dy, v = -s * dx + c * dy;
+            if (flip) u = -u;
+            Pixel p = sample(u + ox - 0.5, v + oy - 0.5);
+            if (p >> 24) dst.setPixel(px, py, over(dst.getPixel(px, py), p));
+        }
+}
+
+int renderScene(const std::string& file, const std::string& out) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "clipview: cannot read %s\n", file.c_str());
+        return 1;
+    }
+    Bitmap scene;
+    std::string line;
+    int lineNo = 0, failures = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        line = line.substr(0, line.find('#'));
+        std::istringstream ws(line);
+        std::string cmd;
+        if (!(ws >> cmd)) continue;
+        auto bad = [&](const std::string& why) {
+            std::fprintf(stderr, "clipview: %s:%d: %s\n", file.c_str(), lineNo, why.c_str());
+            ++failures;
+        };
+        if (cmd == "size") {
+            int w = 0, h = 0;
+            if (!(ws >> w >> h) || w <= 0 || h <= 0 || w > 8192 || h > 8192) {
+                bad("size needs a width and a height up to 8192");
+                return 1;
+            }
+            scene = Bitmap(w, h, 0xFF000000u);
+        } else if (scene.empty()) {
+            bad("the first command must be size");
+            return 1;
+        } else if (cmd == "rect") {
+            int x, y, w, h;
+            std::string col;
+            Pixel p;
+            if (!(ws >> x >> y >> w >> h >> col) || !parseColour(col, p))
+                bad("rect needs X Y W H RRGGBB");
+            else
+                scene.fillRect({x, y, w, h}, p);
+        } else if (cmd == "clip") {
+            std::string name, word;
+            int frame;
+            double x, y, deg = 0;
+            bool flip = false, feet = false;
+            if (!(ws >> name >> frame >> x >> y)) {
+                bad("clip needs Name_mc FRAME X Y");
+                continue;
+            }
+            while (ws >> word) {
+                if (word == "flip")
+                    flip = true;
+                else if (word == "feet")
+                    feet = true;
+                else if (word == "rot" && (ws >> deg))
+                    continue;
+                else
+                    bad("unknown clip option " + word);
+            }
+            try {
+                auto clip = ArtLibrary::load(name);
+                ClipBox r = ClipRenderer::clipRect(*clip);
+                IntRect rect{int(std::ceil(r.x)), int(std::ceil(r.y)), int(std::ceil(r.width)),
+                             int(std::ceil(r.height))};
+                frame = std::clamp(frame, 1, int(clip->totalFrames()));
+                if (feet) {
+                    ClipBox ink = ClipRenderer::inkRect(*clip, frame);
+                    if (!ink.empty) y -= ink.bottom();
+                }
+                Bitmap b = ClipRenderer::renderFrame(*clip, frame, rect);
+                place(scene, b, -rect.x, -rect.y, x, y, flip, deg);
+            } catch (const ClipError& e) {
+                bad(name + ": " + e.what());
+            }
+        } else {
+            bad("unknown command " + cmd);
+        }
+    }
+    if (scene.empty() || !scene.savePng(out)) return 1;
+    std::printf("clipview: scene %s, %dx%d written to %s\n", file.c_str(), scene.width(), scene.height(),
+                out.c_str());
+    return failures ? 1 : 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string out = "clipview.png", folder = "art/";
+    std::string out = "clipview.png", folder = "art/", sceneFile;
+    Pixel background = 0;
     int scale = 1, columns = 10;
     std::vector<std::string> names;
     for (int i = 1; i < argc; ++i) {
@@ -82,7 +232,11 @@ int main(int argc, char** argv) {
             out = next();
         else if (a == "--scale")
             scale = std::clamp(std::atoi(next().c_str()), 1, 8);
-        else if (a == "--columns")
+        else if (a == "--scene")
+            sceneFile = next();
+        else if (a == "--background") {
+            if (!parseColour(next(), background)) return usage();
+        } else if (a == "--columns")
             columns = std::clamp(std::atoi(next().c_str()), 1, 100);
         else if (a == "-h" || a == "--help")
             return usage();
@@ -95,6 +249,7 @@ int main(int argc, char** argv) {
     // Run from the build tree, the tool looks at the source tree's assets.
     std::error_code ec;
     if (!std::filesystem::is_directory(assetsDir() + folder, ec)) setAssetsDir(HALDRUN2_SOURCE_ASSETS);
+    if (!sceneFile.empty()) return renderScene(sceneFile, out == "clipview.png" ? "scene.png" : out);
     if (names.empty()) names = ArtLibrary::clipNames(folder);
     if (names.empty()) {
         std::fprintf(stderr, "clipview: no clips in %s%s\n", assetsDir().c_str(), folder.c_str());
@@ -170,12 +325,16 @@ int main(int argc, char** argv) {
             for (size_t i = 0; i < s.bitmaps.size(); ++i) {
                 const Bitmap& b = s.bitmaps[i];
                 int bx = PAD + int(i % p.perRow) * p.cellW + PAD, by = y + int(i / p.perRow) * p.cellH + PAD;
-                // A checkerboard under the frame shows its transparency.
-                for (int ty = 0; ty < b.height(); ty += 8)
-                    for (int tx = 0; tx < b.width(); tx += 8)
-                        sheet.fillRect(
-                            {bx + tx, by + ty, std::min(8, b.width() - tx), std::min(8, b.height() - ty)},
-                            ((tx + ty) / 8) % 2 ? CHECK_A : CHECK_B);
+                // A checkerboard under the frame shows its transparency; a world's wall colour
+                // shows how the figure reads in play.
+                if (background)
+                    sheet.fillRect({bx, by, b.width(), b.height()}, background);
+                else
+                    for (int ty = 0; ty < b.height(); ty += 8)
+                        for (int tx = 0; tx < b.width(); tx += 8)
+                            sheet.fillRect(
+                                {bx + tx, by + ty, std::min(8, b.width() - tx), std::min(8, b.height() - ty)},
+                                ((tx + ty) / 8) % 2 ? CHECK_A : CHECK_B);
                 sheet.copyPixels(b, b.rect(), bx, by, true);
                 // The frame rectangle, one pixel outside the frame.
                 hline(sheet, bx - 1, by - 1, b.width() + 2, BOUNDS);

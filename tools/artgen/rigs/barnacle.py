@@ -10,7 +10,7 @@ from paint import part
 from palette import Material
 
 RIG = "rigs/barnacle.py"
-FLESH = Material("#A36A7A", P.line("#6E4150"))
+FLESH = Material("#AC7887", P.line("#6E4150"))
 PIPE = Material("#6E7378")
 MOUTH = (0.0, 34.0)
 

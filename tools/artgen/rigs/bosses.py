@@ -16,7 +16,7 @@ from rigs.zombie import centred
 RIG = "rigs/bosses.py"
 K = 2.6
 MELEE = [(-47, 56), (-77, 35), (-95, 6), (-94, -34), (-76, -68), (-45, -87), (-11, -90), (19, -84)]
-HULL = "#7A838C"
+HULL = "#8A929A"
 
 
 def scaled(fn):
@@ -98,7 +98,7 @@ def robobot_parts():
 def spider_boss():
     out = []
     big = spider.Spider(4.5)
-    colour = "#4A2E4E"
+    colour = "#A776AE"
     idle = spider.stand(24)
     clips = [("SpiderBossAttack_mc", spider.attack(32)), ("SpiderBossBlock_mc", spider.keyed_poses(
         [(1, spider.REST), (19, spider.SpiderPose(body=(4.0, 6.0), tilt=-6.0, claw=(-18.0, -20.0), far_claw=(-12.0, -18.0))),

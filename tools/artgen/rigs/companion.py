@@ -18,7 +18,7 @@ from rigs.zombie import centred
 RIG = "rigs/companion.py"
 MELEE = [(-11, 16), (-23, 12), (-32, 2), (-32, -8), (-32, -18)]
 BUTT = 15.0
-RIFLE = Material("#3C4046")
+RIFLE = Material("#8C929C")
 
 
 def dims(hand):
@@ -31,7 +31,7 @@ def rifle(butt_at_tip=False):
     with its butt at BUTT."""
     out = part(S.rrect(-34.0, -1.6, 24.0, 3.2, 1.0), RIFLE, width=1.2)
     out += part(S.rrect(-13.0, -3.2, 16.0, 6.0, 1.5), RIFLE, hl=S.rrect(-12.0, -2.8, 14.0, 1.1, 0.5), width=1.2)
-    out += part(S.poly([(2.0, -2.4), (10.0, -1.0), (10.0, 4.0), (3.0, 3.0)]), Material("#2F7F7A"), width=1.2)
+    out += part(S.poly([(2.0, -2.4), (10.0, -1.0), (10.0, 4.0), (3.0, 3.0)]), Material("#3BA19A"), width=1.2)
     if butt_at_tip:
         m = translate(BUTT - 10.0, 0.0) * rotate(180)
         out = [s.mapped(m) for s in out]
@@ -39,9 +39,9 @@ def rifle(butt_at_tip=False):
 
 
 # -------------------------------------------------------------- painters
-FINA = dict(skin=Material("#F0C29A"), outfit=Material("#2F7F7A"), pants=Material("#3E4A5E"), boots=Material("#3A2F28"),
-            hair=Material("#B5542A"))
-BIO = dict(skin=Material("#B7C4CF"), outfit=Material("#B7C4CF"), pants=Material("#5B6B7A"), boots=Material("#5B6B7A"),
+FINA = dict(skin=Material("#F0C29A"), outfit=Material("#3BA19A"), pants=Material("#8393AD"), boots=Material("#A88A6C"),
+            hair=Material("#D67950"))
+BIO = dict(skin=Material("#B7C4CF"), outfit=Material("#B7C4CF"), pants=Material("#788A9A"), boots=Material("#788A9A"),
            hair=Material("#6FE3FF"))
 
 

@@ -99,7 +99,7 @@ def torso(N, F, K, hip_dy, suit):
                         P.NAKED_SHORTS))
         details.append((S.poly([(K[0] - 3, K[1] + 0.2), (K[0] + 3, K[1] + 0.2), (K[0], K[1] + 3.2)]), P.SKIN))
     else:
-        details.append((belt, P.BOOTS))
+        details.append((belt, "#3A2F28"))
         details.append((S.rrect(-1.6, belt_y + 0.3, 3.2, 2.0, 0.5), "#C9A64A"))
         # collar: a lighter V at the neck
         details.append((S.poly([(K[0] - 4.3, K[1] + 0.1), (K[0] - 1.0, K[1] + 0.4), (K[0], K[1] + 3.6),
@@ -263,8 +263,8 @@ def backpack_shapes(dx, dy):
     out = part(bag, mat, shade=S.rrect(-19.0, -1.0, 11.5, 7.5, 2.5), hl=S.rrect(-18.0, -12.0, 9.5, 2.0, 1.0),
                details=[(S.rrect(-20.2, -3.5, 4.0, 8.0, 1.5), mat.shade), (S.rrect(-17.5, -7.5, 8.0, 1.6, 0.5), mat.line)])
     roll = S.rrect(-19.5, -16.5, 12.5, 4.6, 2.3)
-    out += part(roll, "#5E6A4A", shade=S.rrect(-19.5, -14.4, 12.5, 2.5, 1.2))
-    out += part(S.rrect(-15.5, -17.0, 2.0, 5.6, 0.6), P.BOOTS, width=1.0)
+    out += part(roll, "#86976A", shade=S.rrect(-19.5, -14.4, 12.5, 2.5, 1.2))
+    out += part(S.rrect(-15.5, -17.0, 2.0, 5.6, 0.6), "#3A2F28", width=1.0)
     return [s.mapped(m) for s in out]
 
 
@@ -329,13 +329,13 @@ def head_shapes(kind):
         out += part(brim, Material(P.shade(cap.base), cap.line))
     elif kind == "Gray":
         out += part(S.smooth(arc(cx, cy, rx + 0.5, ry + 0.6, 165, 300, 7) + [(-5.0, -8.0)]), hair)
-        beret = Material("#7A3030")
+        beret = Material("#B89A6A")
         b = S.smooth([(-8.8, -13.2), (-6.5, -18.6), (1.0, -20.3), (7.2, -18.2), (9.6, -14.4), (4.0, -13.2), (-3.0, -12.6)])
         out += part(b, beret, shade=S.poly([(-8.4, -13.4), (9.2, -14.6), (4.0, -13.4), (-3.0, -12.8)]),
                     hl=S.poly([(-4.0, -18.4), (1.0, -19.8), (5.0, -18.6), (1.0, -18.3)]))
         out += part(S.star(5.6, -15.4, 1.9, 0.8, 4, -90), "#E3B23C", width=0.8)
     elif kind == "Helmet":
-        hm = Material("#5E6B48")
+        hm = Material("#869967")
         shell = S.smooth(arc(cx - 0.3, cy - 0.6, rx + 1.8, ry + 1.6, 170, 350, 9)
                          + [(10.4, -10.4), (6.5, -11.6), (-1.0, -11.4), (-8.0, -8.2), (-9.3, -10.0)])
         out += part(shell, hm, shade=S.poly([(-9.0, -10.2), (-8.0, -8.4), (-1.0, -11.6), (6.5, -11.8), (9.8, -10.8), (9.9, -12.4),
@@ -369,7 +369,7 @@ def _centred(shapes):
 
 def hanging_arm(skin_arm, near):
     """An arm hanging straight down from its shoulder at (0, 0)."""
-    sleeve = Material(P.SKIN) if skin_arm else Material("#44484A")
+    sleeve = Material(P.SKIN) if skin_arm else Material("#9A9888")
     if not near:
         sleeve = Material(P.shade(sleeve.base), sleeve.line)
     m = rotate(90)

@@ -20,7 +20,7 @@ DIMS = Dims(hip_y=14.0, hip_dx=6.0, thigh=16.5, shin=15.5, ankle_y=44.5, torso=3
 
 SKIN = Material(P.HULK_SKIN)
 SKIN_FAR = Material(P.HULK_SHADE, SKIN.line)
-PANTS = Material("#4E4A5A")
+PANTS = Material("#938EA2")
 BRACE = Material(P.METAL_HELMET)
 
 

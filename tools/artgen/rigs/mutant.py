@@ -15,9 +15,9 @@ from rigs.zombie import centred
 
 RIG = "rigs/mutant.py"
 SKIN = {"Yellow": "#C9B24A", "Green": "#6FA04A"}
-FATIGUES = Material("#4E5560")
+FATIGUES = Material("#89929F")
 PACK = Material("#3E4A3A")
-RIFLE = Material("#3C4046")
+RIFLE = Material("#8C929C")
 HEAD_PIVOT = (-0.8, -18.0)
 ARM_PIVOT = (7.0, -7.5)
 MUZZLE = (-43.0, -0.5)
@@ -54,7 +54,7 @@ def head(v):
                 details=[(S.ellipse(-4.8, -9.5, 1.8, 1.5), "#FF9A2E"), (S.ellipse(-5.0, -9.5, 0.6, 0.6), "#3A1A0A"),
                          (S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]), "#2A1A1A"),
                          (S.ellipse(3.0, -10.0, 2.2, 2.8), P.shade(sk.base))])
-    out += part(S.smooth([(-8.5, -11.0), (-6.5, -17.5), (1.0, -19.5), (8.0, -16.0), (8.8, -11.0), (0.0, -12.2)]), Material("#4C5838"),
+    out += part(S.smooth([(-8.5, -11.0), (-6.5, -17.5), (1.0, -19.5), (8.0, -16.0), (8.8, -11.0), (0.0, -12.2)]), Material("#839861"),
                 hl=S.poly([(-4.0, -17.0), (1.0, -18.8), (4.0, -17.6), (0.0, -17.4)]))
     return out
 

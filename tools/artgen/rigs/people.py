@@ -18,12 +18,12 @@ DIMS = Dims(hip_y=8.0, hip_dx=2.0, thigh=10.0, shin=9.5, ankle_y=26.5, torso=16.
 
 PEOPLE = {
     # name: skin, hair, top, pants, shoes, headwear, coat (long tails), extra
-    "FinaBasic": ("#F0C29A", "#B5542A", "#2F7F7A", "#3E4A5E", "#3A2F28", "braid", False, None),
-    "Dad": ("#E8B48A", "#B8B8B0", "#E9E6DA", "#4E5560", "#3A2F28", "bald", True, None),
-    "Driver": ("#D9A07A", "#3A2A20", "#5E6A4A", "#3F4A3A", "#2F2A25", "cap", False, None),
-    "Professor": ("#E8B48A", "#D8D4C8", "#E9E6DA", "#3E4A5E", "#2F2A25", "bald", True, "tie"),
-    "ProfessorEvil": ("#D8B090", "#4A4A52", "#D9D4C0", "#3B3B45", "#1E1E24", "goggles", True, "gloves"),
-    "Minner": ("#D9A07A", "#3A2A20", "#8A6E4E", "#4A4038", "#3A2F28", "miner", False, None),
+    "FinaBasic": ("#F0C29A", "#D67950", "#3BA19A", "#8393AD", "#A88A6C", "braid", False, None),
+    "Dad": ("#E8B48A", "#B8B8B0", "#E9E6DA", "#89929F", "#A88A6C", "bald", True, None),
+    "Driver": ("#D9A07A", "#3A2A20", "#86976A", "#83977A", "#2F2A25", "cap", False, None),
+    "Professor": ("#E8B48A", "#D8D4C8", "#E9E6DA", "#8393AD", "#2F2A25", "bald", True, "tie"),
+    "ProfessorEvil": ("#D8B090", "#90909B", "#D9D4C0", "#858597", "#1E1E24", "goggles", True, "gloves"),
+    "Minner": ("#D9A07A", "#3A2A20", "#A2815C", "#968374", "#A88A6C", "miner", False, None),
 }
 
 
@@ -94,7 +94,7 @@ def fore(v, near):
 
 def hand(v, near):
     skin, hair, top, pants, shoes, hat, coat, extra = mats(v)
-    m = Material("#3B3B45") if extra == "gloves" else skin
+    m = Material("#858597") if extra == "gloves" else skin
     return part(S.ellipse(1.6, 0.0, 2.6, 2.4), far(m, near), width=1.2)
 
 

@@ -37,7 +37,7 @@ def attack():
 
 
 def pistol():
-    m = Material("#3B3B45")
+    m = Material("#858597")
     out = part(S.rrect(-10.0, -2.4, 12.0, 4.8, 1.2), m, hl=S.rrect(-9.5, -2.0, 11.0, 1.0, 0.4), width=1.2)
     out += part(S.poly([(-1.0, 2.0), (2.5, 2.0), (3.5, 8.0), (0.0, 8.0)]), m, width=1.0)
     out += part(S.circle(-6.0, 0.0, 1.4), Material("#6FE0EE"), width=0.8)
@@ -48,7 +48,7 @@ def gun_clip():
     """The gun arm: 3 frames played once a shot (recoil and back)."""
     c = Clip("ProfessorGun_mc", RIG)
     coat = Material(people.PEOPLE[WHO][2])
-    glove = Material("#3B3B45")
+    glove = Material("#858597")
     grip = (MUZZLE[0] + 10.0, MUZZLE[1])
     L = math.hypot(*grip)
     ang = math.degrees(math.atan2(grip[1], grip[0]))

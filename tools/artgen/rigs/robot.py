@@ -13,7 +13,7 @@ from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/robot.py"
-COLOURS = {"Spade": "#C9A13A", "Pick": "#5F8FB0", "Gun": "#A8453A"}
+COLOURS = {"Spade": "#C9A13A", "Pick": "#6996B5", "Gun": "#E87058"}
 JOINT = Material("#3C4046")
 STEEL = Material("#9AA3AC")
 EYE = "#FF5A3A"

@@ -13,8 +13,8 @@ from rigs.zombie import centred
 
 RIG = "rigs/spider.py"
 CLAW = [(-13, -37), (-23, -31), (-29, -20), (-31, -8), (-30, 3)]
-COLOURS = {"Red": "#B5322C", "Orange": "#D9772A", "Shooter": "#6F5C8A",
-           "MiniGreen": "#79B543", "MiniRed": "#C8443A", "MiniYellow": "#E3C23A"}
+COLOURS = {"Red": "#E2664A", "Orange": "#D9772A", "Shooter": "#907FAA",
+           "MiniGreen": "#79B543", "MiniRed": "#E0705A", "MiniYellow": "#E3C23A"}
 EYES = "#FFE36A"
 GROUND = 20.0
 # hips on the body (body coordinates) and segment lengths

@@ -13,7 +13,7 @@ from paint import part
 from palette import Material
 
 RIG = "rigs/weapons.py"
-SLEEVE = "#44484A"
+SLEEVE = "#9A9888"
 FAR_SHOULDER = (23.0, 0.0)  # in clip coordinates
 UPPER, FORE = 12.5, 12.5
 

@@ -15,8 +15,8 @@ from rigs.zombie import centred
 RIG = "rigs/wolf.py"
 POINTS = [(-35, -61), (-65, -46), (-82, -28), (-82, 19), (-74, 44), (-60, 60), (-42, 66)]
 FIRE_AT = (-60.0, -10.0)
-FUR = Material("#5A5560", "#1E1C22")
-FUR_DARK = Material("#3C3842", "#141218")
+FUR = Material("#9A94A2", "#24212A")
+FUR_DARK = Material("#857E90", "#1A171E")
 MANE = Material("#8A7F8F", "#2A262C")
 PLATE = Material("#8E969E")
 EYES = "#FF6A2A"

@@ -28,7 +28,7 @@ def skin(v, near=True):
 
 
 RAGS = Material(P.ZOMBIE_RAGS)
-PANTS = Material("#4B4A58")
+PANTS = Material("#9190A1")
 
 
 def torso(v):
