@@ -20,7 +20,10 @@ constexpr int DEVICE_FRAMES = 1024;
 } // namespace
 
 Mixer::Mixer(Output output) : _core(std::make_shared<MixerCore>(RATE)) {
-    if (output == Output::Headless) return;
+    if (output == Output::Headless) {
+        _core->waitForStreams = true;
+        return;
+    }
     _clocked = true;
     _lastPump = std::chrono::steady_clock::now();
     std::string why;
@@ -74,6 +77,19 @@ std::shared_ptr<SoundChannel> Mixer::play(const Sound& sound, double startMs, in
     auto ch = std::make_shared<SoundChannel>(_core, sound, start, repeats, volume, pan);
     std::lock_guard g(_core->lock);
     if (start >= (length << 32)) {
+        ch->_ended = true;
+        _core->ended.push_back(ch);
+    } else {
+        _core->active.push_back(ch);
+    }
+    return ch;
+}
+
+std::shared_ptr<SoundChannel> Mixer::playStream(std::shared_ptr<AudioStream> stream, double volume) {
+    const bool over = stream->finished();
+    auto ch = std::make_shared<SoundChannel>(_core, std::move(stream), volume);
+    std::lock_guard g(_core->lock);
+    if (over) {
         ch->_ended = true;
         _core->ended.push_back(ch);
     } else {

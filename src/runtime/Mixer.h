@@ -14,6 +14,7 @@
 
 namespace rt {
 
+class AudioStream;
 class MixerCore;
 
 class Mixer {
@@ -37,6 +38,8 @@ public:
     // nothing and raises the end notice at the next pump.
     std::shared_ptr<SoundChannel> play(const Sound& sound, double startMs = 0, int repeats = 1,
                                        double volume = 1, double pan = 0);
+    // Starts a channel that plays the stream once, as it is made (music).
+    std::shared_ptr<SoundChannel> playStream(std::shared_ptr<AudioStream> stream, double volume = 1);
     // Headless: mixes the next `frames` frames into out (interleaved stereo) and advances.
     // Also what the audio thread calls.
     void render(int16_t* out, size_t frames);

@@ -25,7 +25,32 @@ void MixerCore::mix(float* acc, size_t frames) {
     active.resize(kept);
 }
 
+bool MixerCore::mixStream(SoundChannel& ch, float* acc, size_t frames) {
+    if (_scratch.size() < frames * 2) _scratch.resize(frames * 2);
+    const size_t n = ch._stream->read(_scratch.data(), frames, waitForStreams);
+    const float targetL = ch._volume * (ch._pan > 0 ? 1 - ch._pan : 1);
+    const float targetR = ch._volume * (ch._pan < 0 ? 1 + ch._pan : 1);
+    if (!ch._started) {
+        ch._gainL = targetL;
+        ch._gainR = targetR;
+        ch._started = true;
+    }
+    if (acc && n > 0) {
+        float gl = ch._gainL, gr = ch._gainR;
+        const float dl = (targetL - gl) / static_cast<float>(n), dr = (targetR - gr) / static_cast<float>(n);
+        const float* s = _scratch.data();
+        for (size_t k = 0; k < n; k++, gl += dl, gr += dr) {
+            acc[2 * k] += s[2 * k] * gl;
+            acc[2 * k + 1] += s[2 * k + 1] * gr;
+        }
+    }
+    ch._gainL = targetL;
+    ch._gainR = targetR;
+    return n < frames && ch._stream->finished();
+}
+
 bool MixerCore::mixChannel(SoundChannel& ch, float* acc, size_t frames) {
+    if (ch._stream) return mixStream(ch, acc, frames);
     const auto& samples = ch._sound.samples();
     const size_t length = ch._sound.frames();
     const uint64_t end = static_cast<uint64_t>(length) << 32;

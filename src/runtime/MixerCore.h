@@ -20,6 +20,8 @@ public:
     void mix(float* acc, size_t frames);
 
     const int sampleRate;
+    // Headless: streams are waited for, so that every sample of theirs is heard.
+    bool waitForStreams = false;
     std::mutex lock;
     std::vector<std::shared_ptr<SoundChannel>> active;
     std::vector<std::shared_ptr<SoundChannel>> ended;
@@ -27,6 +29,8 @@ public:
 private:
     // Mixes one channel; true when it ended.
     bool mixChannel(SoundChannel& ch, float* acc, size_t frames);
+    bool mixStream(SoundChannel& ch, float* acc, size_t frames);
+    std::vector<float> _scratch;
 };
 
 } // namespace rt

@@ -18,6 +18,9 @@ SoundChannel::SoundChannel(std::shared_ptr<MixerCore> core, Sound sound, uint64_
     : _core(std::move(core)), _sound(std::move(sound)), _start(start), _pos(start),
       _repeatsLeft(std::max(1, repeats)), _volume(clampOr(volume, 0, 1)), _pan(clampOr(pan, -1, 1)) {}
 
+SoundChannel::SoundChannel(std::shared_ptr<MixerCore> core, std::shared_ptr<AudioStream> stream, double volume)
+    : _core(std::move(core)), _stream(std::move(stream)), _volume(clampOr(volume, 0, 1)) {}
+
 double SoundChannel::volume() const {
     std::lock_guard g(_core->lock);
     return _volume;
@@ -40,6 +43,7 @@ void SoundChannel::setPan(double pan) {
 
 double SoundChannel::position() const {
     std::lock_guard g(_core->lock);
+    if (_stream) return _stream->positionMs();
     return static_cast<double>(_pos) / 4294967296.0 * 1000.0 / _sound.sampleRate();
 }
 
@@ -47,6 +51,7 @@ void SoundChannel::stop() {
     std::lock_guard g(_core->lock);
     if (_stopped) return;
     _stopped = true;
+    if (_stream) _stream->stop();
     auto& a = _core->active;
     a.erase(std::remove_if(a.begin(), a.end(), [this](const auto& c) { return c.get() == this; }), a.end());
 }

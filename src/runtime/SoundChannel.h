@@ -1,6 +1,7 @@
 #pragma once
 // One playback of a sound in the mixer. The game thread holds it; the mixer keeps it
 // while it plays. Dropping the handle does not stop the sound.
+#include "runtime/AudioStream.h"
 #include "runtime/Sound.h"
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
 
     SoundChannel(std::shared_ptr<MixerCore> core, Sound sound, uint64_t start, int repeats, double volume,
                  double pan);
+    // A channel that plays a stream once, as it is made.
+    SoundChannel(std::shared_ptr<MixerCore> core, std::shared_ptr<AudioStream> stream, double volume);
 
 private:
     friend class MixerCore;
@@ -40,6 +43,7 @@ private:
     std::function<void()> _onEnd; // game thread only
     // Guarded by the core's lock. Positions are frames of the sound in 32.32 fixed point.
     Sound _sound;
+    std::shared_ptr<AudioStream> _stream; // instead of the sound, when set
     uint64_t _start = 0, _pos = 0;
     int _repeatsLeft = 1;
     float _volume = 1, _pan = 0;

@@ -3,6 +3,8 @@
 #include "game/Haldrun2.h"
 #include "game/core/AchiController.h"
 #include "game/core/Flag.h"
+#include "game/core/Media.h"
+#include "game/core/Music.h"
 #include "game/core/SponsorSettings.h"
 #include "game/core/Text.h"
 #include "game/core/Tracker.h"
@@ -49,6 +51,11 @@ void G::initialize() {
     if (VorG::typeManager) Flag::registerTypes(*VorG::typeManager);
 
     // Each singleton's construction joins here, in the order above, when its class lands.
+    if (!music) {
+        static Music player; // lives for the run
+        music = &player;
+    }
+    Media::initMusic(music);
     text = Text::getInstance();
     getText = [](const std::string& id) { return text->get(id); };
 }

@@ -1,0 +1,221 @@
+#include "runtime/MidiStream.h"
+
+#include "runtime/Log.h"
+#include "runtime/MidiScore.h"
+
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+constexpr size_t RING_FRAMES = 44100;  // a second made ahead at most
+constexpr size_t CHUNK = 64;           // frames made between two looks at the score
+constexpr size_t READY_FRAMES = 8192;  // made ahead before the worker rests
+
+// Synthesisers with the sound font loaded, kept once made: loading the font takes a while, so
+// a stream that ends gives its synthesiser back for the next one. Made on the streams'
+// threads, never on the game's. It lives for the run.
+class SynthPool {
+public:
+    static SynthPool& get() {
+        static SynthPool* pool = new SynthPool; // never freed: streams may end during exit
+        return *pool;
+    }
+    fluid_synth_t* take(int rate) {
+        {
+            std::lock_guard g(_lock);
+            for (size_t i = 0; i < _idle.size(); i++)
+                if (_idle[i].rate == rate) {
+                    fluid_synth_t* s = _idle[i].synth;
+                    _idle.erase(_idle.begin() + static_cast<std::ptrdiff_t>(i));
+                    return s;
+                }
+        }
+        return make(rate);
+    }
+    void give(fluid_synth_t* synth, int rate) {
+        fluid_synth_system_reset(synth);
+        std::lock_guard g(_lock);
+        _idle.push_back({synth, rate});
+    }
+
+private:
+    struct Idle {
+        fluid_synth_t* synth;
+        int rate;
+    };
+    SynthPool() {
+        // The synthesiser's own chatter stays out of the game's output.
+        fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
+        fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
+        fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
+    }
+    fluid_synth_t* make(int rate) {
+        std::lock_guard g(_makeLock); // one font load at a time
+        fluid_settings_t* settings = new_fluid_settings();
+        if (!settings) return nullptr;
+        fluid_settings_setnum(settings, "synth.sample-rate", rate);
+        fluid_settings_setint(settings, "synth.reverb.active", 1);
+        fluid_settings_setint(settings, "synth.chorus.active", 1);
+        fluid_settings_setint(settings, "synth.polyphony", 128);
+        fluid_settings_setnum(settings, "synth.gain", 0.5);
+        fluid_synth_t* synth = new_fluid_synth(settings);
+        if (!synth || fluid_synth_sfload(synth, MidiStream::soundFontPath(), 1) == FLUID_FAILED) {
+            if (synth) delete_fluid_synth(synth);
+            delete_fluid_settings(settings);
+            std::lock_guard l(_lock);
+            if (!_reported) {
+                _reported = true;
+                rt::log(std::string("The sound font ") + MidiStream::soundFontPath() +
+                            " cannot be loaded: music plays silently.",
+                        2);
+            }
+            return nullptr;
+        }
+        _settings.push_back(settings);
+        return synth;
+    }
+
+    std::mutex _lock, _makeLock;
+    std::vector<Idle> _idle;
+    std::vector<fluid_settings_t*> _settings;
+    bool _reported = false;
+};
+
+void send(fluid_synth_t* s, const MidiScore::Event& e, bool notes) {
+    const int ch = e.status & 0x0f;
+    switch (e.status & 0xf0) {
+    case 0x80:
+        if (notes) fluid_synth_noteoff(s, ch, e.data1);
+        break;
+    case 0x90:
+        if (notes) fluid_synth_noteon(s, ch, e.data1, e.data2);
+        break;
+    case 0xb0:
+        fluid_synth_cc(s, ch, e.data1, e.data2);
+        break;
+    case 0xc0:
+        fluid_synth_program_change(s, ch, e.data1);
+        break;
+    case 0xe0:
+        fluid_synth_pitch_bend(s, ch, e.data1 | (e.data2 << 7));
+        break;
+    default:
+        break;
+    }
+}
+
+size_t framesAt(double seconds, int rate) {
+    return seconds > 0 && std::isfinite(seconds) ? static_cast<size_t>(std::llround(seconds * rate)) : 0;
+}
+
+} // namespace
+
+const char* MidiStream::soundFontPath() {
+    return "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+}
+
+MidiStream::MidiStream(std::shared_ptr<const MidiScore> score, double startMs, int sampleRate, float gain)
+    : _score(std::move(score)), _rate(sampleRate), _gain(gain),
+      _startFrame(std::min(framesAt(startMs / 1000, sampleRate), framesAt(_score->length(), sampleRate))),
+      _total(framesAt(_score->length(), sampleRate) - _startFrame), _ring(RING_FRAMES * 2) {
+    _worker = std::thread([this] { run(); });
+}
+
+MidiStream::~MidiStream() {
+    stop();
+    if (_worker.joinable()) _worker.join();
+}
+
+void MidiStream::stop() {
+    {
+        std::lock_guard g(_lock);
+        _stopping = true;
+    }
+    _changed.notify_all();
+}
+
+bool MidiStream::finished() const {
+    std::lock_guard g(_lock);
+    return _stopping || _readPos >= _total;
+}
+
+double MidiStream::positionMs() const {
+    std::lock_guard g(_lock);
+    return (_startFrame + _readPos) * 1000.0 / _rate;
+}
+
+size_t MidiStream::read(float* out, size_t frames, bool wait) {
+    std::unique_lock g(_lock);
+    size_t done = 0;
+    // Piece by piece: the worker makes only so much ahead of what has been read.
+    while (done < frames) {
+        if (wait) _changed.wait(g, [&] { return _stopping || _written > _readPos || _readPos >= _total; });
+        if (_stopping) break;
+        const size_t n = std::min(frames - done, _written - _readPos);
+        if (n == 0) break;
+        for (size_t k = 0; k < n; k++) {
+            const size_t slot = ((_readPos + k) % RING_FRAMES) * 2;
+            out[2 * (done + k)] = _ring[slot];
+            out[2 * (done + k) + 1] = _ring[slot + 1];
+        }
+        _readPos += n;
+        done += n;
+        _changed.notify_all();
+        if (!wait) break;
+    }
+    return done;
+}
+
+void MidiStream::run() {
+    fluid_synth_t* synth = SynthPool::get().take(_rate);
+    const auto& events = _score->events();
+    size_t next = 0;
+    const double startSeconds = double(_startFrame) / _rate;
+    if (synth) {
+        // From a position into the piece: the instruments and controls set before it, no notes.
+        while (next < events.size() && events[next].time < startSeconds)
+            send(synth, events[next++], false);
+    }
+    std::vector<float> left(CHUNK), right(CHUNK);
+    size_t made = 0;
+    while (made < _total) {
+        {
+            std::unique_lock g(_lock);
+            // Rest while enough is made ahead; a waiting reader wakes it at once.
+            _changed.wait(g, [&] {
+                return _stopping || (_written - _readPos < READY_FRAMES && _written - _readPos + CHUNK <= RING_FRAMES);
+            });
+            if (_stopping) break;
+        }
+        const size_t n = std::min(CHUNK, _total - made);
+        if (synth) {
+            const double until = startSeconds + double(made + n) / _rate;
+            while (next < events.size() && events[next].time < until)
+                send(synth, events[next++], true);
+            fluid_synth_write_float(synth, static_cast<int>(n), left.data(), 0, 1, right.data(), 0, 1);
+        } else {
+            std::fill(left.begin(), left.end(), 0.0f);
+            std::fill(right.begin(), right.end(), 0.0f);
+        }
+        {
+            std::lock_guard g(_lock);
+            for (size_t k = 0; k < n; k++) {
+                const size_t slot = ((_written + k) % RING_FRAMES) * 2;
+                _ring[slot] = left[k] * _gain;
+                _ring[slot + 1] = right[k] * _gain;
+            }
+            _written += n;
+        }
+        _changed.notify_all();
+        made += n;
+    }
+    if (synth) SynthPool::get().give(synth, _rate);
+}
+
+} // namespace rt
