@@ -6,7 +6,8 @@
 
 class Tracker {
 public:
-    static constexpr int32_t MONEY = 2; // coins collected
+    static constexpr int32_t PLAY_TIME = 1; // milliseconds of play (the world adds them when it stops)
+    static constexpr int32_t MONEY = 2;     // coins collected
 
     virtual ~Tracker() = default;
     // Adds the amount to the counter, or sets the counter to it when add is false.

@@ -1,0 +1,12 @@
+#pragma once
+// A character that walks way-point routes.
+#include <string>
+
+class IBot {
+public:
+    virtual ~IBot() = default;
+
+    // Takes the way point bearing the alias as the destination and plans a route to it;
+    // "null" plans nothing.
+    virtual void setWayPoint(const std::string& alias) = 0;
+};
