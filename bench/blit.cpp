@@ -4,6 +4,7 @@
 // timing is compared.
 #include "runtime/Bitmap.h"
 #include "runtime/RunBitmap.h"
+#include "TurnedDrawPrevious.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -99,15 +100,32 @@ struct Scene {
             SDL_BlitSurface(surfaces[size_t(p.frame)], nullptr, sdlScreen, &to);
         }
     }
+    rt::Matrix turned(size_t i) const {
+        const auto& p = places[i];
+        rt::Matrix m;
+        m.translate(-32, -32);
+        m.rotate(0.1 + 0.02 * double(i));
+        m.translate(p.x + 32, p.y + 32);
+        return m;
+    }
+    // As a sprite draws itself turned: the frame with the content rectangle of its runs.
     void composeTurned(bool smoothing) {
         for (size_t i = 0; i < places.size(); ++i) {
-            const auto& p = places[i];
-            rt::Matrix m;
-            m.translate(-32, -32);
-            m.rotate(0.1 + 0.02 * double(i));
-            m.translate(p.x + 32, p.y + 32);
-            screen.draw(frames[size_t(p.frame)], m, nullptr, rt::BlendMode::Normal, nullptr, smoothing);
+            size_t f = size_t(places[i].frame);
+            screen.draw(frames[f], turned(i), nullptr, rt::BlendMode::Normal, nullptr, smoothing,
+                        &runs[f].contentRect());
         }
+    }
+    // Without the content rectangle: every pixel of the frame is sampled.
+    void composeTurnedWhole(bool smoothing) {
+        for (size_t i = 0; i < places.size(); ++i)
+            screen.draw(frames[size_t(places[i].frame)], turned(i), nullptr, rt::BlendMode::Normal, nullptr,
+                        smoothing);
+    }
+    // The same frames drawn as before (sample a row, then blend it).
+    void composeTurnedPlain(bool smoothing) {
+        for (size_t i = 0; i < places.size(); ++i)
+            previous::draw(screen, frames[size_t(places[i].frame)], turned(i), smoothing);
     }
 };
 
@@ -156,6 +174,34 @@ void BM_DrawTurned(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_DrawTurned)->Arg(0)->Arg(1)->ArgName("smoothing")->Unit(benchmark::kMicrosecond);
+
+// The turned draw against the previous one, frame by frame in turn so
+// that the load of a shared machine falls on both alike.
+void BM_DrawTurnedRatio(benchmark::State& state) {
+    Scene& s = scene();
+    bool smoothing = state.range(0) != 0;
+    using Clock = std::chrono::steady_clock;
+    double fused = 0, whole = 0, plain = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        s.composeTurned(smoothing);
+        auto t1 = Clock::now();
+        s.composeTurnedWhole(smoothing);
+        auto t2 = Clock::now();
+        s.composeTurnedPlain(smoothing);
+        auto t3 = Clock::now();
+        benchmark::DoNotOptimize(s.screen.pixels());
+        fused += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        whole += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        plain += std::chrono::duration<double, std::milli>(t3 - t2).count();
+    }
+    double n = double(state.iterations());
+    state.counters["draw_ms"] = fused / n;
+    state.counters["whole_ms"] = whole / n;
+    state.counters["plain_ms"] = plain / n;
+    state.counters["speedup"] = fused > 0 ? plain / fused : 0;
+}
+BENCHMARK(BM_DrawTurnedRatio)->Arg(0)->Arg(1)->ArgName("smoothing")->Unit(benchmark::kMicrosecond);
 
 // Tinting and fading a sprite's frame, as a sprite does when its colour or
 // opacity changes: one 64x64 frame per item.

@@ -162,6 +162,60 @@ inline Pixel bilinear(const Pixel* data, int w, int h, int64_t u, int64_t v) {
     return lerp(lerp(p00, p01, fy), lerp(p10, p11, fy), fx);
 }
 
+#ifdef __SSE2__
+// px::over of four pixels at once, with the same rounding per channel:
+// t = d * (255 - alpha of s) + 128, then (t + (t >> 8)) >> 8, plus s.
+inline __m128i over4(__m128i s, __m128i d) {
+    const __m128i mask = _mm_set1_epi32(0x00FF00FF);
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i ia = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));
+    __m128i rb = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(d, mask), ia), half);
+    rb = _mm_srli_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), 8);
+    __m128i ag = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(d, 8), ia), half);
+    ag = _mm_srli_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), 8);
+    return _mm_add_epi32(s, _mm_or_si128(rb, _mm_slli_epi16(ag, 8)));
+}
+#endif
+
+// One source pixel blended over a destination pixel; transparent ones leave it
+// and opaque ones replace it, which is what px::over gives for them.
+inline void overOne(Pixel& d, Pixel s) {
+    if (s == 0) return;
+    d = s >= 0xFF000000u ? s : px::over(s, d);
+}
+
+// Nearest sampling along a destination row, blended straight into it: every
+// sample lies inside the source (the caller settled the ends). Groups of four
+// samples that are all transparent are skipped and all opaque ones stored, so
+// only the edges of a sprite pay for the blend.
+[[gnu::noinline]] void overNearestRow(Pixel* dst, const Pixel* data, int fw, int64_t u, int64_t v, int64_t du,
+                                     int64_t dv, int n) {
+    const size_t stride = size_t(fw);
+    auto at = [data, stride](int64_t uu, int64_t vv) {
+        return data[size_t(uint64_t(vv) >> 32) * stride + size_t(uint64_t(uu) >> 32)];
+    };
+    int i = 0;
+#ifdef __SSE2__
+    const int64_t du2 = 2 * du, dv2 = 2 * dv;
+    for (; i + 4 <= n; i += 4) {
+        int64_t ua = u + du, va = v + dv;
+        Pixel s0 = at(u, v), s1 = at(ua, va), s2 = at(u + du2, v + dv2), s3 = at(ua + du2, va + dv2);
+        u += 2 * du2;
+        v += 2 * dv2;
+        if ((s0 | s1 | s2 | s3) == 0) continue;
+        __m128i s = _mm_set_epi32(int(s3), int(s2), int(s1), int(s0));
+        auto* d = reinterpret_cast<__m128i*>(dst + i);
+        if ((s0 & s1 & s2 & s3) >= 0xFF000000u)
+            _mm_storeu_si128(d, s);
+        else
+            _mm_storeu_si128(d, over4(s, _mm_loadu_si128(d)));
+    }
+#endif
+    for (; i < n; ++i, u += du, v += dv)
+        overOne(dst[i], at(u, v));
+}
+
 // One row of sampled source pixels; kept between draws so that a frame of
 // turned sprites does not allocate. Grows only.
 std::vector<Pixel>& scratchRow(size_t n) {
@@ -202,7 +256,7 @@ void Bitmap::drawTranslated(const Bitmap& src, int ox, int oy, const ColorTransf
 }
 
 void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, BlendMode blend,
-                  const IntRect* clip, bool smoothing) {
+                  const IntRect* clip, bool smoothing, const IntRect* content) {
     if (src.empty() || empty()) return;
     if (ct && ct->isIdentity()) ct = nullptr;
     IntRect area = rect();
@@ -242,19 +296,51 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
     if (x1 < x0 || y1 < y0) return;
 
     const int64_t du = toFixed(inv.a), dv = toFixed(inv.b);
-    const int64_t limU = int64_t(src._width) << 32, limV = int64_t(src._height) << 32;
-    auto inside = [&](int64_t u, int64_t v) { return u >= 0 && u < limU && v >= 0 && v < limV; };
 
-    // The range of x where a coordinate p0 + step * (x - x0) lies in [0, size).
-    auto range = [](double p0, double step, double size, double& lo, double& hi) {
+    // The part of the source that holds anything, when the caller knows it: the
+    // samples outside are transparent and leave the destination as it is, so
+    // rows and their ends are cut to it. Bilinear samples reach one pixel
+    // further. Samples keep their positions: the cut only skips work.
+    IntRect part = src.rect();
+    if (content) {
+        int grow = smoothing ? 1 : 0;
+        int l = std::max(0, content->x - grow), t = std::max(0, content->y - grow);
+        int r = std::min(src._width, content->x + std::max(0, content->width) + grow);
+        int b = std::min(src._height, content->y + std::max(0, content->height) + grow);
+        if (r <= l || b <= t) return;
+        part = {l, t, r - l, b - t};
+        double top = 1e300, bottom = -1e300;
+        for (double px : {double(l), double(r)})
+            for (double py : {double(t), double(b)}) {
+                top = std::min(top, m.transformY(px, py));
+                bottom = std::max(bottom, m.transformY(px, py));
+            }
+        y0 = std::max(y0, clampTo(std::floor(top) - 1, area.y, area.y + area.height));
+        y1 = std::min(y1, clampTo(std::ceil(bottom) + 1, area.y, area.y + area.height) - 1);
+        if (y1 < y0) return;
+    }
+    const int64_t u0 = int64_t(part.x) << 32, u1 = int64_t(part.x + part.width) << 32;
+    const int64_t v0 = int64_t(part.y) << 32, v1 = int64_t(part.y + part.height) << 32;
+    auto inside = [&](int64_t u, int64_t v) { return u >= u0 && u < u1 && v >= v0 && v < v1; };
+
+    // A row's samples step from its first pixel x0 in whole fixed-point steps,
+    // so a sample's position does not depend on where the row is cut. A drawing
+    // squeezed so hard that the steps of a whole row would overflow is left out.
+    const int64_t span = int64_t(x1 - x0 + 2);
+    if (std::max(std::abs(du), std::abs(dv)) > (int64_t(1) << 61) / span) return;
+
+    // Where along a row a coordinate p0 + step * (x - x0) lies in [lo, hi): an
+    // estimate (by reciprocals) that the exact fixed-point test then settles.
+    const double ra = inv.a != 0 ? 1 / inv.a : 0, rb = inv.b != 0 ? 1 / inv.b : 0;
+    auto range = [](double p0, double step, double inverse, double lo, double hi, double& from, double& to) {
         if (step == 0) {
-            if (!(p0 >= 0 && p0 < size)) hi = -1e300; // never inside
+            if (!(p0 >= lo && p0 < hi)) to = -1e300; // never inside
             return;
         }
-        double e0 = -p0 / step, e1 = (size - p0) / step;
+        double e0 = (lo - p0) * inverse, e1 = (hi - p0) * inverse;
         if (e0 > e1) std::swap(e0, e1);
-        lo = std::max(lo, e0);
-        hi = std::min(hi, e1);
+        from = std::max(from, e0);
+        to = std::min(to, e1);
     };
 
     std::unique_ptr<px::ColorLut> lut;
@@ -267,32 +353,43 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
         snapshot = std::make_unique<Bitmap>(src);
         from = snapshot.get();
     }
+    const Pixel* data = from->pixels();
+    const int fw = from->_width, fh = from->_height;
+    const bool fused = !lut && blend == BlendMode::Normal;
 
     for (int y = y0; y <= y1; ++y) {
         double cx = x0 + 0.5, cy = y + 0.5;
-        double u0 = inv.transformX(cx, cy), v0 = inv.transformY(cx, cy);
+        double pu = inv.transformX(cx, cy), pv = inv.transformY(cx, cy);
         double lo = 0, hi = x1 - x0;
-        range(u0, inv.a, sw, lo, hi);
-        range(v0, inv.b, sh, lo, hi);
+        range(pu, inv.a, ra, part.x, part.x + part.width, lo, hi);
+        range(pv, inv.b, rb, part.y, part.y + part.height, lo, hi);
         if (!(hi >= lo - 2)) continue;
-        // Widen the estimate, then settle the ends on the exact fixed-point test.
-        int first = std::max(x0, x0 + int(std::floor(lo)) - 2);
-        int last = std::min(x1, x0 + int(std::ceil(hi)) + 2);
+        // Widen the estimate, then settle the ends on the exact test. lo is at
+        // least 0 and hi at least -2, so truncation serves for floor and ceiling.
+        int first = int(lo) - 1, last = int(hi + 3) - 2;
+        first = std::max(0, first);
+        last = std::min(x1 - x0, last);
         if (last < first) continue;
-        double fcx = first + 0.5;
-        int64_t ub = toFixed(inv.transformX(fcx, cy));
-        int64_t vb = toFixed(inv.transformY(fcx, cy));
-        int base = first;
-        while (first <= last && !inside(ub + du * (first - base), vb + dv * (first - base)))
+        const int64_t ub = toFixed(pu), vb = toFixed(pv);
+        while (first <= last && !inside(ub + du * first, vb + dv * first))
             ++first;
-        while (last >= first && !inside(ub + du * (last - base), vb + dv * (last - base)))
+        while (last >= first && !inside(ub + du * last, vb + dv * last))
             --last;
         if (last < first) continue;
         int n = last - first + 1;
-        int64_t u = ub + du * (first - base), v = vb + dv * (first - base);
+        int64_t u = ub + du * first, v = vb + dv * first;
+        Pixel* d = row(y) + x0 + first;
+        if (fused) {
+            // The common turned sprite: sample and blend in one pass.
+            if (smoothing) {
+                for (int i = 0; i < n; ++i, u += du, v += dv)
+                    overOne(d[i], bilinear(data, fw, fh, u, v));
+            } else {
+                overNearestRow(d, data, fw, u, v, du, dv, n);
+            }
+            continue;
+        }
         Pixel* out = buf.data();
-        const Pixel* data = from->pixels();
-        const int fw = from->_width, fh = from->_height;
         if (smoothing) {
             for (int i = 0; i < n; ++i, u += du, v += dv)
                 out[i] = bilinear(data, fw, fh, u, v);
@@ -301,7 +398,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
                 out[i] = data[size_t(v >> 32) * size_t(fw) + size_t(u >> 32)];
         }
         if (lut) lut->apply(out, n);
-        blendRow(row(y) + first, out, n, blend);
+        blendRow(d, out, n, blend);
     }
 }
 

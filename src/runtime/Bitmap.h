@@ -56,9 +56,12 @@ public:
     // Draws src through the matrix, with optional colour transform, blend and
     // clip rectangle (in this bitmap's pixels). A destination pixel is drawn
     // when its centre maps inside src; smoothing picks bilinear instead of
-    // nearest sampling. Pure integer translations take a plain copy.
+    // nearest sampling. Pure integer translations take a plain copy. A content
+    // rectangle (in src's pixels) promises that every src pixel outside it is
+    // transparent; turned draws then skip the rest (the picture is the same).
     void draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct = nullptr,
-              BlendMode blend = BlendMode::Normal, const IntRect* clip = nullptr, bool smoothing = false);
+              BlendMode blend = BlendMode::Normal, const IntRect* clip = nullptr, bool smoothing = false,
+              const IntRect* content = nullptr);
 
     // Applies the colour transform to the pixels of the rectangle (clipped).
     void colorTransform(const IntRect& r, const ColorTransform& ct);

@@ -41,6 +41,16 @@ void RunBitmap::build() {
         }
     }
     _rowFirst[size_t(h)] = uint32_t(_runs.size());
+    int left = w, right = 0, top = h, bottom = 0;
+    for (int y = 0; y < h; ++y) {
+        uint32_t a = _rowFirst[size_t(y)], b = _rowFirst[size_t(y) + 1];
+        if (a == b) continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+        left = std::min(left, int(_runs[a].start));
+        right = std::max(right, int(_runs[b - 1].start + _runs[b - 1].length));
+    }
+    _content = right > left ? IntRect{left, top, right - left, bottom - top} : IntRect{};
 }
 
 void RunBitmap::copyTo(Bitmap& dst, int dx, int dy) const {

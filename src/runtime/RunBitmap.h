@@ -23,6 +23,10 @@ public:
     // Number of opaque and translucent runs, for tests and statistics.
     size_t runCount() const { return _runs.size(); }
 
+    // The smallest rectangle holding every pixel that is not transparent (empty
+    // for a transparent picture), for the turned draw of the same bitmap.
+    const IntRect& contentRect() const { return _content; }
+
     // Blends the whole source over dst with its top-left at (dx, dy), clipped.
     void copyTo(Bitmap& dst, int dx, int dy) const;
 
@@ -36,6 +40,7 @@ private:
     Bitmap _bitmap;
     std::vector<uint32_t> _rowFirst; // index of each row's first run; one extra at the end
     std::vector<Run> _runs;
+    IntRect _content;
 };
 
 } // namespace rt

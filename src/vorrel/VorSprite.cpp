@@ -186,21 +186,7 @@ void VorSprite::renderSprite() {
         // Far off-screen positions (culling off) are clamped before the int conversion; the copy clips.
         int dx = int(std::clamp(std::floor(dest.x), -1e9, 1e9));
         int dy = int(std::clamp(std::floor(dest.y), -1e9, 1e9));
-        if (_framePlain && _currentAnimation) {
-            const auto& frames = *_currentAnimation->frames;
-            size_t index = size_t(std::max(_oldFrame, int32_t(0)));
-            if (index < frames.size() && frames[index] == _pixels) {
-                if (const rt::RunBitmap* runs = _currentAnimation->runFrame(index)) {
-                    runs->copyTo(*VorG::buffer, dx, dy);
-                    return;
-                }
-            }
-        }
-        if (_runDirty) {
-            _runPixels = rt::RunBitmap(*_framePixels);
-            _runDirty = false;
-        }
-        _runPixels.copyTo(*VorG::buffer, dx, dy);
+        frameRuns().copyTo(*VorG::buffer, dx, dy);
         return;
     }
     _matrix.identity();
@@ -209,7 +195,22 @@ void VorSprite::renderSprite() {
     if (angle != 0) _matrix.rotate(angle * 2 * PI / 360);
     _matrix.translate(dest.x + origin.x, dest.y + origin.y);
     rt::BlendMode mode = blend && *blend == "overlay" ? rt::BlendMode::Overlay : rt::BlendMode::Normal;
-    VorG::buffer->draw(*_framePixels, _matrix, nullptr, mode, nullptr, smoothing);
+    // The runs of the frame know where its picture lies; the turned draw skips the empty margins.
+    VorG::buffer->draw(*_framePixels, _matrix, nullptr, mode, nullptr, smoothing, &frameRuns().contentRect());
+}
+
+const rt::RunBitmap& VorSprite::frameRuns() {
+    if (_framePlain && _currentAnimation) {
+        const auto& frames = *_currentAnimation->frames;
+        size_t index = size_t(std::max(_oldFrame, int32_t(0)));
+        if (index < frames.size() && frames[index] == _pixels)
+            if (const rt::RunBitmap* runs = _currentAnimation->runFrame(index)) return *runs;
+    }
+    if (_runDirty) {
+        _runPixels = rt::RunBitmap(*_framePixels);
+        _runDirty = false;
+    }
+    return _runPixels;
 }
 
 void VorSprite::calcFrame() {

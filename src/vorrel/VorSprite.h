@@ -87,6 +87,8 @@ public:
 
 private:
     void updateColorTransform();
+    // The runs of the picture drawn now: the animation's shared ones for a plain frame, else our own.
+    const rt::RunBitmap& frameRuns();
     rt::RunBitmap _runPixels; // _framePixels prepared for the plain copy
     bool _runDirty = true;
     // _framePixels holds the current frame unchanged (no colour transform, no fill), so the

@@ -2,6 +2,7 @@
 
 #include "BitmapTestSupport.h"
 #include "runtime/PixelOps.h"
+#include "runtime/RunBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,105 @@ TEST(Bitmap, DrawScaledAndTurnedCoversTheRightPixels) {
         n.translate(off, -off);
         drawn(square, n, true, 20, 20);
     }
+}
+
+namespace {
+
+// The turned draw pixel by pixel: in each row from the bounding box's left
+// pixel x0, a sample is at the fixed-point position of x0's centre plus whole
+// steps, drawn when it lies inside the source, then blended with px::over.
+rt::Bitmap referenceTurned(rt::Bitmap dst, const rt::Bitmap& src, const rt::Matrix& m, bool smoothing) {
+    auto fixed = [](double x) {
+        double t = x * 4294967296.0;
+        return int64_t(t >= 0 ? t + 0.5 : t - 0.5);
+    };
+    rt::Matrix inv = m.inverted();
+    double sw = src.width(), sh = src.height();
+    double xs[4] = {m.tx, m.transformX(sw, 0), m.transformX(0, sh), m.transformX(sw, sh)};
+    double ys[4] = {m.ty, m.transformY(sw, 0), m.transformY(0, sh), m.transformY(sw, sh)};
+    int x0 = std::clamp(int(std::floor(*std::min_element(xs, xs + 4))), 0, dst.width());
+    int x1 = std::clamp(int(std::ceil(*std::max_element(xs, xs + 4))), 0, dst.width()) - 1;
+    int y0 = std::clamp(int(std::floor(*std::min_element(ys, ys + 4))), 0, dst.height());
+    int y1 = std::clamp(int(std::ceil(*std::max_element(ys, ys + 4))), 0, dst.height()) - 1;
+    int64_t du = fixed(inv.a), dv = fixed(inv.b);
+    for (int y = y0; y <= y1; ++y) {
+        int64_t ub = fixed(inv.transformX(x0 + 0.5, y + 0.5)), vb = fixed(inv.transformY(x0 + 0.5, y + 0.5));
+        for (int x = x0; x <= x1; ++x) {
+            int64_t u = ub + du * (x - x0), v = vb + dv * (x - x0);
+            if (u < 0 || v < 0 || u >= (int64_t(src.width()) << 32) || v >= (int64_t(src.height()) << 32)) continue;
+            rt::Pixel s;
+            if (smoothing) {
+                // Bilinear between the four neighbours of the sample, edges extended.
+                int64_t uu = u - (int64_t(1) << 31), vv = v - (int64_t(1) << 31);
+                int sx = int(uu >> 32), sy = int(vv >> 32);
+                uint32_t fx = uint32_t(uu >> 24) & 255, fy = uint32_t(vv >> 24) & 255;
+                auto at = [&](int px, int py) {
+                    return src.getPixel(std::clamp(px, 0, src.width() - 1), std::clamp(py, 0, src.height() - 1));
+                };
+                s = 0;
+                for (int sh8 = 0; sh8 <= 24; sh8 += 8) {
+                    auto ch = [&](rt::Pixel p) { return (p >> sh8) & 255; };
+                    uint32_t l = (ch(at(sx, sy)) * (256 - fy) + ch(at(sx, sy + 1)) * fy + 128) >> 8;
+                    uint32_t r = (ch(at(sx + 1, sy)) * (256 - fy) + ch(at(sx + 1, sy + 1)) * fy + 128) >> 8;
+                    s |= ((l * (256 - fx) + r * fx + 128) >> 8) << sh8;
+                }
+            } else {
+                s = src.getPixel(int(u >> 32), int(v >> 32));
+            }
+            dst.setPixel(x, y, rt::px::over(s, dst.getPixel(x, y)));
+        }
+    }
+    return dst;
+}
+
+} // namespace
+
+// Turned sprites sample and blend in one pass and skip transparent samples;
+// the picture must be the one the reference draws pixel by pixel,
+// for sprites with margins and for noise, over a busy destination, at angles,
+// scales and mirrors, partly off the edges, with either sampling.
+TEST(Bitmap, TurnedDrawEqualsThePixelByPixelDraw) {
+    std::mt19937 rng(33);
+    const double pi = std::acos(-1.0);
+    std::uniform_real_distribution<double> turn(-pi, pi), shift(-30, 70), size(0.4, 2.5);
+    // A sprite whose picture sits in one corner of a wide margin, so that the cut matters.
+    rt::Bitmap corner(40, 30);
+    corner.copyPixels(bitmaptest::randomSprite(rng, 12, 9), {0, 0, 12, 9}, 25, 3, false);
+    std::vector<rt::Bitmap> pictures = {bitmaptest::randomSprite(rng, 23, 17), bitmaptest::randomPixels(rng, 9, 14),
+                                        bitmaptest::randomSprite(rng, 64, 64), rt::Bitmap(5, 3, 0xFFFFFFFF),
+                                        corner};
+    rt::Bitmap backdrop = bitmaptest::randomPixels(rng, 61, 47);
+    int drawnPixels = 0;
+    for (const rt::Bitmap& src : pictures)
+        for (int i = 0; i < 40; ++i) {
+            rt::Matrix m;
+            m.translate(-src.width() / 2.0, -src.height() / 2.0);
+            double sx = size(rng), sy = i % 3 == 0 ? sx : size(rng);
+            m.scale(i % 4 == 1 ? -sx : sx, i % 5 == 2 ? -sy : sy);
+            m.rotate(i % 7 == 0 ? pi / 2 * (i % 4) : turn(rng));
+            m.translate(shift(rng), shift(rng));
+            rt::IntRect content = rt::RunBitmap(src).contentRect();
+            for (bool smooth : {false, true}) {
+                rt::Bitmap slow = referenceTurned(backdrop, src, m, smooth);
+                rt::Bitmap fast = backdrop, cut = backdrop;
+                fast.draw(src, m, nullptr, rt::BlendMode::Normal, nullptr, smooth);
+                cut.draw(src, m, nullptr, rt::BlendMode::Normal, nullptr, smooth, &content);
+                ASSERT_TRUE(fast == slow) << "picture " << src.width() << "x" << src.height() << " case " << i
+                                          << " smoothing " << smooth;
+                ASSERT_TRUE(cut == slow) << "cut to its content: picture " << src.width() << "x" << src.height()
+                                         << " case " << i << " smoothing " << smooth;
+                for (int k = 0; k < backdrop.width() * backdrop.height(); ++k)
+                    drawnPixels += fast.pixels()[k] != backdrop.pixels()[k];
+            }
+        }
+    EXPECT_GT(drawnPixels, 10000); // the cases really drew something
+    // An empty content rectangle draws nothing at all.
+    rt::Bitmap untouched = backdrop;
+    rt::IntRect none;
+    rt::Matrix m;
+    m.rotate(0.5);
+    untouched.draw(pictures[0], m, nullptr, rt::BlendMode::Normal, nullptr, false, &none);
+    EXPECT_TRUE(untouched == backdrop);
 }
 
 TEST(Bitmap, DrawRejectsDegenerateMatrices) {

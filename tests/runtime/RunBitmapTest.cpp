@@ -65,3 +65,22 @@ TEST(RunBitmap, RowsWiderThanSixteenBits) {
     EXPECT_TRUE(a == b);
     EXPECT_EQ(a.getPixel(69940, 1), rt::px::over(0x80402010, 0xFF000000));
 }
+
+TEST(RunBitmap, ContentRectBoundsEveryVisiblePixel) {
+    rt::Bitmap b(20, 10);
+    EXPECT_TRUE(rt::RunBitmap(b).contentRect().empty());
+    b.setPixel(4, 7, 0x10101010);  // faint, but not transparent
+    b.setPixel(15, 2, 0xFF00FF00); // opaque
+    b.setPixel(9, 5, 0x80402010);
+    rt::IntRect r = rt::RunBitmap(b).contentRect();
+    EXPECT_EQ(r.x, 4);
+    EXPECT_EQ(r.y, 2);
+    EXPECT_EQ(r.width, 12);
+    EXPECT_EQ(r.height, 6);
+    rt::Bitmap full(3, 4, 0xFFFFFFFF);
+    r = rt::RunBitmap(full).contentRect();
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
+    EXPECT_EQ(r.width, 3);
+    EXPECT_EQ(r.height, 4);
+}
