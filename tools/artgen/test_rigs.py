@@ -93,6 +93,21 @@ class Catalogue(unittest.TestCase):
         self.assertEqual(a, b)
 
 
+class Blood(unittest.TestCase):
+    def test_green_blood_has_the_shapes_of_red(self):
+        import re
+        from rigs import effects
+        made = {c.name: c.svg() for c in effects.build()}
+        pairs = [("EffectHitToEnemy_mc", "EffectHitToToxicEnemy_mc"), ("EffectHitToMeat_mc", "EffectHitToToxic_mc"),
+                 ("EffectExplosionHeadshot1_mc", "EffectExplosionHeadshot1Green_mc"),
+                 ("EffectExplosionBloodSmall_mc", "EffectExplosionToxicSmall_mc"),
+                 ("ParticleBlood_mc", "ParticleToxicBlood_mc")]
+        for red, green in pairs:
+            with self.subTest(red):
+                plain = [re.sub(r"#[0-9A-F]{6}", "#", made[n]).split("\n", 1)[1] for n in (red, green)]
+                self.assertEqual(plain[0], plain[1])
+
+
 class Worlds(unittest.TestCase):
     def test_the_checker_measures_against_the_walls_the_scenes_paint(self):
         import palette

@@ -190,9 +190,19 @@ def muzzle(name):
 
 # ---------------------------------------------------------------- impact splashes (spray toward -x)
 
+def blood_shapes(name):
+    """The name whose random shapes a blood effect takes: the green (toxic) variant of an effect
+    shares the red one's, so that the blood preference swaps colours only."""
+    for green, red in (("EffectHitToToxicEnemy", "EffectHitToEnemy"), ("EffectHitToToxic_", "EffectHitToMeat_"),
+                       ("Headshot1Green", "Headshot1"), ("ToxicSmall", "BloodSmall")):
+        name = name.replace(green, red)
+    return name
+
+
 def hit(name):
     red, green = P.BLOOD["red"], P.BLOOD["green"]
     kind = name[len("EffectHitTo"):-3]
+    shapes = blood_shapes(name)
 
     def draw(c, f, t, i):
         if kind == "Ground":
@@ -208,9 +218,9 @@ def hit(name):
             if t < 0.35:
                 f.draw(fill(S.blob(-1.0, 0, 4.5 * (1 - t), 7, 6, 0.3), red[2], 1 - t * 2))
         elif kind in ("ToxicEnemy", "Toxic"):
-            spray(f, name, t, green, n=9 if kind == "ToxicEnemy" else 7, speed=21, cone=40, g=0.0, size=2.0)
+            spray(f, shapes, t, green, n=9 if kind == "ToxicEnemy" else 7, speed=21, cone=40, g=0.0, size=2.0)
             if kind == "Toxic":
-                chips(f, name, t, (green[1], "#5A7A3A", P.WOUND), n=4, speed=13, cone=45, g=0.0, size=1.8, seed=2)
+                chips(f, shapes, t, (green[1], "#5A7A3A", P.WOUND), n=4, speed=13, cone=45, g=0.0, size=1.8, seed=2)
             if t < 0.35:
                 f.draw(fill(S.blob(-1.0, 0, 4.5 * (1 - t), 7, 6, 0.3), green[2], 1 - t * 2))
         elif kind == "Metal":
@@ -345,7 +355,9 @@ def grenade():
 def blast(name, frames, R, pop=False, smoke_after=0.45):
     def draw(c, f, t, i):
         if pop and i == 1:
-            f.draw(fill(S.circle(0, 0, R * 0.7), "#FFFFFF", 0.9))
+            # the flash of the blast: a ragged hot glow with a small white heart, no hard disc
+            f.draw(fill(S.blob(0, 0, R * 0.6, 11, 9, 0.3), P.FIRE[1], 0.85))
+            f.draw(fill(S.blob(0, 0, R * 0.34, 12, 7, 0.3), P.FIRE[0], 0.95))
         fireball(f, name, t, R, n=10 if R > 40 else 8, smoke_after=smoke_after)
         if t < 0.5:
             streaks(f, name, t * 1.6, ("#FFB04A", "#FFF4B0"), n=6, speed=R * 1.1, cone=180, direction=0, length=R * 0.18, seed=3)
@@ -353,20 +365,24 @@ def blast(name, frames, R, pop=False, smoke_after=0.45):
 
 
 def gib_burst(name, frames, cols, R):
+    shapes = blood_shapes(name)
+
     def draw(c, f, t, i):
         if t < 0.3:
             f.draw(fill(S.blob(0, 0, R * 0.45 * (1 - t), 5, 7, 0.3), cols[2], 1 - t * 3))
-        spray(f, name, t, cols, n=10, speed=R * 0.85, cone=180, direction=-90, g=R * 0.5, size=2.4)
-        chips(f, name, t, (cols[1], P.WOUND, "#8A4A4A"), n=4, speed=R * 0.6, cone=180, direction=-90, g=R * 0.6, size=2.0, seed=4)
+        spray(f, shapes, t, cols, n=10, speed=R * 0.85, cone=180, direction=-90, g=R * 0.5, size=2.4)
+        chips(f, shapes, t, (cols[1], P.WOUND, "#8A4A4A"), n=4, speed=R * 0.6, cone=180, direction=-90, g=R * 0.6, size=2.0, seed=4)
     return one_shot(name, frames, draw)
 
 
 def headshot(name, cols):
+    shapes = blood_shapes(name)
+
     def draw(c, f, t, i):
         if t < 0.35:
             f.draw(fill(S.blob(0, 0, 9 * (1 - t), 9, 7, 0.3), cols[0], 1 - t * 2.5))
-        spray(f, name, t, cols, n=12, speed=22, cone=70, direction=-90, g=16, size=2.6)
-        spray(f, name, t, cols, n=5, speed=12, cone=140, direction=-90, g=10, size=1.8, seed=2)
+        spray(f, shapes, t, cols, n=12, speed=22, cone=70, direction=-90, g=16, size=2.6)
+        spray(f, shapes, t, cols, n=5, speed=12, cone=140, direction=-90, g=10, size=1.8, seed=2)
     return one_shot(name, 12, draw)
 
 
@@ -467,7 +483,8 @@ def smoke(name, frames, R, cols, n=6, rise=0.45):
 def flame(name, frames, R):
     def draw(c, f, t, i):
         r = rng(name)
-        k = math.sin(math.pi * min(1.0, t * 1.05)) ** 0.7
+        # the fire is already burning on its first frame: it grows from half height
+        k = math.sin(math.pi * min(1.0, 0.12 + t * 0.93)) ** 0.7
         for q in range(4):
             x = r.uniform(-0.3, 0.3) * R
             h = R * r.uniform(0.7, 1.1) * k

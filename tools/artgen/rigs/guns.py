@@ -133,6 +133,18 @@ GUNS = {
 SHOT_FRAMES = {"WaltherP99": 6, "Mac11": 6, "Mp5": 7, "MGL": 7, "Shotgun": 6, "Mossberg590": 17, "357Magnum": 15,
                "DesertEagle": 15, "Flaregun": 15, "RPG7": 20, "MachineGun": 6}
 FANNED = {"357Magnum", "DesertEagle", "Flaregun"}  # one-handed: the far hand fans, the gun kicks
+# per Shot frame: muzzle angle (degrees, negative = up) and the slide back in the hand (px)
+FAN_KICK = [0.0, -15.0, -11.0, -6.5, -2.5, 1.5, 2.5, 2.0, 1.0, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0]
+FAN_BACK = [0.0, -3.0, -2.2, -1.4, -0.7, -0.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0]
+# the hammer: cocked at rest, falls on the shot, and the far hand fans it back (degrees)
+FAN_HAMMER = [0.0, 62.0, 62.0, 62.0, 62.0, 62.0, 58.0, 52.0, 44.0, 35.0, 26.0, 17.0, 9.0, 3.0, 0.0]
+HAMMER_PIVOT = {"357Magnum": (30.0, 0.0), "DesertEagle": (29.0, -1.0), "Flaregun": (28.0, -1.0)}
+
+
+def hammer(name):
+    """The hammer spur, drawn cocked back about its pivot."""
+    px, py = HAMMER_PIVOT[name]
+    return poly([(px - 1.0, py + 1.0), (px - 4.2, py - 3.4), (px - 2.6, py - 4.4), (px + 1.2, py - 0.8)], METAL, 1.0)
 PUMP = {"Mossberg590"}
 
 
@@ -140,11 +152,19 @@ def gun_transform(name, f, playing=True):
     draw, hand, gx, gy, recoil, _, _ = GUNS[name]
     g0 = (gx[0] + 11.8, gy[0] + 6.8)
     if name in FANNED:
-        kick = {2: -14.0, 3: -9.0, 4: -5.0, 5: -2.0}.get(f, 0.0)
-        return translate(*hand) * rotate(kick) * translate(-hand[0], -hand[1])
+        # the muzzle jumps, drops past the aim and settles; the gun slides back in the hand
+        kick = FAN_KICK[f - 1] if playing and f <= len(FAN_KICK) else 0.0
+        back = FAN_BACK[f - 1] if playing and f <= len(FAN_BACK) else 0.0
+        return translate(hand[0] + back, hand[1]) * rotate(kick) * translate(-hand[0], -hand[1])
     i = min(f, len(gx)) - 1
     if name in PUMP and f >= recoil:
-        return translate(0, 0)
+        # pumping: the slide rides under the far hand, and the gun dips about the trigger hand so
+        # that the slide stays in the hand's grip
+        gxf, gyf = gx[i] + 11.8, gy[i] + 6.8
+        vx, vy = gxf - hand[0], g0[1] - hand[1]
+        L = math.hypot(vx, vy)
+        rot = math.degrees(math.asin(max(-1, min(1, (gyf - hand[1]) / L))) - math.atan2(vy, vx))
+        return translate(*hand) * rotate(rot) * translate(-hand[0], -hand[1])
     lift = f if 1 < f < recoil else 0
     gxf, gyf = gx[i] + 11.8, gy[i] + 6.8 - lift
     dx = gxf - g0[0]
@@ -183,6 +203,9 @@ def shot(name):
         m = gun_transform(name, f)
         fr = c.frame()
         state = f if (name in PUMP or name == "RPG7") else 1
+        if name in FANNED:
+            piv = HAMMER_PIVOT[name]
+            fr.put("hammer", lambda: hammer(name), m * translate(*piv) * rotate(FAN_HAMMER[f - 1]) * translate(-piv[0], -piv[1]))
         fr.put("gun%d" % state, lambda: drawing(name, f)[0], m)
         fr.draw(arm((0, 0), m.apply(*hand), fist_angle=-70))
     return c

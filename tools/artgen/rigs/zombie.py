@@ -69,11 +69,13 @@ def head(v):
 
 def helmet():
     metal = Material(P.METAL_HELMET)
-    dome = S.smooth([(-8.2, -10.0), (-6.2, -16.0), (0.5, -18.8), (6.8, -16.2), (9.0, -10.6), (0.4, -12.0)])
-    out = part(dome, metal, shade=S.poly([(-8.2, -10.0), (0.4, -12.0), (9.0, -10.6), (8.6, -12.4), (0.4, -13.6), (-7.8, -12.0)]),
-               hl=S.poly([(-4.8, -16.0), (0.5, -18.2), (4.8, -16.6), (0.5, -16.8)]))
-    out += part(S.rrect(-9.4, -11.2, 19.6, 2.4, 1.0), metal, width=1.2)
-    out += [S.Shape(S.ellipse(3.6, -15.4, 1.4, 0.9), P.shade(metal.base))]
+    # the brim sits on the brow, above the eyes, and tips up at the front
+    dome = S.smooth([(-8.2, -12.4), (-6.2, -17.4), (0.5, -20.0), (6.8, -17.6), (9.0, -11.8), (0.4, -13.4)])
+    out = part(dome, metal, shade=S.poly([(-8.2, -12.4), (0.4, -13.4), (9.0, -11.8), (8.6, -13.6), (0.4, -14.8), (-7.8, -14.0)]),
+               hl=S.poly([(-4.8, -17.4), (0.5, -19.4), (4.8, -18.0), (0.5, -18.1)]))
+    out += part(S.poly([(-10.2, -13.8), (-2.0, -13.2), (10.0, -12.6), (10.0, -10.8), (-2.0, -11.2), (-9.4, -11.8)]), metal,
+                width=1.2)
+    out += [S.Shape(S.ellipse(3.6, -16.6, 1.4, 0.9), P.shade(metal.base))]
     return out
 
 
@@ -158,9 +160,11 @@ def walk_poses():
 def attack_poses():
     """22 frames: raise the near claw up and back, lunge and rake down through the strike
     points on 14..18, recover to the rest pose (22 = 1)."""
-    up = REST.copy(lean=4.0, head=-8.0, hip=(1.5, 0.0), near_arm=("ik", (9.0, -30.0), 1),
+    # the claw cocks back behind the head, elbow high and behind, so the face stays clear;
+    # it draws back a little further before the lunge (anticipation)
+    up = REST.copy(lean=6.0, head=-10.0, hip=(1.5, 0.0), near_arm=("ik", (15.0, -24.0), -1),
                    far_arm=("ang", 120.0, 140.0))
-    keys = [(1, REST), (10, up), (13, up.copy(lean=2.0, near_arm=("ik", (12.0, -29.0), 1)))]
+    keys = [(1, REST), (10, up), (13, up.copy(lean=9.0, head=-12.0, hip=(2.0, 0.0), near_arm=("ik", (17.0, -25.0), -1)))]
     leans = [0.0, -10.0, -22.0, -32.0, -38.0]
     hips = [(0.5, 0.0), (-1.0, 0.5), (-2.5, 1.0), (-3.5, 1.5), (-4.0, 2.0)]
     for k, pt in enumerate(CLAW):
