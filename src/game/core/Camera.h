@@ -21,6 +21,7 @@ public:
     static constexpr double DEFAULT_SPEED_COEF = 28;
 
     Camera();
+    virtual ~Camera() = default;
 
     // While true, update does nothing; the world clears it when it starts and sets it when it stops.
     bool pause = true;
@@ -29,7 +30,7 @@ public:
     void setSpeedCoef(double value);
     double speedCoef() const { return _speedCoef; }
     // One follow step: nothing while paused or without a target.
-    void update();
+    virtual void update();
     // Jumps the view so that the target's centre of mass is at the screen centre.
     void reset();
     // With jump, reset follows at once.

@@ -14,11 +14,12 @@ public:
     static constexpr double STEP_TIME = 0.08; // seconds
 
     Earthquake();
+    virtual ~Earthquake() = default;
 
     // Starts a new shake, replacing a running one.
     void make(double strength = 4);
     // Advances the shake and pushes the scroll by half the current offset.
-    void update();
+    virtual void update();
 
     bool isStarted() const { return _isStarted; }
     // The offset of the current step.
