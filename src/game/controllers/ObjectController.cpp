@@ -22,12 +22,14 @@
 namespace {
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
-// The class name of the object's dynamic type.
+// The class name of the object's dynamic type, without its namespaces.
 std::string className(const IActiveObject& object) {
     const char* mangled = typeid(object).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    std::string full = status == 0 && name ? std::string(name.get()) : std::string(mangled);
+    const size_t cut = full.rfind("::");
+    return cut == std::string::npos ? full : full.substr(cut + 2);
 }
 } // namespace
 
