@@ -187,6 +187,7 @@ void App::windowTurn() {
     if (now >= _nextFrameAt) {
         runFrame();
         compose();
+        _window->setHandCursor(_stage->handCursor());
         _window->present(_frame);
         _nextFrameAt += interval;
         // After a stall, start the cadence afresh instead of rushing to catch up.

@@ -45,6 +45,8 @@ public:
     // children can (when not, a hit on a child goes to this object).
     bool mouseEnabled = true;
     bool mouseChildren = true;
+    // The pointer shows a hand over this object (and its children) while it takes the pointer.
+    bool useHandCursor = false;
 
     DisplayObject* parent() const { return _parent; }
     // The stage this object is shown on, or nullptr.

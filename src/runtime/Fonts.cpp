@@ -23,6 +23,8 @@ FontData embeddedFont(FontFace face) {
     case FontFace::Mono:
         return {haldrun2_font_mono, size_t(haldrun2_font_mono_end - haldrun2_font_mono)};
     case FontFace::Regular:
+    case FontFace::Main: // pixel fonts have no file: the plain face stands in
+    case FontFace::Second:
         break;
     }
     return {haldrun2_font_regular, size_t(haldrun2_font_regular_end - haldrun2_font_regular)};

@@ -3,7 +3,8 @@
 
 namespace rt {
 
-enum class FontFace { Regular, Bold, Mono };
+// Main and Second are the game's pixel fonts (PixelFont); the others are embedded TrueType files.
+enum class FontFace { Regular, Bold, Mono, Main, Second };
 
 // The bytes of one embedded TrueType file; they live for the whole run.
 struct FontData {

@@ -137,4 +137,11 @@ void Stage::compose(Bitmap& target) {
     render(target);
 }
 
+bool Stage::handCursor() const {
+    if (!_inside) return false;
+    for (const DisplayObject* o = _over.get(); o; o = o->parent())
+        if (o->useHandCursor && o->mouseEnabled) return true;
+    return false;
+}
+
 } // namespace rt

@@ -26,6 +26,9 @@ public:
     // The object the pointer is over now (the stage when it is over nothing
     // that takes the pointer), or nullptr when the pointer is outside.
     DisplayObject* overTarget() const { return _over.get(); }
+    // Whether the pointer should show a hand: the object it is over, or an ancestor of it,
+    // asks for one.
+    bool handCursor() const;
 
     // The topmost visible object at a stage point that takes the pointer: the
     // last child is tested first, a child before its parent; a hit on content

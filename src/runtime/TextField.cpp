@@ -75,6 +75,14 @@ const Bitmap& TextField::picture() const {
 }
 
 int TextField::textWidth() const {
+    // A pixel font measures its characters only, not the gutters of its picture.
+    if (_font == FontFace::Main || _font == FontFace::Second) {
+        TextRenderer r(_font, _size);
+        int w = 0;
+        for (const auto& l : lines(_text))
+            w = std::max(w, r.textWidth(l));
+        return w;
+    }
     return picture().width();
 }
 int TextField::textHeight() const {

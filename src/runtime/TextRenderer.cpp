@@ -1,6 +1,7 @@
 #include "runtime/TextRenderer.h"
 
 #include "runtime/Log.h"
+#include "runtime/PixelFont.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -35,18 +36,28 @@ TTF_Font* font(FontFace face, int size) {
 
 TextRenderer::TextRenderer(FontFace face, int size) : _face(face), _size(size) {}
 
+namespace {
+bool isPixel(FontFace f) {
+    return f == FontFace::Main || f == FontFace::Second;
+}
+} // namespace
+
 FontFace TextRenderer::faceByName(const std::string& name) {
+    if (name == "main") return FontFace::Main;
+    if (name == "second") return FontFace::Second;
     if (name == "Bold") return FontFace::Bold;
     if (name == "Mono") return FontFace::Mono;
     return FontFace::Regular;
 }
 
 int TextRenderer::lineHeight() const {
+    if (isPixel(_face)) return PixelFont(_size, _face == FontFace::Second).lineHeight();
     TTF_Font* f = font(_face, _size);
     return f ? TTF_FontLineSkip(f) : 0;
 }
 
 int TextRenderer::textWidth(const std::string& utf8) const {
+    if (isPixel(_face)) return PixelFont(_size, _face == FontFace::Second).textWidth(utf8);
     TTF_Font* f = font(_face, _size);
     int w = 0, h = 0;
     if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
@@ -54,6 +65,7 @@ int TextRenderer::textWidth(const std::string& utf8) const {
 }
 
 Bitmap TextRenderer::render(const std::string& utf8, uint32_t rgb) const {
+    if (isPixel(_face)) return PixelFont(_size, _face == FontFace::Second).render(utf8, rgb);
     TTF_Font* f = font(_face, _size);
     if (!f || utf8.empty()) return Bitmap();
     SDL_Color c{Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255};

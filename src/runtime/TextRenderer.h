@@ -22,7 +22,10 @@ public:
     // One line of UTF-8 text in the straight colour 0xRRGGBB, antialiased, premultiplied;
     // an empty bitmap for empty text. Malformed UTF-8 draws replacement glyphs, never fails.
     Bitmap render(const std::string& utf8, uint32_t rgb) const;
-    // Font face by its name in clips ("Regular", "Bold", "Mono"); Regular for anything else.
+    // The pixel faces (Main, Second) are drawn cell by cell, crisp, from PixelFont: render
+    // leaves PixelFont::GUTTER pixels on both sides, textWidth counts only the characters.
+    // Font face by its name in clips ("Regular", "Bold", "Mono", and the pixel fonts
+    // "main" and "second"); Regular for anything else.
     static FontFace faceByName(const std::string& name);
 
 private:

@@ -37,10 +37,22 @@ Window::Window(int width, int height, const std::string& title) : _width(width),
 }
 
 Window::~Window() {
+    if (_hand) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(_hand);
+    }
     SDL_DestroyTexture(_texture);
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SUBSYSTEMS);
+}
+
+void Window::setHandCursor(bool hand) {
+    if (hand == _handShown) return;
+    if (hand && !_hand) _hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    if (hand && !_hand) return; // the system has none: keep the arrow
+    _handShown = hand;
+    SDL_SetCursor(hand ? _hand : SDL_GetDefaultCursor());
 }
 
 void Window::poll(std::vector<InputEvent>& out) {

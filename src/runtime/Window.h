@@ -12,6 +12,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Cursor;
 
 namespace rt {
 
@@ -29,6 +30,8 @@ public:
     void present(const Bitmap& frame);
     bool fullscreen() const { return _fullscreen; }
     void setFullscreen(bool on);
+    // The arrow or the hand over the window.
+    void setHandCursor(bool hand);
 
 private:
     SDL_Window* _window = nullptr;
@@ -36,6 +39,8 @@ private:
     SDL_Texture* _texture = nullptr;
     int _width, _height;
     bool _fullscreen = false;
+    SDL_Cursor* _hand = nullptr;
+    bool _handShown = false;
 };
 
 } // namespace rt

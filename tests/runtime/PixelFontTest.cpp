@@ -1,0 +1,65 @@
+#include "runtime/PixelFont.h"
+#include "runtime/TextField.h"
+#include "runtime/TextRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace rt {
+namespace {
+
+// Sizes 8, 16 and 24 draw one, two and three pixels a cell: 6, 12 and 18 pixels a character.
+TEST(PixelFontTest, SizesAdvanceSixPixelsACellAndMeasureCharactersNotBytes) {
+    struct Case {
+        int size, advance, lineHeight;
+    } cases[] = {{8, 6, 12}, {16, 12, 24}, {24, 18, 36}};
+    for (const auto& c : cases) {
+        PixelFont f(c.size);
+        EXPECT_EQ(f.advance(), c.advance);
+        EXPECT_EQ(f.lineHeight(), c.lineHeight);
+        EXPECT_EQ(f.textWidth("Play"), 4 * c.advance);
+        EXPECT_EQ(f.textWidth("Игра"), 4 * c.advance); // two bytes a letter
+        Bitmap b = f.render("Play", 0xFFFFFF);
+        EXPECT_EQ(b.width(), 4 * c.advance + 2 * PixelFont::GUTTER);
+        EXPECT_EQ(b.height(), c.lineHeight);
+    }
+}
+
+TEST(PixelFontTest, GlyphsAreCrispCellsInTheColourFromTheGutterOn) {
+    PixelFont f(8);
+    Bitmap b = f.render("I", 0x7EE1A1);
+    // "I": a bar 01110 on the top row, three rows below the field's top.
+    EXPECT_EQ(b.getPixel(2, 3), 0u);
+    EXPECT_EQ(b.getPixel(3, 3), premultiply(0xFF7EE1A1));
+    EXPECT_EQ(b.getPixel(5, 3), premultiply(0xFF7EE1A1));
+    EXPECT_EQ(b.getPixel(6, 3), 0u);
+    EXPECT_EQ(b.getPixel(4, 2), 0u);
+}
+
+TEST(PixelFontTest, SmallLettersAreSmallCapitalsAndUnknownCharactersABox) {
+    // A small letter has nothing on the capital's two top rows.
+    for (char32_t c : {U'a', U'z', U'д', U'я', U'ё'}) {
+        const uint8_t* g = PixelFont::glyph(c);
+        EXPECT_EQ(g[0] | g[1], 0) << uint32_t(c);
+        EXPECT_NE(g[2] | g[6], 0) << uint32_t(c);
+    }
+    const uint8_t* box = PixelFont::glyph(U'\u4E2D');
+    EXPECT_EQ(box[0], 0x1F);
+    EXPECT_EQ(PixelFont::glyph(U' ')[3], 0);
+    EXPECT_EQ(PixelFont::decode("a\xff" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(PixelFont::decode("\xd0"), std::u32string(U"\uFFFD")); // cut short
+}
+
+TEST(PixelFontTest, FieldsInThePixelFontsMeasureTheirCharacters) {
+    EXPECT_EQ(TextRenderer::faceByName("main"), FontFace::Main);
+    EXPECT_EQ(TextRenderer::faceByName("second"), FontFace::Second);
+    TextField t;
+    t.setFont(FontFace::Main);
+    t.setSize(16);
+    t.setText("START");
+    EXPECT_EQ(t.textWidth(), 60);
+    EXPECT_EQ(t.textHeight(), 24);
+    EXPECT_GT(TextRenderer(FontFace::Second, 8).textWidth("ab"), TextRenderer(FontFace::Main, 8).textWidth("ab"));
+}
+
+} // namespace
+} // namespace rt
