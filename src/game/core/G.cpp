@@ -5,6 +5,8 @@
 #include "game/core/Flag.h"
 #include "game/core/Media.h"
 #include "game/core/Music.h"
+#include "game/core/PlayerController.h"
+#include "game/core/SaveData.h"
 #include "game/core/SponsorSettings.h"
 #include "game/core/Text.h"
 #include "game/core/Tracker.h"
@@ -12,6 +14,8 @@
 #include "game/gui/GameGui.h"
 #include "game/interfaces/ITulvexService.h"
 #include "vorrel/VorG.h"
+
+#include <memory>
 
 Game* G::game = nullptr;
 Universe* G::universe = nullptr;
@@ -36,6 +40,12 @@ int32_t G::gameOverCondition = 1;
 
 namespace {
 
+// The singletons made here live until the next initialize or the end of the run.
+std::unique_ptr<SaveData> theSaveData;
+std::unique_ptr<Tracker> theStatistic;
+std::unique_ptr<AchiController> theAchievements;
+std::unique_ptr<PlayerController> theControls;
+
 void openPage(const std::string& address) {
     if (address.empty()) {
         VorG::log("G - The page has no address in the settings (assets/sponsor.json).", 2);
@@ -51,6 +61,8 @@ void G::initialize() {
     if (VorG::typeManager) Flag::registerTypes(*VorG::typeManager);
 
     // Each singleton's construction joins here, in the order above, when its class lands.
+    theSaveData = std::make_unique<SaveData>();
+    saveData = theSaveData.get();
     if (!music) {
         static Music player; // lives for the run
         music = &player;
@@ -58,6 +70,12 @@ void G::initialize() {
     Media::initMusic(music);
     text = Text::getInstance();
     getText = [](const std::string& id) { return text->get(id); };
+    theStatistic = std::make_unique<Tracker>();
+    statistic = theStatistic.get();
+    theAchievements = std::make_unique<AchiController>();
+    achievements = theAchievements.get();
+    theControls = std::make_unique<PlayerController>();
+    controls = theControls.get();
 }
 
 void G::sendToTulvex(const std::string& key) {

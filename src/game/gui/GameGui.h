@@ -1,13 +1,18 @@
 #pragma once
 // The heads-up display singleton (the gameplay screen).
-// So far only what the game registry and the world state reach; the display itself comes
-// with the menus.
+// So far only what the game registry and the game core reach: the bars, the popups and
+// combo texts, and the gate that keeps the display hidden; the display itself comes with
+// the menus. The operations here do nothing until then.
 #include "game/gui/BasicMenu.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 class CoinsBar;
+class HealthBar;
+class WeaponBar;
+class InventoryBar;
 class VorObject;
 
 class GameGui : public BasicMenu {
@@ -18,7 +23,11 @@ public:
     ~GameGui() override = default;
 
     CoinsBar* coinsBar = nullptr;
-    // Gates show.
+    HealthBar* healthBar = nullptr;
+    WeaponBar* weaponBar = nullptr;
+    InventoryBar* inventoryBar = nullptr;
+
+    // Gates show: while off the display stays hidden.
     bool allowShowGui = true;
 
     // Fades the display in, only while allowShowGui is on.
@@ -32,7 +41,7 @@ public:
     // the world again without a camera reset.
     virtual void showAutoPause() {}
     virtual void hideAutoPause() {}
-    // A combo text with the text of the id.
+    // A combo text with the text of the id, stacked above the previous one.
     virtual void showMotivator(const std::string& textId) { (void)textId; }
     // Removes every combo text.
     virtual void clearMoti() {}
@@ -43,4 +52,7 @@ public:
     virtual void setHelpPointer(VorObject* object, std::function<void()> onTimeout = {}) {
         (void)object, (void)onTimeout;
     }
+    // The achievement popup (id 0 to 9) with the achievement sound; it waits while the
+    // display is busy or hidden and shows as soon as it is free.
+    virtual void popupAchievement(int32_t id) { (void)id; }
 };

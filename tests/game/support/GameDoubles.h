@@ -1,0 +1,169 @@
+#pragma once
+// Doubles of the heads-up display, the hero and the sponsor's service for the game core's
+// tests, and a fixture part that wires them into G and takes them out again.
+#include "game/Haldrun2.h"
+#include "game/core/AchiController.h"
+#include "game/core/G.h"
+#include "game/core/PlayerController.h"
+#include "game/core/Tracker.h"
+#include "game/gui/CoinsBar.h"
+#include "game/gui/GameGui.h"
+#include "game/gui/HealthBar.h"
+#include "game/gui/InventoryBar.h"
+#include "game/gui/InventoryItem.h"
+#include "game/gui/WeaponBar.h"
+#include "game/helpers/ShopData.h"
+#include "game/interfaces/ITulvexService.h"
+#include "game/objects/Player.h"
+#include "vorrel/VorG.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace doubles {
+
+class RecordingService : public ITulvexService {
+public:
+    std::vector<std::string> keys;
+    void submit(const std::string& key) override { keys.push_back(key); }
+    std::string toString() const override { return "[recording service]"; }
+    long count(const std::string& key) const { return std::count(keys.begin(), keys.end(), key); }
+};
+
+class RecordingCoinsBar : public CoinsBar {
+public:
+    std::vector<int32_t> shown;
+    void update(int32_t coins, bool) override { shown.push_back(coins); }
+};
+
+class RecordingHealthBar : public HealthBar {
+public:
+    std::vector<std::pair<double, double>> shown;
+    void update(double health, double total) override { shown.emplace_back(health, total); }
+};
+
+class RecordingWeaponBar : public WeaponBar {
+public:
+    int32_t max = -1, count = -1, index = -1;
+    void setMax(int32_t v) override { max = v; }
+    void setNumOfExistWeapons(int32_t v) override { count = v; }
+    void setCurWeaponIndex(int32_t v) override { index = v; }
+};
+
+// Stacks items by kind as the real bar does.
+class StackingInventoryBar : public InventoryBar {
+public:
+    std::vector<InventoryItem> items;
+    int32_t itemsNum() const override { return int32_t(items.size()); }
+    const InventoryItem* getItem(int32_t i) const override {
+        return i >= 0 && i < itemsNum() ? &items[size_t(i)] : nullptr;
+    }
+    void clear() override { items.clear(); }
+    void addItem(uint32_t kind) override {
+        for (InventoryItem& item : items)
+            if (item.kind == kind) {
+                ++item.quantity;
+                return;
+            }
+        items.push_back({kind, 1});
+    }
+};
+
+class RecordingGui : public GameGui {
+public:
+    RecordingCoinsBar coins;
+    RecordingHealthBar health;
+    RecordingWeaponBar weapons;
+    StackingInventoryBar inventory;
+    std::vector<int32_t> popups;
+    std::vector<std::string> motivators;
+    int shows = 0, respawnPopups = 0, respawnHides = 0;
+
+    RecordingGui() {
+        coinsBar = &coins;
+        healthBar = &health;
+        weaponBar = &weapons;
+        inventoryBar = &inventory;
+    }
+    void show() override { ++shows; }
+    void popupAchievement(int32_t id) override { popups.push_back(id); }
+    void showMotivator(const std::string& id) override { motivators.push_back(id); }
+    void showPopupRespawn() override { ++respawnPopups; }
+    void hidePopupRespawn() override { ++respawnHides; }
+};
+
+// The hero's trophy rules that the save data relies on: resetting brings the total health
+// back to 1 and caps the health; a life trophy raises the total by 0.1 and fills the health.
+class FakePlayer : public Player {
+public:
+    int equipmentUpdates = 0;
+    std::vector<std::string> calls;
+
+    void resetTrophies(bool resetHealth) override {
+        calls.push_back("resetTrophies");
+        trophyList.clear();
+        if (resetHealth) {
+            totalHealth = 1;
+            health = std::min(health, totalHealth);
+        }
+    }
+    void addTrophy(uint32_t kind) override {
+        calls.push_back("addTrophy " + std::to_string(kind));
+        if (kind == ShopData::TROPHY_LIFE) {
+            totalHealth += 0.1;
+            health = totalHealth;
+        }
+        trophyList.push_back(kind);
+    }
+    void updateEquipment() override {
+        calls.push_back("updateEquipment");
+        ++equipmentUpdates;
+    }
+
+    void giveWeapon(int32_t kind, int32_t charger, int32_t supply) {
+        auto w = BasicWeapon::make(uint32_t(kind));
+        w->charger = charger;
+        w->supply = supply;
+        weaponList.push_back(std::move(w));
+    }
+};
+
+// Puts fresh statistics, achievements, control keys, a recording display and a recording
+// sponsor service into G, and takes them out again.
+class GameWiring {
+public:
+    Tracker statistic;
+    AchiController achievements;
+    PlayerController controls;
+    RecordingGui gui;
+    RecordingService service;
+    std::vector<std::pair<std::string, int>> logs;
+
+    GameWiring() {
+        G::reset();
+        G::statistic = &statistic;
+        G::achievements = &achievements;
+        G::controls = &controls;
+        G::gameGui = &gui;
+        Haldrun2::tulvexAchievements = &service;
+        VorG::logHandler = [this](const std::string& text, int kind) { logs.emplace_back(text, kind); };
+    }
+    ~GameWiring() {
+        VorG::logHandler = nullptr;
+        Haldrun2::tulvexAchievements = nullptr;
+        G::reset();
+    }
+    GameWiring(const GameWiring&) = delete;
+    GameWiring& operator=(const GameWiring&) = delete;
+
+    // Log lines of the kind that hold the text.
+    size_t logsWith(const std::string& text, int kind) const {
+        return size_t(std::count_if(logs.begin(), logs.end(), [&](const auto& l) {
+            return l.second == kind && l.first.find(text) != std::string::npos;
+        }));
+    }
+};
+
+} // namespace doubles
