@@ -26,8 +26,8 @@ void RespawnController::clear() {
     _listOfRespawns.clear();
 }
 
-std::vector<PlayerRespawnPoint*>& RespawnController::getNeighborhoods(int x, int y, int reach,
-                                                                      std::vector<PlayerRespawnPoint*>& list) const {
+std::vector<PlayerRespawnPoint*>&
+RespawnController::getNeighborhoods(int x, int y, int reach, std::vector<PlayerRespawnPoint*>& list) const {
     const double r2 = double(reach) * reach;
     for (PlayerRespawnPoint* p : _listOfPoints) {
         if (!p) continue;

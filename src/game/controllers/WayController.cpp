@@ -44,7 +44,7 @@ WayPoint* WayController::findCurrentPoint(double x, double y) const {
 }
 
 std::vector<WayPoint*>& WayController::getWayNeighborhood(const WayPoint* point,
-                                                         std::vector<WayPoint*>& list) const {
+                                                          std::vector<WayPoint*>& list) const {
     if (!point) return list;
     const double r2 = point->linkRadius * point->linkRadius;
     for (WayPoint* p : _wayPoints) {
@@ -68,7 +68,8 @@ int WayController::indexOf(const WayPoint* point) const {
     return -1;
 }
 
-bool WayController::findWay(const WayPoint* start, const WayPoint* goal, std::vector<WayPoint*>& route) const {
+bool WayController::findWay(const WayPoint* start, const WayPoint* goal,
+                            std::vector<WayPoint*>& route) const {
     const int g = indexOf(goal), s = indexOf(start);
     if (g < 0 || s < 0) return false;
     const size_t n = _wayPoints.size();
@@ -96,6 +97,7 @@ bool WayController::findWay(const WayPoint* start, const WayPoint* goal, std::ve
         }
     }
     if (!found) return false;
-    for (int i = s; i >= 0; i = parent[size_t(i)]) route.push_back(_wayPoints[size_t(i)]);
+    for (int i = s; i >= 0; i = parent[size_t(i)])
+        route.push_back(_wayPoints[size_t(i)]);
     return true;
 }

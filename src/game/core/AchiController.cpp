@@ -9,7 +9,7 @@
 namespace {
 
 const std::array<VorPoint, AchiController::COUNT> POSITIONS = {
-    VorPoint(-228, -132), VorPoint(22, -132), VorPoint(-228, -79), VorPoint(22, -79), VorPoint(-228, -26),
+    VorPoint(-228, -132), VorPoint(22, -132), VorPoint(-228, -79), VorPoint(22, -79),  VorPoint(-228, -26),
     VorPoint(22, -26),    VorPoint(-228, 27), VorPoint(22, 27),    VorPoint(-228, 80), VorPoint(22, 80)};
 
 // The whole text as a 32-bit integer, or none.
@@ -31,7 +31,8 @@ int32_t saturatedAdd(int32_t a, int32_t b) {
 } // namespace
 
 AchiController::AchiController() {
-    for (int32_t id = 0; id < COUNT; ++id) list[size_t(id)].name = NAMES[size_t(id)];
+    for (int32_t id = 0; id < COUNT; ++id)
+        list[size_t(id)].name = NAMES[size_t(id)];
 }
 
 std::string AchiController::getName(int32_t id) {

@@ -30,8 +30,8 @@ public:
     static constexpr std::array<int32_t, COUNT> CONDITIONS = {50, 1, 10, 50, 12, 1000, 10000, 16, 350, 1};
     // The sponsor key submitted on earning, or none.
     static constexpr std::array<const char*, COUNT> SPONSOR_KEYS = {
-        nullptr, "blood_storm", nullptr, nullptr, nullptr, nullptr, "meanie", "treasure_hunter", nullptr,
-        "defat_boss"};
+        nullptr, "blood_storm", nullptr,           nullptr, nullptr,
+        nullptr, "meanie",      "treasure_hunter", nullptr, "defat_boss"};
 
     struct Record {
         std::string name;

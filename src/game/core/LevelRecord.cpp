@@ -16,9 +16,11 @@ LevelRecord LevelRecord::defaults(uint32_t id) {
 
 json LevelRecord::toJson() const {
     json trophyList = json::array();
-    for (uint32_t t : trophies) trophyList.push_back(t);
+    for (uint32_t t : trophies)
+        trophyList.push_back(t);
     json items = json::array();
-    for (const Item& i : inventory) items.push_back({{"kind", i.kind}, {"quantity", i.quantity}});
+    for (const Item& i : inventory)
+        items.push_back({{"kind", i.kind}, {"quantity", i.quantity}});
     json weaponList = json::array();
     for (const Weapon& w : weapons)
         weaponList.push_back({{"kind", w.kind}, {"charger", w.charger}, {"supply", w.supply}});
@@ -44,16 +46,20 @@ std::optional<LevelRecord> LevelRecord::fromJson(const json& value, uint32_t id,
     if (const json* list = check.list("trophies", 0, MAX_ENTRIES))
         for (const json& t : *list) {
             auto kind = RecordCheck::asInteger(t, ShopData::TROPHY_BELT, ShopData::TROPHY_BELT + 9);
-            if (!kind) check.fail("trophies holds an entry that is no trophy");
-            else r.trophies.push_back(uint32_t(*kind));
+            if (!kind)
+                check.fail("trophies holds an entry that is no trophy");
+            else
+                r.trophies.push_back(uint32_t(*kind));
         }
     if (const json* list = check.list("inventory", 0, MAX_ENTRIES))
         for (const json& entry : *list) {
             RecordCheck item(entry);
             auto kind = item.integer("kind", 1, 4);
             auto quantity = item.integer("quantity", 1, MAX_QUANTITY);
-            if (!item.ok()) check.fail("inventory entry: " + item.fault());
-            else r.inventory.push_back({uint32_t(*kind), int32_t(*quantity)});
+            if (!item.ok())
+                check.fail("inventory entry: " + item.fault());
+            else
+                r.inventory.push_back({uint32_t(*kind), int32_t(*quantity)});
         }
     check.list("missions", 0, MAX_ENTRIES);
     if (const json* list = check.list("weapons", 0, MAX_ENTRIES))
@@ -62,8 +68,10 @@ std::optional<LevelRecord> LevelRecord::fromJson(const json& value, uint32_t id,
             auto kind = weapon.integer("kind", ShopData::WEAPON_SWORD, ShopData::WEAPON_PICK);
             auto charger = weapon.integer("charger", 0, INT32_MAX);
             auto supply = weapon.integer("supply", 0, INT32_MAX);
-            if (!weapon.ok()) check.fail("weapons entry: " + weapon.fault());
-            else r.weapons.push_back({uint32_t(*kind), int32_t(*charger), int32_t(*supply)});
+            if (!weapon.ok())
+                check.fail("weapons entry: " + weapon.fault());
+            else
+                r.weapons.push_back({uint32_t(*kind), int32_t(*charger), int32_t(*supply)});
         }
     const int64_t lastIndex = r.weapons.empty() ? 0 : int64_t(r.weapons.size()) - 1;
     r.weaponIndex = int32_t(check.integer("weaponIndex", 0, lastIndex).value_or(0));

@@ -9,16 +9,19 @@ constexpr std::array<const char*, 8> DEFAULTS = {"W", "S", "A", "D", "E", "R", "
 } // namespace
 
 std::array<std::string*, 8> PlayerController::fields() {
-    return {&keyUp, &keyDown, &keyLeft, &keyRight, &keyAction, &keyReloadWeapon, &keyNextWeapon, &keyUseAidkit};
+    return {&keyUp,     &keyDown,         &keyLeft,       &keyRight,
+            &keyAction, &keyReloadWeapon, &keyNextWeapon, &keyUseAidkit};
 }
 
 std::array<const std::string*, 8> PlayerController::fields() const {
-    return {&keyUp, &keyDown, &keyLeft, &keyRight, &keyAction, &keyReloadWeapon, &keyNextWeapon, &keyUseAidkit};
+    return {&keyUp,     &keyDown,         &keyLeft,       &keyRight,
+            &keyAction, &keyReloadWeapon, &keyNextWeapon, &keyUseAidkit};
 }
 
 void PlayerController::resetByDefaults() {
     auto f = fields();
-    for (size_t i = 0; i < f.size(); ++i) *f[i] = DEFAULTS[i];
+    for (size_t i = 0; i < f.size(); ++i)
+        *f[i] = DEFAULTS[i];
 }
 
 std::string PlayerController::keyboard() const {

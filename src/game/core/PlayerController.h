@@ -15,11 +15,11 @@ public:
                                                          "P", "A", "S", "D", "F", "G", "H", "J", "K",
                                                          "L", "Z", "X", "C", "V", "B", "N", "M"};
 
-    std::string keyUp;           // the hero jumps
+    std::string keyUp; // the hero jumps
     std::string keyDown;
     std::string keyLeft;
     std::string keyRight;
-    std::string keyAction;       // the use key
+    std::string keyAction; // the use key
     std::string keyReloadWeapon;
     std::string keyNextWeapon;
     std::string keyUseAidkit;

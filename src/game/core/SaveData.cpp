@@ -66,7 +66,8 @@ std::optional<Preferences> parsePreferences(const json& value, std::string& faul
     if (p.lang != Text::LANG_EN && p.lang != Text::LANG_RU) check.fail("lang is neither \"en\" nor \"ru\"");
     p.blood = check.boolean("blood", true).value_or(true);
     p.keyboard = check.text("keyboard", true);
-    if (p.keyboard && !validKeys(*p.keyboard)) check.fail("keyboard is not eight letters of the control keys");
+    if (p.keyboard && !validKeys(*p.keyboard))
+        check.fail("keyboard is not eight letters of the control keys");
     p.smoothing = check.boolean("smoothing", true).value_or(true);
     p.autoPause = check.boolean("autoPause", true).value_or(true);
     if (!check.ok()) {
@@ -85,8 +86,10 @@ bool parseStatistic(const json& value, Tracker& statistic, std::string& fault) {
     if (const json* list = check.list("basicList", Tracker::BASIC_COUNT, Tracker::BASIC_COUNT))
         for (size_t i = 0; i < Tracker::BASIC_COUNT; ++i) {
             auto n = RecordCheck::asInteger((*list)[i], 0, MAX_COUNT);
-            if (!n) check.fail("basicList holds an entry that is not a count");
-            else read.basicList[i] = *n;
+            if (!n)
+                check.fail("basicList holds an entry that is not a count");
+            else
+                read.basicList[i] = *n;
         }
     const json* kinds = check.list("weaponKinds", 0, LevelRecord::MAX_ENTRIES, true);
     const json* kills = check.list("weaponKills", 0, LevelRecord::MAX_ENTRIES, true);
@@ -95,7 +98,8 @@ bool parseStatistic(const json& value, Tracker& statistic, std::string& fault) {
         for (size_t i = 0; i < kinds->size() && i < kills->size(); ++i) {
             auto kind = RecordCheck::asInteger((*kinds)[i], 1, LevelRecord::MAX_WEAPON_SLOTS);
             auto count = RecordCheck::asInteger((*kills)[i], 0, MAX_COUNT);
-            if (!kind || !count) check.fail("weaponKinds or weaponKills holds a wrong entry");
+            if (!kind || !count)
+                check.fail("weaponKinds or weaponKills holds a wrong entry");
             else {
                 read.weaponKinds.push_back(int32_t(*kind));
                 read.weaponKills.push_back(*count);
@@ -105,8 +109,10 @@ bool parseStatistic(const json& value, Tracker& statistic, std::string& fault) {
     if (const json* list = check.list("trophyList", Tracker::LEVEL_COUNT, Tracker::LEVEL_COUNT))
         for (size_t i = 0; i < Tracker::LEVEL_COUNT; ++i) {
             auto n = RecordCheck::asInteger((*list)[i], 0, 1);
-            if (!n) check.fail("trophyList holds an entry other than 0 or 1");
-            else read.trophyList[i] = int32_t(*n);
+            if (!n)
+                check.fail("trophyList holds an entry other than 0 or 1");
+            else
+                read.trophyList[i] = int32_t(*n);
         }
     if (!check.ok()) {
         fault = check.fault();
@@ -159,8 +165,8 @@ SaveData::~SaveData() {
 }
 
 void SaveData::reportDamaged(const std::string& key, const std::string& fault) const {
-    VorG::log("SaveData - The record \"" + key + "\" of the store \"" + STORE_NAME + "\" is damaged (" + fault +
-                  "); its defaults are used.",
+    VorG::log("SaveData - The record \"" + key + "\" of the store \"" + STORE_NAME + "\" is damaged (" +
+                  fault + "); its defaults are used.",
               2);
 }
 
@@ -184,7 +190,8 @@ void SaveData::write(Player& hero, int32_t n) {
     if (G::gameGui && G::gameGui->inventoryBar) {
         const InventoryBar& bar = *G::gameGui->inventoryBar;
         for (int32_t i = 0; i < bar.itemsNum(); ++i)
-            if (const InventoryItem* item = bar.getItem(i)) r.inventory.push_back({item->kind, item->quantity});
+            if (const InventoryItem* item = bar.getItem(i))
+                r.inventory.push_back({item->kind, item->quantity});
     }
     // Empty slots are left out, so the weapon in hand is found again by its place among the
     // weapons kept.
@@ -236,10 +243,12 @@ void SaveData::read(Player* hero, int32_t n) {
     if (gui && gui->inventoryBar) {
         gui->inventoryBar->clear();
         for (const LevelRecord::Item& item : r.inventory)
-            for (int32_t i = 0; i < item.quantity; ++i) gui->inventoryBar->addItem(item.kind);
+            for (int32_t i = 0; i < item.quantity; ++i)
+                gui->inventoryBar->addItem(item.kind);
     }
     hero->resetTrophies();
-    for (uint32_t trophy : r.trophies) hero->addTrophy(trophy);
+    for (uint32_t trophy : r.trophies)
+        hero->addTrophy(trophy);
     hero->updateEquipment();
     if (gui && gui->weaponBar) {
         gui->weaponBar->setNumOfExistWeapons(int32_t(hero->weaponList.size()));
@@ -264,8 +273,10 @@ void SaveData::readPreferences() {
     if (!levels.is_null()) {
         RecordCheck check(levels);
         auto n = check.integer("availableLevels", 1, LEVEL_COUNT);
-        if (n) availableLevels = int32_t(*n);
-        else reportDamaged(KEY_LEVELS, check.fault());
+        if (n)
+            availableLevels = int32_t(*n);
+        else
+            reportDamaged(KEY_LEVELS, check.fault());
     }
 
     json stored = cookie.read(KEY_PREF);
@@ -315,7 +326,8 @@ void SaveData::readStatistic() {
 }
 
 void SaveData::writeAchievements() {
-    cookie.write(KEY_ACHI, json{{"achi", G::achievements ? G::achievements->data() : AchiController().data()}});
+    cookie.write(KEY_ACHI,
+                 json{{"achi", G::achievements ? G::achievements->data() : AchiController().data()}});
     _isExistsAchievements = true;
 }
 

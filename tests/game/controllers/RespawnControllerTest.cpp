@@ -25,7 +25,8 @@ TEST(RespawnControllerTest, AStartCollectsSparePointsUpToFourHundredPixelsInclus
     diagonal.x = 240; // 240, 320: exactly 400 away
     diagonal.y = 320;
     near.x = -10;
-    for (PlayerRespawnPoint* p : {&at400, &at401, &diagonal, &near}) respawns.addPoint(p);
+    for (PlayerRespawnPoint* p : {&at400, &at401, &diagonal, &near})
+        respawns.addPoint(p);
     TestRespawn start;
     start.registry = &respawns;
     respawns.addRespawn(&start);

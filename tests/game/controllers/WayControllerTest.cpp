@@ -130,7 +130,7 @@ TEST_F(WayControllerTest, UnregisteredPointsFindNothing) {
 
 TEST_F(WayControllerTest, NeighbourhoodLeavesOutThePointItselfAndOneExactlyAtTheRadius) {
     TestWayPoint* a = add(0, 0);
-    add(120, 0);                     // at the radius: out
+    add(120, 0);                      // at the radius: out
     TestWayPoint* in = add(0, 119.5); // inside
     add(0, 0);                        // a second point on the same spot: in
     std::vector<WayPoint*> list = ways.getWayNeighborhood(a);

@@ -31,11 +31,16 @@ TEST_F(AchiControllerTest, EachAchievementIsEarnedOnceAtItsThresholdWithItsPopup
         const char* key; // or none
     };
     const Case cases[] = {
-        {AchiController::HEAD_HUNTER, 50, nullptr},          {AchiController::SILENT_STORM, 1, "blood_storm"},
-        {AchiController::MEDIC, 10, nullptr},                {AchiController::COLD_STEEL, 50, nullptr},
-        {AchiController::ARMS_GEEK, 12, nullptr},            {AchiController::CRUSHER, 1000, nullptr},
-        {AchiController::MEANIE, 10000, "meanie"},           {AchiController::TROPHY_HUNTER, 16, "treasure_hunter"},
-        {AchiController::DEMENTED_KILLER, 350, nullptr},     {AchiController::DEFAT_BOSS, 1, "defat_boss"},
+        {AchiController::HEAD_HUNTER, 50, nullptr},
+        {AchiController::SILENT_STORM, 1, "blood_storm"},
+        {AchiController::MEDIC, 10, nullptr},
+        {AchiController::COLD_STEEL, 50, nullptr},
+        {AchiController::ARMS_GEEK, 12, nullptr},
+        {AchiController::CRUSHER, 1000, nullptr},
+        {AchiController::MEANIE, 10000, "meanie"},
+        {AchiController::TROPHY_HUNTER, 16, "treasure_hunter"},
+        {AchiController::DEMENTED_KILLER, 350, nullptr},
+        {AchiController::DEFAT_BOSS, 1, "defat_boss"},
     };
     for (const Case& c : cases) {
         w.gui.popups.clear();
@@ -46,7 +51,8 @@ TEST_F(AchiControllerTest, EachAchievementIsEarnedOnceAtItsThresholdWithItsPopup
         a.updateAchievement(c.id);
         EXPECT_TRUE(a.isEarned(c.id)) << c.id;
         EXPECT_EQ(w.gui.popups, std::vector<int32_t>{c.id});
-        EXPECT_EQ(w.service.keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{}) << c.id;
+        EXPECT_EQ(w.service.keys, c.key ? std::vector<std::string>{c.key} : std::vector<std::string>{})
+            << c.id;
         // Growing further, set lower and set again above: never shown or submitted again.
         a.updateAchievement(c.id, 5);
         a.updateAchievement(c.id, 0, false);
@@ -128,7 +134,7 @@ TEST_F(AchiControllerTest, ParsingTakesTheItemsGivenAndLeavesTheRest) {
         int32_t value;
         bool earned;
     };
-    const Case cases[] = {{"x|1", 0, true}, {"3|2", 3, false}, {"3", 3, false},       {"|1", 0, true},
+    const Case cases[] = {{"x|1", 0, true},    {"3|2", 3, false},  {"3", 3, false},           {"|1", 0, true},
                           {"-4|0", -4, false}, {"9|1|0", 9, true}, {"99999999999|1", 0, true}};
     for (const Case& c : cases) {
         AchiController b;

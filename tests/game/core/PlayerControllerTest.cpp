@@ -54,7 +54,8 @@ TEST(PlayerControllerTest, ATextWithMissingOrUnknownItemsLeavesThoseActionsOnThe
 TEST(PlayerControllerTest, IsUsesKeyAsksEveryAction) {
     PlayerController c;
     c.resetByDefaults();
-    for (const char* bound : {"W", "S", "A", "D", "E", "R", "Q", "H"}) EXPECT_TRUE(c.isUsesKey(bound)) << bound;
+    for (const char* bound : {"W", "S", "A", "D", "E", "R", "Q", "H"})
+        EXPECT_TRUE(c.isUsesKey(bound)) << bound;
     EXPECT_FALSE(c.isUsesKey("P"));
     EXPECT_FALSE(c.isUsesKey("M"));
     c.setKeyboard(std::string("P,S,A,D,E,R,Q,M"));

@@ -16,7 +16,8 @@ protected:
 };
 
 TEST_F(TrackerTest, StartsEmpty) {
-    for (int32_t i = 0; i < 10; ++i) EXPECT_EQ(t.getStat(i), 0);
+    for (int32_t i = 0; i < 10; ++i)
+        EXPECT_EQ(t.getStat(i), 0);
     EXPECT_TRUE(t.weaponKinds.empty());
     EXPECT_EQ(t.numTrophies(), 0);
     EXPECT_EQ(t.favouriteWeapon(), 0);
@@ -55,7 +56,8 @@ TEST_F(TrackerTest, KillsAndObjectsStepTheirAchievementsByOneWhateverTheAmount) 
 }
 
 TEST_F(TrackerTest, ThreeHundredFiftyKillsEarnTheKillerAchievementWithOnePopup) {
-    for (int i = 0; i < 349; ++i) t.track(Tracker::KILLS);
+    for (int i = 0; i < 349; ++i)
+        t.track(Tracker::KILLS);
     EXPECT_FALSE(a.isEarned(AchiController::DEMENTED_KILLER));
     EXPECT_TRUE(w.gui.popups.empty());
     t.track(Tracker::KILLS);
@@ -72,9 +74,11 @@ TEST_F(TrackerTest, ChestsAndGiantsSubmitTheirKeysAtTheThresholdAndAtEveryFurthe
         const char* key;
         int threshold;
     };
-    for (const Case& c : {Case{Tracker::BRONZE_CHESTS, "explorer", 10}, Case{Tracker::GIANTS, "giant_master", 15}}) {
+    for (const Case& c :
+         {Case{Tracker::BRONZE_CHESTS, "explorer", 10}, Case{Tracker::GIANTS, "giant_master", 15}}) {
         w.service.keys.clear();
-        for (int n = 1; n < c.threshold; ++n) t.track(c.counter);
+        for (int n = 1; n < c.threshold; ++n)
+            t.track(c.counter);
         EXPECT_EQ(w.service.count(c.key), 0) << c.key;
         t.track(c.counter);
         EXPECT_EQ(w.service.count(c.key), 1) << c.key;
@@ -97,7 +101,8 @@ TEST_F(TrackerTest, WeaponKillsCountPerKindAndTheFirstKillOfAKindStepsArmsGeek) 
 TEST_F(TrackerTest, FavouriteWeaponKeepsTheEarlierKindOnEqualKills) {
     // Kinds 5, 2, 9 with 4, 7, 7 kills.
     for (auto [kind, kills] : {std::pair{5, 4}, std::pair{2, 7}, std::pair{9, 7}})
-        for (int i = 0; i < kills; ++i) t.trackWeapon(kind);
+        for (int i = 0; i < kills; ++i)
+            t.trackWeapon(kind);
     EXPECT_EQ(t.favouriteWeapon(), 2);
     t.trackWeapon(9);
     EXPECT_EQ(t.favouriteWeapon(), 9);
@@ -113,7 +118,8 @@ TEST_F(TrackerTest, ATrophyFoundTwiceCountsOnceAndTheAchievementIsSet) {
     t.trackTrophy(17);
     EXPECT_EQ(t.numTrophies(), 1);
     EXPECT_EQ(a.list[AchiController::TROPHY_HUNTER].value, 1);
-    for (int32_t level = 1; level <= 16; ++level) t.trackTrophy(level);
+    for (int32_t level = 1; level <= 16; ++level)
+        t.trackTrophy(level);
     EXPECT_TRUE(a.isEarned(AchiController::TROPHY_HUNTER));
     EXPECT_EQ(w.service.keys, std::vector<std::string>{"treasure_hunter"});
 }
@@ -123,8 +129,11 @@ TEST_F(TrackerTest, PlayTimeIsHoursMinutesSeconds) {
         int64_t ms;
         const char* text;
     };
-    const Case cases[] = {{3723000, "1:02:03"}, {59000, "0:00:59"}, {59999, "0:00:59"},
-                          {600000, "0:10:00"},  {36000000 * 3 + 1000, "30:00:01"}};
+    const Case cases[] = {{3723000, "1:02:03"},
+                          {59000, "0:00:59"},
+                          {59999, "0:00:59"},
+                          {600000, "0:10:00"},
+                          {36000000 * 3 + 1000, "30:00:01"}};
     for (const Case& c : cases) {
         t.track(Tracker::PLAY_TIME, 0, false);
         t.basicList[Tracker::PLAY_TIME] = c.ms;
