@@ -2,6 +2,7 @@
 
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
+#include "game/core/Music.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Text.h"
 #include "game/core/Tracker.h"
@@ -257,7 +258,7 @@ void SaveData::read(Player* hero, int32_t n) {
 }
 
 void SaveData::writePreferences() {
-    json pref = {{"music", _music},
+    json pref = {{"music", G::music ? G::music->enable() : true},
                  {"sound", VorG::sound ? VorG::sound->enable : true},
                  {"lang", G::lang},
                  {"blood", G::greenBlood},
@@ -287,7 +288,7 @@ void SaveData::readPreferences() {
         if (!p) reportDamaged(KEY_PREF, fault);
     }
     const Preferences prefs = p.value_or(Preferences());
-    _music = prefs.music;
+    if (G::music) G::music->setEnable(prefs.music);
     if (VorG::sound) VorG::sound->enable = prefs.sound;
     if (G::controls) G::controls->setKeyboard(prefs.keyboard);
     G::lang = prefs.lang;

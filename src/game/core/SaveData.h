@@ -75,6 +75,5 @@ private:
 
     bool _isExistsStats = false;
     bool _isExistsAchievements = false;
-    bool _music = true; // the music switch as read, written back with the preferences
     VorConsole* _console = nullptr;
 };

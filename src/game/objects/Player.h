@@ -16,8 +16,8 @@ public:
     Player() = default;
     ~Player() override = default;
 
-    double totalHealth = 1; // 1 without the life trophy
-    bool armored = false;   // the armour bar is shown and armour absorbs damage
+    double totalHealth = 1;  // 1 without the life trophy
+    bool armored = false;    // the armour bar is shown and armour absorbs damage
     int32_t weaponMax = 2;   // weapon slots
     int32_t weaponIndex = 0; // the slot of the weapon in hand
     // The weapons; a slot may be empty.

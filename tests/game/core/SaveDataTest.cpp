@@ -1,5 +1,7 @@
 #include "game/core/SaveData.h"
 
+#include "game/core/Music.h"
+
 #include "game/gui/InventoryItem.h"
 #include "game/support/GameDoubles.h"
 #include "runtime/Paths.h"
@@ -42,7 +44,7 @@ struct Loaded {
 
 void PrintTo(const Loaded& l, std::ostream* os) {
     json j = {{"availableLevels", l.availableLevels},
-              {"prefs", {l.sound, l.blood, l.smoothing, l.autoPause, l.lang, l.keys}},
+              {"prefs", {l.music, l.sound, l.blood, l.smoothing, l.autoPause, l.lang, l.keys}},
               {"stats", {l.basicList, l.weaponKinds, l.weaponKills, l.trophyList}},
               {"achievements", l.achievements},
               {"hero",
@@ -65,6 +67,7 @@ protected:
     void TearDown() override {
         save.reset();
         wiring.reset();
+        music.reset();
         VorG::sound = nullptr;
         rt::setStoreDir("");
         fs::remove_all(dir);
@@ -77,6 +80,8 @@ protected:
         wiring = std::make_unique<doubles::GameWiring>();
         sound = std::make_unique<VorSoundManager>();
         VorG::sound = sound.get();
+        music = std::make_unique<Music>();
+        G::music = music.get();
         save = std::make_unique<SaveData>();
         G::saveData = save.get();
         hero = std::make_unique<doubles::FakePlayer>();
@@ -90,6 +95,7 @@ protected:
         save->read(hero.get(), 5);
         Loaded l;
         l.availableLevels = save->availableLevels;
+        l.music = music->enable();
         l.sound = sound->enable;
         l.blood = G::greenBlood;
         l.smoothing = G::smoothing;
@@ -123,6 +129,7 @@ protected:
         G::smoothing = false;
         G::autoPause = false;
         sound->enable = false;
+        music->setEnable(false);
         wiring->controls.setKeyboard(std::string("Z,X,C,V,B,N,M,L"));
         save->writePreferences();
 
@@ -153,7 +160,7 @@ protected:
     Loaded expectedAfterPlay() const {
         Loaded l;
         l.availableLevels = 5;
-        l.sound = false;
+        l.music = l.sound = false;
         l.blood = l.smoothing = l.autoPause = false;
         l.lang = "ru";
         l.keys = "Z,X,C,V,B,N,M,L";
@@ -180,6 +187,7 @@ protected:
     fs::path dir;
     std::unique_ptr<doubles::GameWiring> wiring;
     std::unique_ptr<VorSoundManager> sound;
+    std::unique_ptr<Music> music;
     std::unique_ptr<SaveData> save;
     std::unique_ptr<doubles::FakePlayer> hero;
 };
@@ -187,9 +195,11 @@ protected:
 TEST_F(SaveDataTest, AFreshStoreGivesTheDefaults) {
     G::smoothing = false; // the registry's value before the preferences are read
     sound->enable = false;
+    music->setEnable(false);
     EXPECT_EQ(save->availableLevels, 0);
     Loaded l = startAndEnterLevel5();
     EXPECT_EQ(l.availableLevels, 1);
+    EXPECT_TRUE(l.music);
     EXPECT_TRUE(l.sound);
     EXPECT_TRUE(l.blood);
     EXPECT_TRUE(l.smoothing);
@@ -311,11 +321,13 @@ TEST_F(SaveDataTest, PreferencesOfAnOlderVersionTurnTheMissingSwitchesOn) {
     EXPECT_TRUE(G::greenBlood);
     EXPECT_TRUE(G::smoothing);
     EXPECT_TRUE(G::autoPause);
+    EXPECT_TRUE(music->enable());
     EXPECT_FALSE(sound->enable);
     EXPECT_EQ(wiring->controls.keyboard(), "W,S,A,D,E,R,Q,H");
     // Missing music and sound switches read as off.
     save->cookie.write("pref", json::object());
     save->readPreferences();
+    EXPECT_FALSE(music->enable());
     EXPECT_FALSE(sound->enable);
     EXPECT_EQ(G::lang, "en");
     EXPECT_TRUE(wiring->logs.empty());
@@ -440,6 +452,7 @@ TEST_F(SaveDataTest, ADamagedRecordGivesItsDefaultsAndALogLineAndLeavesTheOthers
             expected.trophies = defaults.trophies;
         }
         if (c.key == "pref") {
+            expected.music = defaults.music;
             expected.sound = defaults.sound;
             expected.blood = defaults.blood;
             expected.smoothing = defaults.smoothing;
