@@ -24,6 +24,8 @@ public:
     std::string keyNextWeapon;
     std::string keyUseAidkit;
 
+    virtual ~PlayerController() = default;
+
     // W, S, A, D, E, R, Q, H.
     void resetByDefaults();
 
@@ -36,7 +38,7 @@ public:
     void setKeyboard(const std::optional<std::string>& text);
 
     // Whether any of the eight actions is bound to the letter.
-    bool isUsesKey(const std::string& letter) const;
+    virtual bool isUsesKey(const std::string& letter) const;
 
     // The letter's index in KEYS; 0 for a text that is not one of them.
     static int32_t getKeyIndex(const std::string& letter);
