@@ -29,10 +29,12 @@ def sk(near):
 
 
 def torso(v):
-    body = S.smooth([(-12.0, 2.0), (12.0, 2.0), (15.0, -12.0), (14.0, -30.0), (7.0, -38.5), (-4.0, -39.0),
-                     (-14.0, -33.0), (-15.5, -18.0)])
-    out = part(body, SKIN, shade=S.poly([(-15.0, -10.0), (14.8, -10.0), (15.0, -12.0), (12.0, 2.0), (-12.0, 2.0)]),
-               hl=S.poly([(-11.0, -34.0), (-4.0, -38.0), (7.0, -37.6), (11.0, -34.0), (0.0, -35.0)]),
+    # a wedge: hips narrow, a hump of shoulders wider than anything below it, rising behind the
+    # head so that the head sits low between them
+    body = S.smooth([(-11.0, 2.0), (11.0, 2.0), (14.0, -12.0), (18.5, -29.0), (14.0, -41.5), (5.0, -44.0),
+                     (-7.0, -41.0), (-17.5, -35.0), (-16.0, -20.0)])
+    out = part(body, SKIN, shade=S.poly([(-15.2, -10.0), (14.2, -10.0), (14.0, -12.0), (11.0, 2.0), (-11.0, 2.0)]),
+               hl=S.poly([(-14.0, -36.0), (-6.0, -40.4), (5.0, -43.2), (13.0, -40.6), (4.0, -41.0), (-6.0, -38.6)]),
                details=[(S.poly([(-8.0, -24.0), (-2.0, -26.0), (0.0, -20.0), (-6.0, -18.5)]), P.HULK_SHADE),
                         (S.poly([(2.0, -24.0), (8.0, -25.0), (8.5, -19.0), (3.0, -18.0)]), P.HULK_SHADE),
                         (S.ellipse(-3.0, -10.0, 2.2, 1.6), P.WOUND),
@@ -57,16 +59,18 @@ def head(v):
 
 
 def upper(v, near):
-    return part(S.limb(DIMS.upper, 11.0, 9.0), sk(near), shade=S.poly([(0, 1.0), (15, 0.8), (15, 4.4), (0, 5.4)]), width=2.0)
+    # a boulder of a deltoid over a narrower biceps
+    return part(S.limb(DIMS.upper, 16.0, 9.0), sk(near), shade=S.poly([(0, 1.5), (15, 0.8), (15, 4.4), (0, 7.6)]), width=2.0)
 
 
 def fore(v, near):
-    return part(S.limb(DIMS.fore, 9.0, 8.0), sk(near), shade=S.poly([(0, 0.8), (14, 0.8), (14, 3.9), (0, 4.4)]), width=2.0)
+    # forearms that swell toward the wrist, as big as the upper arm
+    return part(S.limb(DIMS.fore, 9.0, 13.5), sk(near), shade=S.poly([(0, 0.8), (14, 1.2), (14, 6.6), (0, 4.4)]), width=2.0)
 
 
 def hand(v, near):
-    return part(S.rrect(-1.0, -5.0, 8.5, 10.0, 3.5), sk(near), shade=S.rrect(-1.0, 1.0, 8.5, 4.0, 2.0),
-                details=[(S.poly([(3.0, -5.0), (3.6, -5.0), (3.6, 5.0), (3.0, 5.0)]), P.HULK_SHADE)], width=2.0)
+    return part(S.rrect(-1.0, -6.5, 10.0, 13.0, 4.0), sk(near), shade=S.rrect(-1.0, 1.5, 10.0, 5.0, 2.0),
+                details=[(S.poly([(3.5, -6.5), (4.1, -6.5), (4.1, 6.5), (3.5, 6.5)]), P.HULK_SHADE)], width=2.0)
 
 
 def thigh(v, near):

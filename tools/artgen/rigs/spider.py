@@ -1,5 +1,5 @@
-"""Spiders (facing left): one rig of a body, a pair of claws and two legs a side (near legs in
-front, far "Bg" legs behind), scaled for the mini spiders. Claw tip on Attack frames 14..18 at
+"""Spiders (facing left): one rig of a body, a pair of claws and four arched legs a side (near
+legs in front, far "Bg" legs behind; the ragdoll keeps two a side), scaled for the mini spiders. Claw tip on Attack frames 14..18 at
 the game's strike points; Jump: 1-3 crouch, 4-17 in the air by speed, 18 on landing."""
 import math
 
@@ -22,6 +22,12 @@ HIPS = {"hand": (-11.0, -1.0), "front": (-5.0, 3.0), "back": (5.0, 3.0)}
 SEG = {"hand": (13.0, 14.0), "front": (15.0, 15.0), "back": (15.0, 16.0)}
 REST_FEET = {"front": (-24.0, GROUND), "back": (22.0, GROUND)}
 REST_CLAW = (-25.0, -2.0)
+# the eight walking legs of the live figure, four a side: hip (body coordinates), resting foot,
+# segment lengths, and which of the two keyed feet its step follows (alternate legs step together)
+LEGS = [((-9.0, 0.0), (-31.0, GROUND), (20.0, 21.0), "front"),
+        ((-4.0, 3.0), (-14.0, GROUND), (16.0, 16.0), "back"),
+        ((1.0, 3.0), (8.0, GROUND), (16.0, 16.0), "front"),
+        ((6.0, 1.0), (27.0, GROUND), (20.0, 21.0), "back")]
 MOUTH = (-20.0, 3.0)  # body coordinates
 
 
@@ -44,6 +50,30 @@ def body_shapes(colour):
 
 def seg_shapes(colour, near, length, w0, w1):
     return part(S.limb(length, w0, w1), mat(colour, near), width=1.2)
+
+
+def arched_leg(hip, foot, l1, l2, k, mat):
+    """One walking leg as a single tapered outline: up from the hip to a knee above it, then
+    down to a pointed foot (the knee takes the higher of the two bends)."""
+    best = None
+    for bend in (1, -1):
+        a1, a2 = ik2(hip[0], hip[1], foot[0], foot[1], l1, l2, bend)
+        knee = (hip[0] + l1 * math.cos(math.radians(a1)), hip[1] + l1 * math.sin(math.radians(a1)))
+        if best is None or knee[1] < best[1][1]:
+            best = (a1, knee, a2)
+    a1, knee, a2 = best
+    end = (knee[0] + l2 * math.cos(math.radians(a2)), knee[1] + l2 * math.sin(math.radians(a2)))
+    n1 = (-math.sin(math.radians(a1)), math.cos(math.radians(a1)))
+    n2 = (-math.sin(math.radians(a2)), math.cos(math.radians(a2)))
+    nk = (n1[0] + n2[0], n1[1] + n2[1])
+    lk = math.hypot(*nk) or 1.0
+    nk = (nk[0] / lk, nk[1] / lk)
+    w0, wk, wf = 2.4 * k, 2.0 * k, 0.6 * k
+    pts = [(hip[0] + n1[0] * w0, hip[1] + n1[1] * w0), (knee[0] + nk[0] * wk, knee[1] + nk[1] * wk),
+           (end[0] + n2[0] * wf, end[1] + n2[1] * wf), (end[0] + math.cos(math.radians(a2)) * wf, end[1] + math.sin(math.radians(a2)) * wf),
+           (end[0] - n2[0] * wf, end[1] - n2[1] * wf), (knee[0] - nk[0] * wk, knee[1] - nk[1] * wk),
+           (hip[0] - n1[0] * w0, hip[1] - n1[1] * w0)]
+    return part(S.poly(pts), mat, width=max(1.0, min(2.5, 1.2 * k)))
 
 
 def claw_tip(colour, near):
@@ -70,7 +100,7 @@ class Spider:
     def __init__(self, k=1.0):
         self.k = k  # size (mini spiders are smaller)
 
-    def walk(self, pose, place, colour, shooter=False):
+    def walk(self, pose, place, colour, shooter=False, draw=None):
         k = self.k
         T = scale(k) * translate(*pose.body) * rotate(pose.tilt)
 
@@ -88,12 +118,17 @@ class Spider:
             if which == "hand":
                 place("c" + tag, lambda: claw_tip(colour, near), translate(*end) * rotate(a2) * scale(k))
 
-        for which in ("back", "front"):
-            limb(which, pose.far_feet[which], False)
+        def legs(near):
+            feet = pose.feet if near else pose.far_feet
+            for hip_b, rest, (l1, l2), follows in reversed(LEGS):
+                home = REST_FEET[follows] if near else (REST_FEET[follows][0] + 4.0, REST_FEET[follows][1])
+                foot = (rest[0] + (0.0 if near else 4.0) + feet[follows][0] - home[0], rest[1] + feet[follows][1] - home[1])
+                draw(arched_leg(T.apply(*hip_b), (foot[0] * k, foot[1] * k), l1 * k, l2 * k, k, mat(colour, near)))
+
+        legs(False)
         limb("hand", pose.far_claw, False)
         place("body", lambda: body_shapes(colour) + (gland(colour) if shooter else []), T)
-        for which in ("back", "front"):
-            limb(which, pose.feet[which], True)
+        legs(True)
         limb("hand", pose.claw, True)
 
     def draw(self, frame, pose, colour, shooter=False):
@@ -104,7 +139,7 @@ class Spider:
                 clip.define(key, fn())
             frame.use(key, m)
 
-        self.walk(pose, place, colour, shooter)
+        self.walk(pose, place, colour, shooter, frame.draw)
 
     def mouth_at(self, pose):
         """Where the mouth is in a pose (the shooter spits from there)."""
