@@ -43,12 +43,20 @@ def head(v):
     out = part(S.smooth([(-6, -4), (6, -4), (8, -22), (-4, -26), (-10, -16)]), MANE, width=W)
     skull = S.smooth([(-14, -24), (-6, -34), (8, -32), (14, -22), (10, -10), (-6, -8)])
     out += part(skull, FUR, width=W, details=[(S.ellipse(-4, -22, 3.2, 2.6), EYES), (S.ellipse(-5, -22, 1.0, 1.0), "#2A0A00")])
-    snout = S.poly([(-12, -22), (-40, -16), (-42, -10), (-34, -6), (-10, -8)])
-    out += part(snout, FUR, shade=S.poly([(-40, -12), (-10, -12), (-10, -8), (-34, -6), (-42, -10)]), width=W,
+    # the lower jaw hinges at the back of the mouth: v is how far it hangs open (degrees)
+    opened = float(v or 0)
+    hinge = translate(-10, -11) * rotate(-opened) * translate(10, 11)
+    if opened:
+        out.append(S.Shape(S.poly([(-10, -12), (-38, -11)] + [hinge.apply(x, y) for x, y in ((-34, -7), (-10, -8))]),
+                           "#3A1418"))
+    lower = [hinge.apply(x, y) for x, y in ((-10, -12), (-36, -10), (-34, -5), (-10, -6))]
+    out += part(S.poly(lower), FUR_DARK, width=W)
+    out.append(S.Shape(S.poly([hinge.apply(x, y) for x, y in ((-32, -9.5), (-29, -9.5), (-30.5, -13.5))]), P.BONE))
+    snout = S.poly([(-12, -22), (-40, -16), (-42, -11), (-12, -11)])
+    out += part(snout, FUR, shade=S.poly([(-41, -13), (-12, -13), (-12, -11), (-42, -11)]), width=W,
                 details=[(S.ellipse(-40, -15, 2.5, 2.0), "#141218")])
-    for k in range(4):
-        x = -36 + 6 * k
-        out.append(S.Shape(S.poly([(x, -8), (x + 2, -8), (x + 1, -4)]), P.BONE))
+    for x in (-36, -24):
+        out.append(S.Shape(S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)]), P.BONE))
     out += part(S.poly([(4, -32), (10, -44), (12, -30)]), FUR_DARK, width=W)  # ears
     out += part(S.poly([(-2, -33), (2, -46), (6, -32)]), FUR, width=W)
     return out
@@ -133,6 +141,10 @@ def attack():
     return keyframes(keys, 34)
 
 
+# how far the jaw hangs open on each Fire frame: it parts while rearing, gapes for the spit
+FIRE_JAW = [0, 0, 0, 0, 0, 0, 0, 0, 4, 8, 12, 16, 22, 28, 32, 34, 34, 32, 28, 20, 12, 6, 2, 0]
+
+
 def fire():
     """24 frames: rears back and spits the fireball from its jaws on frame 16."""
     back = REST.copy(lean=6.0, head=10.0, hip=(4.0, 0.0))
@@ -174,8 +186,8 @@ def build():
     for name, poses in (("WolfBossAttack_mc", attack()), ("WolfBossFire_mc", fire()), ("WolfBossJump_mc", jump()),
                         ("WolfBossStand_mc", stand()), ("WolfBossWalk_mc", walk())):
         c = Clip(name, RIG)
-        for pose in poses:
-            WOLF.draw(c.frame(), pose, None)
+        for f, pose in enumerate(poses):
+            WOLF.draw(c.frame(), pose, FIRE_JAW[f] if name == "WolfBossFire_mc" else None)
         out.append(c)
     out.append(parts_sheet())
     return out
