@@ -36,12 +36,14 @@ def skin(v, near=True):
 
 def torso(v):
     colour, body_only = v
-    out = part(S.rrect(8.0, -26.0, 9.0, 20.0, 2.5), PACK, shade=S.rrect(8.0, -14.0, 9.0, 8.0, 2.0), width=1.5,
-               details=[(S.rrect(10.0, -23.0, 5.0, 3.0, 0.8), "#6FE0EE")])
-    out += part(S.rrect(13.0, -36.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0)
-    out += part(S.poly([(-7.5, 1.5), (7.5, 1.5), (8.5, -12.0), (7.0, -26.0), (-7.0, -26.0), (-8.5, -12.0)]), FATIGUES,
-                shade=S.poly([(-8.3, -6.0), (8.3, -6.0), (7.5, 1.5), (-7.5, 1.5)]),
-                hl=S.poly([(-6.8, -25.5), (6.8, -25.5), (6.9, -23.8), (-6.9, -23.8)]),
+    # a hunched back: the hump rises behind the neck and the radio rides high on it
+    out = part(S.rrect(10.0, -30.0, 9.0, 20.0, 2.5), PACK, shade=S.rrect(10.0, -18.0, 9.0, 8.0, 2.0), width=1.5,
+               details=[(S.rrect(12.0, -27.0, 5.0, 3.0, 0.8), "#6FE0EE")])
+    out += part(S.rrect(15.0, -40.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0)
+    out += part(S.smooth([(-7.5, 1.5), (7.5, 1.5), (10.0, -10.0), (12.0, -22.0), (7.5, -30.5), (-1.0, -29.5), (-7.5, -25.0),
+                          (-8.8, -12.0)]), FATIGUES,
+                shade=S.poly([(-8.6, -6.0), (9.6, -6.0), (7.5, 1.5), (-7.5, 1.5)]),
+                hl=S.poly([(-6.8, -25.0), (-1.0, -29.0), (7.2, -30.0), (10.0, -26.0), (6.5, -27.6), (-1.0, -27.2)]),
                 details=[(S.rrect(-7.8, -3.0, 15.6, 3.0, 0.8), "#2F2A25"), (S.rrect(-6.0, -20.0, 5.0, 4.0, 1.0), P.shade(FATIGUES.base))])
     return out
 
@@ -54,8 +56,10 @@ def head(v):
                 details=[(S.ellipse(-4.8, -9.5, 1.8, 1.5), "#FF9A2E"), (S.ellipse(-5.0, -9.5, 0.6, 0.6), "#3A1A0A"),
                          (S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]), "#2A1A1A"),
                          (S.ellipse(3.0, -10.0, 2.2, 2.8), P.shade(sk.base))])
-    out += part(S.smooth([(-8.5, -11.0), (-6.5, -17.5), (1.0, -19.5), (8.0, -16.0), (8.8, -11.0), (0.0, -12.2)]), Material("#839861"),
-                hl=S.poly([(-4.0, -17.0), (1.0, -18.8), (4.0, -17.6), (0.0, -17.4)]))
+    # no helmet: a bare skull swollen by a growth at the back, a steel respirator over the mouth
+    out += part(S.smooth([(0.5, -16.6), (4.0, -21.5), (9.5, -20.0), (10.5, -13.5), (7.0, -9.5), (5.0, -12.0)]), sk,
+                hl=S.poly([(3.0, -19.6), (5.5, -20.8), (8.6, -19.6), (5.6, -19.4)]))
+    out += part(S.rrect(-10.0, -6.6, 5.4, 4.6, 1.6), RIFLE, width=1.0)
     return out
 
 
