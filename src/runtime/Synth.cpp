@@ -20,20 +20,34 @@ struct Noise {
     }
 };
 
-// A second-order low- or high-pass section (the usual bilinear-transform design).
+// A second-order section (the usual bilinear-transform designs).
 struct Biquad {
+    enum Kind { Low, High, Band };
+    Kind kind;
+    double q;
+    int rate;
     double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    Biquad(bool high, double cutoff, double q, int rate) {
-        const double w = 2 * PI * std::min(cutoff, rate * 0.45) / rate;
+    Biquad(Kind kind, double cutoff, double q, int rate) : kind(kind), q(q), rate(rate) { tune(cutoff); }
+    void tune(double cutoff) {
+        const double w = 2 * PI * std::clamp(cutoff, 10.0, rate * 0.45) / rate;
         const double alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-        if (high) {
+        switch (kind) {
+        case High:
             b0 = (1 + c) / 2 / a0;
             b1 = -(1 + c) / a0;
-        } else {
+            b2 = b0;
+            break;
+        case Low:
             b0 = (1 - c) / 2 / a0;
             b1 = (1 - c) / a0;
+            b2 = b0;
+            break;
+        case Band: // 0 dB at the centre
+            b0 = alpha / a0;
+            b1 = 0;
+            b2 = -alpha / a0;
+            break;
         }
-        b2 = b0;
         a1 = -2 * c / a0;
         a2 = (1 - alpha) / a0;
     }
@@ -46,12 +60,13 @@ struct Biquad {
         return y;
     }
 };
-} // namespace
 
-Sound Synth::render(const SynthRecipe& r, int sampleRate) {
-    sampleRate = std::max(1000, sampleRate);
+// One voice, not yet brought to its level: pitch (a factor on the recipe's) and seed given
+// for the voice's repeats.
+std::vector<double> renderVoice(const SynthRecipe& r, int sampleRate, double pitch, uint32_t seed) {
     const size_t n = static_cast<size_t>(std::max(0.0, r.duration) * sampleRate);
-    if (n == 0) return Sound({}, 1, sampleRate);
+    std::vector<double> out(n);
+    if (n == 0) return out;
 
     // Envelope stages shrink together when they do not fit the duration.
     double a = std::max(0.0, r.attack), d = std::max(0.0, r.decay), rel = std::max(0.0, r.release);
@@ -62,34 +77,53 @@ Sound Synth::render(const SynthRecipe& r, int sampleRate) {
         rel *= k;
     }
     const double sustainEnd = r.duration - rel;
-    const double f0 = std::max(1.0, r.frequency);
-    const double f1 = r.frequencyEnd > 0 ? r.frequencyEnd : f0;
+    const double f0 = std::max(1.0, r.frequency) * pitch;
+    const double f1 = (r.frequencyEnd > 0 ? r.frequencyEnd : r.frequency) * pitch;
+    const double sweep = r.sweep > 0 ? std::min(r.sweep, r.duration) : r.duration;
+    const double sweepStep = std::pow(f1 / f0, 1.0 / std::max(1.0, sweep * sampleRate));
     const double declick = std::min(0.002, r.duration / 4); // seconds faded in and out regardless
+    const double fmDepthEnd = r.fmDepthEnd >= 0 ? r.fmDepthEnd : r.fmDepth;
+    const double lp0 = r.lowPass, lp1 = r.lowPassEnd > 0 ? r.lowPassEnd : r.lowPass;
+    const int crush = std::max(1, static_cast<int>(r.crush));
 
-    Noise noise(r.seed), held(r.seed * 2654435761u + 1);
+    Noise noise(seed), held(seed * 2654435761u + 1);
     double heldValue = held.next();
     std::vector<Biquad> filters;
-    if (r.highPass > 0) filters.emplace_back(true, r.highPass, r.resonance, sampleRate);
-    if (r.lowPass > 0) filters.emplace_back(false, r.lowPass, r.resonance, sampleRate);
+    if (r.highPass > 0) filters.emplace_back(Biquad::High, r.highPass, r.resonance, sampleRate);
+    if (r.bandPass > 0) filters.emplace_back(Biquad::Band, r.bandPass, r.resonance, sampleRate);
+    const size_t sweepingLow = filters.size();
+    if (r.lowPass > 0) filters.emplace_back(Biquad::Low, r.lowPass, r.resonance, sampleRate);
+    const bool lowSweeps = r.lowPass > 0 && lp1 != lp0;
 
-    std::vector<double> out(n);
-    double phase = 0; // 0 .. 1 of a period
+    double phase = 0, modPhase = 0, f = f0, crushed = 0;
+    const double driveGain = 1 + r.drive * 12;
+    const double driveNorm = r.drive > 0 ? 1 / std::tanh(driveGain) : 1;
     for (size_t i = 0; i < n; i++) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double f = f0 * std::pow(f1 / f0, t / r.duration);
+        double fi = f;
+        if (r.vibratoDepth > 0) fi *= std::pow(2.0, r.vibratoDepth / 12 * std::sin(2 * PI * r.vibratoRate * t));
+        if (t < sweep) f *= sweepStep;
+        double p = phase;
+        if (r.fmRatio > 0) {
+            const double depth = r.fmDepth + (fmDepthEnd - r.fmDepth) * t / r.duration;
+            p += depth * std::sin(2 * PI * modPhase) / (2 * PI);
+            modPhase += fi * r.fmRatio / sampleRate;
+            modPhase -= std::floor(modPhase);
+            p -= std::floor(p);
+        }
         double v = 0;
         switch (r.wave) {
         case SynthRecipe::Wave::Sine:
-            v = std::sin(2 * PI * phase);
+            v = std::sin(2 * PI * p);
             break;
         case SynthRecipe::Wave::Square:
-            v = phase < r.duty ? 1 : -1;
+            v = p < r.duty ? 1 : -1;
             break;
         case SynthRecipe::Wave::Saw:
-            v = 2 * phase - 1;
+            v = 2 * p - 1;
             break;
         case SynthRecipe::Wave::Triangle:
-            v = phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+            v = p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
             break;
         case SynthRecipe::Wave::Noise:
             v = heldValue;
@@ -97,7 +131,7 @@ Sound Synth::render(const SynthRecipe& r, int sampleRate) {
         }
         // Pitched noise takes a new value twice per period.
         const double before = phase;
-        phase += f / sampleRate;
+        phase += fi / sampleRate;
         if (r.wave == SynthRecipe::Wave::Noise && (phase >= 1 || (before < 0.5 && phase >= 0.5)))
             heldValue = held.next();
         phase -= std::floor(phase);
@@ -112,21 +146,97 @@ Sound Synth::render(const SynthRecipe& r, int sampleRate) {
             env = r.sustain;
         else
             env = rel > 0 ? r.sustain * std::max(0.0, (r.duration - t) / rel) : r.sustain;
+        if (r.curve != 1) env = std::pow(env, r.curve);
+        if (r.tremoloDepth > 0) env *= 1 - r.tremoloDepth * (0.5 + 0.5 * std::sin(2 * PI * r.tremoloRate * t));
         env *= std::min({1.0, t / declick, (r.duration - t) / declick});
         v *= env;
+        if (r.drive > 0) v = std::tanh(v * driveGain) * driveNorm;
+        if (crush > 1) {
+            if (i % static_cast<size_t>(crush) == 0) crushed = v;
+            v = crushed;
+        }
+        if (lowSweeps && i % 32 == 0) filters[sweepingLow].tune(lp0 * std::pow(lp1 / lp0, t / r.duration));
         for (auto& flt : filters)
             v = flt.run(v);
         out[i] = v;
     }
+    return out;
+}
 
+// A short room: four feedback combs in parallel, then two all-passes.
+void addReverb(std::vector<double>& s, double mix, double time, int rate) {
+    static const double combMs[] = {29.7, 37.1, 41.1, 43.7};
+    static const double passMs[] = {5.0, 1.7};
+    std::vector<double> wet(s.size(), 0.0);
+    for (double ms : combMs) {
+        const size_t delay = std::max<size_t>(1, static_cast<size_t>(ms * rate / 1000));
+        const double g = std::pow(10.0, -3.0 * ms / 1000 / time);
+        std::vector<double> line(delay, 0.0);
+        size_t at = 0;
+        double damp = 0;
+        for (size_t i = 0; i < s.size(); i++) {
+            const double y = line[at];
+            damp = y * 0.7 + damp * 0.3; // a little darker with every pass
+            line[at] = s[i] + damp * g;
+            at = at + 1 == delay ? 0 : at + 1;
+            wet[i] += y * 0.25;
+        }
+    }
+    for (double ms : passMs) {
+        const size_t delay = std::max<size_t>(1, static_cast<size_t>(ms * rate / 1000));
+        std::vector<double> line(delay, 0.0);
+        size_t at = 0;
+        for (size_t i = 0; i < s.size(); i++) {
+            const double buf = line[at];
+            const double y = -0.5 * wet[i] + buf;
+            line[at] = wet[i] + 0.5 * buf;
+            at = at + 1 == delay ? 0 : at + 1;
+            wet[i] = y;
+        }
+    }
+    for (size_t i = 0; i < s.size(); i++)
+        s[i] = s[i] * (1 - mix * 0.5) + wet[i] * mix;
+}
+
+Sound toPcm(const std::vector<double>& out, double volume, int sampleRate) {
     double peak = 0;
     for (double v : out)
         peak = std::max(peak, std::abs(v));
-    const double gain = peak > 0 ? std::clamp(r.volume, 0.0, 1.0) * 32767.0 / peak : 0;
-    std::vector<int16_t> pcm(n);
-    for (size_t i = 0; i < n; i++)
+    const double gain = peak > 0 ? std::clamp(volume, 0.0, 1.0) * 32767.0 / peak : 0;
+    std::vector<int16_t> pcm(out.size());
+    for (size_t i = 0; i < out.size(); i++)
         pcm[i] = static_cast<int16_t>(std::clamp(std::lrint(out[i] * gain), -32767L, 32767L));
     return Sound(std::move(pcm), 1, sampleRate);
+}
+} // namespace
+
+Sound Synth::render(const SynthRecipe& r, int sampleRate) {
+    sampleRate = std::max(1000, sampleRate);
+    if (r.layers.empty()) {
+        auto out = renderVoice(r, sampleRate, 1, r.seed);
+        if (r.reverb > 0) {
+            out.resize(static_cast<size_t>(r.length() * sampleRate) + static_cast<size_t>(r.reverbTime * sampleRate));
+            addReverb(out, r.reverb, r.reverbTime, sampleRate);
+        }
+        return toPcm(out, r.volume, sampleRate);
+    }
+    const size_t n = static_cast<size_t>(r.length() * sampleRate);
+    std::vector<double> mix(n, 0.0);
+    for (const auto& layer : r.layers) {
+        for (int k = 0; k < std::max(1, layer.repeat); k++) {
+            const auto v = renderVoice(layer, sampleRate, std::pow(2.0, k * layer.detune / 12),
+                                       layer.seed + static_cast<uint32_t>(k) * 7919u);
+            const size_t at = static_cast<size_t>((layer.offset + k * layer.every) * sampleRate);
+            for (size_t i = 0; i < v.size() && at + i < n; i++)
+                mix[at + i] += v[i] * layer.gain;
+        }
+    }
+    if (r.reverb > 0) addReverb(mix, r.reverb, r.reverbTime, sampleRate);
+    // The last moments fade out, so that a reverberation cut at the end does not click.
+    const size_t fade = std::min<size_t>(n, static_cast<size_t>(0.004 * sampleRate));
+    for (size_t i = 0; i < fade; i++)
+        mix[n - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+    return toPcm(mix, r.volume, sampleRate);
 }
 
 } // namespace rt

@@ -221,3 +221,65 @@ TEST(Synth, SoundsAreAudibleAndDoNotClip) {
 TEST(Sound, MissingWavIsNone) {
     EXPECT_FALSE(rt::Sound::loadWav("/no/such/file.wav").has_value());
 }
+
+TEST(Synth, LayersStartAtTheirOffsetsAndTheReverbRingsOn) {
+    auto doc = nlohmann::json::parse(R"({
+        "volume": 0.8, "reverb": 0.4, "reverbTime": 0.3,
+        "layers": [
+            {"wave": "sine", "duration": 0.1, "frequency": 300, "attack": 0, "decay": 0, "sustain": 1, "release": 0},
+            {"wave": "sine", "duration": 0.1, "frequency": 1200, "offset": 0.5, "gain": 0.5,
+             "attack": 0, "decay": 0, "sustain": 1, "release": 0}
+        ]})");
+    std::vector<std::string> problems;
+    const auto r = rt::SynthRecipe::fromJson(doc, &problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    EXPECT_DOUBLE_EQ(0.6 + 0.3, r.length());
+    const auto s = rt::Synth::render(r);
+    EXPECT_NEAR(0.9 * 44100, static_cast<double>(s.frames()), 1);
+    EXPECT_NEAR(300, pitch(s, 0.01, 0.09), 20);
+    EXPECT_NEAR(1200, pitch(s, 0.51, 0.59), 40);
+    auto peak = [&](double from, double to) {
+        int p = 0;
+        for (size_t i = static_cast<size_t>(from * 44100); i < static_cast<size_t>(to * 44100); i++)
+            p = std::max(p, std::abs(static_cast<int>(s.samples()[i])));
+        return p;
+    };
+    EXPECT_GT(peak(0.2, 0.3), 300);  // the room after the first voice
+    EXPECT_LT(peak(0.2, 0.3), peak(0.0, 0.1) / 3);
+    EXPECT_NEAR(0.8 * 32767, std::max(peak(0.0, 0.1), peak(0.5, 0.6)), 2);
+}
+
+TEST(Synth, ABandFilterKeepsItsBandAndFrequencyModulationAddsPartials) {
+    auto noiseIn = [](double band) {
+        rt::SynthRecipe r = recipe(Wave::Noise, 0.5, 20000);
+        r.bandPass = band;
+        r.resonance = 4;
+        return rt::Synth::render(r);
+    };
+    // Noise through a band around 500 Hz crosses zero far less often than through one around
+    // 4 kHz (the skirts let some of the rest through, so only roughly at the centre).
+    const double low = pitch(noiseIn(500), 0.05, 0.45), high = pitch(noiseIn(4000), 0.05, 0.45);
+    EXPECT_LT(low, 1500);
+    EXPECT_GT(high, 3000);
+    EXPECT_LT(high, 6000);
+    EXPECT_LT(roughness(noiseIn(500)), roughness(noiseIn(4000)) / 3);
+
+    auto plain = recipe(Wave::Sine, 0.3, 440);
+    auto fm = plain;
+    fm.fmRatio = 3.5;
+    fm.fmDepth = 4;
+    EXPECT_GT(roughness(rt::Synth::render(fm)), roughness(rt::Synth::render(plain)) * 2);
+    auto driven = plain;
+    driven.drive = 1;
+    EXPECT_GT(roughness(rt::Synth::render(driven)), roughness(rt::Synth::render(plain)) * 1.5);
+}
+
+TEST(Synth, LayerProblemsNameTheLayer) {
+    std::vector<std::string> problems;
+    auto r = rt::SynthRecipe::fromJson(
+        nlohmann::json::parse(R"({"layers": [{"wave": "sine"}, {"wave": "hum", "gain": 9}, 3]})"), &problems);
+    EXPECT_EQ(2u, r.layers.size());
+    ASSERT_EQ(3u, problems.size());
+    EXPECT_NE(std::string::npos, problems[0].find("layer 2"));
+    EXPECT_NE(std::string::npos, problems[2].find("layer 3"));
+}
