@@ -1,0 +1,140 @@
+"""One physics model clip: editor components in declared order, written in the game's clip format.
+
+Each component is an element with data-kind and data-p-* parameters; the reader takes a body's
+centre, rotation and unrotated size from the element's box and transform, a joint's anchor and
+angle from its small marker square. Every parameter is written out, so nothing depends on the
+components' defaults."""
+import math
+
+from geom import num
+
+KIND_LETTER = {"VorBox_com": "B", "VorCircle_com": "C", "VorRevoluteJoint_com": "R", "VorPrismaticJoint_com": "P"}
+
+
+def _flag(v):
+    return "true" if v else "false"
+
+
+def snap(v, step=0.5):
+    """Sizes and positions on a half-pixel grid, so the files stay stable and readable."""
+    return round(v / step) * step
+
+
+class Part:
+    def __init__(self, kind, alias, x, y, **kw):
+        self.kind, self.alias, self.x, self.y = kind, alias, float(x), float(y)
+        self.__dict__.update(kw)
+
+    @property
+    def letter(self):
+        return KIND_LETTER[self.kind]
+
+
+class Model:
+    def __init__(self, name, rig):
+        self.name = name
+        self.rig = rig  # where the numbers come from, written into the header
+        self.parts = []
+
+    # ---------------------------------------------------------------- bodies
+    def box(self, alias, x, y, w, h, angle=0.0, oriented=None, density=1.0, friction=0.5, restitution=0.0,
+            sensor=False, ctype="", cwith=""):
+        """A box centred on (x, y). A box that lies off the model's origin or is turned must be an
+        oriented box (a plain box is centred on its body and unturned), unless a caller places
+        a body of its own at the part."""
+        if oriented is None:
+            oriented = bool(x or y or angle)
+        self.parts.append(Part("VorBox_com", alias, x, y, w=float(w), h=float(h), angle=float(angle),
+                               oriented=oriented, density=density, friction=friction, restitution=restitution,
+                               sensor=sensor, ctype=ctype, cwith=cwith))
+        return self
+
+    def circle(self, alias, x, y, r, density=1.0, friction=0.5, restitution=0.0, sensor=False, ctype="", cwith=""):
+        self.parts.append(Part("VorCircle_com", alias, x, y, r=float(r), angle=0.0, density=density,
+                               friction=friction, restitution=restitution, sensor=sensor, ctype=ctype, cwith=cwith))
+        return self
+
+    # ---------------------------------------------------------------- joints
+    def revolute(self, alias, x, y, angle=0.0, motor=None, limit=None, motor_on=None, limit_on=None):
+        """motor: (speed rad/s, max torque); limit: (lower, upper) degrees. The flags default to
+        whether a motor or a limit is given."""
+        speed, torque = motor or (0.0, 0.0)
+        lo, hi = limit or (0.0, 0.0)
+        self.parts.append(Part("VorRevoluteJoint_com", alias, x, y, angle=float(angle),
+                               motor=(motor is not None) if motor_on is None else motor_on, speed=speed, torque=torque,
+                               limit=(limit is not None) if limit_on is None else limit_on, lo=lo, hi=hi))
+        return self
+
+    def prismatic(self, alias, x, y, angle=0.0, motor=None, limit=None):
+        """Slides along angle + 90 degrees (straight down at 0). motor: (speed m/s, max force);
+        limit: (lower, upper) pixels."""
+        speed, force = motor or (0.0, 0.0)
+        lo, hi = limit or (0.0, 0.0)
+        self.parts.append(Part("VorPrismaticJoint_com", alias, x, y, angle=float(angle), motor=motor is not None,
+                               speed=speed, force=force, limit=limit is not None, lo=lo, hi=hi))
+        return self
+
+    # ---------------------------------------------------------------- output
+    def kinds(self):
+        return "".join(p.letter for p in self.parts)
+
+    def get(self, alias, joint=False):
+        for p in self.parts:
+            if p.alias == alias and (p.letter in "RP") == joint:
+                return p
+        raise KeyError(alias)
+
+    def _bounds(self):
+        x0 = y0 = math.inf
+        x1 = y1 = -math.inf
+        for p in self.parts:
+            if p.letter == "B":
+                rx = (abs(p.w * math.cos(math.radians(p.angle))) + abs(p.h * math.sin(math.radians(p.angle)))) / 2
+                ry = (abs(p.w * math.sin(math.radians(p.angle))) + abs(p.h * math.cos(math.radians(p.angle)))) / 2
+            elif p.letter == "C":
+                rx = ry = p.r
+            else:
+                rx = ry = 3
+            x0, y0 = min(x0, p.x - rx), min(y0, p.y - ry)
+            x1, y1 = max(x1, p.x + rx), max(y1, p.y + ry)
+        x0, y0 = math.floor(min(x0, 0) - 4), math.floor(min(y0, 0) - 4)
+        x1, y1 = math.ceil(max(x1, 0) + 4), math.ceil(max(y1, 0) + 4)
+        return x0, y0, x1 - x0, y1 - y0
+
+    def svg(self):
+        x, y, w, h = self._bounds()
+        out = [
+            "<!-- generated by tools/artgen from models/%s; edit the model -->" % self.rig,
+            '<svg xmlns="http://www.w3.org/2000/svg" viewBox="%d %d %d %d" width="%d" height="%d">' % (x, y, w, h, w, h),
+        ]
+        for p in self.parts:
+            at = "translate(%s %s)" % (num(p.x), num(p.y))
+            if p.angle:
+                at += " rotate(%s)" % num(p.angle)
+            common = 'data-kind="%s" data-p-alias="%s"' % (p.kind, p.alias)
+            if p.letter in "BC":
+                body = ('data-p-density="%s" data-p-friction="%s" data-p-restitution="%s" data-p-isSensor="%s" '
+                        'data-p-collisionType="%s" data-p-collidesWith="%s"'
+                        % (num(p.density, 3), num(p.friction, 3), num(p.restitution, 3), _flag(p.sensor), p.ctype, p.cwith))
+                colour = "#3FA7FF" if not p.sensor else "#FFC23F"
+                if p.letter == "B":
+                    out.append('<rect %s data-p-orientedBox="%s" %s x="%s" y="%s" width="%s" height="%s" '
+                               'transform="%s" fill="%s" fill-opacity="0.35" stroke="%s"/>'
+                               % (common, _flag(p.oriented), body, num(-p.w / 2), num(-p.h / 2), num(p.w), num(p.h),
+                                  at, colour, colour))
+                else:
+                    out.append('<circle %s %s cx="0" cy="0" r="%s" transform="%s" fill="%s" fill-opacity="0.35" '
+                               'stroke="%s"/>' % (common, body, num(p.r), at, colour, colour))
+            else:
+                motor = 'data-p-enableMotor="%s" data-p-motorSpeed="%s" ' % (_flag(p.motor), num(p.speed, 3))
+                if p.letter == "R":
+                    motor += 'data-p-maxMotorTorque="%s"' % num(p.torque, 3)
+                else:
+                    motor += 'data-p-maxMotorForce="%s"' % num(p.force, 3)
+                limit = 'data-p-enableLimit="%s" data-p-lowerLimit="%s" data-p-upperLimit="%s"' % (
+                    _flag(p.limit), num(p.lo, 3), num(p.hi, 3))
+                colour = "#FF4A6A" if p.letter == "R" else "#B04AFF"
+                out.append('<rect %s %s %s x="-2" y="-2" width="4" height="4" transform="%s" fill="%s" stroke="none"/>'
+                           % (common, motor, limit, at, colour))
+        out.append("</svg>")
+        return "\n".join(out) + "\n"
