@@ -316,7 +316,7 @@ TEST_P(RagdollDrop, SettlesOnTheGroundInOnePiece) {
             body->y = origin.y;
         }
         body->create();
-        ASSERT_NE(body->body, nullptr);
+        ASSERT_TRUE(body->hasBody());
         for (const auto& alias : parts)
             byPart[alias] = body.get();
         pieces[parts[0]] = std::move(body);
@@ -356,11 +356,8 @@ TEST_P(RagdollDrop, SettlesOnTheGroundInOnePiece) {
             }
             EXPECT_TRUE(near) << "the anchor (" << anchor.x << ", " << anchor.y << ") is off " << name;
         }
-        if (a)
-            joint->create(a, b);
-        else
-            joint->createA(physics->groundBody(), b->body);
-        ASSERT_NE(joint->joint, nullptr);
+        joint->create(a, b); // without a, to the world's ground body
+        ASSERT_TRUE(joint->hasJoint());
         Link l{a,
                b,
                a ? toLocal(*a, anchor) : anchor,
