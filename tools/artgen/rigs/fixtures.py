@@ -53,25 +53,30 @@ def crates():
     return out
 
 
-def chest(name, trim):
-    """12 frames: closed, then the lid swings open (it plays once at half speed)."""
+def chest(name, trim, body="#7A4E2E"):
+    """12 frames: closed, then the lid swings open on its hinge at the back edge (it plays once
+    at half speed): it lifts fast, slows, overshoots upright a little and settles back on it."""
     c = Clip(name, RIG)
-    wood = Material("#7A4E2E")
+    wood = Material(body)
     band = Material(trim)
+    swing = [0.0, -14.0, -34.0, -56.0, -75.0, -88.0, -96.0, -99.0, -97.0, -94.0, -93.0, -93.0]
     for i in range(12):
         t = min(1.0, i / 10.0)
         f = c.frame()
-        lid_ang = -105.0 * (1 - (1 - t) ** 2)
+        lid_ang = swing[i]
         if t > 0.2:  # glow of the treasure inside
             f.draw(S.Shape(S.ellipse(0, -4, 12 * t, 5 * t), "#FFE36A", None, 0, 0.55 * t))
         f.draw(part(S.rrect(-16, -4, 32, 18, 2), wood, shade=S.rrect(-16, 6, 32, 8, 1.5), width=1.5))
         f.draw(part(S.rrect(-16, 3, 32, 3, 0.8), band, width=1.0))
         for x in (-13, 11):
             f.draw(part(S.rrect(x, -4, 2.5, 18, 0.6), band, width=1.0))
-        lid = part(S.smooth([(0, 0), (0, -6), (16, -10), (32, -6), (32, 0)]), wood, hl=S.rrect(3, -8, 26, 1.6, 0.8), width=1.5)
+        lid = part(S.poly([(0, 0), (0, -5), (4, -8.5), (16, -10), (28, -8.5), (32, -5), (32, 0)]), wood,
+                   hl=S.rrect(3, -8, 26, 1.6, 0.8), width=1.5)
         lid += part(S.rrect(13.5, -9, 5, 5, 1), band, width=1.0)
         m = translate(-16, -4) * rotate(lid_ang)
         f.draw([s.mapped(m) for s in lid])
+        # the hinge knuckle, over box and lid
+        f.draw(part(S.rrect(-18.0, -6.0, 4.0, 4.0, 1.2), band, width=1.0))
     return c
 
 
@@ -166,7 +171,7 @@ def buttons():
 
 def build():
     out = crates()
-    out += [chest("BronzeChest_mc", "#B07A4A"), chest("SilverChest_mc", "#B8C0C8"), chest("GoldChest_mc", P.GOLD)]
+    out += [chest("BronzeChest_mc", "#B07A4A"), chest("SilverChest_mc", "#B8C0C8"), chest("GoldChest_mc", "#FFF0A8", P.GOLD)]
     out += [locker(), door_part(), lamp("Flasher_mc", 12, 6, "#FF9A2E"), lamp("FlasherLamp1_mc", 12, 0, "#D9463B")]
     out += buttons()
     return out

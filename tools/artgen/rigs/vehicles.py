@@ -117,15 +117,79 @@ def car_clips():
 
 
 # ---------------------------------------------------------------- truck
+def multi(*shapes):
+    """Several closed outlines as one path (one element to draw)."""
+    out = []
+    for s in shapes:
+        out += s
+    return out
+
+
+def lines(segs):
+    """Open strokes as one path: [((x0, y0), (x1, y1)), ...]."""
+    out = []
+    for a, b in segs:
+        out += [("M",) + tuple(a), ("L",) + tuple(b)]
+    return out
+
+
+def bolts(pts, r, colour):
+    return S.Shape(multi(*[S.circle(x, y, r) for x, y in pts]), colour)
+
+
+def hazard(x0, y0, w, h, n):
+    """Yellow and black stripes in a band."""
+    out = [S.Shape(S.rrect(x0, y0, w, h, 1), "#E3B23C", "#3A2E10", 1.2)]
+    step = w / float(n)
+    out.append(S.Shape(multi(*[S.poly([(x0 + step * k, y0 + h), (x0 + step * k + step * 0.5, y0 + h),
+                                       (x0 + step * k + step * 0.5 + h * 0.6, y0), (x0 + step * k + h * 0.6, y0)])
+                               for k in range(n)]), "#26231E"))
+    return out
+
+
+TRUCK_PAINT = Material("#7A8A58")
+TRUCK_BED = Material("#A0784A")
+
+
 def truck_body():
-    m = Material("#6A5A3A")
-    out = part(S.rrect(-180, -30, 250, 70, 4), m, shade=S.rrect(-180, 15, 250, 25, 3), hl=S.rrect(-178, -28, 246, 4, 2), width=W)
-    for x in range(-170, 60, 40):
-        out.append(S.Shape(S.rrect(x, -24, 4, 58, 1), P.shade(m.base)))
-    out += part(S.poly([(70, -90), (150, -90), (180, -30), (186, 40), (70, 40)]), OLIVE,
-                shade=S.poly([(70, 10), (184, 10), (186, 40), (70, 40)]), width=W)
-    out.append(S.Shape(S.poly([(96, -82), (146, -82), (168, -38), (96, -38)]), GLASS, "#1A3A44", 1.5, 0.6))
-    out += part(S.rrect(78, -128, 8, 40, 2), DARK, width=1.5)  # exhaust stack
+    m, bed = TRUCK_PAINT, TRUCK_BED
+    # chassis rails under everything, with the rear light bracket and the hitch
+    out = part(S.rrect(-184, 24, 362, 14, 3), DARK, hl=S.rrect(-182, 25, 358, 2, 1), width=W)
+    out += part(S.rrect(-182, 34, 18, 16, 2), DARK, width=1.5)
+    out += hazard(-180, 36, 14, 6, 3)
+    # the cargo bed: plank sides between steel stakes, a top rail, bolts
+    out += part(S.rrect(-180, -30, 250, 56, 3), bed, shade=S.rrect(-180, 8, 250, 18, 2), hl=S.rrect(-178, -28, 246, 3, 1.5),
+                width=W)
+    out.append(S.Shape(lines([((-178, -14), (68, -14)), ((-178, 2), (68, 2)), ((-178, 16), (68, 16))]), "none",
+                       P.line(bed.base), 1.2))
+    stakes = [-176, -128, -80, -32, 16, 60]
+    out += part(multi(*[S.rrect(x, -36, 8, 62, 1.5) for x in stakes]), STEEL, width=1.5)
+    out += part(S.rrect(-184, -40, 258, 7, 2), STEEL, hl=S.rrect(-182, -39, 254, 1.6, 0.8), width=1.5)
+    out.append(bolts([(x + 4, y) for x in stakes for y in (-22, 20)], 1.4, P.line(STEEL.base)))
+    # fuel tank on the chassis between bed and cab
+    out += part(S.rrect(38, 12, 30, 18, 6), STEEL, shade=S.rrect(38, 22, 30, 8, 4), width=1.5)
+    out.append(S.Shape(lines([((46, 12), (46, 30)), ((60, 12), (60, 30))]), "none", P.line(STEEL.base), 1.5))
+    # the cab: a bonnet sloping to the grille, the door with its window, a step and a mirror
+    out += part(S.poly([(70, -90), (146, -90), (156, -42), (182, -34), (188, 28), (70, 28)]), m,
+                shade=S.poly([(70, 4), (187, 4), (188, 28), (70, 28)]), hl=S.poly([(72, -88), (144, -88), (145, -85), (72, -85)]),
+                width=W)
+    out.append(S.Shape(S.poly([(96, -82), (140, -82), (150, -44), (96, -44)]), GLASS, "#1A3A44", 1.5, 0.6))
+    out.append(S.Shape(S.poly([(100, -80), (108, -80), (100, -60)]), "#E8FBFF", None, 0, 0.5))
+    out.append(S.Shape(multi(S.rrect(92, -86, 62, 112, 3)), "none", P.line(m.base), 1.5))  # door seam
+    out += part(S.rrect(138, -30, 10, 3.5, 1.5), DARK, width=1.0)  # handle
+    out += part(S.rrect(178, -26, 10, 44, 2), DARK, width=1.5)  # grille
+    out.append(S.Shape(lines([((180, -20 + 6 * k), (186, -20 + 6 * k)) for k in range(7)]), "none", "#5A6068", 1.2))
+    out.append(S.Shape(S.rrect(174, -32, 10, 8, 2), "#FFE8A0", "#5A4A14", 1.2))  # headlamp
+    out += part(S.rrect(166, 22, 26, 10, 2), STEEL, width=1.5)  # bumper
+    out += part(S.rrect(104, 28, 32, 6, 1.5), DARK, width=1.2)  # step
+    out += part(multi(S.rrect(150, -74, 3, 16, 1), S.rrect(152, -80, 8, 12, 2)), DARK, width=1.2)  # mirror
+    out.append(bolts([(76, -80), (76, -40), (76, 0), (172, -24), (172, 14)], 1.3, P.line(m.base)))
+    # exhaust stack with its cap and heat shield
+    out += part(S.rrect(78, -124, 8, 36, 2), DARK, width=1.5)
+    out += part(S.rrect(76, -112, 12, 18, 2), STEEL, width=1.2)
+    out.append(S.Shape(lines([((79, -108), (85, -108)), ((79, -103), (85, -103)), ((79, -98), (85, -98))]), "none",
+                       P.line(STEEL.base), 1.0))
+    out += part(S.poly([(76, -128), (90, -128), (88, -123), (76, -123)]), DARK, width=1.2)
     return out
 
 
@@ -151,10 +215,20 @@ def truck_clips():
 def trolley_clips():
     m = Material("#C9A13A")
     out = []
-    back = part(S.rrect(-70, -30, 80, 40, 4), Material(P.shade(m.base), m.line), width=W)
-    front = part(S.poly([(-76, 4), (60, 4), (76, -14), (76, 16), (-76, 16)]), m, shade=S.rrect(-76, 10, 152, 6, 2), width=W)
-    front += part(S.rrect(-30, -24, 22, 28, 3), STEEL, width=1.5)  # fuel tank
-    front += part(S.rrect(-24, -44, 6, 20, 2), DARK, width=1.5)  # exhaust at (-20, -42)
+    # behind the hero: the seat back and the engine housing with its cooling fins
+    back = part(S.rrect(-70, -30, 80, 40, 4), Material(P.shade(m.base), m.line), hl=S.rrect(-68, -28, 76, 2.5, 1), width=W)
+    back.append(S.Shape(lines([((-60 + 8 * k, -24), (-60 + 8 * k, 4)) for k in range(6)]), "none", P.line(m.base), 1.5))
+    back += part(S.rrect(-6, -28, 12, 22, 3), Material("#5E4A3A"), width=1.5)  # the seat back
+    # in front: the chassis with a bumper nose, the fuel tank, the exhaust at (-20, -42)
+    front = part(S.poly([(-76, 4), (60, 4), (76, -14), (76, 16), (-76, 16)]), m, shade=S.rrect(-76, 10, 152, 6, 2),
+                 hl=S.poly([(-74, 5), (58, 5), (59, 7), (-74, 7)]), width=W)
+    front += hazard(-74, 8, 40, 6, 5)
+    front.append(bolts([(-20, 10), (0, 10), (20, 10), (40, 10)], 1.3, P.line(m.base)))
+    front += part(S.rrect(-30, -24, 22, 28, 3), STEEL, shade=S.rrect(-30, -6, 22, 10, 2), width=1.5)  # fuel tank
+    front.append(S.Shape(lines([((-30, -16), (-8, -16)), ((-30, -4), (-8, -4))]), "none", P.line(STEEL.base), 1.5))
+    front += part(S.rrect(-23, -28, 8, 5, 1.2), DARK, width=1.0)  # filler cap
+    front += part(S.rrect(-24, -44, 6, 20, 2), DARK, width=1.5)  # exhaust
+    front += part(S.rrect(62, -7, 9, 7, 2), "#FFE8A0", width=1.2)  # lamp on the nose
     out += [one("TrolleyFront_mc", front), one("TrolleyBack_mc", back)]
     c = Clip("TrolleyLever_mc", RIG)  # 1 off, 2 on
     for on in (False, True):
@@ -174,9 +248,16 @@ def trolley_clips():
 
 
 def trailer_clips():
-    m = Material("#6E7378")
+    m = Material("#8E969E")
+    # a steel box trailer: ribbed sides, a riveted top rail, a rear light, the drawbar and hitch
     body = part(S.poly([(-66, -24), (56, -24), (56, 14), (70, 14), (70, 20), (-66, 20)]), m,
                 shade=S.rrect(-66, 6, 122, 14, 2), hl=S.rrect(-64, -22, 118, 3, 1.5), width=W)
+    body += part(multi(*[S.rrect(-58 + 22 * k, -20, 6, 32, 1.5) for k in range(6)]), Material(P.hl(m.base), m.line), width=1.2)
+    body += part(S.rrect(-68, -28, 126, 6, 2), DARK, width=1.5)
+    body.append(bolts([(-60 + 12 * k, -25) for k in range(10)], 1.1, STEEL.base))
+    body += part(S.poly([(56, 12), (76, 14), (78, 18), (56, 20)]), DARK, width=1.5)
+    body += part(S.circle(76, 16, 3.5), STEEL, width=1.2)
+    body.append(S.Shape(S.rrect(-68, -4, 5, 8, 1.5), "#B5322C", "#4A1414", 1.0))
     out = [one("TrailerFront_mc", body), one("TrailerWheel_mc", wheel(14))]
     c = Clip("TrailerParts_mc", RIG)
     c.frame().draw(centred(part(S.rrect(-30, -22, 60, 42, 3), m, width=W)))
@@ -187,12 +268,23 @@ def trailer_clips():
 
 
 def drilling_rig():
-    m = Material("#8A6E4E")
-    front = part(S.poly([(-60, -20), (90, -20), (96, 30), (-60, 30)]), m, shade=S.rrect(-60, 12, 156, 18, 3), width=W)
-    front += part(S.rrect(40, -60, 44, 42, 4), OLIVE, width=W)
+    m = Material("#C9A13A")
+    # the hull with a hazard nose toward the drill, the driver's cab with its window and ladder,
+    # the engine grille and the piston that pushes the drill housing
+    front = part(S.poly([(-60, -20), (90, -20), (96, 30), (-60, 30)]), m, shade=S.rrect(-60, 12, 156, 18, 3),
+                 hl=S.poly([(-58, -19), (88, -19), (88, -16.5), (-58, -16.5)]), width=W)
+    front += hazard(-58, 16, 60, 10, 6)
+    front += part(S.rrect(4, -14, 30, 22, 2), DARK, width=1.5)  # engine grille
+    front.append(S.Shape(lines([((8, -10 + 4 * k), (30, -10 + 4 * k)) for k in range(5)]), "none", "#5A6068", 1.2))
+    front.append(bolts([(-54, -14), (-54, 8), (88, -14), (90, 8), (44, 24), (70, 24)], 1.4, P.line(m.base)))
+    front += part(S.rrect(40, -60, 44, 42, 4), OLIVE, hl=S.rrect(42, -58, 40, 2.5, 1), width=W)
     front.append(S.Shape(S.rrect(48, -54, 28, 18, 2), GLASS, "#1A3A44", 1.5, 0.6))
+    front += part(multi(S.rrect(86, -58, 3, 46, 1), S.rrect(94, -58, 3, 46, 1)), STEEL, width=1.0)  # ladder rails
+    front.append(S.Shape(lines([((88, -50 + 9 * k), (95, -50 + 9 * k)) for k in range(5)]), "none", P.line(STEEL.base), 1.5))
     back = part(S.rrect(-70, -40, 100, 22, 3), Material(P.shade(m.base), m.line), width=W)
+    back += part(S.rrect(-58, -36, 50, 6, 2), STEEL, width=1.2)  # the piston rod
     back += part(S.poly([(-90, -10), (-60, -28), (-60, 28), (-90, 10)]), DARK, width=W)  # the drill's housing
+    back.append(bolts([(-64, -20), (-64, 0), (-64, 20), (-80, -8), (-80, 8)], 1.4, STEEL.base))
     return [one("DrillingRigFront_mc", front), one("DrillingRigBack_mc", back)]
 
 
