@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 namespace rt {
@@ -32,6 +33,88 @@ bool isContainer(pugi::xml_node n) {
            std::strcmp(n.name(), "switch") == 0;
 }
 
+// A property as the element states it: its style declaration, else its presentation attribute.
+std::string ownProperty(pugi::xml_node n, const char* name) {
+    std::string style = n.attribute("style").value();
+    size_t pos = 0;
+    const size_t len = std::strlen(name);
+    while (pos < style.size()) {
+        size_t end = style.find(';', pos);
+        if (end == std::string::npos) end = style.size();
+        size_t colon = style.find(':', pos);
+        if (colon < end) {
+            size_t a = style.find_first_not_of(" \t\r\n", pos);
+            size_t b = style.find_last_not_of(" \t\r\n", colon - 1);
+            if (a != std::string::npos && b != std::string::npos && b + 1 - a == len &&
+                style.compare(a, len, name) == 0) {
+                size_t v = style.find_first_not_of(" \t\r\n", colon + 1);
+                size_t w = style.find_last_not_of(" \t\r\n", end - 1);
+                return v == std::string::npos || v > w ? "" : style.substr(v, w + 1 - v);
+            }
+        }
+        pos = end + 1;
+    }
+    return n.attribute(name).value();
+}
+
+// An inherited property: the element's, else the nearest ancestor's; empty when none says.
+std::string inherited(pugi::xml_node n, const char* name) {
+    for (; n && n.type() == pugi::node_element; n = n.parent()) {
+        std::string v = ownProperty(n, name);
+        if (!v.empty() && v != "inherit") return v;
+    }
+    return "";
+}
+
+std::optional<double> unitNumber(const std::string& text, double fallback) {
+    if (text.empty()) return fallback;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    while (end && (*end == ' ' || *end == '\t'))
+        ++end;
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return std::nullopt;
+    return std::clamp(v, 0.0, 1.0);
+}
+
+bool isPlainShape(pugi::xml_node n) {
+    static const char* list[] = {"rect", "circle", "ellipse", "line", "polyline", "polygon", "path"};
+    return std::any_of(std::begin(list), std::end(list),
+                       [&](const char* s) { return std::strcmp(n.name(), s) == 0; });
+}
+
+// librsvg draws an element with opacity apart, on a surface as large as the whole frame: for a
+// level picture of a few hundred such shapes that is most of the time spent. A plain shape that
+// paints only its fill or only its stroke looks the same with the opacity folded into
+// fill-opacity and stroke-opacity, which it draws directly. Anything else (both painted, markers,
+// filters, masks, style sheets, a style of its own naming an opacity) keeps its opacity.
+void foldOpacity(pugi::xml_node src, pugi::xml_node out) {
+    if (!isPlainShape(src) || src.find_child([](pugi::xml_node c) { return c.type() == pugi::node_element; }))
+        return;
+    if (!src.attribute("opacity") || std::strstr(src.attribute("style").value(), "opacity")) return;
+    std::optional<double> alpha = unitNumber(src.attribute("opacity").value(), 1);
+    if (!alpha) return;
+    for (const char* p : {"filter", "mask"})
+        if (std::string v = ownProperty(src, p); !v.empty() && v != "none") return;
+    for (const char* p : {"marker", "marker-start", "marker-mid", "marker-end"})
+        if (std::string v = inherited(src, p); !v.empty() && v != "none") return;
+    std::string fill = inherited(src, "fill"), stroke = inherited(src, "stroke");
+    const bool fills = std::strcmp(src.name(), "line") != 0 && fill != "none";
+    const bool strokes = !stroke.empty() && stroke != "none";
+    if (fills && strokes) return;
+    std::optional<double> fillOpacity = unitNumber(inherited(src, "fill-opacity"), 1);
+    std::optional<double> strokeOpacity = unitNumber(inherited(src, "stroke-opacity"), 1);
+    if (!fillOpacity || !strokeOpacity) return;
+    out.remove_attribute("opacity");
+    out.remove_attribute("fill-opacity");
+    out.remove_attribute("stroke-opacity");
+    out.append_attribute("fill-opacity") = *fillOpacity * *alpha;
+    out.append_attribute("stroke-opacity") = *strokeOpacity * *alpha;
+}
+
+bool hasStyleSheet(const pugi::xml_document& doc) {
+    return bool(doc.find_node([](pugi::xml_node n) { return std::strcmp(n.name(), "style") == 0; }));
+}
+
 int frameCount(pugi::xml_node n) {
     int count = 0;
     for (auto c : n.children())
@@ -42,7 +125,7 @@ int frameCount(pugi::xml_node n) {
 // Copies the content of one frame. inScope: the element still belongs to the clip itself (it is
 // not inside one of its children), so `children` decides whether a child is copied.
 void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope,
-              ClipRenderer::Children children) {
+              ClipRenderer::Children children, bool fold) {
     if (src.type() != pugi::node_element) {
         dst.append_copy(src);
         return;
@@ -59,6 +142,7 @@ void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope,
     pugi::xml_node out = dst.append_child(src.name());
     for (auto a : src.attributes())
         if (std::strncmp(a.name(), "data-", 5) != 0) out.append_attribute(a.name()) = a.value();
+    if (fold) foldOpacity(src, out);
     // A text field shows in the face and size the display tree gives it (the embedded fonts are
     // the system's DejaVu faces).
     if (std::strcmp(src.name(), "text") == 0 && child) {
@@ -86,7 +170,7 @@ void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope,
             if (!nested || index != shown) continue;
         }
         if (isDefinitions(c)) continue;
-        copyNode(c, out, frame, inScope && !child && isContainer(src), children);
+        copyNode(c, out, frame, inScope && !child && isContainer(src), children, fold);
     }
 }
 
@@ -107,9 +191,19 @@ struct Handle {
     }
 };
 
-bool open(Handle& handle, const ClipData& clip, ClipRenderer::Children children, int first = 1, int last = 0,
-          const IntRect* view = nullptr) {
-    std::string text = ClipRenderer::frameDocument(clip, children, first, last, view);
+// The frame document's text, and whether librsvg draws some element of it apart.
+struct FrameDocument {
+    std::string text;
+    bool drawnApart = false;
+};
+FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children, int first, int last,
+                           const IntRect* view, bool viewOnlyWhenApart);
+
+bool open(Handle& handle, bool& framed, const ClipData& clip, ClipRenderer::Children children, int first = 1,
+          int last = 0, const IntRect* view = nullptr) {
+    FrameDocument doc = makeDocument(clip, children, first, last, view, true);
+    framed = view && doc.drawnApart;
+    const std::string& text = doc.text;
     GError* err = nullptr;
     handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
     if (!handle.h) {
@@ -124,9 +218,12 @@ bool open(Handle& handle, const ClipData& clip, ClipRenderer::Children children,
 // For measuring, user space maps 1:1 onto cairo's: the document is 1 by 1 with viewBox 0 0 1 1.
 const RsvgRectangle unitViewport{0, 0, 1, 1};
 
-// For drawing, the document's viewBox is the frame rectangle and so is the viewport: still 1:1,
-// and groups that librsvg draws apart (opacity) get a surface as large as the frame.
-void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, const std::string& file) {
+// For drawing an element that librsvg draws apart (group opacity, a filter, a mask), the
+// document's viewBox is the frame rectangle and so is the viewport: still 1:1, and the element
+// gets a surface as large as the frame, so it is drawn whole. That surface costs a frame's worth
+// of pixels per element, so a frame without such elements is drawn through the unit viewport.
+void renderInto(RsvgHandle* h, bool framed, int frame, const IntRect& rect, Bitmap& bmp,
+                const std::string& file) {
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels()),
                                             CAIRO_FORMAT_ARGB32, bmp.width(), bmp.height(), bmp.width() * 4);
@@ -135,7 +232,7 @@ void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, cons
     std::string id = "#__hf" + std::to_string(frame);
     GError* err = nullptr;
     const RsvgRectangle viewport{double(rect.x), double(rect.y), double(rect.width), double(rect.height)};
-    if (!rsvg_handle_render_layer(h, cr, id.c_str(), &viewport, &err)) {
+    if (!rsvg_handle_render_layer(h, cr, id.c_str(), framed ? &viewport : &unitViewport, &err)) {
         log(file + ": frame " + std::to_string(frame) + " cannot be rendered (" +
                 (err ? err->message : "unknown error") + ")",
             2);
@@ -148,29 +245,31 @@ void renderInto(RsvgHandle* h, int frame, const IntRect& rect, Bitmap& bmp, cons
 
 } // namespace
 
-std::string ClipRenderer::frameDocument(const ClipData& clip, Children children, int first, int last,
-                                        const IntRect* view) {
+namespace {
+
+// What makes librsvg draw an element on a surface of its own.
+bool drawnApart(pugi::xml_node n) {
+    for (const char* p : {"filter", "mask", "clip-path", "mix-blend-mode", "isolation"})
+        if (std::string v = ownProperty(n, p); !v.empty() && v != "none" && v != "normal" && v != "auto")
+            return true;
+    std::string opacity = ownProperty(n, "opacity");
+    return !opacity.empty() && unitNumber(opacity, 1).value_or(0) < 1;
+}
+
+FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children, int first, int last,
+                           const IntRect* view, bool viewOnlyWhenApart) {
     pugi::xml_node node = clip.node();
     pugi::xml_document out;
     pugi::xml_node svg = out.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    if (view && !view->empty()) {
-        svg.append_attribute("width") = view->width;
-        svg.append_attribute("height") = view->height;
-        svg.append_attribute("viewBox") = (std::to_string(view->x) + " " + std::to_string(view->y) + " " +
-                                           std::to_string(view->width) + " " + std::to_string(view->height))
-                                              .c_str();
-    } else {
-        svg.append_attribute("width") = "1";
-        svg.append_attribute("height") = "1";
-        svg.append_attribute("viewBox") = "0 0 1 1";
-    }
     svg.append_attribute("overflow") = "visible";
     pugi::xml_node defs = svg.append_child("defs");
     collectDefinitions(clip.document().document_element(), defs);
     int frames = std::max(1, frameCount(node));
     if (last <= 0 || last > frames) last = frames;
+    // Style sheets could paint what the attributes do not tell: opacity is then left alone.
+    const bool fold = !hasStyleSheet(clip.document());
     for (int f = std::max(1, first); f <= last; ++f) {
         pugi::xml_node g = svg.append_child("g");
         g.append_attribute("id") = ("__hf" + std::to_string(f)).c_str();
@@ -178,12 +277,35 @@ std::string ClipRenderer::frameDocument(const ClipData& clip, Children children,
         for (auto c : node.children()) {
             if (c.type() != pugi::node_element || isDefinitions(c)) continue;
             if (isFrameGroup(c) && ++index != f) continue;
-            copyNode(c, g, f, true, children);
+            copyNode(c, g, f, true, children, fold);
         }
+    }
+    FrameDocument result;
+    result.drawnApart = bool(svg.find_node([](pugi::xml_node n) { return drawnApart(n); }));
+    // The root's size and viewBox go before its overflow, where a reader of the text looks first.
+    if (view && !view->empty() && (result.drawnApart || !viewOnlyWhenApart)) {
+        svg.insert_attribute_before("width", svg.attribute("overflow")) = view->width;
+        svg.insert_attribute_before("height", svg.attribute("overflow")) = view->height;
+        svg.insert_attribute_before("viewBox", svg.attribute("overflow")) =
+            (std::to_string(view->x) + " " + std::to_string(view->y) + " " + std::to_string(view->width) +
+             " " + std::to_string(view->height))
+                .c_str();
+    } else {
+        svg.insert_attribute_before("width", svg.attribute("overflow")) = "1";
+        svg.insert_attribute_before("height", svg.attribute("overflow")) = "1";
+        svg.insert_attribute_before("viewBox", svg.attribute("overflow")) = "0 0 1 1";
     }
     std::ostringstream ss;
     out.save(ss, "", pugi::format_raw | pugi::format_no_declaration);
-    return ss.str();
+    result.text = ss.str();
+    return result;
+}
+
+} // namespace
+
+std::string ClipRenderer::frameDocument(const ClipData& clip, Children children, int first, int last,
+                                        const IntRect* view) {
+    return makeDocument(clip, children, first, last, view, false).text;
 }
 
 namespace {
@@ -191,7 +313,8 @@ ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
     ClipBox box;
     Handle handle;
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
-    if (!open(handle, clip, ClipRenderer::Children::All, frame, frame)) return box;
+    bool framed = false;
+    if (!open(handle, framed, clip, ClipRenderer::Children::All, frame, frame)) return box;
     RsvgRectangle ink, logical;
     GError* err = nullptr;
     std::string id = "#__hf" + std::to_string(frame);
@@ -250,10 +373,12 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
     int last = count <= 0 ? int(clip.totalFrames()) : std::min(int(clip.totalFrames()), first + count - 1);
     Handle handle;
     bool fits = allocatable(clip, rect);
-    bool ok = fits && !rect.empty() && first <= last && open(handle, clip, children, first, last, &rect);
+    bool framed = false;
+    bool ok =
+        fits && !rect.empty() && first <= last && open(handle, framed, clip, children, first, last, &rect);
     for (int f = first; f <= last; ++f) {
         Bitmap bmp(fits ? std::max(0, rect.width) : 0, fits ? std::max(0, rect.height) : 0);
-        if (ok) renderInto(handle.h, f, rect, bmp, clip.file);
+        if (ok) renderInto(handle.h, framed, f, rect, bmp, clip.file);
         frames.push_back(std::move(bmp));
     }
     return frames;
@@ -264,8 +389,9 @@ Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect&
     if (!allocatable(clip, rect)) return Bitmap();
     Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
     Handle handle;
-    if (!rect.empty() && open(handle, clip, children, frame, frame, &rect))
-        renderInto(handle.h, frame, rect, bmp, clip.file);
+    bool framed = false;
+    if (!rect.empty() && open(handle, framed, clip, children, frame, frame, &rect))
+        renderInto(handle.h, framed, frame, rect, bmp, clip.file);
     return bmp;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace rt;
 
 namespace {
@@ -136,4 +138,56 @@ TEST(ClipRenderer, ElementsWithGroupOpacityAreDrawnWhole) {
     auto frames = ClipRenderer::renderFrames(*clip, {-12, -10, 24, 20});
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0], b);
+}
+
+// A shape with opacity that paints only its fill or only its stroke is drawn directly (its
+// opacity folded into fill-opacity and stroke-opacity); it must look exactly as the same shape
+// inside a group with that opacity, which librsvg draws apart. A shape that paints both keeps
+// its opacity, since its stroke covers its fill before the opacity applies.
+TEST(ClipRenderer, ShapesWithOpacityLookAsInAGroupWithIt) {
+    struct Case {
+        const char* name;
+        const char* shape;
+        const char* outer; // a group around it, "" for none
+    };
+    const Case cases[] = {
+        {"fill only", R"(<circle r="8" fill="#ff0000" opacity="0.5"/>)", ""},
+        {"inherited fill opacity",
+         R"(<rect x="-9" y="-7" width="18" height="14" fill="#00ff00" opacity="0.5"/>)",
+         R"(fill-opacity="0.5")"},
+        {"stroke only",
+         R"(<line x1="-10" y1="0" x2="10" y2="0" stroke="#0000ff" stroke-width="4" opacity="0.4"/>)", ""},
+        {"fill and stroke",
+         R"(<circle r="6" fill="#ff0000" stroke="#0000ff" stroke-width="4" opacity="0.5"/>)", ""},
+        {"inherited stroke", R"(<rect x="-8" y="-6" width="16" height="12" fill="#ff0000" opacity="0.5"/>)",
+         R"(stroke="#0000ff" stroke-width="3")"},
+        {"style opacity", R"(<circle r="8" fill="#ff0000" style="opacity:0.3"/>)", ""},
+    };
+    const IntRect rect{-12, -10, 24, 20};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shape = c.shape;
+        std::string open = std::string("<g ") + c.outer + ">";
+        // The reference: the opacity moved onto a group of its own around the shape.
+        std::string plain = shape;
+        for (const char* o : {R"( opacity="0.5")", R"( opacity="0.4")", R"( style="opacity:0.3")"})
+            if (size_t at = plain.find(o); at != std::string::npos) {
+                std::string value = std::string(o).find("0.5") != std::string::npos   ? "0.5"
+                                    : std::string(o).find("0.4") != std::string::npos ? "0.4"
+                                                                                      : "0.3";
+                plain.erase(at, std::strlen(o));
+                plain = "<g opacity=\"" + value + "\">" + plain + "</g>";
+            }
+        Bitmap folded = ClipRenderer::renderFrame(*parse(open + shape + "</g>"), 1, rect);
+        Bitmap apart = ClipRenderer::renderFrame(*parse(open + plain + "</g>"), 1, rect);
+        ASSERT_EQ(folded.width(), apart.width());
+        EXPECT_GT(alpha(folded.getPixel(12, 10)), 0u);
+        int worst = 0;
+        for (int y = 0; y < rect.height; ++y)
+            for (int x = 0; x < rect.width; ++x)
+                for (int shift : {0, 8, 16, 24})
+                    worst = std::max(worst, std::abs(int((folded.getPixel(x, y) >> shift) & 255) -
+                                                     int((apart.getPixel(x, y) >> shift) & 255)));
+        EXPECT_LE(worst, 1);
+    }
 }
