@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 
 namespace rt {
 
@@ -18,6 +19,78 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 // Deeper nesting than any art needs is refused: walking it could exhaust the stack.
 constexpr int MAX_DEPTH = 64;
+
+// The first element nested deeper than MAX_DEPTH below the root, found without recursion.
+pugi::xml_node tooDeep(pugi::xml_node root) {
+    pugi::xml_node n = root.first_child();
+    int depth = 1;
+    while (n && n != root) {
+        if (n.type() == pugi::node_element && depth > MAX_DEPTH) return n;
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n != root && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n != root) n = n.next_sibling();
+    }
+    return pugi::xml_node();
+}
+
+// The most elements a clip may draw once its <use> references are followed: thirty times the
+// largest art we have. Past it the renderer would spend seconds on a file of a few kilobytes.
+constexpr double MOST_DRAWN = 50000;
+
+// How many elements the document draws with every <use> followed, each referenced element
+// counted once and its count reused. Chains of references deeper than MAX_DEPTH count as
+// too many. Linear in the document's size.
+class DrawnCount {
+public:
+    explicit DrawnCount(pugi::xml_node root) {
+        for (pugi::xml_node n = root; n;) {
+            if (n.type() == pugi::node_element)
+                if (const char* v = n.attribute("id").value(); *v) _ids.emplace(v, n);
+            if (n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n && n != root && !n.next_sibling())
+                n = n.parent();
+            if (!n || n == root) break;
+            n = n.next_sibling();
+        }
+        _total = count(root, 0);
+    }
+    double total() const { return _total; }
+
+private:
+    double count(pugi::xml_node n, int chain) {
+        auto [it, fresh] = _counts.try_emplace(n.internal_object(), -1.0);
+        if (!fresh) return it->second < 0 ? 0 : it->second; // a reference cycle draws nothing
+        double c = 1;
+        for (pugi::xml_node child : n.children())
+            if (child.type() == pugi::node_element) c += count(child, chain);
+        if (std::strcmp(n.name(), "use") == 0) {
+            const char* href =
+                n.attribute("href") ? n.attribute("href").value() : n.attribute("xlink:href").value();
+            if (href[0] == '#') {
+                auto target = _ids.find(href + 1);
+                if (target != _ids.end())
+                    c += chain >= MAX_DEPTH ? MOST_DRAWN : count(target->second, chain + 1);
+            }
+        }
+        c = std::min(c, MOST_DRAWN * 2);
+        _counts[n.internal_object()] = c;
+        return c;
+    }
+
+    std::unordered_map<std::string, pugi::xml_node> _ids;
+    std::unordered_map<const void*, double> _counts;
+    double _total = 0;
+};
 
 bool isFrameGroup(pugi::xml_node n) {
     return n.type() == pugi::node_element && std::strcmp(n.name(), "g") == 0 && n.attribute("data-frame");
@@ -173,8 +246,50 @@ private:
             if (c.type() == pugi::node_element) walk(c, m, vis, frame, out, depth + 1);
     }
 
+    // Every element is measured once: a <use> of an element already measured takes its box, so
+    // a clip whose groups use each other many times over is read in time linear in its size.
+    // A <use> of an element being measured (a cycle) adds nothing.
+    struct Measured {
+        ClipBox box;
+        bool done = false;
+    };
+    std::unordered_map<const void*, Measured> _boxes;
+    std::unordered_map<std::string, pugi::xml_node> _ids;
+    bool _idsReady = false;
+
+    pugi::xml_node byId(const std::string& id) {
+        if (!_idsReady) {
+            _ids.clear();
+            // The first element of each id in document order, as references find it.
+            for (pugi::xml_node n = _doc->first_child(); n;) {
+                if (n.type() == pugi::node_element)
+                    if (const char* v = n.attribute("id").value(); *v) _ids.emplace(v, n);
+                if (n.first_child()) {
+                    n = n.first_child();
+                    continue;
+                }
+                while (n && !n.next_sibling())
+                    n = n.parent();
+                if (n) n = n.next_sibling();
+            }
+            _idsReady = true;
+        }
+        auto it = _ids.find(id);
+        return it == _ids.end() ? pugi::xml_node() : it->second;
+    }
+
     // The element's geometry before its own transform.
     ClipBox box(pugi::xml_node n, int depth = 0) {
+        auto [it, fresh] = _boxes.try_emplace(n.internal_object());
+        if (!fresh) return it->second.done ? it->second.box : ClipBox();
+        ClipBox b = measure(n, depth);
+        Measured& m = _boxes[n.internal_object()];
+        m.box = b;
+        m.done = true;
+        return b;
+    }
+
+    ClipBox measure(pugi::xml_node n, int depth) {
         std::string tag = n.name();
         ClipBox b;
         if (depth > MAX_DEPTH) fail(n, "is nested too deeply");
@@ -213,10 +328,7 @@ private:
             std::string href =
                 n.attribute("href") ? n.attribute("href").value() : n.attribute("xlink:href").value();
             if (href.size() > 1 && href[0] == '#') {
-                auto target = _doc->find_node([&](pugi::xml_node x) {
-                    return x.type() == pugi::node_element &&
-                           href.compare(1, std::string::npos, x.attribute("id").value()) == 0;
-                });
+                pugi::xml_node target = byId(href.substr(1));
                 if (target && target != n) {
                     ClipBox inner = SvgGeometry::transformBox(box(target, depth + 1), transformOf(target));
                     Matrix shift;
@@ -245,6 +357,9 @@ private:
         }
         for (auto c : ref->node().children())
             if (c.type() == pugi::node_element) n.append_copy(c);
+        // The document changed: boxes measured and ids found before may be out of date.
+        _boxes.clear();
+        _idsReady = false;
     }
 
     ClipChild makeChild(pugi::xml_node n, const Matrix& m, bool visible, int frame) {
@@ -330,6 +445,13 @@ std::shared_ptr<ClipData> ClipData::parse(const std::string& svgText, const std:
     pugi::xml_node root = doc->document_element();
     if (std::strcmp(root.name(), "svg") != 0)
         throw ClipError(file, "the root element is <" + std::string(root.name()) + ">, not <svg>");
+    // Every walk over the document (reading, measuring, rendering) is safe from here on.
+    if (pugi::xml_node deep = tooDeep(root))
+        throw ClipError(file, describe(deep) + " is nested too deeply (more than " +
+                                  std::to_string(MAX_DEPTH) + " levels)");
+    if (DrawnCount(root).total() > MOST_DRAWN)
+        throw ClipError(file, "uses its elements over and over: it would draw more than " +
+                                  std::to_string(int(MOST_DRAWN)) + " elements");
     ClipReader reader(doc, file);
     return reader.read(root, className);
 }

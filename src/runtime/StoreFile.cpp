@@ -1,5 +1,6 @@
 #include "runtime/StoreFile.h"
 
+#include "runtime/JsonReader.h"
 #include "runtime/Log.h"
 #include "runtime/Paths.h"
 
@@ -7,7 +8,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,15 +85,37 @@ nlohmann::json StoreFile::readFile(const std::string& file, bool& damaged) const
     if (!in) return nullptr;
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        auto doc = nlohmann::json::parse(text.str());
-        if (doc.is_object() && doc.contains("data") && doc["data"].is_object() && doc.contains("checksum") &&
-            doc["checksum"].is_string() && doc["checksum"] == hex(crc32(doc["data"].dump())))
-            return std::move(doc["data"]);
-    } catch (const std::exception&) {
+    std::string error;
+    // Deeper than the values may nest by one level: the record around them.
+    if (auto doc = JsonReader::parse(text.str(), error, JsonReader::MAX_DEPTH + 1)) {
+        try {
+            if (doc->is_object() && doc->contains("data") && (*doc)["data"].is_object() &&
+                doc->contains("checksum") && (*doc)["checksum"].is_string() &&
+                (*doc)["checksum"] == hex(crc32((*doc)["data"].dump())))
+                return std::move((*doc)["data"]);
+        } catch (const std::exception&) {
+        }
     }
     damaged = true;
     return nullptr;
+}
+
+std::string StoreFile::unstorable(const nlohmann::json& values) {
+    if (!values.is_object()) return "the values are not a record";
+    if (JsonReader::depth(values) > JsonReader::MAX_DEPTH)
+        return "the values nest deeper than " + std::to_string(JsonReader::MAX_DEPTH) + " levels";
+    std::vector<const nlohmann::json*> todo{&values};
+    while (!todo.empty()) {
+        const nlohmann::json* v = todo.back();
+        todo.pop_back();
+        if (v->is_binary() || v->is_discarded()) return "a value is not plain data";
+        // Written as null, they would not come back as they were.
+        if (v->is_number_float() && !std::isfinite(v->get<double>())) return "a number is not finite";
+        if (v->is_structured())
+            for (const auto& child : *v)
+                todo.push_back(&child);
+    }
+    return "";
 }
 
 bool StoreFile::open(const std::string& name) {
@@ -120,6 +146,10 @@ bool StoreFile::open(const std::string& name) {
 
 bool StoreFile::prepare() {
     if (!isOpen()) return false;
+    if (std::string why = unstorable(_data); !why.empty()) {
+        rt::log("Store \"" + _name + "\": " + path() + " is not written: " + why + ".", 2);
+        return false;
+    }
     std::string text;
     try {
         nlohmann::json doc = nlohmann::json::object();
@@ -132,10 +162,24 @@ bool StoreFile::prepare() {
         return false;
     }
     const std::string tmp = tempPath();
+    auto failed = [&](const char* what) {
+        rt::log("Store \"" + _name + "\": cannot " + what + " " + tmp + ": " + std::strerror(errno), 2);
+        return false;
+    };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    if (fd < 0) return failed("create");
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        failed("write");
+        ::close(fd);
+        std::remove(tmp.c_str()); // a cut copy is never left to be committed
+        return false;
+    }
+    if (::close(fd) != 0) {
+        failed("close");
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool StoreFile::commit() {
@@ -143,14 +187,38 @@ bool StoreFile::commit() {
     std::error_code ec;
     if (!fs::exists(tempPath(), ec)) return false;
     // The old copy becomes the backup only when it is good: a damaged file must not push
-    // out the last good copy.
+    // out the last good copy. It is linked to a new name first and the backup replaced only
+    // once the new copy is in place, so a save that fails on the way leaves both as they were.
     bool damaged = false;
+    const std::string keep = backupPath() + ".new";
+    bool keeping = false;
     if (!readFile(path(), damaged).is_null()) {
-        fs::rename(path(), backupPath(), ec);
-        if (ec) return false;
+        fs::remove(keep, ec);
+        fs::create_hard_link(path(), keep, ec);
+        if (ec) fs::copy_file(path(), keep, fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            rt::log("Store \"" + _name + "\": cannot keep " + path() + " as the backup " + keep + ": " +
+                        ec.message(),
+                    2);
+            fs::remove(keep, ec);
+            return false;
+        }
+        keeping = true;
     }
     fs::rename(tempPath(), path(), ec);
-    if (ec) return false;
+    if (ec) {
+        rt::log("Store \"" + _name + "\": cannot move " + tempPath() + " to " + path() + ": " + ec.message(),
+                2);
+        if (keeping) fs::remove(keep, ec);
+        return false;
+    }
+    if (keeping) {
+        fs::rename(keep, backupPath(), ec);
+        if (ec)
+            rt::log("Store \"" + _name + "\": saved, but cannot move " + keep + " to the backup " +
+                        backupPath() + ": " + ec.message(),
+                    2);
+    }
     syncDir(storeDir());
     return true;
 }

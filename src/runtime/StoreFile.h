@@ -30,14 +30,19 @@ public:
     const nlohmann::json& data() const { return _data; }
 
     // Writes the values to disk now. There is no space quota here, so minimumSize (bytes) never
-    // makes it wait: the answer is Flushed or Failed (not open, a value that cannot be encoded,
-    // the disk refused).
+    // makes it wait: the answer is Flushed or Failed (not open, values that cannot be stored,
+    // the disk refused; each failure but the first is logged with the file and the reason). A
+    // failed flush leaves the file and its backup as they were.
     FlushStatus flush(size_t minimumSize = 0);
 
     // The two halves of flush, apart so that a test can stop between them: prepare writes and
     // syncs the temporary file, commit moves it into place.
     bool prepare();
     bool commit();
+
+    // Why the values cannot be stored and read back as they are (not a record, nested deeper
+    // than JsonReader::MAX_DEPTH, binary data, a number that is not finite), or "" when they can.
+    static std::string unstorable(const nlohmann::json& values);
 
     std::string path() const;
     std::string backupPath() const;

@@ -27,6 +27,15 @@ bool VorCookie::write(const std::string& key, const nlohmann::json& value, uint3
         VorG::log("WARNING: You must call VorCookie.bind() before calling VorCookie.write().");
         return false;
     }
+    // What the store cannot hold is refused before it touches the record or the disk.
+    nlohmann::json probe = nlohmann::json::object();
+    probe[key] = value;
+    if (std::string why = rt::StoreFile::unstorable(probe); !why.empty()) {
+        VorG::log("VorCookie.write() - The value of \"" + key + "\" is not saved to " + _share->path() +
+                      ": " + why + ".",
+                  2);
+        return false;
+    }
     if (!data.is_object()) data = nlohmann::json::object();
     data[key] = value;
     return forceSave(minimumSize);
@@ -47,8 +56,13 @@ bool VorCookie::forceSave(uint32_t minimumSize) {
         VorG::log("WARNING: You must call VorCookie.bind() before calling VorCookie.forceSave().");
         return false;
     }
-    // The store keeps records only; anything else put into `data` saves as an empty store.
-    _share->data() = data.is_object() ? data : nlohmann::json::object();
+    // The store keeps plain records only: anything else put into `data` is refused, and the
+    // file and its backup stay as they were.
+    if (std::string why = rt::StoreFile::unstorable(data); !why.empty()) {
+        VorG::log("VorCookie.forceSave() - " + _share->path() + " is not written: " + why + ".", 2);
+        return false;
+    }
+    _share->data() = data;
     switch (_share->flush(minimumSize)) {
     case rt::StoreFile::FlushStatus::Flushed:
         return true;
@@ -57,7 +71,8 @@ bool VorCookie::forceSave(uint32_t minimumSize) {
     case rt::StoreFile::FlushStatus::Failed:
         break;
     }
-    VorG::log("WARNING: Can`t make VorCookie.flush().");
+    // The store has logged the file and the reason.
+    VorG::log("WARNING: Can`t make VorCookie.flush().", 2);
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The named local store: keyed values that survive between runs. Values are plain data
 // (numbers, texts, booleans, lists and records of these, nested) and come back as written.
-// Every write is saved to disk at once.
+// Every write is saved to disk at once; a value the store cannot hold (see
+// rt::StoreFile::unstorable) is refused with a log line and changes nothing.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>

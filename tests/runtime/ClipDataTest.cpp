@@ -254,3 +254,63 @@ TEST(ClipData, DeeplyNestedGroupsAreRefusedNotRecursedInto) {
     EXPECT_EQ(e.substr(0, 8), "bad.svg:") << e;
     EXPECT_NE(e.find("nested too deeply"), std::string::npos) << e;
 }
+
+namespace {
+// Levels of groups in <defs>, each using the next level twice (the second copy 3 pixels to the
+// right), and a named child using the first level: the child is 2 + 3 * (levels - 1) wide.
+std::string usesEachOther(int levels) {
+    std::string s =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"><defs>)";
+    s += "<g id=\"l" + std::to_string(levels) + "\"><rect width=\"2\" height=\"1\"/></g>";
+    for (int k = levels - 1; k >= 1; --k) {
+        const std::string next = "#l" + std::to_string(k + 1);
+        s += "<g id=\"l" + std::to_string(k) + "\"><use href=\"" + next + "\"/><use xlink:href=\"" + next +
+             "\" x=\"3\"/></g>";
+    }
+    return s + R"(</defs><g data-name="top"><use href="#l1"/></g></svg>)";
+}
+} // namespace
+
+// Measuring a referenced element once keeps reading linear: 10 levels use 512 copies of the last.
+TEST(ClipData, ReferencedElementsAreMeasuredOnce) {
+    auto clip = ClipData::parse(usesEachOther(10), "uses.svg", "Uses_mc");
+    const ClipChild* top = clip->getChildByName("top");
+    ASSERT_NE(top, nullptr);
+    EXPECT_DOUBLE_EQ(top->width, 2 + 3 * 9);
+    EXPECT_DOUBLE_EQ(top->height, 1);
+}
+
+// 28 levels (1.7 KB) would draw 2^27 rectangles: the file is refused at once with the usual
+// report instead of keeping the reader or the renderer busy for minutes.
+TEST(ClipData, ClipsThatWouldDrawTooMuchThroughUsesAreRefused) {
+    const std::string e = errorOf(usesEachOther(28));
+    EXPECT_EQ(e.substr(0, 8), "bad.svg:") << e;
+    EXPECT_NE(e.find("over and over"), std::string::npos) << e;
+    // A cycle of references draws nothing more and is no reason to refuse a clip.
+    EXPECT_EQ(errorOf(R"(<svg><g id="a"><use href="#b"/></g><g id="b"><use href="#a"/></g>)"
+                      R"(<g data-name="c"><use href="#a"/></g></svg>)"),
+              "");
+}
+
+// Any element nested too deeply is refused where the file is read, not only groups: the
+// renderer and every other walk over the document are safe from the stack running out.
+TEST(ClipData, EveryElementNestedTooDeeplyIsRefused) {
+    for (const char* tag : {"rect", "text", "defs", "tspan"}) {
+        SCOPED_TRACE(tag);
+        std::string text = "<svg>";
+        for (int i = 0; i < 10000; ++i)
+            text += std::string("<") + tag + ">";
+        for (int i = 0; i < 10000; ++i)
+            text += std::string("</") + tag + ">";
+        text += "</svg>";
+        const std::string e = errorOf(text);
+        EXPECT_NE(e.find("nested too deeply"), std::string::npos) << e;
+    }
+    std::string fine = "<svg>";
+    for (int i = 0; i < 60; ++i)
+        fine += "<g>";
+    fine += R"(<rect data-name="r" width="1" height="1"/>)";
+    for (int i = 0; i < 60; ++i)
+        fine += "</g>";
+    EXPECT_EQ(errorOf(fine + "</svg>"), "");
+}

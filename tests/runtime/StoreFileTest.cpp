@@ -258,3 +258,87 @@ TEST_F(StoreFileTest, AValueThatCannotBeEncodedFailsTheFlush) {
     EXPECT_EQ(rt::StoreFile::FlushStatus::Failed, s.flush());
     EXPECT_EQ(first, reopen());
 }
+
+namespace {
+// Lists nested `levels` deep around a number: [[[...[1]...]]].
+std::string nested(int levels) {
+    return std::string(size_t(levels), '[') + "1" + std::string(size_t(levels), ']');
+}
+} // namespace
+
+// A file whose values nest far deeper than any save is damaged data: it is refused where it is
+// read (its checksum is never computed over it, which would exhaust the stack), and the backup
+// is read instead.
+TEST_F(StoreFileTest, DeeplyNestedDataFallsBackToTheBackup) {
+    saveTwice(first, second);
+    rt::StoreFile s;
+    s.open("game");
+    spit(s.path(), "{\"checksum\":\"00000000\",\"data\":{\"a\":" + nested(100000) + "}}");
+    logs.clear();
+    EXPECT_EQ(first, reopen());
+    ASSERT_EQ(1u, logs.size());
+    EXPECT_NE(logs[0].first.find("damaged"), std::string::npos) << logs[0].first;
+}
+
+// What the store cannot give back as it was is refused: nothing is written, so a refused save
+// never moves the last good copy into the backup, however often it is tried.
+TEST_F(StoreFileTest, UnstorableValuesAreRefusedAndKeepBothCopies) {
+    struct Case {
+        const char* name;
+        json values;
+    };
+    const Case cases[] = {
+        {"not a record", json::array({1, 2})},
+        {"nested too deeply", {{"a", json::parse(nested(70))}}},
+        {"not a number", {{"a", std::nan("")}}},
+        {"infinite", {{"a", std::numeric_limits<double>::infinity()}}},
+        {"binary", {{"a", json::binary({1, 2, 3})}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveTwice(first, second);
+        EXPECT_NE(rt::StoreFile::unstorable(c.values), "");
+        rt::StoreFile s;
+        s.open("game");
+        const std::string mainBefore = slurp(s.path()), backupBefore = slurp(s.backupPath());
+        logs.clear();
+        for (int i = 0; i < 2; ++i) {
+            s.data() = c.values;
+            EXPECT_EQ(rt::StoreFile::FlushStatus::Failed, s.flush());
+        }
+        EXPECT_EQ(mainBefore, slurp(s.path()));
+        EXPECT_EQ(backupBefore, slurp(s.backupPath()));
+        ASSERT_FALSE(logs.empty());
+        EXPECT_EQ(2, logs[0].second);
+        EXPECT_NE(logs[0].first.find(s.path()), std::string::npos) << logs[0].first;
+    }
+    // 64 levels is as deep as values go and still come back.
+    rt::StoreFile s;
+    s.open("game");
+    s.data() = {{"a", json::parse(nested(63))}};
+    EXPECT_EQ(rt::StoreFile::FlushStatus::Flushed, s.flush());
+    EXPECT_EQ(s.data(), reopen());
+}
+
+// A save that the disk refuses half way leaves the file and the backup as they were and says
+// which file and why, at error level.
+TEST_F(StoreFileTest, ASaveTheDiskRefusesKeepsBothCopiesAndSaysWhy) {
+    saveTwice(first, second);
+    rt::StoreFile s;
+    s.open("game");
+    const std::string mainBefore = slurp(s.path()), backupBefore = slurp(s.backupPath());
+    // Something in the way of the new copy: a folder where its temporary file would go.
+    fs::create_directories(fs::path(s.tempPath()) / "in_the_way");
+    logs.clear();
+    s.data()["more"] = true;
+    EXPECT_EQ(rt::StoreFile::FlushStatus::Failed, s.flush());
+    EXPECT_EQ(mainBefore, slurp(s.path()));
+    EXPECT_EQ(backupBefore, slurp(s.backupPath()));
+    ASSERT_FALSE(logs.empty());
+    const auto& [text, kind] = logs.back();
+    EXPECT_EQ(2, kind);
+    EXPECT_NE(text.find(s.tempPath()), std::string::npos) << text;
+    EXPECT_NE(text.find("Is a directory"), std::string::npos) << text; // the system's reason
+    fs::remove_all(s.tempPath());
+    EXPECT_EQ(second, reopen());
+}

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -148,4 +149,50 @@ TEST_F(VorCookieTest, ToStringListsTheEntries) {
     c.write("lang", "en");
     c.write("levels", {{"availableLevels", 3}});
     EXPECT_EQ("[VorCookie name: haldrun2_tm, {lang: en},{levels: {\"availableLevels\":3}}]", c.toString());
+}
+
+// A live record replaced by something that is not a record, saved twice, must not cost the
+// last good copy: the save is refused with the store's file named, and both copies stay.
+TEST_F(VorCookieTest, ARecordReplacedByAnotherValueIsNotSavedAndKeepsTheBackup) {
+    VorCookie c;
+    ASSERT_TRUE(c.bind("haldrun2_tm"));
+    c.write("levels", {{"availableLevels", 3}});
+    c.write("levels", {{"availableLevels", 4}});
+    rt::StoreFile file;
+    file.open("haldrun2_tm");
+    for (json other : {json(5), json::array({1, 2}), json("text")}) {
+        c.data = other;
+        logs.clear();
+        EXPECT_FALSE(c.forceSave());
+        EXPECT_FALSE(c.forceSave());
+        ASSERT_EQ(2u, logs.size());
+        EXPECT_EQ(2, logs[0].second);
+        EXPECT_NE(logs[0].first.find(file.path()), std::string::npos) << logs[0].first;
+    }
+    VorCookie next;
+    ASSERT_TRUE(next.bind("haldrun2_tm"));
+    EXPECT_EQ(json({{"availableLevels", 4}}), next.read("levels"));
+    fs::remove(file.path());
+    ASSERT_TRUE(next.bind("haldrun2_tm"));
+    EXPECT_EQ(json({{"availableLevels", 3}}), next.read("levels")); // the backup
+}
+
+// A value the store could not give back as it was is refused before it reaches the record.
+TEST_F(VorCookieTest, UnstorableValuesAreRefusedAndChangeNothing) {
+    VorCookie c;
+    ASSERT_TRUE(c.bind("haldrun2_tm"));
+    c.write("pref", {{"music", true}});
+    json deep = 1;
+    for (int i = 0; i < 100; ++i)
+        deep = json::array({deep});
+    for (const json& value : {deep, json(std::numeric_limits<double>::infinity()), json::binary({1})}) {
+        logs.clear();
+        EXPECT_FALSE(c.write("pref", value));
+        ASSERT_EQ(1u, logs.size());
+        EXPECT_EQ(2, logs[0].second);
+        EXPECT_EQ(json({{"music", true}}), c.read("pref"));
+    }
+    VorCookie next;
+    ASSERT_TRUE(next.bind("haldrun2_tm"));
+    EXPECT_EQ(json({{"music", true}}), next.read("pref"));
 }

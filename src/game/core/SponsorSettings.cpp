@@ -3,9 +3,12 @@
 #include "runtime/Paths.h"
 #include "vorrel/VorG.h"
 
+#include "runtime/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 
 std::string SponsorSettings::moreGamesPage() const {
     if (shortHost.empty()) return "";
@@ -20,15 +23,16 @@ SponsorSettings SponsorSettings::read(const std::string& path) {
                   2);
         return settings;
     }
-    nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& e) {
-        VorG::log("SponsorSettings - " + path + ": " + e.what() +
-                      "; the sponsor's pages and service stay unset.",
-                  2);
+    std::ostringstream content;
+    content << file.rdbuf();
+    std::string error;
+    std::optional<nlohmann::json> parsed = rt::JsonReader::parse(content.str(), error);
+    if (!parsed) {
+        VorG::log(
+            "SponsorSettings - " + path + ": " + error + "; the sponsor's pages and service stay unset.", 2);
         return settings;
     }
+    const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         VorG::log("SponsorSettings - " + path +
                       " is not a JSON record; the sponsor's pages and service stay unset.",

@@ -54,6 +54,13 @@ TEST_F(SponsorSettingsTest, BadFilesAreReportedAndGiveEmptySettings) {
         {"{\"apiKey\": ", "parse error"},
         {"[1, 2]", "is not a JSON record"},
         {"{\"shortHost\": 5}", "\"shortHost\" is not a text"},
+        // Errors of the reader other than syntax take the same path.
+        {"{\"apiKey\": \"k\", \"spare\": 1e999}", "out_of_range"},
+        {"{\"apiKey\": "
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+         "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+         "nests deeper"},
+        {"{\"apiKey\": \"\\ud800\"}", "surrogate"},
     };
     for (const Case& c : cases) {
         logs.clear();
