@@ -46,8 +46,7 @@ void JointController::update() {
         if (i >= members.size()) continue; // a hook cut records meanwhile
         const JointRecord& r = members[i];
         if (!holdsEngineJoint(r.joint)) continue;
-        r.joint->getReactionForce(&_force);
-        if (_force.length() < r.maxStrength) continue;
+        if (reactionLength(r.joint) < r.maxStrength) continue;
         breakAt(i);
     }
 }
@@ -56,7 +55,8 @@ void JointController::breakAt(size_t i) {
     const JointRecord r = members[i];
     members.erase(members.begin() + long(i));
     VorJoint* j = r.joint;
-    if (!j) return;
+    // A joint the engine dropped with one of its bodies has nothing left to break.
+    if (!holdsEngineJoint(j)) return;
 
     // The bodies hear of the break while the engine joint still exists.
     if (auto* o = dynamic_cast<BasicObject*>(j->body1)) o->jointDies(j);
@@ -65,6 +65,11 @@ void JointController::breakAt(size_t i) {
     if (r.sound != "none") playSound(r.sound, j);
     if (j->hasJoint() && VorG::physics) VorG::physics->removeJoint(j);
     j->kill();
+}
+
+double JointController::reactionLength(VorJoint* joint) {
+    joint->getReactionForce(&_force);
+    return _force.length();
 }
 
 void JointController::makeEffect(const std::string& kind, double x, double y, int32_t mirror) {

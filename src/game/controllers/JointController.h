@@ -33,7 +33,8 @@ public:
     // Appends a record; no check for a joint already registered.
     void add(VorJoint* joint, double strength, const std::string& effect = "none",
              const std::string& sound = "none");
-    // Breaks the first record of the joint at once, as a break by force would; nothing when absent.
+    // Breaks the first record of the joint at once, as a break by force would; nothing when
+    // absent. A record whose engine joint is gone is only cut out.
     void kill(VorJoint* joint);
     // Breaks every joint whose reaction force has reached its strength, last record first.
     void update() override;
@@ -44,6 +45,8 @@ public:
     void forget(const VorJoint* joint);
 
 protected:
+    // The length of the joint's reaction force now (read into the one reused vector).
+    virtual double reactionLength(VorJoint* joint);
     // The effect of a break at the joint's position; mirror 0 mirrors it horizontally.
     virtual void makeEffect(const std::string& kind, double x, double y, int32_t mirror);
     // The sound of a break, with the joint as its source.
