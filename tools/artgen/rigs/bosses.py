@@ -6,7 +6,7 @@ import math
 import palette as P
 import shapes as S
 from emit import Clip
-from geom import rotate, scale, translate
+from geom import Mat, rotate, scale, translate
 from paint import part
 from palette import Material
 from rigs import robot, spider
@@ -34,11 +34,50 @@ robot.COLOURS.setdefault("Boss", HULL)
 robot.TOOL.setdefault("Boss", 6.0)
 base = robot.dims("Boss")
 DIMS = Dims(**{k: (tuple(x * K for x in v) if isinstance(v, tuple) else v * K) for k, v in base.__dict__.items()})
-BOSS = Character(DIMS, dict(torso=scaled(robot.torso), head=scaled(robot.head), upper=scaled(robot.upper), fore=scaled(robot.fore),
-                            hand=scaled(lambda v, near: part(S.rrect(-1, -4, 7, 8, 2), Material("#4B5258"), width=1.2)),
-                            thigh=scaled(robot.thigh), shin=scaled(robot.shin), foot=scaled(robot.foot)))
+# where the salvo's three rockets leave (body coordinates, facing left) and the pose that fires them
+LAUNCH = [(-6.0, -48.0), (6.0, -48.0), (20.0, -48.0)]
 REST = Pose(lean=-3.0, near_arm=("ang", 115.0, 140.0), far_arm=("ang", 100.0, 120.0), near_foot=(-18.0, None, 0.0),
             far_foot=(16.0, None, 0.0))
+SALVO = REST.copy(lean=4.0, head=-6.0).copy(hip=(2.0, 4.0), lean=6.0)
+
+
+def inverse(m):
+    det = m.a * m.d - m.b * m.c
+    a, b, c, d = m.d / det, -m.b / det, -m.c / det, m.a / det
+    return Mat(a, b, c, d, -(a * m.e + c * m.f), -(b * m.e + d * m.f))
+
+
+def head_transform(pose):
+    return translate(pose.hip[0], DIMS.hip_y + pose.hip[1]) * rotate(pose.lean) * translate(*DIMS.neck) * rotate(pose.head)
+
+
+def launcher_head(v):
+    """The boss's own head: a visor block carrying the rack of three launch tubes, their mouths
+    where the salvo's rockets leave, pointing up and ahead."""
+    out = []
+    for s in robot.head(v):
+        t = s.mapped(scale(K))
+        t.width = 2.0 if s.stroke else 0.0
+        out.append(t)
+    out = out[:-2]  # the rack takes the antenna's place
+    inv = inverse(head_transform(SALVO))
+    d = (math.cos(math.radians(45)), math.sin(math.radians(45)))  # from the mouth back into the rack
+    n = (-d[1], d[0])
+    tubes, mouths = [], []
+    for lx, ly in LAUNCH:
+        mx, my = inv.apply(lx, ly)
+        pts = [(mx + n[0] * 4.5, my + n[1] * 4.5), (mx + d[0] * 18 + n[0] * 4.5, my + d[1] * 18 + n[1] * 4.5),
+               (mx + d[0] * 18 - n[0] * 4.5, my + d[1] * 18 - n[1] * 4.5), (mx - n[0] * 4.5, my - n[1] * 4.5)]
+        tubes += S.poly(pts)
+        mouths += S.ellipse(mx, my, 3.2, 3.2)
+    out += part(tubes, Material("#E0A23A"), width=2.0)
+    out.append(S.Shape(mouths, "#2A2010"))
+    return out
+
+
+BOSS = Character(DIMS, dict(torso=scaled(robot.torso), head=launcher_head, upper=scaled(robot.upper), fore=scaled(robot.fore),
+                            hand=scaled(lambda v, near: part(S.rrect(-1, -4, 7, 8, 2), Material("#4B5258"), width=1.2)),
+                            thigh=scaled(robot.thigh), shin=scaled(robot.shin), foot=scaled(robot.foot)))
 
 
 def stand():
@@ -77,7 +116,7 @@ def rockets():
     up = REST.copy(lean=4.0, head=-6.0)
     keys = [(1, REST), (10, up)]
     for f in (19, 27, 35):
-        keys += [(f, up.copy(hip=(2.0, 4.0), lean=6.0)), (f + 2, up)]
+        keys += [(f, SALVO), (f + 2, up)]
     keys.append((40, REST))
     return keyframes(keys, 40)
 

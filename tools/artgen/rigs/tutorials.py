@@ -1,14 +1,14 @@
-"""The tutorial boards: frame 1 English, frame 2 Russian, words drawn in our pixel font, a
-pictogram, and the key-cap slots left empty (the game puts the player's own keys there). The
+"""The tutorial boards: frame 1 English, frame 2 Russian, words drawn in our pixel font across
+the top, a pictogram filling the panel, and the key-cap slots left empty (the game puts the player's own keys there). The
 origin is the first key-cap slot (the centre for boards without keys)."""
 import palette as P
 import pixelfont
 import shapes as S
 from emit import Clip
-from geom import scale, translate
+from geom import Box, rotate, scale, translate
 from paint import part
 from palette import Material
-from rigs import hero, items
+from rigs import companion, hero, items
 
 RIG = "rigs/tutorials.py"
 PANEL, BORDER, TEXT, HIGHLIGHT = "#151B18", "#3E5247", "#7EE1A1", "#B8F930"
@@ -43,9 +43,13 @@ def pictogram(kind):
     if kind == "aidkit":
         return part(S.rrect(-10, -8, 20, 16, 3), Material("#E9E6DA"), width=1.0) + \
             [S.Shape(S.poly([(-2, -6), (2, -6), (2, -2), (6, -2), (6, 2), (2, 2), (2, 6), (-2, 6), (-2, 2), (-6, 2), (-6, -2), (-2, -2)]), "#D9463B")]
-    if kind in ("hero", "help"):
-        head = hero.head_shapes("Green" if kind == "hero" else "Naked")
-        return [s.mapped(scale(1.4)) for s in head]
+    if kind == "hero":
+        return hero.head_shapes("Green")
+    if kind == "help":
+        # the companion down on her side, and the arrow of getting her up
+        head = companion.painters("Fina")["head"]("Fina")
+        return [s.mapped(translate(-6, 4) * rotate(-80)) for s in head] + \
+            [S.Shape(S.poly([(12, -14), (19, -5), (15, -5), (15, 6), (9, 6), (9, -5), (5, -5)]), TEXT, "#10251A", 1.0)]
     if kind == "coins":
         out = []
         for k in range(3):
@@ -65,25 +69,48 @@ def pictogram(kind):
     return [S.Shape(S.poly([(-6, 6), (-6, -2), (-4, -3), (-3, -9), (0, -10), (1, -4), (6, -3), (7, 6)]), TEXT, "#10251A", 1.0)]
 
 
+def fit(shapes, w, h, most=2.5):
+    """The shapes centred on the origin and scaled to fill w x h (at most `most` times)."""
+    b = Box()
+    for s in shapes:
+        for x, y in s.points():
+            b.add(x, y)
+    k = min(most, w / max(1.0, b.x1 - b.x0), h / max(1.0, b.y1 - b.y0))
+    m = scale(k) * translate(-(b.x0 + b.x1) / 2, -(b.y0 + b.y1) / 2)
+    out = []
+    for s in shapes:
+        t = s.mapped(m)
+        t.width = max(1.0, s.width * min(k, 1.6)) if s.stroke else 0.0
+        out.append(t)
+    return out
+
+
 def board(name):
+    """The words across the top of the panel, the key-cap slots below them on the left and the
+    pictogram filling the rest."""
     en, ru, slots, kind = BOARDS[name]
     c = Clip(name, RIG)
+    w, band = 240, 30
     if slots:
         x0 = min(x for x, y in slots) - 16
-        y0 = min(y for x, y in slots) - 16
+        caps_top = min(y for x, y in slots) - 16
+        caps_bottom = max(y for x, y in slots) + 16
         cap_right = max(x for x, y in slots) + 14
+        y0 = caps_top - band
+        h = max(104, caps_bottom - y0 + 8)
+        px0 = cap_right + 10
     else:
-        x0, y0, cap_right = -120, -40, -120 + 8
-    w, h = 240, 100 if len(slots) < 4 else 110
+        x0, y0, h = -120, -40, 104
+        px0 = x0 + 10
     for words in (en, ru):
         f = c.frame()
         f.draw(S.Shape(S.rrect(x0, y0, w, h, 4), PANEL, BORDER, 1.0, 0.85))
-        px = 2.0 if pixelfont.width(words, 2.0) <= w - (cap_right - x0) - 16 else 1.0
-        tx = cap_right + 8
-        f.draw(S.Shape(pixelfont.text(words, tx, y0 + 12, px), TEXT))
-        pic = pictogram(kind)
-        cx, cy = x0 + w - 40, y0 + h - 34
-        f.draw([s.mapped(translate(cx, cy)) for s in pic])
+        px = 2.0 if pixelfont.width(words, 2.0) <= w - 20 else 1.5
+        f.draw(S.Shape(pixelfont.text(words, x0 + (w - pixelfont.width(words, px)) / 2, y0 + 9, px), TEXT))
+        f.draw(S.Shape(S.poly([(x0 + 10, y0 + band - 4), (x0 + w - 10, y0 + band - 4)], closed=False), "none", BORDER, 1.0))
+        rx0, ry0, rx1, ry1 = px0, y0 + band + 2, x0 + w - 10, y0 + h - 8
+        pic = fit(pictogram(kind), rx1 - rx0, ry1 - ry0)
+        f.draw([s.mapped(translate((rx0 + rx1) / 2, (ry0 + ry1) / 2)) for s in pic])
         for sx, sy in slots:  # the cap slots stay empty; a faint corner mark frames them
             for dx, dy in ((-12, -11), (12, -11), (-12, 11), (12, 11)):
                 f.draw(S.Shape(S.rrect(sx + dx - (2 if dx > 0 else 0), sy + dy - (1 if dy > 0 else 0), 2, 1, 0), BORDER))

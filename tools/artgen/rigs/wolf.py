@@ -51,12 +51,14 @@ def head(v):
                            "#3A1418"))
     lower = [hinge.apply(x, y) for x, y in ((-10, -12), (-36, -10), (-34, -5), (-10, -6))]
     out += part(S.poly(lower), FUR_DARK, width=W)
-    out.append(S.Shape(S.poly([hinge.apply(x, y) for x, y in ((-32, -9.5), (-29, -9.5), (-30.5, -13.5))]), P.BONE))
     snout = S.poly([(-12, -22), (-40, -16), (-42, -11), (-12, -11)])
     out += part(snout, FUR, shade=S.poly([(-41, -13), (-12, -13), (-12, -11), (-42, -11)]), width=W,
                 details=[(S.ellipse(-40, -15, 2.5, 2.0), "#141218")])
+    # the fangs, upper and lower, as one shape
+    teeth = S.poly([hinge.apply(x, y) for x, y in ((-32, -9.5), (-29, -9.5), (-30.5, -13.5))])
     for x in (-36, -24):
-        out.append(S.Shape(S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)]), P.BONE))
+        teeth += S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)])
+    out.append(S.Shape(teeth, P.BONE))
     out += part(S.poly([(4, -32), (10, -44), (12, -30)]), FUR_DARK, width=W)  # ears
     out += part(S.poly([(-2, -33), (2, -46), (6, -32)]), FUR, width=W)
     return out
