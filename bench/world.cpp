@@ -100,7 +100,8 @@ struct Scene {
         for (int i = 1; i < BODIES; ++i) {
             const int col = i % 50, row = i / 50;
             const double size = 16 + (i * 7) % 9;
-            loose.push_back(body(150.0 + col * 54 + (row % 2) * 9, 1120.0 - row * 40, size, size, i % 3 == 0, true));
+            loose.push_back(
+                body(150.0 + col * 54 + (row % 2) * 9, 1120.0 - row * 40, size, size, i % 3 == 0, true));
         }
         // Pairs side by side, joined between them.
         for (int j = 0; j < JOINTS; ++j) {
@@ -119,7 +120,8 @@ struct Scene {
         }
         world->camera->setTarget(loose[250]);
         world->start();
-        for (int i = 0; i < SETTLE_FRAMES; ++i) frame();
+        for (int i = 0; i < SETTLE_FRAMES; ++i)
+            frame();
     }
     ~Scene() {
         world->objects->clear();

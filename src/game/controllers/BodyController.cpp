@@ -25,4 +25,6 @@ void BodyController::add(BasicObject* part) {
     members.push_back(part);
 }
 
-void BodyController::remove(BasicObject* part, bool cut) { take(part, cut); }
+void BodyController::remove(BasicObject* part, bool cut) {
+    take(part, cut);
+}

@@ -11,12 +11,15 @@
 
 namespace {
 // Whether the joint still holds an engine joint (the engine drops it with either body).
-bool holdsEngineJoint(const VorJoint* joint) { return joint && joint->hasJoint(); }
+bool holdsEngineJoint(const VorJoint* joint) {
+    return joint && joint->hasJoint();
+}
 } // namespace
 
 JointController::JointController(Universe* universe) : BasicController(universe) {}
 
-void JointController::add(VorJoint* joint, double strength, const std::string& effect, const std::string& sound) {
+void JointController::add(VorJoint* joint, double strength, const std::string& effect,
+                          const std::string& sound) {
     members.push_back(JointRecord{joint, strength, effect, sound});
 }
 

@@ -14,19 +14,22 @@
 #include "vorrel/VorG.h"
 
 #include <cmath>
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
 namespace {
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // The class name of the object's dynamic type, without its namespaces.
 std::string className(const IActiveObject& object) {
     const char* mangled = typeid(object).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     std::string full = status == 0 && name ? std::string(name.get()) : std::string(mangled);
     const size_t cut = full.rfind("::");
     return cut == std::string::npos ? full : full.substr(cut + 2);
@@ -56,7 +59,9 @@ IActiveObject* ObjectController::getObject(const std::string& alias) const {
     return nullptr;
 }
 
-bool ObjectController::nameAlreadyExists(const std::string& alias) const { return getObject(alias) != nullptr; }
+bool ObjectController::nameAlreadyExists(const std::string& alias) const {
+    return getObject(alias) != nullptr;
+}
 
 std::string ObjectController::getUniqueName(const std::string& base) const {
     int32_t n = 1;
@@ -131,12 +136,13 @@ bool ObjectController::callChangeState(const std::string& alias, const std::stri
         m->changeState();
     }
     if (!found)
-        VorG::log("Object " + quoted(callerName) + " can't send changeState message for object " + quoted(alias) +
-                  ".");
+        VorG::log("Object " + quoted(callerName) + " can't send changeState message for object " +
+                  quoted(alias) + ".");
     return found;
 }
 
-void ObjectController::callDistanceAction(double x, double y, IActiveObject::Callback callback, bool firstOnly) {
+void ObjectController::callDistanceAction(double x, double y, IActiveObject::Callback callback,
+                                          bool firstOnly) {
     const size_t n = members.size();
     for (size_t i = 0; i < n && i < members.size(); ++i) {
         IActiveObject* m = members[i];
@@ -199,7 +205,8 @@ void ObjectController::setWayPointForNPC(const std::string& npcAlias, const std:
         _npcAliases.push_back(npcAlias);
         _npcPoints.push_back(wayPointAlias);
     }
-    if (!found) VorG::log("Object " + quoted(callerName) + " can't find NPC with alias " + quoted(npcAlias) + ".");
+    if (!found)
+        VorG::log("Object " + quoted(callerName) + " can't find NPC with alias " + quoted(npcAlias) + ".");
 }
 
 std::string ObjectController::getWayPointForNPC(const std::string& npcAlias) const {
@@ -227,7 +234,8 @@ void ObjectController::killObject(const std::string& alias, const std::string& c
         }
     }
     if (!found)
-        VorG::log("Object " + quoted(callerName) + " can't kill the object with alias " + quoted(alias) + ".");
+        VorG::log("Object " + quoted(callerName) + " can't kill the object with alias " + quoted(alias) +
+                  ".");
 }
 
 void ObjectController::setHealth(const std::string& alias, double value, const std::string& callerName) {
@@ -242,7 +250,8 @@ void ObjectController::setHealth(const std::string& alias, double value, const s
         }
     }
     if (!found)
-        VorG::log("Object " + quoted(callerName) + " can't setHealth for object with alias " + quoted(alias) + ".");
+        VorG::log("Object " + quoted(callerName) + " can't setHealth for object with alias " + quoted(alias) +
+                  ".");
 }
 
 void ObjectController::wireDies() {

@@ -12,7 +12,9 @@ void ThingController::add(BasicThing* thing) {
     if (thing) put(thing);
 }
 
-void ThingController::remove(BasicThing* thing, bool cut) { take(thing, cut); }
+void ThingController::remove(BasicThing* thing, bool cut) {
+    take(thing, cut);
+}
 
 void ThingController::update() {
     if (!_universe) return;

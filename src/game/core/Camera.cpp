@@ -18,14 +18,18 @@ VorBody* bodyOf(VorSprite* target) {
 
 Camera::Camera() = default;
 
-void Camera::setSpeedCoef(double value) { _speedCoef = value == 0 ? DEFAULT_SPEED_COEF : value; }
+void Camera::setSpeedCoef(double value) {
+    _speedCoef = value == 0 ? DEFAULT_SPEED_COEF : value;
+}
 
 void Camera::setArea(double width, double height) {
     _areaWidth = width;
     _areaHeight = height;
 }
 
-void Camera::setMode(uint32_t mode) { _mode = mode; }
+void Camera::setMode(uint32_t mode) {
+    _mode = mode;
+}
 
 void Camera::setTarget(VorSprite* target, bool jump) {
     _target = target;

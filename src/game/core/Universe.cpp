@@ -63,10 +63,10 @@ Universe::~Universe() {
     things->clear();
     if (_physics) _physics->jointRemoved = nullptr;
     // The layers' bodies go before the physics world (declared first, destroyed last).
-    for (VorGroup* g : {static_cast<VorGroup*>(&background), &bgEffects, static_cast<VorGroup*>(&bgTileMap),
-                        &bgObjectsGroup, &playerGroup, &objectsGroup, &sortedGroup, &fgObjectsGroup, &fogGroup,
-                        &effectsGroup, static_cast<VorGroup*>(&fgTileMap), &frontEffectsGroup, &textsGroup,
-                        &staticGroup})
+    for (VorGroup* g :
+         {static_cast<VorGroup*>(&background), &bgEffects, static_cast<VorGroup*>(&bgTileMap),
+          &bgObjectsGroup, &playerGroup, &objectsGroup, &sortedGroup, &fgObjectsGroup, &fogGroup,
+          &effectsGroup, static_cast<VorGroup*>(&fgTileMap), &frontEffectsGroup, &textsGroup, &staticGroup})
         g->free();
     defGroup.members.clear();
     if (VorG::physics == _physics.get()) VorG::physics = nullptr;
@@ -135,12 +135,13 @@ void Universe::create() {
     background.scrollFactor.setPoint(0.1, 0.1);
     background.setScrollFactor(VorPoint(0.1, 0.1));
 
-    for (VorObject* layer : {static_cast<VorObject*>(&background), static_cast<VorObject*>(&bgEffects),
-                             static_cast<VorObject*>(&bgTileMap), static_cast<VorObject*>(&bgObjectsGroup),
-                             static_cast<VorObject*>(&playerGroup), static_cast<VorObject*>(&objectsGroup),
-                             static_cast<VorObject*>(&sortedGroup), static_cast<VorObject*>(&fgObjectsGroup),
-                             static_cast<VorObject*>(&fogGroup), static_cast<VorObject*>(&effectsGroup),
-                             static_cast<VorObject*>(&fgTileMap), static_cast<VorObject*>(&frontEffectsGroup)})
+    for (VorObject* layer :
+         {static_cast<VorObject*>(&background), static_cast<VorObject*>(&bgEffects),
+          static_cast<VorObject*>(&bgTileMap), static_cast<VorObject*>(&bgObjectsGroup),
+          static_cast<VorObject*>(&playerGroup), static_cast<VorObject*>(&objectsGroup),
+          static_cast<VorObject*>(&sortedGroup), static_cast<VorObject*>(&fgObjectsGroup),
+          static_cast<VorObject*>(&fogGroup), static_cast<VorObject*>(&effectsGroup),
+          static_cast<VorObject*>(&fgTileMap), static_cast<VorObject*>(&frontEffectsGroup)})
         add(layer);
 }
 
@@ -182,7 +183,9 @@ void Universe::update() {
     elapsedTime += 2 * VorG::elapsed;
 }
 
-void Universe::render() { defGroup.render(); }
+void Universe::render() {
+    defGroup.render();
+}
 
 void Universe::start(bool resetCamera) {
     if (_isBegin) return;
@@ -235,8 +238,8 @@ void Universe::clear() {
 }
 
 void Universe::reset(double x, double y) {
-    for (VorGroup* g : {&bgEffects, &bgObjectsGroup, &staticGroup, &objectsGroup, &sortedGroup, &fgObjectsGroup,
-                        &fogGroup, &frontEffectsGroup, &textsGroup})
+    for (VorGroup* g : {&bgEffects, &bgObjectsGroup, &staticGroup, &objectsGroup, &sortedGroup,
+                        &fgObjectsGroup, &fogGroup, &frontEffectsGroup, &textsGroup})
         g->reset(x, y);
 }
 
@@ -258,15 +261,24 @@ void Universe::restart() {
 
 VorGroup* Universe::layerGroup(uint32_t layer) {
     switch (layer) {
-    case LAYER_BG_EFFECTS: return &bgEffects;
-    case LAYER_BG_OBJECTS: return &bgObjectsGroup;
-    case LAYER_OBJECTS: return &objectsGroup;
-    case LAYER_SORTED: return &sortedGroup;
-    case LAYER_FG_OBJECTS: return &fgObjectsGroup;
-    case LAYER_FOG: return &fogGroup;
-    case LAYER_EFFECTS: return &effectsGroup;
-    case LAYER_FRONT_EFFECTS: return &frontEffectsGroup;
-    default: return nullptr;
+    case LAYER_BG_EFFECTS:
+        return &bgEffects;
+    case LAYER_BG_OBJECTS:
+        return &bgObjectsGroup;
+    case LAYER_OBJECTS:
+        return &objectsGroup;
+    case LAYER_SORTED:
+        return &sortedGroup;
+    case LAYER_FG_OBJECTS:
+        return &fgObjectsGroup;
+    case LAYER_FOG:
+        return &fogGroup;
+    case LAYER_EFFECTS:
+        return &effectsGroup;
+    case LAYER_FRONT_EFFECTS:
+        return &frontEffectsGroup;
+    default:
+        return nullptr;
     }
 }
 
@@ -314,7 +326,8 @@ VorText* Universe::addText(const std::string& text, double x, double y, uint32_t
     return label;
 }
 
-std::vector<VorRect*> Universe::rectQuery(double x1, double y1, double x2, double y2, std::vector<VorRect*>* out) {
+std::vector<VorRect*> Universe::rectQuery(double x1, double y1, double x2, double y2,
+                                          std::vector<VorRect*>* out) {
     std::vector<VorRect*> made;
     std::vector<VorRect*>& list = out ? *out : made;
     std::vector<VorObject*> found;
@@ -355,7 +368,8 @@ void Universe::setAutoPause() {
 
 namespace {
 bool gameplayShown() {
-    return G::game && G::game->currentScreen && G::game->currentScreen->screenId == int32_t(Game::SCREEN_GAMEPLAY);
+    return G::game && G::game->currentScreen &&
+           G::game->currentScreen->screenId == int32_t(Game::SCREEN_GAMEPLAY);
 }
 } // namespace
 

@@ -101,16 +101,16 @@ public:
     VorGroup staticGroup;
 
     // --- Public state ---
-    int32_t ID = 0;           // restart counter; restart adds 1
-    double elapsedTime = 0;   // seconds of play: 2 * VorG::elapsed per update of the started world
-    LevelBase* level = nullptr; // the running level, set by the screen flow (not owned)
+    int32_t ID = 0;                // restart counter; restart adds 1
+    double elapsedTime = 0;        // seconds of play: 2 * VorG::elapsed per update of the started world
+    LevelBase* level = nullptr;    // the running level, set by the screen flow (not owned)
     BasicObject* player = nullptr; // what the player controls: the hero, or the car he drives
     int32_t enemiesOnAlert = 0;
-    bool isCutScene = false; // a scene runs
+    bool isCutScene = false;   // a scene runs
     bool isCanLoadSave = true; // one-shot permission for the next loadSave
-    double gasIn = 4;        // rise rate of the truck's engine sound
-    double gasOut = 1;       // fall rate of it
-    int32_t achiShots = 0;   // shots the hero fired since the world was last cleared
+    double gasIn = 4;          // rise rate of the truck's engine sound
+    double gasOut = 1;         // fall rate of it
+    int32_t achiShots = 0;     // shots the hero fired since the world was last cleared
     int32_t achiExplosion = 0; // explosion kill streak
 
     // --- Made at construction, in this order: camera, joints, bodies, objects, things, ways, respawns ---
@@ -179,7 +179,8 @@ public:
     // Appends every existing member of every layer strictly inside the rectangle (layer
     // order, slot order), then every registered invisible level object strictly inside that
     // is not an action area (registry order); to out when given, else to a new list.
-    std::vector<VorRect*> rectQuery(double x1, double y1, double x2, double y2, std::vector<VorRect*>* out = nullptr);
+    std::vector<VorRect*> rectQuery(double x1, double y1, double x2, double y2,
+                                    std::vector<VorRect*>* out = nullptr);
     // Bitmap smoothing of every world object and effect of every layer but the far background.
     void applySmoothing(bool on);
     // Switches the automatic pause, with its combo text.

@@ -13,8 +13,8 @@ public:
 
     virtual ~LevelBase() = default;
 
-    int32_t levelIndex = 0;             // the level's number, set by the screen flow
-    std::string respawnAlias = "null";  // the respawn start the hero returns to
+    int32_t levelIndex = 0;            // the level's number, set by the screen flow
+    std::string respawnAlias = "null"; // the respawn start the hero returns to
     double difficultCoef = 1;
     VorEvent eventProgress; // sent with the loading percentage
     VorEvent eventLoaded;   // sent when the level has loaded

@@ -142,7 +142,8 @@ TEST_F(ObjectControllerTest, CallActionReachesEveryHolderAndLogsAMiss) {
     reg().add(&a);
     reg().add(&c);
     reg().add(&b);
-    EXPECT_TRUE(reg().callAction("door1", [] {}, "button3"));
+    EXPECT_TRUE(reg().callAction(
+        "door1", [] {}, "button3"));
     EXPECT_EQ(a.actions, 1);
     EXPECT_EQ(b.actions, 1);
     EXPECT_EQ(c.actions, 0);
@@ -156,7 +157,8 @@ TEST_F(ObjectControllerTest, CallActionReachesEveryHolderAndLogsAMiss) {
     EXPECT_TRUE(logs.empty());
 
     EXPECT_FALSE(reg().callChangeState("gate"));
-    EXPECT_EQ(lines(), std::vector<std::string>{"Object \"noname\" can't send changeState message for object \"gate\"."});
+    EXPECT_EQ(lines(), std::vector<std::string>{
+                           "Object \"noname\" can't send changeState message for object \"gate\"."});
     EXPECT_TRUE(reg().callChangeState("door2"));
     EXPECT_EQ(c.changes, 1);
 }
@@ -270,8 +272,9 @@ TEST_F(ObjectControllerTest, KillAndHealthByAlias) {
 
     reg().killObject("null");
     reg().setHealth("null", 1, "cutScene");
-    EXPECT_EQ(lines(), (std::vector<std::string>{"Object \"noname\" can't kill the object with alias \"null\".",
-                                                 "Object \"cutScene\" can't setHealth for object with alias \"null\"."}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{
+                           "Object \"noname\" can't kill the object with alias \"null\".",
+                           "Object \"cutScene\" can't setHealth for object with alias \"null\"."}));
     logs.clear();
 
     BasicObject car;

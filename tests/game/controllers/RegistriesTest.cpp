@@ -29,7 +29,9 @@ private:
 };
 
 // Every joint of these tests is a NamedJoint.
-std::string nameOf(const VorJoint* j) { return static_cast<const NamedJoint*>(j)->getName(); }
+std::string nameOf(const VorJoint* j) {
+    return static_cast<const NamedJoint*>(j)->getName();
+}
 
 // A pick-up that kills itself when collected, as the real ones do.
 class Coin : public BasicThing {
@@ -63,7 +65,8 @@ public:
     std::vector<std::string>* log = nullptr;
     std::string name;
     void jointDies(VorJoint* joint) override {
-        if (log) log->push_back(name + " hears " + nameOf(joint) + (joint->hasJoint() ? " (joined)" : " (gone)"));
+        if (log)
+            log->push_back(name + " hears " + nameOf(joint) + (joint->hasJoint() ? " (joined)" : " (gone)"));
     }
 };
 
@@ -125,7 +128,6 @@ protected:
     std::vector<std::string> log;
 };
 
-
 TEST_F(RegistriesTest, TheHeroCollectsThingsNearerThanThirtyThreePixels) {
     Player hero;
     hero.x = 100;
@@ -168,12 +170,15 @@ TEST_F(RegistriesTest, TheHeroCollectsThingsNearerThanThirtyThreePixels) {
 
 TEST_F(RegistriesTest, TheThirtyFirstLoosePartKillsTheOldest) {
     std::vector<std::unique_ptr<Part>> parts;
-    for (int i = 0; i < 31; ++i) parts.push_back(std::make_unique<Part>());
-    for (int i = 0; i < 30; ++i) world->bodies->add(parts[size_t(i)].get());
+    for (int i = 0; i < 31; ++i)
+        parts.push_back(std::make_unique<Part>());
+    for (int i = 0; i < 30; ++i)
+        world->bodies->add(parts[size_t(i)].get());
     world->bodies->add(parts[5].get()); // already registered: stays where it is
     EXPECT_EQ(world->bodies->size(), 30);
     EXPECT_EQ(world->bodies->members[5], parts[5].get());
-    for (auto& p : parts) EXPECT_EQ(p->kills, 0);
+    for (auto& p : parts)
+        EXPECT_EQ(p->kills, 0);
 
     world->bodies->add(parts[30].get());
     EXPECT_EQ(parts[0]->kills, 1);
@@ -204,8 +209,8 @@ TEST_F(RegistriesTest, AJointBreaksWhenItsReactionReachesItsStrength) {
 
     joints->forces[neck.get()] = 25;
     joints->update();
-    EXPECT_EQ(log, (std::vector<std::string>{"torso hears neck (joined)", "head hears neck (joined)", "effect blood",
-                                             "sound jointDead on neck"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"torso hears neck (joined)", "head hears neck (joined)",
+                                             "effect blood", "sound jointDead on neck"}));
     EXPECT_FALSE(joints->contains(neck.get()));
     EXPECT_EQ(joints->size(), 0);
     EXPECT_FALSE(neck->hasJoint());
@@ -248,9 +253,9 @@ TEST_F(RegistriesTest, JointsBreakingTogetherBreakLastRegisteredFirst) {
     joints->forces[first.get()] = 11;
     joints->forces[second.get()] = 11;
     joints->update();
-    EXPECT_EQ(log, (std::vector<std::string>{"b hears second (joined)", "c hears second (joined)", "effect joint",
-                                             "a hears first (joined)", "b hears first (joined)",
-                                             "sound snap1 on first"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b hears second (joined)", "c hears second (joined)",
+                                             "effect joint", "a hears first (joined)",
+                                             "b hears first (joined)", "sound snap1 on first"}));
     EXPECT_EQ(joints->size(), 0);
 }
 
@@ -265,8 +270,8 @@ TEST_F(RegistriesTest, KillBreaksAtOnceWithoutForceAndClearBreaksNothing) {
     joints->forces[axle.get()] = 0;
     joints->forces[spare.get()] = 0;
     joints->kill(axle.get());
-    EXPECT_EQ(log, (std::vector<std::string>{"gear hears axle (joined)", "wheel hears axle (joined)", "effect joint",
-                                             "sound gearDead on axle"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"gear hears axle (joined)", "wheel hears axle (joined)",
+                                             "effect joint", "sound gearDead on axle"}));
     EXPECT_EQ(joints->size(), 2); // the first record of it went
     log.clear();
     joints->kill(axle.get()); // its joint is gone already: the bodies hear nothing more

@@ -52,7 +52,8 @@ protected:
     }
     template <class T> int landOn(T* body, int limit = 100) {
         int n = 0;
-        while (body->adds == 0 && n++ < limit) steps(1);
+        while (body->adds == 0 && n++ < limit)
+            steps(1);
         return n;
     }
     int count() { return world->contacts().contactCount(); }

@@ -30,8 +30,10 @@ protected:
 std::vector<VorPoint> steps(std::initializer_list<VorPoint> offsets, int framesEach, int lastFrames) {
     std::vector<VorPoint> out;
     for (const VorPoint& p : offsets)
-        for (int i = 0; i < framesEach; ++i) out.push_back(p);
-    for (int i = 0; i < lastFrames; ++i) out.emplace_back(0, 0);
+        for (int i = 0; i < framesEach; ++i)
+            out.push_back(p);
+    for (int i = 0; i < lastFrames; ++i)
+        out.emplace_back(0, 0);
     return out;
 }
 
@@ -73,7 +75,8 @@ TEST_F(EarthquakeTest, AShakeDuringAShakeStartsAgainFromTheFirstStep) {
     Earthquake quake;
     quake.random = [] { return 0.9; };
     quake.make(2);
-    for (int i = 0; i < 5; ++i) quake.update();
+    for (int i = 0; i < 5; ++i)
+        quake.update();
     quake.make(1);
     expectPushes(run(quake), steps({{1.5, -1.5}, {-1, 1}, {0.5, -0.5}}, 3, 4));
 }

@@ -83,10 +83,10 @@ TEST_F(UniverseTest, IsTheOnlyInstanceAndMakesAPausedWorldWithTheGamesListener) 
 }
 
 TEST_F(UniverseTest, TwelveLayersInDrawingOrderWithTheirTags) {
-    const std::vector<VorObject*> expected = {&world->background,     &world->bgEffects,      &world->bgTileMap,
-                                              &world->bgObjectsGroup, &world->playerGroup,    &world->objectsGroup,
-                                              &world->sortedGroup,    &world->fgObjectsGroup, &world->fogGroup,
-                                              &world->effectsGroup,   &world->fgTileMap,      &world->frontEffectsGroup};
+    const std::vector<VorObject*> expected = {
+        &world->background,  &world->bgEffects,    &world->bgTileMap,   &world->bgObjectsGroup,
+        &world->playerGroup, &world->objectsGroup, &world->sortedGroup, &world->fgObjectsGroup,
+        &world->fogGroup,    &world->effectsGroup, &world->fgTileMap,   &world->frontEffectsGroup};
     EXPECT_EQ(world->defGroup.members, expected);
     const std::vector<int32_t> tags = {0, 0, 0, 1, 0, 2, 3, 4, 5, 6, 0, 7};
     for (size_t i = 0; i < tags.size(); ++i)
@@ -147,8 +147,10 @@ protected:
         };
         music->nextTrack("missing", false, Music::ACTION);
         G::music = music.get();
-        back = world->addToLayer(std::make_unique<Probe>(&order, "background objects"), Universe::LAYER_BG_OBJECTS);
-        front = world->addToLayer(std::make_unique<Probe>(&order, "front effects"), Universe::LAYER_FRONT_EFFECTS);
+        back = world->addToLayer(std::make_unique<Probe>(&order, "background objects"),
+                                 Universe::LAYER_BG_OBJECTS);
+        front = world->addToLayer(std::make_unique<Probe>(&order, "front effects"),
+                                  Universe::LAYER_FRONT_EFFECTS);
         level.onUpdate = [this] { order.push_back("level"); };
         world->level = &level;
     }
@@ -171,9 +173,10 @@ TEST_F(UniverseOrderTest, NothingRunsBeforeStartThenEveryStepInItsPlace) {
 
     world->start();
     frame();
-    const std::vector<std::string> expected = {"camera",  "music",      "joints",      "objects",
-                                               "things",  "earthquake", "alert count", "controls",
-                                               "background objects", "front effects", "level"};
+    const std::vector<std::string> expected = {"camera",        "music",    "joints",
+                                               "objects",       "things",   "earthquake",
+                                               "alert count",   "controls", "background objects",
+                                               "front effects", "level"};
     EXPECT_EQ(order, expected);
     EXPECT_DOUBLE_EQ(world->elapsedTime, 2 * VorG::elapsed);
 
@@ -217,7 +220,11 @@ TEST_F(UniverseTest, EscapeOrPOpensThePauseOnlyWhenNothingForbidsIt) {
         {"scene", [&] { world->isCutScene = true; }, false},
         {"spirit", [&] { world->_isSpirit = true; }, false},
         {"P is a control key", [&] { controls.keys = {"P"}; }, false},
-        {"another control key", [&] { controls.keys = {"W", "E"}; }, true},
+        {"another control key",
+         [&] {
+             controls.keys = {"W", "E"};
+         },
+         true},
     };
     for (const char* key : {"ESC", "P"}) {
         for (const Case& c : cases) {
@@ -276,8 +283,9 @@ TEST_F(UniverseTest, FocusLossDuringPlayPausesAndResetsTheInputs) {
         BasicMenu* screen;
         bool pauses;
     };
-    for (const Case& c : {Case{"auto pause off", false, &hud, false}, Case{"another screen", true, &menu, false},
-                          Case{"during play", true, &hud, true}}) {
+    for (const Case& c :
+         {Case{"auto pause off", false, &hud, false}, Case{"another screen", true, &menu, false},
+          Case{"during play", true, &hud, true}}) {
         G::autoPause = c.autoPause;
         game.currentScreen = c.screen;
         gui.calls.clear();
@@ -352,7 +360,10 @@ TEST_F(UniverseTest, GetAvailFromSearchesTheGroupOfTheLayerNumber) {
     inObjects->kill();
     inSorted->kill();
     for (int32_t layer = 1; layer <= 7; ++layer)
-        EXPECT_EQ(world->getAvailFrom(layer, 42), layer == 2 ? inObjects : layer == 3 ? inSorted : nullptr) << layer;
+        EXPECT_EQ(world->getAvailFrom(layer, 42), layer == 2   ? inObjects
+                                                  : layer == 3 ? inSorted
+                                                               : nullptr)
+            << layer;
     EXPECT_EQ(world->getAvailFrom(2, 41), nullptr);
     EXPECT_EQ(world->getAvailFrom(8, 42), nullptr);
     EXPECT_EQ(world->getAvailFrom(-1, 42), nullptr);
@@ -396,11 +407,13 @@ TEST_F(UniverseTest, ClearStopsTheLevelLayersUntilResetButNotTheEffectsOrTheHero
         const char* name;
         bool survives;
     };
-    const std::vector<Placed> placed = {{0, "bg effects", false}, {1, "bg objects", false}, {2, "objects", false},
-                                        {3, "sorted", false},     {4, "fg objects", false}, {5, "fog", false},
+    const std::vector<Placed> placed = {{0, "bg effects", false}, {1, "bg objects", false},
+                                        {2, "objects", false},    {3, "sorted", false},
+                                        {4, "fg objects", false}, {5, "fog", false},
                                         {6, "effects", true},     {7, "front effects", false}};
     std::vector<Probe*> probes;
-    for (const Placed& p : placed) probes.push_back(world->addToLayer(std::make_unique<Probe>(&log, p.name), p.layer));
+    for (const Placed& p : placed)
+        probes.push_back(world->addToLayer(std::make_unique<Probe>(&log, p.name), p.layer));
     Probe* heroSprite = world->playerGroup.add(std::make_unique<Probe>(&log, "hero"));
     world->achiShots = 12;
     world->isCutScene = true;
@@ -414,7 +427,8 @@ TEST_F(UniverseTest, ClearStopsTheLevelLayersUntilResetButNotTheEffectsOrTheHero
     EXPECT_EQ(gui.count("clearMoti"), 1);
     EXPECT_EQ(gui.count("hidePopupRespawn"), 1);
 
-    for (Probe* p : probes) p->updates = p->renders = 0;
+    for (Probe* p : probes)
+        p->updates = p->renders = 0;
     heroSprite->updates = heroSprite->renders = 0;
     frame();
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -427,9 +441,11 @@ TEST_F(UniverseTest, ClearStopsTheLevelLayersUntilResetButNotTheEffectsOrTheHero
 
     // The level brings its layers back and places its new objects in them.
     world->reset(0, 0);
-    for (size_t i = 0; i < placed.size(); ++i) probes[i]->reset(0, 0);
+    for (size_t i = 0; i < placed.size(); ++i)
+        probes[i]->reset(0, 0);
     frame();
-    for (size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(probes[i]->updates, placed[i].survives ? 2 : 1) << placed[i].name;
+    for (size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(probes[i]->updates, placed[i].survives ? 2 : 1) << placed[i].name;
 }
 
 TEST_F(UniverseTest, RectQueryExcludesTheBorderAndActionAreasAndTakesInvisibleObjectsLast) {
@@ -440,8 +456,8 @@ TEST_F(UniverseTest, RectQueryExcludesTheBorderAndActionAreasAndTakesInvisibleOb
         return o;
     };
     VorObject* inside = at(Universe::LAYER_OBJECTS, 50, 50);
-    at(Universe::LAYER_OBJECTS, 0, 50);   // on the left border
-    at(Universe::LAYER_SORTED, 50, 100);  // on the bottom border
+    at(Universe::LAYER_OBJECTS, 0, 50);  // on the left border
+    at(Universe::LAYER_SORTED, 50, 100); // on the bottom border
     VorObject* bg = at(Universe::LAYER_BG_OBJECTS, 10, 90);
     VorObject* dead = at(Universe::LAYER_FOG, 20, 20);
     dead->kill();
