@@ -173,9 +173,11 @@ VorBody* BasicObject::makeFromPart(const std::string& alias, double x, double y,
         body->setCanSleep(_isCanSleep);
         body->setCanRotate(_isCanRotate);
         body->tag = poolTag;
-        if (part->collisionType || part->collidesWithTypes) {
-            if (part->collisionType) body->setCollisionType(VorType(*part->collisionType));
-            if (part->collidesWithTypes) body->setCollidesWithTypes(VorType(*part->collidesWithTypes));
+        bool hasType = part->collisionType && !part->collisionType->empty();
+        bool hasMask = part->collidesWithTypes && !part->collidesWithTypes->empty();
+        if (hasType || hasMask) {
+            if (hasType) body->setCollisionType(VorType(*part->collisionType));
+            if (hasMask) body->setCollidesWithTypes(VorType(*part->collidesWithTypes));
         } else {
             // A part that names no category would keep the engine's default filter, which
             // meets whatever category took the lowest bit and none above the sixteenth. It
