@@ -153,15 +153,7 @@ int main(int argc, char** argv) {
     for (const auto& d : {wavDir, pngDir})
         if (!d.empty()) std::filesystem::create_directories(d);
 
-    std::map<std::string, double> trackGains;
-    {
-        std::ifstream in(rt::assetsDir() + "music/levels.json");
-        if (in) try {
-                for (auto& [k, v] : nlohmann::json::parse(in).items())
-                    if (v.is_number()) trackGains[k] = v.get<double>();
-            } catch (const std::exception&) {
-            }
-    }
+    std::map<std::string, double> trackGains = Media::musicGains();
 
     std::vector<Row> rows;
     std::vector<std::pair<std::string, rt::Bitmap>> pictures;

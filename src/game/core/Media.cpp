@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -253,16 +254,39 @@ void Media::initSounds(VorSoundManager* manager) {
     }
 }
 
+std::map<std::string, double> Media::musicGains() {
+    std::map<std::string, double> gains;
+    const std::string path = rt::assetsDir() + "music/levels.json";
+    std::ifstream in(path);
+    if (!in) return gains;
+    try {
+        const auto doc = nlohmann::json::parse(in);
+        if (!doc.is_object()) throw std::runtime_error("a record of gains is needed");
+        for (const auto& [key, value] : doc.items()) {
+            if (value.is_number() && std::isfinite(value.get<double>()))
+                gains[key] = value.get<double>();
+            else
+                VorG::log("Media - " + path + ": the gain of \"" + key + "\" is not a number", 2);
+        }
+    } catch (const std::exception& e) {
+        VorG::log("Media - " + path + ": " + e.what(), 2);
+    }
+    return gains;
+}
+
 void Media::initMusic(Music* music) {
     if (!music) music = G::music;
     if (!music) return;
+    const auto gains = musicGains();
     for (const char* key : MUSIC) {
         std::string error;
         const std::string path = musicPath(key);
-        if (auto track = rt::MusicTrack::loadMidi(path, &error))
+        if (auto track = rt::MusicTrack::loadMidi(path, &error)) {
+            if (auto g = gains.find(key); g != gains.end()) track->setGainDb(g->second);
             music->addSound(key, *track);
-        else
+        } else {
             VorG::log("Media - " + path + ": " + error, 2);
+        }
     }
 }
 

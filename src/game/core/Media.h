@@ -8,6 +8,7 @@
 // Standard MIDI File in assets/music/ (KEY.mid).
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 
 class Music;
@@ -184,6 +185,10 @@ public:
     static void initMusic(Music* music = nullptr);
     // One of the four electro-shock ids, each as likely.
     static const std::string& getElectroShock();
+
+    // The gain of each track in decibels, from assets/music/levels.json (which soundcheck
+    // --gains writes): what brings it to the one loudness all music plays at.
+    static std::map<std::string, double> musicGains();
 
     // The recipe file of a sound, and the track file of a music key.
     static std::string recipePath(const std::string& recipe);

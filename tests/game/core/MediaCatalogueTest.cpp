@@ -11,7 +11,9 @@
 #include "runtime/Mixer.h"
 #include "runtime/Paths.h"
 #include "runtime/SoundChannel.h"
+#include "runtime/Synth.h"
 #include "runtime/SynthRecipe.h"
+#include "runtime/MusicTrack.h"
 
 #include <nlohmann/json.hpp>
 
@@ -112,4 +114,69 @@ TEST_F(MediaCatalogueTest, RecipesReadWithoutComplaint) {
         rt::SynthRecipe::fromJson(nlohmann::json::parse(in), &problems);
         EXPECT_TRUE(problems.empty()) << e.recipe << ": " << problems.front();
     }
+}
+
+namespace {
+
+struct Style {
+    const char* prefix;
+    double minSeconds, maxSeconds, minTempo, maxTempo;
+};
+
+// What each kind of track is for: the action tracks drive, the quiet ones breathe, the
+// transitions are short.
+const Style STYLES[] = {
+    {"menu", 60, 150, 90, 130},          {"action_music", 60, 150, 140, 170}, {"normal_music", 60, 150, 90, 125},
+    {"quiet_music", 60, 150, 60, 90},    {"boss_music", 60, 150, 120, 160},   {"transition", 8, 20, 60, 170},
+};
+
+} // namespace
+
+TEST_F(MediaCatalogueTest, EveryMusicKeyPlaysItsTrackAtTheMusicsOneLoudness) {
+    // The effects' loudness, to keep the music under it.
+    std::vector<double> effects;
+    for (const auto& e : Media::SOUNDS) {
+        std::ifstream in(Media::recipePath(e.recipe));
+        const auto l = rt::Loudness::measure(rt::Synth::render(rt::SynthRecipe::fromJson(nlohmann::json::parse(in))));
+        if (l.lufs > -199) effects.push_back(l.lufs + 20 * std::log10(0.9)); // at the master volume
+    }
+    ASSERT_GT(effects.size(), 60u);
+    std::sort(effects.begin(), effects.end());
+    const double effectsMedian = effects[effects.size() / 2];
+
+    VorProcessor processor;
+    Music music(&processor);
+    Media::initMusic(&music);
+    EXPECT_TRUE(logs.empty()) << logs.front().first;
+    const auto gains = Media::musicGains();
+    for (const char* key : Media::MUSIC) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(music.hasTrack(key));
+        EXPECT_EQ(1u, gains.count(key)); // measured and levelled
+        std::string error;
+        auto track = rt::MusicTrack::loadMidi(Media::musicPath(key), &error);
+        ASSERT_TRUE(track) << error;
+        const Style* style = nullptr;
+        for (const auto& s : STYLES)
+            if (std::string(key).rfind(s.prefix, 0) == 0) style = &s;
+        ASSERT_NE(nullptr, style);
+        const double seconds = track->lengthMs() / 1000;
+        EXPECT_GE(seconds, style->minSeconds);
+        EXPECT_LE(seconds, style->maxSeconds);
+        EXPECT_GE(track->score()->tempo(), style->minTempo);
+        EXPECT_LE(track->score()->tempo(), style->maxTempo);
+
+        // A second from the middle, through the player as the game starts a track.
+        music.reset();
+        music.play(key, track->lengthMs() / 2);
+        ASSERT_TRUE(music.playing());
+        EXPECT_EQ(1u, mixer.playingCount());
+        std::vector<int16_t> out(static_cast<size_t>(rt::Mixer::RATE) * 2);
+        mixer.render(out.data(), out.size() / 2);
+        const auto l = rt::Loudness::measure(out, 2, rt::Mixer::RATE);
+        EXPECT_EQ(0u, l.clipped);
+        EXPECT_GT(l.rmsDb, -45) << "near silent";
+        EXPECT_LT(l.lufs, effectsMedian - 6) << "not under the effects (" << effectsMedian << " LUFS)";
+    }
+    music.reset();
 }
