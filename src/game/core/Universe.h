@@ -223,6 +223,8 @@ protected:
     void makeRespawnSpirit();
     void killPlayerParts();
     void registerCommands();
+    // The console's commands outlive the world; they act only while this lives.
+    std::shared_ptr<char> _commandsLife = std::make_shared<char>();
     // ================================================================================
 
     // The pause keys: Escape or P opens the pause screen unless the console is shown, a

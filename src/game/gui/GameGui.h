@@ -8,16 +8,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CoinsBar;
 class HealthBar;
 class WeaponBar;
 class InventoryBar;
+class Shutter;
 class VorObject;
 
 class GameGui : public BasicMenu {
 public:
     static constexpr int32_t SCREEN_ID = 4;
+    // The art classes of the display's own buttons (every look of the sound, music, pause,
+    // help and quality buttons): a mouse press on one of them never fires the weapon.
+    static inline const std::vector<std::string> DISABLE_FIERING = {
+        "BtnGameSound_mc", "BtnGameSoundOff_mc", "BtnGameMusic_mc",   "BtnGameMusicOff_mc",
+        "BtnGamePause_mc", "BtnGameHelp_mc",     "BtnGameQuality_mc", "BtnGameQualityOff_mc"};
 
     GameGui() { screenId = SCREEN_ID; }
     ~GameGui() override = default;
@@ -26,6 +33,8 @@ public:
     HealthBar* healthBar = nullptr;
     WeaponBar* weaponBar = nullptr;
     InventoryBar* inventoryBar = nullptr;
+    // The curtain; its kind tells a scene's letterbox from the full curtain.
+    Shutter* shutter = nullptr;
 
     // Gates show: while off the display stays hidden.
     bool allowShowGui = true;

@@ -16,6 +16,11 @@ public:
     Player() = default;
     ~Player() override = default;
 
+    // The hero at (x, y) in world pixels, facing right (1) or left (-1): the one hero object
+    // of the objects layer, quietly killed first, or a new one; placed, revived and kept as
+    // G::player.
+    static Player* make(double x, double y, int32_t facing = 1);
+
     double totalHealth = 1;  // 1 without the life trophy
     bool armored = false;    // the armour bar is shown and armour absorbs damage
     int32_t weaponMax = 2;   // weapon slots
@@ -28,6 +33,10 @@ public:
     // Clears the recorded hit force and hit point, so that the following death pushes the
     // ragdoll with no force.
     virtual void resetForces() {}
+    // Health back to the total health, shown on the health bar.
+    virtual void restoreHealth() { health = totalHealth; }
+    // Whether the weapon in hand is a melee weapon.
+    virtual bool isMelee() const { return false; }
     // Takes every trophy off; with resetHealth the total health becomes 1 and the health
     // is capped at it.
     virtual void resetTrophies(bool resetHealth = true) { (void)resetHealth; }

@@ -1,0 +1,23 @@
+#include "game/objects/ThingAmmo.h"
+
+#include "game/core/G.h"
+#include "game/core/Kind.h"
+#include "game/core/Universe.h"
+
+#include <memory>
+
+ThingAmmo::ThingAmmo() {
+    tag = int32_t(Kind::AMMO);
+}
+
+ThingAmmo* ThingAmmo::make(uint32_t kind, double x, double y, double angle, const VorPoint& impulse) {
+    (void)impulse;
+    Universe* world = G::universe;
+    if (!world) return nullptr;
+    auto* thing = dynamic_cast<ThingAmmo*>(world->getAvailFrom(Universe::LAYER_OBJECTS, int32_t(Kind::AMMO)));
+    if (!thing) thing = world->addToLayer(std::make_unique<ThingAmmo>(), Universe::LAYER_OBJECTS);
+    thing->kind = kind;
+    thing->angle = angle;
+    thing->VorObject::reset(x, y);
+    return thing;
+}
