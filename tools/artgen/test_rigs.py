@@ -45,6 +45,17 @@ class StrikePoints(unittest.TestCase):
         mouth = rig.mouth_at(spider.shooter_attack()[9])
         self.assertLess(math.hypot(mouth[0] + 12, mouth[1] + 22), 1.5)
 
+    def test_spider_boss_strikes_in_its_hit_window_and_spits_from_its_fangs(self):
+        from rigs import bosses
+        boss, poses = bosses.SPIDER_BOSS, bosses.sb_attack()
+        for k, p in enumerate(bosses.SB_MELEE):
+            frame = bosses.SB_MELEE_START + k
+            with self.subTest("spider boss claw", frame=frame):
+                tip = boss.claw_at(poses[frame - 1])
+                self.assertLess(math.hypot(tip[0] - p[0], tip[1] - p[1]), 2.0)
+        mouth = boss.mouth_at(bosses.sb_fire()[bosses.SB_FIRE_FRAME - 1])
+        self.assertLess(math.hypot(mouth[0] - bosses.SB_MUZZLE[0], mouth[1] - bosses.SB_MUZZLE[1]), 3.0)
+
     def test_attacks_end_on_the_pose_they_start_from(self):
         for rig, poses, variant in ((zombie.ZOMBIE, zombie.attack_poses(), ("Green", True)),
                                     (skeleton.SKELETON, skeleton.attack_poses(), "Armor"),

@@ -1,6 +1,7 @@
 """The robot boss (the robot rig at 2.6 times the size, its fist on the game's eight melee
 points of AttackMelee frames 15..22, the fireball on AttackFire 16, rockets on AttackRocket 19,
-27 and 35) and the spider boss (the spider rig at 4.5 times the size; no level queues it)."""
+27 and 35) and the spider boss (its own body on long legs, the spider rig's gait at 4.5 times the size, its
+claw on the eleven strike points of Attack frames 19..29; no level queues it)."""
 import math
 
 import palette as P
@@ -134,29 +135,108 @@ def robobot_parts():
     return c
 
 
+# ---------------------------------------------------------------- spider boss
+SB_K = 4.5
+SB_COLOUR = "#A776AE"
+SB_EYES = "#B8F930"
+# the eleven points its striking claw passes on Attack frames 19..29 (clip pixels, facing left)
+SB_MELEE = [(-102, 83), (-88, 123), (-57, 144), (-20, 147), (17, 140), (32, 128), (84, 97), (62, 121), (26, 140),
+            (-6, 132), (-14, 125)]
+SB_MELEE_START = 19
+SB_MUZZLE = (0.0, 70.0)  # the toxic shot leaves below the body on Fire frame 11
+SB_FIRE_FRAME = 11
+SB_GROUND = 147.0 / SB_K
+# long legs that stand it over everything it strikes, four a side, in the rig's stepping pairs
+SB_LEGS = [((-12.0, 3.0), (-36.0, SB_GROUND), (27.0, 27.0), "front"),
+           ((-7.0, 6.0), (-16.0, SB_GROUND), (21.0, 21.0), "back"),
+           ((-1.0, 6.0), (12.0, SB_GROUND), (21.0, 21.0), "front"),
+           ((4.0, 4.0), (33.0, SB_GROUND), (27.0, 27.0), "back")]
+
+
+def sb_body(colour):
+    """A bloated, spiked abdomen riding high behind a low head that hangs its fangs down to the
+    muzzle; a cluster of green eyes."""
+    m = Material(colour)
+    out = part(S.ellipse(13.0, -9.0, 17.0, 13.5), m, shade=S.poly([(-3.5, -3.0), (30.0, -3.0), (26.0, 2.5), (13.0, 4.5), (0.0, 2.0)]),
+               hl=S.ellipse(11.0, -19.5, 9.0, 2.6), width=1.4,
+               details=[(S.poly([(8.0, -14.0), (13.0, -17.0), (18.0, -14.0), (16.5, -6.0), (13.0, -3.5), (9.5, -6.0)]), P.shade(colour))])
+    spikes = []
+    for x, y, a in ((2.0, -19.0, -120), (9.0, -22.5, -100), (17.0, -22.5, -80), (24.5, -18.5, -55), (29.5, -11.0, -30)):
+        r = math.radians(a)
+        spikes += S.poly([(x - 2.0 * math.sin(r), y + 2.0 * math.cos(r)), (x + 5.0 * math.cos(r), y + 5.0 * math.sin(r)),
+                          (x + 2.0 * math.sin(r), y - 2.0 * math.cos(r))])
+    out.append(S.Shape(spikes, P.line(colour), P.line(colour), 0.8))
+    head = S.smooth([(-19.0, -2.0), (-13.0, -8.0), (-3.0, -7.5), (3.0, -2.0), (4.0, 6.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)])
+    out += part(head, m, shade=S.poly([(-17.5, 4.0), (3.8, 4.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)]), width=1.4)
+    eyes = []
+    for x, y, r in ((-13.5, -3.0, 1.6), (-10.0, -4.5, 1.9), (-6.0, -4.8, 1.5), (-15.5, 0.5, 1.1), (-11.5, -0.5, 1.2), (-7.5, -1.0, 1.0)):
+        eyes += S.circle(x, y, r)
+    out.append(S.Shape(eyes, SB_EYES, "#2A3A10", 0.6))
+    fangs = S.poly([(-3.5, 9.5), (-1.0, 15.6), (-0.2, 10.0)]) + S.poly([(0.2, 10.0), (1.0, 15.6), (3.5, 9.5)])
+    out.append(S.Shape(fangs, P.BONE, "#3B352A", 0.8))
+    return out
+
+
+SPIDER_BOSS = spider.Spider(SB_K, legs=SB_LEGS, body=sb_body, hand_hip=(-13.0, 2.0), hand_seg=(22.0, 22.0),
+                            mouth=(0.0, 15.6))
+
+
+def sb_pose(body=(0.0, 0.0), tilt=0.0, claw=(-30.0, 10.0), far_claw=None):
+    return spider.SpiderPose(body=body, tilt=tilt, claw=claw, far_claw=far_claw)
+
+
+SB_REST = sb_pose()
+
+
+def sb_stand(n=24):
+    out = []
+    for f in range(n):
+        t = 2 * math.pi * (f % (n - 1)) / (n - 1)
+        out.append(sb_pose(body=(0.0, 1.2 * math.sin(t)), tilt=1.5 * math.sin(t),
+                           claw=(-30.0 - 2.0 * math.sin(t), 10.0 + 2.0 * math.cos(t))))
+    return out
+
+
+def sb_attack(n=32):
+    """Rears the claw high and back (anticipation), slams it down to the first point on frame 19
+    and rakes it through the eleven points under and behind it, then settles (32 = 1)."""
+    up = sb_pose(body=(3.0, -4.0), tilt=8.0, claw=(-20.0, -26.0))
+    keys = [(1, SB_REST), (12, up), (16, sb_pose(body=(4.0, -5.0), tilt=10.0, claw=(-16.0, -30.0))),
+            (18, sb_pose(body=(-1.0, 1.0), tilt=-2.0, claw=(-24.0, 6.0)))]
+    for k, (x, y) in enumerate(SB_MELEE):
+        keys.append((SB_MELEE_START + k, sb_pose(body=(-1.0 + 0.3 * k, 2.0), tilt=-3.0 + 0.6 * k, claw=(x / SB_K, y / SB_K))))
+    keys.append((n, SB_REST))
+    return spider.keyed_poses(keys, n)
+
+
+def sb_fire(n=16):
+    """Dips its head and spits from the fangs on frame 11."""
+    dip = sb_pose(body=(0.0, -2.0), tilt=6.0, claw=(-26.0, 2.0))
+    spit = sb_pose(body=(0.0, 0.0), tilt=0.0, claw=(-28.0, 6.0))
+    return spider.keyed_poses([(1, SB_REST), (8, dip), (SB_FIRE_FRAME, spit), (13, spit), (n, SB_REST)], n)
+
+
 def spider_boss():
     out = []
-    big = spider.Spider(4.5)
-    colour = "#A776AE"
-    idle = spider.stand(24)
-    clips = [("SpiderBossAttack_mc", spider.attack(32)), ("SpiderBossBlock_mc", spider.keyed_poses(
-        [(1, spider.REST), (19, spider.SpiderPose(body=(4.0, 6.0), tilt=-6.0, claw=(-18.0, -20.0), far_claw=(-12.0, -18.0))),
-         (24, spider.SpiderPose(body=(4.0, 6.0), tilt=-6.0, claw=(-18.0, -20.0), far_claw=(-12.0, -18.0)))], 24)),
-             ("SpiderBossBlockIdle_mc", [spider.SpiderPose(body=(4.0, 6.0 + 0.5 * math.sin(2 * math.pi * (i % 15) / 15.0)), tilt=-6.0,
-                                                           claw=(-18.0, -20.0), far_claw=(-12.0, -18.0)) for i in range(16)]),
-             ("SpiderBossFire_mc", spider.shooter_attack(16)), ("SpiderBossIdle_mc", idle)]
+    guard = sb_pose(body=(4.0, 8.0), tilt=-6.0, claw=(-16.0, -8.0), far_claw=(-10.0, -6.0))
+    clips = [("SpiderBossAttack_mc", sb_attack()),
+             ("SpiderBossBlock_mc", spider.keyed_poses([(1, SB_REST), (19, guard), (24, guard)], 24)),
+             ("SpiderBossBlockIdle_mc", [sb_pose(body=(4.0, 8.0 + 0.6 * math.sin(2 * math.pi * (i % 15) / 15.0)), tilt=-6.0,
+                                                 claw=(-16.0, -8.0), far_claw=(-10.0, -6.0)) for i in range(16)]),
+             ("SpiderBossFire_mc", sb_fire()), ("SpiderBossIdle_mc", sb_stand())]
     for name, poses in clips:
         c = Clip(name, RIG)
         for pose in poses:
-            big.draw(c.frame(), pose, colour)
+            SPIDER_BOSS.draw(c.frame(), pose, SB_COLOUR)
         out.append(c)
     c = Clip("SpiderBossParts_mc", RIG)
-    body = [s.mapped(scale(4.5)) for s in spider.body_shapes(colour)]
-    pieces = [body[:len(body) // 2], body[len(body) // 2:]]
+    body = [s.mapped(scale(SB_K)) for s in sb_body(SB_COLOUR)]
+    n_abdomen = 6  # abdomen: fill, shade, highlight, marking, outline, spikes; then the head
+    pieces = [body[:n_abdomen], body[n_abdomen:]]
     for k in range(8):
         which = ("front", "back", "hand")[k % 3]
         l1, l2 = spider.SEG[which]
-        pieces.append([s.mapped(scale(4.5)) for s in spider.seg_shapes(colour, k < 4, l1 + l2, 5.0, 2.0)])
+        pieces.append([s.mapped(scale(SB_K)) for s in spider.seg_shapes(SB_COLOUR, k < 4, l1 + l2, 5.0, 2.0)])
     for piece in pieces:
         c.frame().draw(centred(piece))
     out.append(c)

@@ -97,37 +97,55 @@ def mix(a, b, t):
 
 
 class Spider:
-    def __init__(self, k=1.0):
+    def __init__(self, k=1.0, legs=None, body=None, hand_hip=None, hand_seg=None, mouth=None):
         self.k = k  # size (mini spiders are smaller)
+        # a spider of its own build (the boss) gives its legs, body painter, claw hip and length
+        self.legs = legs or LEGS
+        self.body = body or body_shapes
+        self.hand_hip = hand_hip or HIPS["hand"]
+        self.hand_seg = hand_seg or SEG["hand"]
+        self.mouth = mouth or MOUTH
+
+    def claw_at(self, pose, near=True):
+        """Where the claw's tip is in a pose (clip coordinates)."""
+        k = self.k
+        T = scale(k) * translate(*pose.body) * rotate(pose.tilt)
+        hip = T.apply(*self.hand_hip)
+        l1, l2 = self.hand_seg[0] * k, self.hand_seg[1] * k
+        target = pose.claw if near else pose.far_claw
+        a1, a2 = ik2(hip[0], hip[1], target[0] * k, target[1] * k, l1, l2, -1)
+        knee = (hip[0] + l1 * math.cos(math.radians(a1)), hip[1] + l1 * math.sin(math.radians(a1)))
+        return (knee[0] + l2 * math.cos(math.radians(a2)), knee[1] + l2 * math.sin(math.radians(a2)))
 
     def walk(self, pose, place, colour, shooter=False, draw=None):
         k = self.k
         T = scale(k) * translate(*pose.body) * rotate(pose.tilt)
 
         def limb(which, target, near):
-            hip = T.apply(*HIPS[which])
-            l1, l2 = SEG[which][0] * k, SEG[which][1] * k
+            hip = T.apply(*self.hand_hip)
+            seg = self.hand_seg
+            l1, l2 = seg[0] * k, seg[1] * k
             tx, ty = target[0] * k, target[1] * k
             a1, a2 = ik2(hip[0], hip[1], tx, ty, l1, l2, 1 if which != "hand" else -1)
             knee = (hip[0] + l1 * math.cos(math.radians(a1)), hip[1] + l1 * math.sin(math.radians(a1)))
             end = (knee[0] + l2 * math.cos(math.radians(a2)), knee[1] + l2 * math.sin(math.radians(a2)))
             tag = ("n" if near else "f") + which
             w = 1.0 if which == "hand" else 0.85
-            place("u" + tag, lambda: seg_shapes(colour, near, SEG[which][0], 5.0 * w, 4.0 * w), translate(*hip) * rotate(a1) * scale(k))
-            place("l" + tag, lambda: seg_shapes(colour, near, SEG[which][1], 4.0 * w, 2.0 * w), translate(*knee) * rotate(a2) * scale(k))
+            place("u" + tag, lambda: seg_shapes(colour, near, seg[0], 5.0 * w, 4.0 * w), translate(*hip) * rotate(a1) * scale(k))
+            place("l" + tag, lambda: seg_shapes(colour, near, seg[1], 4.0 * w, 2.0 * w), translate(*knee) * rotate(a2) * scale(k))
             if which == "hand":
                 place("c" + tag, lambda: claw_tip(colour, near), translate(*end) * rotate(a2) * scale(k))
 
         def legs(near):
             feet = pose.feet if near else pose.far_feet
-            for hip_b, rest, (l1, l2), follows in reversed(LEGS):
+            for hip_b, rest, (l1, l2), follows in reversed(self.legs):
                 home = REST_FEET[follows] if near else (REST_FEET[follows][0] + 4.0, REST_FEET[follows][1])
                 foot = (rest[0] + (0.0 if near else 4.0) + feet[follows][0] - home[0], rest[1] + feet[follows][1] - home[1])
                 draw(arched_leg(T.apply(*hip_b), (foot[0] * k, foot[1] * k), l1 * k, l2 * k, k, mat(colour, near)))
 
         legs(False)
         limb("hand", pose.far_claw, False)
-        place("body", lambda: body_shapes(colour) + (gland(colour) if shooter else []), T)
+        place("body", lambda: self.body(colour) + (gland(colour) if shooter else []), T)
         legs(True)
         limb("hand", pose.claw, True)
 
@@ -143,7 +161,7 @@ class Spider:
 
     def mouth_at(self, pose):
         """Where the mouth is in a pose (the shooter spits from there)."""
-        return (scale(self.k) * translate(*pose.body) * rotate(pose.tilt)).apply(*MOUTH)
+        return (scale(self.k) * translate(*pose.body) * rotate(pose.tilt)).apply(*self.mouth)
 
 
 def gland(colour):
