@@ -1,6 +1,8 @@
 // Renders the game's whole art catalogue (the 412 keys that are not weak, from assets/art)
-// through the animation cache as at start-up, parsing included: on one render thread and on
-// every core, with the game's five clips a step and with the whole queue in one step.
+// through the animation cache as at start-up, five clips a step, parsing included, side by
+// side in one run: on one render thread without a frame folder; the first start on every core
+// with an empty frame folder (every clip drawn and stored); a later start on every core with
+// the frame folder filled (every clip read back).
 #include "runtime/ArtLibrary.h"
 #include "runtime/Paths.h"
 #include "vorrel/VorAnimCache.h"
@@ -11,6 +13,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -30,13 +34,35 @@ struct Catalogue {
     }
 };
 
+enum Start { NO_FOLDER, EMPTY_FOLDER, FILLED_FOLDER };
+
+std::string folder() {
+    static std::string dir =
+        (std::filesystem::temp_directory_path() / ("haldrun2_bench_frames_" + std::to_string(::getpid())))
+            .string();
+    return dir;
+}
+
 void BM_ArtCatalogue(benchmark::State& state) {
     static Catalogue cat;
+    const auto start = Start(state.range(2));
     for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folder());
+        if (start == FILLED_FOLDER) {
+            // What the first start leaves behind.
+            VorAnimCache fill;
+            fill.frameCacheFolder = folder();
+            for (const auto& [key, clip] : cat.keys)
+                fill.addClip(key, clip);
+            fill.start();
+        }
         rt::ArtLibrary::clearCache();
+        state.ResumeTiming();
         VorAnimCache cache;
         cache.renderThreads = uint32_t(state.range(0));
         cache.countPerStep = int32_t(state.range(1));
+        if (start != NO_FOLDER) cache.frameCacheFolder = folder();
         std::deque<std::function<void()>> timeouts;
         cache.setTimeout = [&](uint32_t, std::function<void()> fn) { timeouts.push_back(std::move(fn)); };
         for (const auto& [key, clip] : cat.keys)
@@ -57,14 +83,22 @@ void BM_ArtCatalogue(benchmark::State& state) {
 
 } // namespace
 
-// (render threads, clips a step): 1 thread; one per core (0) with the game's 5 a step; one per
-// core with the whole queue in one step.
+// (render threads, clips a step, start): 1 thread without a frame folder; one per core (0)
+// on the first start and on a later one.
 BENCHMARK(BM_ArtCatalogue)
-    ->Args({1, 5})
-    ->Args({0, 5})
-    ->Args({0, 1000})
+    ->ArgNames({"threads", "per_step", "start"})
+    ->Args({1, 5, NO_FOLDER})
+    ->Args({1, 5, EMPTY_FOLDER})
+    ->Args({0, 5, EMPTY_FOLDER})
+    ->Args({0, 5, FILLED_FOLDER})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinTime(3);
+    ->MinTime(2);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(folder());
+    return 0;
+}

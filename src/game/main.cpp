@@ -4,8 +4,10 @@
 // window, and write the composed picture to a PNG.
 #include "game/DemoState.h"
 #include "runtime/App.h"
+#include "runtime/FrameCache.h"
 #include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
+#include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
 #include "vorrel/Vorrel.h"
 
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
         appOptions.headless = options.headless;
         rt::App app(appOptions);
         Vorrel engine(800, 600, Vorrel::stateClass<DemoState>());
+        // Frames rendered on an earlier start are read back from the user's cache folder.
+        VorG::animationCache->frameCacheFolder = rt::FrameCache::userFolder();
         VorG::setFramerate(35);
         app.stage().addChild(&engine);
         return app.run(options);

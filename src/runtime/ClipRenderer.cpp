@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -382,6 +383,73 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
         frames.push_back(std::move(bmp));
     }
     return frames;
+}
+
+namespace {
+// Whether some clip nested in the node changes with the frame (it has frames of its own, or it
+// takes its art from the library).
+bool nestsAnimation(pugi::xml_node n) {
+    for (auto c : n.children()) {
+        if (c.type() != pugi::node_element) continue;
+        if (c.attribute("data-clip") && (frameCount(c) > 0 || !c.first_child())) return true;
+        if (nestsAnimation(c)) return true;
+    }
+    return false;
+}
+
+struct TextWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+} // namespace
+
+std::vector<int> ClipRenderer::sameFrames(const ClipData& clip) {
+    int total = std::max(1, int(clip.totalFrames()));
+    std::vector<int> out(static_cast<size_t>(total));
+    for (int f = 0; f < total; ++f)
+        out[size_t(f)] = f;
+    pugi::xml_node node = clip.node();
+    if (frameCount(node) != total || nestsAnimation(node)) return out;
+    std::map<std::string, int> seen;
+    int index = 0;
+    for (auto c : node.children()) {
+        if (!isFrameGroup(c)) continue;
+        // The frame's own attributes but its number, and everything it holds.
+        TextWriter w;
+        for (auto a : c.attributes())
+            if (std::strcmp(a.name(), "id") != 0 && std::strcmp(a.name(), "data-frame") != 0)
+                w.text += std::string(a.name()) + "=" + a.value() + ";";
+        w.text += "|";
+        for (auto k : c.children())
+            k.print(w, "", pugi::format_raw);
+        auto [it, fresh] = seen.emplace(std::move(w.text), index);
+        out[size_t(index)] = it->second;
+        ++index;
+    }
+    return out;
+}
+
+std::vector<std::shared_ptr<const Bitmap>> ClipRenderer::renderShared(const ClipData& clip,
+                                                                      const IntRect& rect) {
+    std::vector<int> same = sameFrames(clip);
+    int total = int(same.size());
+    std::vector<std::shared_ptr<const Bitmap>> out(static_cast<size_t>(total));
+    // Runs of consecutive distinct frames share one document.
+    for (int f = 0; f < total;) {
+        if (same[size_t(f)] != f) {
+            out[size_t(f)] = out[size_t(same[size_t(f)])];
+            ++f;
+            continue;
+        }
+        int end = f;
+        while (end + 1 < total && same[size_t(end + 1)] == end + 1)
+            ++end;
+        auto run = renderFrames(clip, rect, Children::All, f + 1, end - f + 1);
+        for (int k = f; k <= end; ++k)
+            out[size_t(k)] = std::make_shared<const Bitmap>(std::move(run[size_t(k - f)]));
+        f = end + 1;
+    }
+    return out;
 }
 
 Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect& rect, Children children) {

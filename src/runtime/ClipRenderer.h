@@ -5,6 +5,7 @@
 #include "runtime/ClipBox.h"
 #include "runtime/ClipData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     // picture of a clip: group children and text fields are objects of their own and left out,
     // components too; named shapes stay). withChildren true is All, false is None.
     enum class Children { All, None, Picture };
+
+    // Raised whenever a change makes the same clip render other pixels: rendered frames kept
+    // from an earlier version are then drawn afresh.
+    static constexpr int REVISION = 1;
 
     // The clip's rectangle: the "e_bounds" child's box when there is one, else frame 1's
     // shapes without strokes (empty for a clip that draws nothing). In clip coordinates.
@@ -36,6 +41,12 @@ public:
     }
     static std::vector<Bitmap> renderFrames(const ClipData& clip, const IntRect& rect, Children children,
                                             int first = 1, int count = 0);
+    // For each frame, the index (0-based) of the first frame drawn exactly alike: frames whose
+    // markup is the same, in a clip without nested animations, give the same picture.
+    static std::vector<int> sameFrames(const ClipData& clip);
+    // Every frame with children, each distinct picture drawn once: frames drawn alike share one
+    // bitmap. The bitmaps equal those of renderFrames.
+    static std::vector<std::shared_ptr<const Bitmap>> renderShared(const ClipData& clip, const IntRect& rect);
     // One frame (1 .. totalFrames, clamped).
     static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect,
                               bool withChildren = true) {

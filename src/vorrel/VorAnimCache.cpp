@@ -4,15 +4,25 @@
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipRenderer.h"
+#include "runtime/FrameCache.h"
 #include "vorrel/VorG.h"
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
 VorAnimCache::VorAnimCache() = default;
+
+VorAnimCache::~VorAnimCache() {
+    stopAhead();
+}
 
 void VorAnimCache::addClip(const std::string& key, const std::string& clipClass, bool weak) {
     _classes.setValue(key, clipClass);
@@ -22,92 +32,122 @@ void VorAnimCache::addClip(const std::string& key, const std::string& clipClass,
         _queue.push_back(key);
 }
 
-std::shared_ptr<VorAnimation> VorAnimCache::render(const std::string& clipClass, std::string& error) {
+namespace {
+std::shared_ptr<VorAnimation> emptyAnimation() {
+    auto anim = std::make_shared<VorAnimation>();
+    anim->totalFrames = 1;
+    anim->width = anim->height = 1;
+    anim->frames->push_back(std::make_shared<const rt::Bitmap>(1, 1));
+    return anim;
+}
+} // namespace
+
+std::shared_ptr<VorAnimation> VorAnimCache::render(const std::string& clipClass,
+                                                   const std::string& frameFolder, std::string& error) {
+    rt::FrameCache store(frameFolder);
+    std::string key = frameFolder.empty() ? "" : rt::FrameCache::sourceKey(clipClass);
+    std::optional<rt::FrameCache::Entry> stored;
+    if (!key.empty()) {
+        try {
+            stored = store.load(clipClass, key);
+        } catch (const std::exception&) {
+            stored.reset(); // unreadable: drawn afresh and written again
+        }
+    }
+    {
+        if (auto& entry = stored) {
+            auto anim = std::make_shared<VorAnimation>();
+            anim->totalFrames = entry->frames;
+            anim->x = entry->rect.x;
+            anim->y = entry->rect.y;
+            anim->width = entry->rect.width;
+            anim->height = entry->rect.height;
+            *anim->frames = std::move(entry->bitmaps);
+            return anim;
+        }
+    }
     auto anim = std::make_shared<VorAnimation>();
     try {
         anim->buildCacheFromClip(*rt::ArtLibrary::load(clipClass, false));
     } catch (const std::exception& e) {
         // Bad art must not stop the game: the key still gets an animation, one empty frame.
         error = e.what();
-        anim = std::make_shared<VorAnimation>();
-        anim->totalFrames = 1;
-        anim->width = anim->height = 1;
-        anim->frames->push_back(std::make_shared<const rt::Bitmap>(1, 1));
+        return emptyAnimation();
+    }
+    if (!key.empty()) {
+        rt::FrameCache::Entry entry;
+        entry.rect = {int(anim->x), int(anim->y), int(anim->width), int(anim->height)};
+        entry.frames = anim->totalFrames;
+        entry.bitmaps = *anim->frames;
+        try {
+            store.store(clipClass, key, entry); // a cache that cannot be written only costs time
+        } catch (const std::exception&) {
+        }
     }
     return anim;
 }
 
-namespace {
-// Runs fn(0) .. fn(n - 1) on up to `threads` threads.
-void parallelFor(size_t n, uint32_t threads, const std::function<void(size_t)>& fn) {
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i; (i = next++) < n;)
-            fn(i);
+// Renders the clips of a run on worker threads, in queue order, each clip once; a step takes
+// its clips as they come, waiting only for those not done yet.
+class VorAnimCache::Ahead {
+public:
+    struct Result {
+        std::shared_ptr<VorAnimation> anim;
+        std::string error;
+        bool done = false;
     };
-    std::vector<std::thread> pool;
-    for (uint32_t t = 1; t < std::min<size_t>(threads, n); ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool)
-        t.join();
-}
-} // namespace
 
-void VorAnimCache::renderParallel(const std::vector<std::string>& classes, uint32_t threads,
-                                  std::vector<std::shared_ptr<VorAnimation>>& results,
-                                  std::vector<std::string>& errors) {
-    // First the clips are read and measured, then their frames are cut into runs so that every
-    // thread has work even when a step holds fewer clips than there are cores. The bitmaps are
-    // the same as buildCacheFromClip makes.
-    std::vector<std::shared_ptr<const rt::ClipData>> clips(classes.size());
-    std::vector<rt::IntRect> rects(classes.size());
-    parallelFor(classes.size(), threads, [&](size_t i) {
-        try {
-            clips[i] = rt::ArtLibrary::load(classes[i], false);
-            rects[i] = VorAnimation::renderRect(*clips[i]);
-        } catch (const std::exception&) {
-            clips[i].reset();
-            results[i] = render(classes[i], errors[i]); // the empty animation and its error
-        }
-    });
-    struct Run {
-        size_t clip;
-        int first, count;
-    };
-    std::vector<Run> runs;
-    size_t chunks = std::max<size_t>(1, (threads + classes.size() - 1) / classes.size());
-    for (size_t i = 0; i < classes.size(); ++i) {
-        if (!clips[i]) continue;
-        int total = int(clips[i]->totalFrames());
-        int size = std::max(1, int((total + chunks - 1) / chunks));
-        for (int f = 1; f <= total; f += size)
-            runs.push_back({i, f, std::min(size, total - f + 1)});
+    Ahead(std::vector<std::pair<std::string, std::string>> work, uint32_t threads, std::string folder)
+        : _work(std::move(work)), _results(_work.size()), _folder(std::move(folder)) {
+        for (size_t i = 0; i < _work.size(); ++i)
+            _index.emplace(_work[i].first, i);
+        size_t n = std::min<size_t>(threads, _work.size());
+        for (size_t t = 0; t < n; ++t)
+            _threads.emplace_back([this] { run(); });
     }
-    std::vector<std::vector<rt::Bitmap>> drawn(runs.size());
-    parallelFor(runs.size(), threads, [&](size_t r) {
-        const Run& run = runs[r];
-        try {
-            drawn[r] =
-                rt::ClipRenderer::renderFrames(*clips[run.clip], rects[run.clip], true, run.first, run.count);
-        } catch (const std::exception&) {
-            // Out of memory: the frames stay empty rather than ending the program from a thread.
-            drawn[r].assign(size_t(run.count), rt::Bitmap());
-        }
-    });
-    for (size_t i = 0; i < classes.size(); ++i) {
-        if (!clips[i]) continue;
-        auto anim = std::make_shared<VorAnimation>();
-        anim->totalFrames = clips[i]->totalFrames();
-        anim->x = rects[i].x;
-        anim->y = rects[i].y;
-        anim->width = rects[i].width;
-        anim->height = rects[i].height;
-        results[i] = anim;
+    ~Ahead() {
+        _stop = true;
+        for (auto& t : _threads)
+            t.join();
     }
-    for (size_t r = 0; r < runs.size(); ++r)
-        for (auto& bmp : drawn[r])
-            results[runs[r].clip]->frames->push_back(std::make_shared<const rt::Bitmap>(std::move(bmp)));
+    bool has(const std::string& key) const { return _index.count(key) != 0; }
+    // Waits for the key's clip and hands it over (once).
+    Result take(const std::string& key) {
+        size_t i = _index.at(key);
+        std::unique_lock<std::mutex> lock(_mutex);
+        _ready.wait(lock, [&] { return _results[i].done; });
+        Result r = std::move(_results[i]);
+        _results[i] = Result();
+        _index.erase(key);
+        return r;
+    }
+
+private:
+    void run() {
+        for (size_t i; !_stop && (i = _next++) < _work.size();) {
+            Result r;
+            r.anim = VorAnimCache::render(_work[i].second, _folder, r.error);
+            r.done = true;
+            {
+                std::lock_guard<std::mutex> lock(_mutex);
+                _results[i] = std::move(r);
+            }
+            _ready.notify_all();
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> _work; // key, clip class
+    std::vector<Result> _results;
+    std::map<std::string, size_t> _index;
+    std::string _folder;
+    std::atomic<size_t> _next{0};
+    std::atomic<bool> _stop{false};
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::vector<std::thread> _threads;
+};
+
+void VorAnimCache::stopAhead() {
+    _ahead.reset();
 }
 
 std::shared_ptr<VorAnimation> VorAnimCache::cacheAnim(const std::string& key) {
@@ -117,7 +157,7 @@ std::shared_ptr<VorAnimation> VorAnimCache::cacheAnim(const std::string& key) {
         if (auto cached = _cachedAnimations.getValue(key).shared<VorAnimation>()) return cached;
     }
     std::string error;
-    auto anim = render(cls.text(), error);
+    auto anim = render(cls.text(), frameCacheFolder, error);
     if (!error.empty()) VorG::log(error, 2);
     _cachedAnimations.setValue(key, anim);
     return anim;
@@ -147,6 +187,20 @@ void VorAnimCache::start() {
     }
     _processing = true;
     _index = 0;
+    uint32_t threads = renderThreads ? renderThreads : std::max(1u, std::thread::hardware_concurrency());
+    if (threads > 1) {
+        // Everything the steps will render, in the order they will ask for it.
+        std::vector<std::pair<std::string, std::string>> work;
+        std::set<std::string> seen;
+        for (const auto& key : _queue) {
+            VorValue cls = _classes.getValue(key);
+            if (cls.isNone()) break; // the run ends at an unregistered key
+            if ((replaceExisting || !_cachedAnimations.containsKey(key)) && seen.insert(key).second)
+                work.emplace_back(key, cls.text());
+        }
+        stopAhead();
+        if (!work.empty()) _ahead = std::make_unique<Ahead>(std::move(work), threads, frameCacheFolder);
+    }
     eventStart.send();
     step();
     if (_draining) return;
@@ -176,6 +230,7 @@ void VorAnimCache::schedule(std::function<void()> fn) {
 }
 
 void VorAnimCache::finish() {
+    stopAhead();
     _queue.clear();
     _processing = false;
     eventFinish.send();
@@ -208,21 +263,23 @@ void VorAnimCache::step() {
             work.push_back(key);
     std::vector<std::shared_ptr<VorAnimation>> results(work.size());
     std::vector<std::string> errors(work.size());
-    std::vector<std::string> classes;
-    for (const auto& key : work)
-        classes.push_back(_classes.getValue(key).text());
-    uint32_t threads = renderThreads ? renderThreads : std::max(1u, std::thread::hardware_concurrency());
-    if (threads <= 1 || work.empty()) {
-        for (size_t i = 0; i < work.size(); ++i)
-            results[i] = render(classes[i], errors[i]);
-    } else {
-        renderParallel(classes, threads, results, errors);
+    for (size_t i = 0; i < work.size(); ++i) {
+        if (_ahead && _ahead->has(work[i])) {
+            auto r = _ahead->take(work[i]);
+            results[i] = std::move(r.anim);
+            errors[i] = std::move(r.error);
+        } else {
+            results[i] = render(_classes.getValue(work[i]).text(), frameCacheFolder, errors[i]);
+        }
     }
     for (size_t i = 0; i < work.size(); ++i) {
         if (!errors[i].empty()) VorG::log(errors[i], 2);
         _cachedAnimations.setValue(work[i], results[i]);
     }
-    if (missing) throw std::runtime_error("Clip with key \"" + *missing + "\" not found.");
+    if (missing) {
+        stopAhead();
+        throw std::runtime_error("Clip with key \"" + *missing + "\" not found.");
+    }
 
     if (reachesEnd) {
         finish();

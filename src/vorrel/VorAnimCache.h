@@ -29,14 +29,22 @@ public:
     std::vector<std::string> _weakList;
     bool _processing = false;
 
-    // How many threads render the clips of one step (at most countPerStep are busy); 0 means
-    // one per core. Events, their order and the results do not depend on it.
+    // How many threads render clips; 0 means one per core. With more than one, a run renders
+    // its whole queue ahead, in queue order, while the steps hand the clips over and send
+    // their events; with one, each step renders its own clips. Events, their order and the
+    // results do not depend on it.
     uint32_t renderThreads = 0;
+    // A folder of rendered frames kept between runs of the game (rt::FrameCache); empty keeps
+    // none. What is drawn never depends on it.
+    std::string frameCacheFolder;
     // Schedules the next step. By default the running rt::App's one-shot timeout; without an
     // App (tools) the steps run one after another inside start(), in the same order.
     Timeout setTimeout;
 
     VorAnimCache();
+    ~VorAnimCache();
+    VorAnimCache(const VorAnimCache&) = delete;
+    VorAnimCache& operator=(const VorAnimCache&) = delete;
 
     void addClip(const std::string& key, const std::string& clipClass, bool weak = false);
     // Renders the key's clip now unless it is cached and replaceExisting is false.
@@ -55,9 +63,12 @@ private:
     // Expires with the cache: a step whose timeout fires after it is gone does nothing.
     std::shared_ptr<char> _life = std::make_shared<char>();
     void finish();
-    // The animation of a clip class; bad clip data gives an empty one-frame animation and a log line.
-    static std::shared_ptr<VorAnimation> render(const std::string& clipClass, std::string& error);
-    static void renderParallel(const std::vector<std::string>& classes, uint32_t threads,
-                               std::vector<std::shared_ptr<VorAnimation>>& results,
-                               std::vector<std::string>& errors);
+    // The animation of a clip class, from the frame folder when it holds the clip's frames;
+    // bad clip data gives an empty one-frame animation and an error text for the log.
+    static std::shared_ptr<VorAnimation> render(const std::string& clipClass, const std::string& frameFolder,
+                                                std::string& error);
+    // The clips of a run rendered ahead on worker threads.
+    class Ahead;
+    std::unique_ptr<Ahead> _ahead;
+    void stopAhead();
 };

@@ -63,9 +63,8 @@ void VorAnimation::buildCacheFromClip(const rt::ClipData& clip) {
     y = rect.y;
     width = rect.width;
     height = rect.height;
-    frames->clear();
-    for (auto& bmp : rt::ClipRenderer::renderFrames(clip, rect))
-        frames->push_back(std::make_shared<const rt::Bitmap>(std::move(bmp)));
+    // Frames drawn alike share one bitmap.
+    *frames = rt::ClipRenderer::renderShared(clip, rect);
 }
 
 void VorAnimation::createBmpFramesFromMC(const rt::ClipData& clip) {
