@@ -15,42 +15,58 @@ PIPE = Material("#6E7378")
 MOUTH = (0.0, 34.0)
 
 
-def body(squeeze, open_):
-    """squeeze: 0 rest .. 1 contracted; open_: 0 shut .. 1 gaping."""
+def body(squeeze, open_, phase=0.0):
+    """squeeze: 0 rest .. 1 contracted; open_: 0 shut .. 1 gaping; phase (radians) drives the
+    life of it: the sack sways from its pipes, a swallow ripples down it, the feelers drift."""
     w = 22.0 * (1 - 0.12 * squeeze)
     h = 1 + 0.08 * squeeze
+    sway = 2.5 * math.sin(phase)
+
+    def hang(pts):  # the lower a point, the further the sway carries it
+        return [(x + sway * max(0.0, y + 34) / 64.0, y) for x, y in pts]
+
+    ripple = 1.5 * math.sin(2 * phase)
     out = []
     for sx in (-1, 1):  # the pipes and their pins up to the ceiling
         out += part(S.poly([(sx * 12, -30), (sx * 18, -44), (sx * 22, -44), (sx * 16, -28)]), PIPE, width=1.5)
         out += part(S.circle(sx * 20, -44, 3.0), PIPE, width=1.2)
-    sack = S.smooth([(0, -34), (w * 0.9, -26), (w, -4 * h), (w * 0.8, 18 * h), (w * 0.45, 30), (-w * 0.45, 30), (-w * 0.8, 18 * h),
-                     (-w, -4 * h), (-w * 0.9, -26)])
-    out += part(sack, FLESH, shade=S.poly([(-w * 0.95, 8), (w * 0.95, 8), (w * 0.75, 20), (w * 0.4, 29), (-w * 0.4, 29), (-w * 0.75, 20)]),
+    sack = S.smooth(hang([(0, -34), (w * 0.9, -26), (w + ripple, -4 * h), (w * 0.8 - ripple, 18 * h), (w * 0.45, 30), (-w * 0.45, 30),
+                          (-w * 0.8 + ripple, 18 * h), (-w - ripple, -4 * h), (-w * 0.9, -26)]))
+    out += part(sack, FLESH, shade=S.poly(hang([(-w * 0.95, 8), (w * 0.95, 8), (w * 0.75, 20), (w * 0.4, 29), (-w * 0.4, 29),
+                                                (-w * 0.75, 20)])),
                 hl=S.ellipse(-w * 0.3, -22, w * 0.35, 3.5),
-                details=[(S.ellipse(w * 0.35, -6, 3.5, 5.0), P.shade(FLESH.base)), (S.ellipse(-w * 0.45, 2, 2.6, 3.8), P.shade(FLESH.base))],
+                details=[(S.ellipse(w * 0.35 + sway * 0.4, -6 + ripple, 3.5, 5.0 - ripple * 0.4), P.shade(FLESH.base)),
+                         (S.ellipse(-w * 0.45 + sway * 0.6, 2 - ripple, 2.6, 3.8 + ripple * 0.4), P.shade(FLESH.base))],
                 width=2.0)
     mw = 7.0 + 7.0 * open_
-    out.append(S.Shape(S.ellipse(0, 31, mw, 3.0 + 4.0 * open_), "#3A1420", FLESH.line, 1.5))
+    mx = sway
+    out.append(S.Shape(S.ellipse(mx, 31, mw, 3.0 + 4.0 * open_), "#3A1420", FLESH.line, 1.5))
     for k in range(5):  # teeth round the mouth
-        x = -mw * 0.8 + k * mw * 0.4
+        x = mx - mw * 0.8 + k * mw * 0.4
         out.append(S.Shape(S.poly([(x - 1.2, 28.5), (x + 1.2, 28.5), (x, 31 + 2 * open_)]), P.BONE))
-    for k, sx in enumerate((-1, 1)):  # dangling feelers
-        out.append(S.Shape(S.poly([(sx * (w * 0.5), 28), (sx * (w * 0.55 + 2), 40 + 3 * math.sin(open_ * 3 + k)),
-                                   (sx * (w * 0.5 + 3), 44)], closed=False), "none", FLESH.line, 1.6))
+    for k, sx in enumerate((-1, 1)):  # dangling feelers, drifting out of step with each other
+        drift = 3.0 * math.sin(phase + 1.7 * k)
+        out.append(S.Shape(S.poly([(mx + sx * (w * 0.5), 28), (mx + sx * (w * 0.55 + 2) + drift * 0.5, 40 + 3 * math.sin(open_ * 3 + k)),
+                                   (mx + sx * (w * 0.5 + 3) + drift, 44)], closed=False), "none", FLESH.line, 1.6))
     return out
 
 
-def clip(name, frames, fn):
+def clip(name, frames, fn, period=None):
+    """period: the clip loops over that many frames (its life closes the loop); one-shots let the
+    life run on."""
     c = Clip(name, RIG)
     for i in range(frames):
         squeeze, open_ = fn(i)
-        c.frame().draw(body(squeeze, open_))
+        phase = 2 * math.pi * ((i % period) / float(period) if period else i / 23.0)
+        c.frame().draw(body(squeeze, open_, phase))
     c.min_rect = (-32, -48, 64, 96)
     return c
 
 
 def build():
-    idle = lambda i: (0.15 + 0.15 * math.sin(2 * math.pi * (i % 23) / 23.0), 0.05)
+    # breathing, with the mouth twitching twice a breath
+    idle = lambda i: (0.15 + 0.15 * math.sin(2 * math.pi * (i % 23) / 23.0),
+                      0.05 + 0.06 * max(0.0, math.sin(4 * math.pi * (i % 23) / 23.0)))
 
     def attack(i):
         f = i + 1
@@ -62,7 +78,7 @@ def build():
 
     suck = lambda i: (0.5 + 0.4 * math.sin(2 * math.pi * (i % 15) / 15.0), 0.6)
     to_idle = lambda i: (0.5 * (1 - i / 11.0) + 0.15 * i / 11.0, 0.7 * (1 - i / 11.0) + 0.05 * i / 11.0)
-    out = [clip("BarnacleIdle_mc", 24, idle), clip("BarnacleAttack_mc", 26, attack), clip("BarnacleSuck_mc", 16, suck),
+    out = [clip("BarnacleIdle_mc", 24, idle, 23), clip("BarnacleAttack_mc", 26, attack), clip("BarnacleSuck_mc", 16, suck, 15),
            clip("BarnacleToIdle_mc", 12, to_idle)]
     t = Clip("BarnacleTongue_mc", RIG)  # 1 the tip, 2 a 10-px middle piece along +x
     t.frame().draw(part(S.poly([(-4, -3), (3, -3), (6, 0), (3, 3), (-4, 3)]), Material("#C86A8A"), width=1.2))

@@ -241,6 +241,31 @@ def swing_frames(points=None, start=10, tip=None):
     return [out[f] for f in range(1, 21)]
 
 
+def smear(pts, width):
+    """A tapered ribbon through the points (oldest first), Catmull-Rom smoothed, its half width
+    growing from nothing to `width` at the newest point."""
+    pts = [pts[0]] + list(pts) + [pts[-1]]
+    path = []
+    for i in range(1, len(pts) - 2):
+        p0, p1, p2, p3 = pts[i - 1], pts[i], pts[i + 1], pts[i + 2]
+        for k in range(4):
+            s = k / 4.0
+            path.append(tuple(0.5 * ((2 * p1[j]) + (-p0[j] + p2[j]) * s + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * s * s
+                                     + (-p0[j] + 3 * p1[j] - 3 * p2[j] + p3[j]) * s * s * s) for j in (0, 1)))
+    path.append(pts[-2])
+    left, right = [], []
+    n = len(path)
+    for i, (x, y) in enumerate(path):
+        ax, ay = path[max(0, i - 1)]
+        bx, by = path[min(n - 1, i + 1)]
+        tx, ty = bx - ax, by - ay
+        L = math.hypot(tx, ty) or 1.0
+        w = width * i / float(max(1, n - 1))
+        left.append((x - ty / L * w, y + tx / L * w))
+        right.append((x + ty / L * w, y - tx / L * w))
+    return S.poly(left + right[::-1])
+
+
 def wrench_attack(name, naked, tool=None, points=None, start=10, tip=None):
     tool = tool or wrench_shapes
     points = points or SWING
@@ -252,17 +277,11 @@ def wrench_attack(name, naked, tool=None, points=None, start=10, tip=None):
         hand = (hx, hy)
         fr = c.frame()
         if start <= f < start + len(points):
-            # a swoosh along the arc of the jaw from the last frame to this one
-            px, py, pa = frames[f - 2]
-            a0, d0 = polar((px + WT * math.cos(math.radians(pa)), py + WT * math.sin(math.radians(pa))))
-            a1, d1 = polar((hx + WT * math.cos(math.radians(ang)), hy + WT * math.sin(math.radians(ang))))
-            arc_pts = []
-            for k in range(7):
-                a = math.radians(lerp(a0, a1, k / 6.0))
-                d = lerp(d0, d1, k / 6.0)
-                arc_pts.append((math.cos(a) * d, math.sin(a) * d))
-            inner = [(x * 0.72, y * 0.72) for x, y in reversed(arc_pts)]
-            fr.draw(S.Shape(S.poly(arc_pts + inner), "#F2F4F6", None, 0, 0.35))
+            # the smear: a ribbon along the path the tool's head took over the last frames,
+            # thin where it was and full where it is now
+            tips = [(x + WT * math.cos(math.radians(a)), y + WT * math.sin(math.radians(a)))
+                    for x, y, a in frames[max(start - 2, f - 4):f]]
+            fr.draw(S.Shape(smear(tips, 4.0), "#F2F4F6", None, 0, 0.4))
         hang = polar(hand)[0]
         bend = -1 if -100 < hang < 80 else 1
         sleeve_arm = arm((0, 0), hand, naked=naked, bend=bend, fist_angle=ang)
