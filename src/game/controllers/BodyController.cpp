@@ -1,6 +1,7 @@
 #include "game/controllers/BodyController.h"
 
 #include "game/objects/BasicObject.h"
+#include "game/objects/BasicPart.h"
 
 BodyController::BodyController(Universe* universe) : BasicController(universe) {}
 
@@ -17,8 +18,8 @@ void BodyController::add(BasicObject* part) {
             BasicObject* oldest = members[i];
             if (!oldest) continue;
             members.erase(members.begin() + long(i));
-            // Its own kill then finds itself no longer registered.
-            oldest->kill();
+            // A part's own kill then finds itself no longer registered.
+            if (auto* part = dynamic_cast<BasicPart*>(oldest)) part->kill();
             break;
         }
     }

@@ -13,8 +13,8 @@ public:
 
     explicit BodyController(Universe* universe);
 
-    // Appends the part; with MAX_CAPACITY registered the oldest is taken out and killed
-    // first. A part already registered stays where it is.
+    // Appends the part; with MAX_CAPACITY registered the oldest is taken out first (and
+    // killed when it is a BasicPart). A part already registered stays where it is.
     void add(BasicObject* part);
     // Empties the part's slot and, by default, cuts it out; nothing when absent.
     void remove(BasicObject* part, bool cut = true);

@@ -4,6 +4,7 @@
 #include "game/controllers/JointController.h"
 #include "game/controllers/ThingController.h"
 #include "game/objects/BasicObject.h"
+#include "game/objects/BasicPart.h"
 #include "game/objects/BasicThing.h"
 #include "game/objects/Player.h"
 #include "vorrel/physics/VorJoint.h"
@@ -48,14 +49,13 @@ public:
     }
 };
 
-// A loose part that leaves the body registry in its kill.
-class Part : public BasicObject {
+// A loose part (which leaves the body registry in its kill), counting its kills.
+class Part : public BasicPart {
 public:
     int kills = 0;
     void kill() override {
         ++kills;
-        BasicObject::kill();
-        if (Universe* u = Universe::instance()) u->bodies->remove(this);
+        BasicPart::kill();
     }
 };
 
@@ -194,6 +194,15 @@ TEST_F(RegistriesTest, TheThirtyFirstLoosePartKillsTheOldest) {
     world->bodies->clear();
     EXPECT_EQ(world->bodies->size(), 0);
     EXPECT_EQ(parts[1]->kills, 0); // clearing kills nothing
+
+    // An oldest entry that is no part is only taken out.
+    BasicObject other;
+    other.exists = true;
+    world->bodies->add(&other);
+    for (int i = 1; i < 31; ++i) world->bodies->add(parts[size_t(i)].get());
+    EXPECT_FALSE(world->bodies->contains(&other));
+    EXPECT_TRUE(other.exists);
+    EXPECT_EQ(world->bodies->size(), 30);
 }
 
 TEST_F(RegistriesTest, AJointBreaksWhenItsReactionReachesItsStrength) {
