@@ -1,19 +1,17 @@
-// haldrun2: opens the 800x600 window and runs the frame loop at 35 frames per
-// second. The scripted-run options (--frames, --frame-ms, --screenshot,
-// --store, --assets, --headless) run it for a number of frames, also without a
-// window, and write the composed picture to a PNG.
-#include "game/DemoState.h"
+// haldrun2: opens the 800x600 window and starts the game: the splash, the caching bar while
+// the art is rendered, then the screen flow. The scripted-run options (--frames,
+// --frame-ms, --screenshot, --store, --assets, --headless, --input) run it for a number of
+// frames, also without a window, with input read from a file, and write the composed
+// picture to a PNG.
+#include "game/Haldrun2.h"
 #include "runtime/App.h"
-#include "runtime/FrameCache.h"
 #include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
-#include "vorrel/VorAnimCache.h"
-#include "vorrel/VorG.h"
-#include "vorrel/Vorrel.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 int main(int argc, char** argv) {
@@ -31,12 +29,11 @@ int main(int argc, char** argv) {
         rt::AppOptions appOptions;
         appOptions.headless = options.headless;
         rt::App app(appOptions);
-        Vorrel engine(800, 600, Vorrel::stateClass<DemoState>());
-        // Frames rendered on an earlier start are read back from the user's cache folder.
-        VorG::animationCache->frameCacheFolder = rt::FrameCache::userFolder();
-        VorG::setFramerate(35);
-        app.stage().addChild(&engine);
-        return app.run(options);
+        auto game = std::make_unique<Haldrun2>();
+        app.stage().addChild(game.get());
+        int rc = app.run(options);
+        app.stage().removeChild(game.get());
+        return rc;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "haldrun2: %s\n", e.what());
         return 1;

@@ -3,10 +3,13 @@
 #include "game/Haldrun2.h"
 #include "game/core/AchiController.h"
 #include "game/core/Flag.h"
+#include "game/core/Game.h"
 #include "game/core/Media.h"
+#include "game/core/ModelCollection.h"
 #include "game/core/Music.h"
 #include "game/core/PlayerController.h"
 #include "game/core/SaveData.h"
+#include "game/core/Universe.h"
 #include "game/core/SponsorSettings.h"
 #include "game/core/Text.h"
 #include "game/core/Tracker.h"
@@ -40,12 +43,6 @@ int32_t G::gameOverCondition = 1;
 
 namespace {
 
-// The singletons made here live until the next initialize or the end of the run.
-std::unique_ptr<SaveData> theSaveData;
-std::unique_ptr<Tracker> theStatistic;
-std::unique_ptr<AchiController> theAchievements;
-std::unique_ptr<PlayerController> theControls;
-
 void openPage(const std::string& address) {
     if (address.empty()) {
         VorG::log("G - The page has no address in the settings (assets/sponsor.json).", 2);
@@ -54,28 +51,82 @@ void openPage(const std::string& address) {
     VorG::openUrl(address, "_blank");
 }
 
+// What initialize made and owns for the run, destroyed by shutdown, the last made first.
+struct Owned {
+    std::unique_ptr<SaveData> saveData;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<ModelCollection> models;
+    std::unique_ptr<Music> music;
+    std::unique_ptr<Tracker> statistic;
+    std::unique_ptr<AchiController> achievements;
+    std::unique_ptr<PlayerController> controls;
+};
+Owned& owned() {
+    static Owned o;
+    return o;
+}
+
 } // namespace
 
 void G::initialize() {
     // The collision categories take their type bits first, in the order of their table.
     if (VorG::typeManager) Flag::registerTypes(*VorG::typeManager);
 
-    // Each singleton's construction joins here, in the order above, when its class lands.
-    theSaveData = std::make_unique<SaveData>();
-    saveData = theSaveData.get();
+    Owned& o = owned();
+    // 1. The save data: opens the store and registers its console commands.
+    o.saveData = std::make_unique<SaveData>();
+    saveData = o.saveData.get();
+    // 2. The screen flow, which takes the world state singleton.
+    if (!Game::instance()) o.game = std::make_unique<Game>();
+    game = Game::instance();
+    Game::storeProgress = [] {
+        if (!G::saveData) return;
+        G::saveData->writeAchievements();
+        G::saveData->writeStatistic();
+    };
+    // 3. The world state the engine made.
+    universe = Universe::instance();
+    // 4. The physics models.
+    if (!models) {
+        o.models = std::make_unique<ModelCollection>();
+        models = o.models.get();
+        models->create();
+    }
+    // 5. The music player and its tracks.
     if (!music) {
-        static Music player; // lives for the run
-        music = &player;
+        o.music = std::make_unique<Music>();
+        music = o.music.get();
     }
     Media::initMusic(music);
+    // 6. The texts.
     text = Text::getInstance();
     getText = [](const std::string& id) { return text->get(id); };
-    theStatistic = std::make_unique<Tracker>();
-    statistic = theStatistic.get();
-    theAchievements = std::make_unique<AchiController>();
-    achievements = theAchievements.get();
-    theControls = std::make_unique<PlayerController>();
-    controls = theControls.get();
+    // 7 to 9. Statistics, achievements, control keys.
+    o.statistic = std::make_unique<Tracker>();
+    statistic = o.statistic.get();
+    o.achievements = std::make_unique<AchiController>();
+    achievements = o.achievements.get();
+    o.controls = std::make_unique<PlayerController>();
+    controls = o.controls.get();
+    // 10. gameGui, the heads-up display singleton, joins here last when it lands: its
+    //     construction reads the preferences, achievements and statistics.
+}
+
+void G::shutdown() {
+    Owned& o = owned();
+    auto drop = [](auto*& member, auto& holder) {
+        if (member == holder.get()) member = nullptr;
+        holder.reset();
+    };
+    drop(controls, o.controls);
+    drop(achievements, o.achievements);
+    drop(statistic, o.statistic);
+    drop(music, o.music);
+    drop(models, o.models);
+    Game::storeProgress = nullptr;
+    drop(game, o.game);
+    universe = nullptr;
+    drop(saveData, o.saveData);
 }
 
 void G::sendToTulvex(const std::string& key) {

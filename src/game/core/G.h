@@ -82,6 +82,10 @@ public:
     static void gotoFacebook();
     static void gotoURL(const std::string& address);
 
+    // Destroys the singletons initialize made, the last made first, and forgets them; the
+    // entry class calls it at the end of the run, before the engine goes.
+    static void shutdown();
+
     // Puts every member back to its initial value (tests use it); frees nothing.
     static void reset();
 };

@@ -29,6 +29,10 @@ public:
     GameGui() { screenId = SCREEN_ID; }
     ~GameGui() override = default;
 
+    // The display lives for the whole run: leaving the gameplay screen and coming back keeps
+    // all its state.
+    void free() override {}
+
     CoinsBar* coinsBar = nullptr;
     HealthBar* healthBar = nullptr;
     WeaponBar* weaponBar = nullptr;

@@ -160,6 +160,7 @@ protected:
         VorG::logHandler = [this](const std::string& text, int kind) { logs.emplace_back(text, kind); };
     }
     void TearDown() override {
+        G::shutdown();
         engine.reset();
         app.reset();
         VorG::reset();
