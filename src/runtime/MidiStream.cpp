@@ -6,8 +6,14 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+
+// The synthesiser may be built to share its work out over threads of the OpenMP runtime,
+// whose idle threads then spin between two small pieces of work. One score needs no more than
+// its own thread: when that runtime is loaded, each stream's thread asks it for one thread.
+extern "C" void omp_set_num_threads(int) __attribute__((weak));
 
 namespace rt {
 
@@ -16,6 +22,7 @@ namespace {
 constexpr size_t RING_FRAMES = 44100;  // a second made ahead at most
 constexpr size_t CHUNK = 64;           // frames made between two looks at the score
 constexpr size_t READY_FRAMES = 8192;  // made ahead before the worker rests
+constexpr size_t NOTIFY_FRAMES = 1024; // made between two wake-ups of a waiting reader
 
 // Synthesisers with the sound font loaded, kept once made: loading the font takes a while, so
 // a stream that ends gives its synthesiser back for the next one. Made on the streams'
@@ -26,22 +33,36 @@ public:
         static SynthPool* pool = new SynthPool; // never freed: streams may end during exit
         return *pool;
     }
-    fluid_synth_t* take(int rate) {
-        {
-            std::lock_guard g(_lock);
+    // A synthesiser for the rate, or null when the sound font cannot be loaded, or when
+    // `stopping` is set before one is ready. Loading happens on the pool's own thread, so that
+    // a stream stopped while it waits ends at once.
+    fluid_synth_t* take(int rate, const std::atomic<bool>& stopping) {
+        std::unique_lock g(_lock);
+        while (!stopping) {
             for (size_t i = 0; i < _idle.size(); i++)
                 if (_idle[i].rate == rate) {
                     fluid_synth_t* s = _idle[i].synth;
                     _idle.erase(_idle.begin() + static_cast<std::ptrdiff_t>(i));
                     return s;
                 }
+            if (_failed) return nullptr;
+            if (std::find(_wanted.begin(), _wanted.end(), rate) == _wanted.end()) request(rate);
+            _ready.wait_for(g, std::chrono::milliseconds(5));
         }
-        return make(rate);
+        return nullptr;
+    }
+    // Starts loading one synthesiser for the rate ahead of need.
+    void prepare(int rate) {
+        std::lock_guard g(_lock);
+        for (const auto& i : _idle)
+            if (i.rate == rate) return;
+        if (std::find(_wanted.begin(), _wanted.end(), rate) == _wanted.end()) request(rate);
     }
     void give(fluid_synth_t* synth, int rate) {
         fluid_synth_system_reset(synth);
         std::lock_guard g(_lock);
         _idle.push_back({synth, rate});
+        _ready.notify_all();
     }
 
 private:
@@ -55,36 +76,64 @@ private:
         fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
         fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
     }
+    // With the lock held.
+    void request(int rate) {
+        _wanted.push_back(rate);
+        if (!_loaderStarted) {
+            _loaderStarted = true;
+            std::thread([this] { load(); }).detach(); // lives for the run, like the pool
+        }
+        _work.notify_one();
+    }
+    void load() {
+        if (omp_set_num_threads) omp_set_num_threads(1);
+        std::unique_lock g(_lock);
+        for (;;) {
+            _work.wait(g, [&] { return !_wanted.empty(); });
+            const int rate = _wanted.front();
+            g.unlock();
+            fluid_synth_t* synth = make(rate);
+            g.lock();
+            _wanted.erase(_wanted.begin());
+            if (synth)
+                _idle.push_back({synth, rate});
+            else
+                _failed = true;
+            _ready.notify_all();
+        }
+    }
     fluid_synth_t* make(int rate) {
-        std::lock_guard g(_makeLock); // one font load at a time
         fluid_settings_t* settings = new_fluid_settings();
         if (!settings) return nullptr;
         fluid_settings_setnum(settings, "synth.sample-rate", rate);
         fluid_settings_setint(settings, "synth.reverb.active", 1);
-        fluid_settings_setint(settings, "synth.chorus.active", 1);
-        fluid_settings_setint(settings, "synth.polyphony", 128);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        // 48 voices bound the cost of the busiest passages (a releasing voice gives way first).
+        fluid_settings_setint(settings, "synth.polyphony", 48);
         fluid_settings_setnum(settings, "synth.gain", 0.5);
         fluid_synth_t* synth = new_fluid_synth(settings);
         if (!synth || fluid_synth_sfload(synth, MidiStream::soundFontPath(), 1) == FLUID_FAILED) {
             if (synth) delete_fluid_synth(synth);
             delete_fluid_settings(settings);
-            std::lock_guard l(_lock);
-            if (!_reported) {
-                _reported = true;
-                rt::log(std::string("The sound font ") + MidiStream::soundFontPath() +
-                            " cannot be loaded: music plays silently.",
-                        2);
-            }
+            rt::log(std::string("The sound font ") + MidiStream::soundFontPath() +
+                        " cannot be loaded: music plays silently.",
+                    2);
             return nullptr;
         }
+        // Linear interpolation: a third of the cost of the default, and no difference a player hears
+        // through the game's effects.
+        fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
         _settings.push_back(settings);
         return synth;
     }
 
-    std::mutex _lock, _makeLock;
+    std::mutex _lock;
+    std::condition_variable _ready, _work;
     std::vector<Idle> _idle;
-    std::vector<fluid_settings_t*> _settings;
-    bool _reported = false;
+    std::vector<int> _wanted;
+    std::vector<fluid_settings_t*> _settings; // loader thread only
+    bool _loaderStarted = false;
+    bool _failed = false;
 };
 
 void send(fluid_synth_t* s, const MidiScore::Event& e, bool notes) {
@@ -115,6 +164,10 @@ size_t framesAt(double seconds, int rate) {
 }
 
 } // namespace
+
+void MidiStream::prepare(int sampleRate) {
+    SynthPool::get().prepare(sampleRate);
+}
 
 const char* MidiStream::soundFontPath() {
     return "/usr/share/sounds/sf2/FluidR3_GM.sf2";
@@ -155,7 +208,10 @@ size_t MidiStream::read(float* out, size_t frames, bool wait) {
     size_t done = 0;
     // Piece by piece: the worker makes only so much ahead of what has been read.
     while (done < frames) {
-        if (wait) _changed.wait(g, [&] { return _stopping || _written > _readPos || _readPos >= _total; });
+        if (wait) {
+            const size_t want = std::min({frames - done, NOTIFY_FRAMES, _total - _readPos});
+            _changed.wait(g, [&] { return _stopping || _written - _readPos >= want || _readPos >= _total; });
+        }
         if (_stopping) break;
         const size_t n = std::min(frames - done, _written - _readPos);
         if (n == 0) break;
@@ -173,7 +229,8 @@ size_t MidiStream::read(float* out, size_t frames, bool wait) {
 }
 
 void MidiStream::run() {
-    fluid_synth_t* synth = SynthPool::get().take(_rate);
+    if (omp_set_num_threads) omp_set_num_threads(1);
+    fluid_synth_t* synth = SynthPool::get().take(_rate, _stopping);
     const auto& events = _score->events();
     size_t next = 0;
     const double startSeconds = double(_startFrame) / _rate;
@@ -212,8 +269,9 @@ void MidiStream::run() {
             }
             _written += n;
         }
-        _changed.notify_all();
         made += n;
+        // A waiting reader is woken a block at a time, not for every small piece.
+        if (made % NOTIFY_FRAMES < CHUNK || made >= _total) _changed.notify_all();
     }
     if (synth) SynthPool::get().give(synth, _rate);
 }

@@ -18,6 +18,8 @@ class MidiStream : public AudioStream {
 public:
     // The sound font every score plays with.
     static const char* soundFontPath();
+    // Loads the synthesiser for the rate in the background, so that the first track starts at once.
+    static void prepare(int sampleRate);
 
     // Starts rendering from startMs at once, in the background; gain scales what is made.
     MidiStream(std::shared_ptr<const MidiScore> score, double startMs, int sampleRate, float gain = 1);
@@ -45,7 +47,6 @@ private:
     std::vector<float> _ring; // interleaved stereo
     size_t _readPos = 0, _written = 0; // frames read and made since the start
     std::atomic<bool> _stopping{false};
-    bool _failed = false; // no synthesiser: the stream plays silence to its end
     std::thread _worker;
 };
 

@@ -22,6 +22,10 @@ std::optional<MusicTrack> MusicTrack::loadMidi(const std::string& path, std::str
     return MusicTrack(std::move(score));
 }
 
+void MusicTrack::prepare() {
+    MidiStream::prepare(Mixer::RATE);
+}
+
 double MusicTrack::lengthMs() const {
     if (_score) return _score->length() * 1000;
     return _sound ? _sound->lengthMs() : 0;

@@ -22,6 +22,9 @@ public:
     explicit MusicTrack(Sound sound);
     explicit MusicTrack(std::shared_ptr<const MidiScore> score);
 
+    // Readies the synthesiser in the background (the sound font takes a moment to load), so
+    // that the first score starts without a wait; scores play without it too.
+    static void prepare();
     // Reads a Standard MIDI File; none (and the reason in error) when it cannot be read.
     static std::optional<MusicTrack> loadMidi(const std::string& path, std::string* error = nullptr);
 

@@ -79,6 +79,16 @@ rt::Bitmap spectrogram(const rt::Sound& s, int width = 256, int height = 128) {
     for (int i = 0; i < N; i++)
         window[i] = 0.5 - 0.5 * std::cos(2 * M_PI * i / (N - 1));
     std::vector<double> seg(N);
+    // The analysis frequencies' cosines and sines, once for the picture.
+    std::vector<double> cosT(size_t(height) * N), sinT(size_t(height) * N);
+    for (int y = 0; y < height; y++) {
+        const double f = 50 * std::pow(400.0, double(y) / (height - 1));
+        const double w = 2 * M_PI * f / s.sampleRate();
+        for (int i = 0; i < N; i++) {
+            cosT[size_t(y) * N + i] = std::cos(w * i);
+            sinT[size_t(y) * N + i] = std::sin(w * i);
+        }
+    }
     for (int x = 0; x < width; x++) {
         const size_t centre = frames * static_cast<size_t>(x) / static_cast<size_t>(width);
         for (int i = 0; i < N; i++) {
@@ -88,12 +98,12 @@ rt::Bitmap spectrogram(const rt::Sound& s, int width = 256, int height = 128) {
             seg[i] = val * window[i];
         }
         for (int y = 0; y < height; y++) {
-            const double f = 50 * std::pow(400.0, double(y) / (height - 1));
-            const double w = 2 * M_PI * f / s.sampleRate();
+            const double* c = &cosT[size_t(y) * N];
+            const double* sn = &sinT[size_t(y) * N];
             double re = 0, im = 0;
             for (int i = 0; i < N; i++) {
-                re += seg[i] * std::cos(w * i);
-                im -= seg[i] * std::sin(w * i);
+                re += seg[i] * c[i];
+                im -= seg[i] * sn[i];
             }
             const double mag = std::sqrt(re * re + im * im) / (N / 4);
             bmp.setPixel(x, height - 1 - y, heat(20 * std::log10(std::max(mag, 1e-9))));

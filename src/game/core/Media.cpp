@@ -278,6 +278,7 @@ void Media::initMusic(Music* music) {
     if (!music) music = G::music;
     if (!music) return;
     const auto gains = musicGains();
+    rt::MusicTrack::prepare();
     for (const char* key : MUSIC) {
         std::string error;
         const std::string path = musicPath(key);
