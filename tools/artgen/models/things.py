@@ -117,7 +117,7 @@ def truck_body(sh):
     m.revolute("motorFront1", fx, fy, motor=(0.0, 0.0))
     m.box("bed07", 128, 5, 114, 70, **HEAVY)
     m.box("bed09", 110, -60, 80, 60, **HULL)
-    m.box("bed10", 163, -58, 24, 62, angle=-26, **HULL)
+    m.box("bed10", 160, -58, 16, 60, **HULL)
     # rounded corners of the hull
     for k, (x, y) in enumerate(((-174, -24), (-174, 34), (180, 34), (144, -84), (76, -84), (66, -24))):
         m.circle("bed%02d" % (11 + k), x, y, 6, **HULL)
