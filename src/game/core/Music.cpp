@@ -1,5 +1,8 @@
 #include "game/core/Music.h"
 
+#include "game/core/G.h"
+#include "game/core/Universe.h"
+
 #include "vorrel/VorG.h"
 
 #include "runtime/Mixer.h"
@@ -150,7 +153,8 @@ void Music::update() {
 }
 
 bool Music::isActionMode() const {
-    return (alertCount ? alertCount() : 0) >= actionCondition;
+    const int32_t alerted = alertCount ? alertCount() : (G::universe ? G::universe->enemiesOnAlert : 0);
+    return alerted >= actionCondition;
 }
 
 void Music::pause(bool fade) {

@@ -31,7 +31,8 @@ public:
     int32_t actionCondition = 3; // alerted enemies from which the player is in action mode
     double fadeSpeed = 0.075;    // volume step of a fade, per frame
 
-    // The number of alerted enemies (the world state's count); none reads as 0.
+    // The number of alerted enemies; unset, the world state's count (`enemiesOnAlert` of
+    // G::universe), and 0 without a world.
     std::function<int32_t()> alertCount;
 
     // Without a processor the fades run on VorG::processor.
