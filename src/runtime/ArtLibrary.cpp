@@ -73,7 +73,7 @@ std::shared_ptr<const ClipData> ArtLibrary::tryLoad(const std::string& className
     try {
         return load(className);
     } catch (const std::exception& e) {
-        log(e.what(), 2);
+        log(e.what(), LogKind::ERROR);
         return nullptr;
     }
 }

@@ -404,12 +404,12 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
 
 bool Bitmap::savePng(const std::string& path) const {
     if (empty()) {
-        log("Cannot write an empty bitmap to " + path, 2);
+        log("Cannot write an empty bitmap to " + path, LogKind::ERROR);
         return false;
     }
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        log("Cannot write " + path + ": " + cairo_status_to_string(cairo_surface_status(s)), 2);
+        log("Cannot write " + path + ": " + cairo_status_to_string(cairo_surface_status(s)), LogKind::ERROR);
         cairo_surface_destroy(s);
         return false;
     }
@@ -422,7 +422,7 @@ bool Bitmap::savePng(const std::string& path) const {
     cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
     if (st != CAIRO_STATUS_SUCCESS) {
-        log("Cannot write " + path + ": " + cairo_status_to_string(st), 2);
+        log("Cannot write " + path + ": " + cairo_status_to_string(st), LogKind::ERROR);
         return false;
     }
     return true;
@@ -435,7 +435,7 @@ Bitmap Bitmap::loadPng(const std::string& path) {
         // cairo 1.16 reports a damaged or foreign file as out of memory.
         std::string why = st == CAIRO_STATUS_NO_MEMORY ? std::string("not a readable PNG file")
                                                        : std::string(cairo_status_to_string(st));
-        log("Cannot read " + path + ": " + why, 2);
+        log("Cannot read " + path + ": " + why, LogKind::ERROR);
         cairo_surface_destroy(png);
         return {};
     }
@@ -456,7 +456,7 @@ Bitmap Bitmap::loadPng(const std::string& path) {
         for (int y = 0; y < h; ++y)
             std::memcpy(out.row(y), data + size_t(y) * size_t(stride), size_t(w) * sizeof(Pixel));
     } else {
-        log("Cannot read " + path + ": empty or too large", 2);
+        log("Cannot read " + path + ": empty or too large", LogKind::ERROR);
     }
     cairo_surface_destroy(s);
     cairo_surface_destroy(png);

@@ -208,7 +208,8 @@ bool open(Handle& handle, bool& framed, const ClipData& clip, ClipRenderer::Chil
     GError* err = nullptr;
     handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
     if (!handle.h) {
-        log(clip.file + ": librsvg cannot read the clip (" + (err ? err->message : "unknown error") + ")", 2);
+        log(clip.file + ": librsvg cannot read the clip (" + (err ? err->message : "unknown error") + ")",
+            LogKind::ERROR);
         if (err) g_error_free(err);
         return false;
     }
@@ -236,7 +237,7 @@ void renderInto(RsvgHandle* h, bool framed, int frame, const IntRect& rect, Bitm
     if (!rsvg_handle_render_layer(h, cr, id.c_str(), framed ? &viewport : &unitViewport, &err)) {
         log(file + ": frame " + std::to_string(frame) + " cannot be rendered (" +
                 (err ? err->message : "unknown error") + ")",
-            2);
+            LogKind::ERROR);
         if (err) g_error_free(err);
     }
     cairo_destroy(cr);
@@ -350,7 +351,7 @@ bool allocatable(const ClipData& clip, const IntRect& rect) {
     if (int64_t(rect.width) * int64_t(rect.height) <= MOST_PIXELS) return true;
     log(clip.file + ": the frame rectangle of " + std::to_string(rect.width) + " x " +
             std::to_string(rect.height) + " pixels is too large to render",
-        2);
+        LogKind::ERROR);
     return false;
 }
 } // namespace
@@ -358,7 +359,7 @@ bool allocatable(const ClipData& clip, const IntRect& rect) {
 ClipBox ClipRenderer::clipRect(const ClipData& clip) {
     ClipBox b = clip.boundsRect() ? *clip.boundsRect() : geometry(clip, 1, false);
     if (b.empty || sane(b)) return b;
-    log(clip.file + ": the clip's rectangle lies out of range", 2);
+    log(clip.file + ": the clip's rectangle lies out of range", LogKind::ERROR);
     return ClipBox();
 }
 

@@ -13,9 +13,9 @@ template <class F> void guard(F&& handler) {
     try {
         std::forward<F>(handler)();
     } catch (const std::exception& e) {
-        log(e.what(), 2);
+        log(e.what(), LogKind::ERROR);
     } catch (...) {
-        log("An unknown exception left an event handler.", 2);
+        log("An unknown exception left an event handler.", LogKind::ERROR);
     }
 }
 

@@ -117,7 +117,7 @@ private:
             delete_fluid_settings(settings);
             rt::log(std::string("The sound font ") + MidiStream::soundFontPath() +
                         " cannot be loaded: music plays silently.",
-                    2);
+                    LogKind::ERROR);
             return nullptr;
         }
         // Linear interpolation: a third of the cost of the default, and no difference a player hears

@@ -46,7 +46,7 @@ Mixer::Mixer(Output output) : _core(std::make_shared<MixerCore>(RATE)) {
         _clocked = false;
         SDL_PauseAudioDevice(_device, 0);
     } else if (!silenceLogged.exchange(true)) {
-        rt::log("No audio device (" + why + "): the game runs without sound.", 1);
+        rt::log("No audio device (" + why + "): the game runs without sound.", LogKind::DEFAULT);
     }
 }
 

@@ -51,7 +51,7 @@ std::unique_ptr<MovieClip> MovieClip::tryCreate(const std::string& className) {
     try {
         return create(className);
     } catch (const std::exception& e) {
-        log(e.what(), 2);
+        log(e.what(), LogKind::ERROR);
         return nullptr;
     }
 }

@@ -22,11 +22,11 @@ bool isWebAddress(const std::string& address) {
 
 bool openUrl(const std::string& address) {
     if (!isWebAddress(address)) {
-        log("Refused to open \"" + address + "\": not an http or https address", 2);
+        log("Refused to open \"" + address + "\": not an http or https address", LogKind::ERROR);
         return false;
     }
     if (SDL_OpenURL(address.c_str()) != 0) {
-        log("Cannot open " + address + ": " + SDL_GetError(), 2);
+        log("Cannot open " + address + ": " + SDL_GetError(), LogKind::ERROR);
         return false;
     }
     return true;

@@ -19,24 +19,28 @@ const std::vector<int16_t>& Sound::samples() const {
     return _samples ? *_samples : none;
 }
 
-std::optional<Sound> Sound::loadWav(const std::string& path) {
+std::optional<Sound> Sound::loadWav(const std::string& path, std::string* error) {
+    auto failed = [error](const char* what) {
+        if (error) *error = std::string(what) + SDL_GetError();
+        return std::nullopt;
+    };
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return std::nullopt;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return failed("");
     const int channels = std::min<int>(spec.channels, 2);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) <
         0) {
         SDL_FreeWAV(buffer);
-        return std::nullopt;
+        return failed("cannot convert the samples: ");
     }
     std::vector<Uint8> work(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
     std::memcpy(work.data(), buffer, length);
     SDL_FreeWAV(buffer);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return std::nullopt;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return failed("cannot convert the samples: ");
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     std::vector<int16_t> samples(bytes / 2);
     std::memcpy(samples.data(), work.data(), samples.size() * 2);

@@ -17,8 +17,9 @@ public:
     Sound(std::vector<int16_t> samples, int channels, int sampleRate);
 
     // Reads a WAV file of any format SDL reads and converts it to 16-bit PCM (more than two
-    // channels become stereo); none when the file is missing or unreadable.
-    static std::optional<Sound> loadWav(const std::string& path);
+    // channels become stereo); none when the file is missing or unreadable, with the reason in
+    // error when one is given.
+    static std::optional<Sound> loadWav(const std::string& path, std::string* error = nullptr);
     // Writes a 16-bit PCM WAV file; false when it cannot be written.
     bool saveWav(const std::string& path) const;
 

@@ -129,17 +129,19 @@ bool StoreFile::open(const std::string& name) {
         _data = std::move(values);
         return true;
     }
-    if (damaged) rt::log("Store \"" + name + "\": " + path() + " is damaged; reading the backup.", 2);
+    if (damaged)
+        rt::log("Store \"" + name + "\": " + path() + " is damaged; reading the backup.", LogKind::ERROR);
     const bool mainDamaged = damaged;
     values = readFile(backupPath(), damaged);
     if (!values.is_null()) {
         if (!mainDamaged)
-            rt::log("Store \"" + name + "\": " + path() + " is missing; reading the backup.", 2);
+            rt::log("Store \"" + name + "\": " + path() + " is missing; reading the backup.", LogKind::ERROR);
         _data = std::move(values);
     } else if (damaged) {
-        rt::log("Store \"" + name + "\": the backup " + backupPath() + " is damaged too; starting empty.", 2);
+        rt::log("Store \"" + name + "\": the backup " + backupPath() + " is damaged too; starting empty.",
+                LogKind::ERROR);
     } else if (mainDamaged) {
-        rt::log("Store \"" + name + "\": no backup; starting empty.", 2);
+        rt::log("Store \"" + name + "\": no backup; starting empty.", LogKind::ERROR);
     }
     return true;
 }
@@ -147,7 +149,7 @@ bool StoreFile::open(const std::string& name) {
 bool StoreFile::prepare() {
     if (!isOpen()) return false;
     if (std::string why = unstorable(_data); !why.empty()) {
-        rt::log("Store \"" + _name + "\": " + path() + " is not written: " + why + ".", 2);
+        rt::log("Store \"" + _name + "\": " + path() + " is not written: " + why + ".", LogKind::ERROR);
         return false;
     }
     std::string text;
@@ -158,12 +160,13 @@ bool StoreFile::prepare() {
         doc["data"] = _data;
         text = doc.dump() + "\n";
     } catch (const std::exception& e) {
-        rt::log("Store \"" + _name + "\": cannot encode the values: " + e.what(), 2);
+        rt::log("Store \"" + _name + "\": cannot encode the values: " + e.what(), LogKind::ERROR);
         return false;
     }
     const std::string tmp = tempPath();
     auto failed = [&](const char* what) {
-        rt::log("Store \"" + _name + "\": cannot " + what + " " + tmp + ": " + std::strerror(errno), 2);
+        rt::log("Store \"" + _name + "\": cannot " + what + " " + tmp + ": " + std::strerror(errno),
+                LogKind::ERROR);
         return false;
     };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -199,7 +202,7 @@ bool StoreFile::commit() {
         if (ec) {
             rt::log("Store \"" + _name + "\": cannot keep " + path() + " as the backup " + keep + ": " +
                         ec.message(),
-                    2);
+                    LogKind::ERROR);
             fs::remove(keep, ec);
             return false;
         }
@@ -208,7 +211,7 @@ bool StoreFile::commit() {
     fs::rename(tempPath(), path(), ec);
     if (ec) {
         rt::log("Store \"" + _name + "\": cannot move " + tempPath() + " to " + path() + ": " + ec.message(),
-                2);
+                LogKind::ERROR);
         if (keeping) fs::remove(keep, ec);
         return false;
     }
@@ -217,7 +220,7 @@ bool StoreFile::commit() {
         if (ec)
             rt::log("Store \"" + _name + "\": saved, but cannot move " + keep + " to the backup " +
                         backupPath() + ": " + ec.message(),
-                    2);
+                    LogKind::ERROR);
     }
     syncDir(storeDir());
     return true;

@@ -21,14 +21,14 @@ TTF_Font* font(FontFace face, int size) {
     auto key = std::make_pair(int(face), size);
     if (auto it = open.find(key); it != open.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (!failed) log(std::string("Text cannot be drawn: ") + TTF_GetError(), 2);
+        if (!failed) log(std::string("Text cannot be drawn: ") + TTF_GetError(), LogKind::ERROR);
         failed = true;
         return nullptr;
     }
     FontData data = embeddedFont(face);
     SDL_RWops* rw = SDL_RWFromConstMem(data.data, int(data.size));
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
-    if (!f) log(std::string("The embedded font cannot be opened: ") + TTF_GetError(), 2);
+    if (!f) log(std::string("The embedded font cannot be opened: ") + TTF_GetError(), LogKind::ERROR);
     open[key] = f;
     return f;
 }

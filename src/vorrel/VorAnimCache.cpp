@@ -158,7 +158,7 @@ std::shared_ptr<VorAnimation> VorAnimCache::cacheAnim(const std::string& key) {
     }
     std::string error;
     auto anim = render(cls.text(), frameCacheFolder, error);
-    if (!error.empty()) VorG::log(error, 2);
+    if (!error.empty()) VorG::log(error, rt::LogKind::ERROR);
     _cachedAnimations.setValue(key, anim);
     return anim;
 }
@@ -273,7 +273,7 @@ void VorAnimCache::step() {
         }
     }
     for (size_t i = 0; i < work.size(); ++i) {
-        if (!errors[i].empty()) VorG::log(errors[i], 2);
+        if (!errors[i].empty()) VorG::log(errors[i], rt::LogKind::ERROR);
         _cachedAnimations.setValue(work[i], results[i]);
     }
     if (missing) {

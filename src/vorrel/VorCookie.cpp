@@ -13,7 +13,8 @@ bool VorCookie::bind(const std::string& storeName) {
     data = nullptr;
     auto share = std::make_unique<rt::StoreFile>();
     if (!share->open(storeName)) {
-        VorG::log("VorCookie.bind() - WARNING: The store \"" + storeName + "\" cannot be opened.", 2);
+        VorG::log("VorCookie.bind() - WARNING: The store \"" + storeName + "\" cannot be opened.",
+                  rt::LogKind::ERROR);
         return false;
     }
     data = share->data();
@@ -33,7 +34,7 @@ bool VorCookie::write(const std::string& key, const nlohmann::json& value, uint3
     if (std::string why = rt::StoreFile::unstorable(probe); !why.empty()) {
         VorG::log("VorCookie.write() - The value of \"" + key + "\" is not saved to " + _share->path() +
                       ": " + why + ".",
-                  2);
+                  rt::LogKind::ERROR);
         return false;
     }
     if (!data.is_object()) data = nlohmann::json::object();
@@ -59,7 +60,8 @@ bool VorCookie::forceSave(uint32_t minimumSize) {
     // The store keeps plain records only: anything else put into `data` is refused, and the
     // file and its backup stay as they were.
     if (std::string why = rt::StoreFile::unstorable(data); !why.empty()) {
-        VorG::log("VorCookie.forceSave() - " + _share->path() + " is not written: " + why + ".", 2);
+        VorG::log("VorCookie.forceSave() - " + _share->path() + " is not written: " + why + ".",
+                  rt::LogKind::ERROR);
         return false;
     }
     _share->data() = data;
@@ -72,7 +74,7 @@ bool VorCookie::forceSave(uint32_t minimumSize) {
         break;
     }
     // The store has logged the file and the reason.
-    VorG::log("WARNING: Can`t make VorCookie.flush().", 2);
+    VorG::log("WARNING: Can`t make VorCookie.flush().", rt::LogKind::ERROR);
     return false;
 }
 

@@ -155,12 +155,13 @@ void VorG::openUrl(const std::string& address, const std::string& window) {
 }
 
 std::string VorG::formatCommas(const std::string& value) {
-    // A comma before every group of three characters counted from the right:
-    // meant for non-negative whole numbers.
-    std::string result;
+    // A comma before every group of three characters counted from the right. A leading minus
+    // sign (the console can make the coins negative) stays in front of the digits.
+    const size_t sign = value.size() > 1 && value[0] == '-' ? 1 : 0;
+    std::string result = value.substr(0, sign);
     result.reserve(value.size() + value.size() / 3);
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (i > 0 && (value.size() - i) % 3 == 0) result += ',';
+    for (size_t i = sign; i < value.size(); ++i) {
+        if (i > sign && (value.size() - i) % 3 == 0) result += ',';
         result += value[i];
     }
     return result;

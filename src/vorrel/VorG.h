@@ -1,6 +1,7 @@
 #pragma once
 // The framework's static registry: every class reaches the screen buffer, the
 // managers, the frame time and the global scroll through it.
+#include "runtime/Log.h"
 #include "vorrel/VorPoint.h"
 
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
     static VorConsole* console;
 
     // Writes a line to the debug console. Kinds: 1 default, 2 error, 3 data, 4 result.
-    static void log(const std::string& value, int kind = 1);
+    static void log(const std::string& value, int kind = rt::LogKind::DEFAULT);
     // Remembers an object for the memory report.
     static void track(const void* object, const std::string& label);
     // What log and track call; set by the engine to the console and memory tracker.

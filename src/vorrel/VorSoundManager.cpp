@@ -53,10 +53,20 @@ VorSound* VorSoundManager::play(const std::string& key, VorObject* target, bool 
     if (auto it = _sounds.find(key); it != _sounds.end()) {
         sound = it->second;
     } else if (auto file = _files.find(key); file != _files.end()) {
-        // A file that cannot be read plays nothing, quietly.
-        sound = rt::Sound::loadWav(rt::assetsDir() + soundFolder + file->second);
+        // Decoded once: the sound is kept for every later play. A file that cannot be read is
+        // reported once, with the reason, and plays nothing from then on.
+        const std::string path = rt::assetsDir() + soundFolder + file->second;
+        std::string error;
+        sound = rt::Sound::loadWav(path, &error);
+        _files.erase(file);
+        if (sound) {
+            _sounds[key] = *sound;
+        } else {
+            _reported.insert(key);
+            VorG::log("Sound \"" + key + "\": cannot read " + path + ": " + error, rt::LogKind::ERROR);
+        }
     } else if (_reported.insert(key).second) {
-        VorG::log("Sound \"" + key + "\" not found.", 2);
+        VorG::log("Sound \"" + key + "\" not found.", rt::LogKind::ERROR);
     }
     // A player without a sound would never end and so never be reused: make none.
     if (!sound) return nullptr;

@@ -30,7 +30,8 @@ public:
     VorSoundManager& operator=(const VorSoundManager&) = delete;
 
     void addSound(const std::string& key, const rt::Sound& sound);
-    // A WAV file below the assets folder's soundFolder, read anew for each new player.
+    // A WAV file below the assets folder's soundFolder, decoded at its first play and kept; a
+    // file that cannot be read is reported once (path and reason) and plays nothing.
     void addFile(const std::string& key, const std::string& fileName);
     // Takes the player into the first empty slot, else appends it; the manager then owns it.
     VorSound* add(VorSound* player);

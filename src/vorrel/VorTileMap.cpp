@@ -76,7 +76,7 @@ void VorTileMap::queueMarkers(const char* operation) {
     if (_queue.empty())
         VorG::log(std::string("VorTileMap::") + operation + "() - " + clipName(*_container) +
                       " has no \"e_tile\" markers: no tiles.",
-                  2);
+                  rt::LogKind::ERROR);
 }
 
 void VorTileMap::setScrollFactor(const VorPoint& point) {
@@ -86,7 +86,7 @@ void VorTileMap::setScrollFactor(const VorPoint& point) {
 
 void VorTileMap::addToQueue(Clip clip, std::optional<VorPoint> offset, int32_t tilesPerStep) {
     if (!clip) {
-        VorG::log("VorTileMap::addToQueue() - container is null.", 2);
+        VorG::log("VorTileMap::addToQueue() - container is null.", rt::LogKind::ERROR);
         return;
     }
     _totalItems += int32_t(markersOf(*clip).size());
@@ -95,7 +95,7 @@ void VorTileMap::addToQueue(Clip clip, std::optional<VorPoint> offset, int32_t t
 
 void VorTileMap::makeFromClip(Clip clip, std::optional<VorPoint> offset, int32_t tilesPerStep, bool start) {
     if (!clip) {
-        VorG::log("VorTileMap::makeFromClip() - container is null.", 2);
+        VorG::log("VorTileMap::makeFromClip() - container is null.", rt::LogKind::ERROR);
         return;
     }
     if (offset) _offset.copyPoint(*offset);
@@ -115,7 +115,7 @@ void VorTileMap::startProcessing(bool force) {
     if (_processingCompleted && !force) return;
     if (!_isProcessing && onStart) onStart();
     if (!_container && _taskIndex >= int32_t(_tasks.size())) {
-        VorG::log("VorTileMap::startProcessing() - Not specified targets for caching.", 2);
+        VorG::log("VorTileMap::startProcessing() - Not specified targets for caching.", rt::LogKind::ERROR);
         return;
     }
     if (!_container) {
@@ -243,8 +243,9 @@ void VorTileMap::quicklyMakeFromClip(Clip clip, std::optional<VorPoint> offset) 
 }
 
 VorTile* VorTileMap::getTile(int32_t col, int32_t row) {
+    // A cell outside the grid holds none (its index would name a cell of another row).
+    if (!inGrid(col, row)) return nullptr;
     const int32_t index = _numCols * row + col;
-    if (index >= numTiles()) return nullptr;
     for (VorObject* m : members)
         if (m && m->tag == index) return static_cast<VorTile*>(m);
     return nullptr;
@@ -252,7 +253,8 @@ VorTile* VorTileMap::getTile(int32_t col, int32_t row) {
 
 void VorTileMap::setTile(int32_t col, int32_t row, VorTile* tile, bool isNew) {
     if (!tile) return;
-    tile->tag = _numCols * row + col;
+    // A tile outside the grid (cut from a marker beyond it) stands in no cell.
+    tile->tag = inGrid(col, row) ? _numCols * row + col : -1;
     if (isNew) add(tile);
 }
 

@@ -56,6 +56,10 @@ public:
     void setNumCols(int32_t v);
     void setNumRows(int32_t v);
     int32_t numTiles() const { return _numRows * _numCols; }
+    // Whether the cell lies in the grid (columns 0 .. numCols - 1, rows 0 .. numRows - 1).
+    bool inGrid(int32_t col, int32_t row) const {
+        return col >= 0 && row >= 0 && col < _numCols && row < _numRows;
+    }
     int32_t currentProcessingTileId() const { return _currentItemId; }
     int32_t totalProcessingTiles() const { return _totalItems; }
     bool isProcessing() const { return _isProcessing; }

@@ -18,11 +18,18 @@ TEST(VorGTest, FormatCommasGroupsThreeCharactersFromTheRight) {
         {"123456", "123,456"},
         {"1234567", "1,234,567"},
         {"abcdefg", "a,bcd,efg"},
+        {"-", "-"},
+        {"-12", "-12"},
+        {"-123", "-123"},
+        {"-1234", "-1,234"},
+        {"-123456", "-123,456"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(VorG::formatCommas(in), out) << in;
     EXPECT_EQ(VorG::formatCommas(1234567890LL), "1,234,567,890");
     EXPECT_EQ(VorG::formatCommas(0LL), "0");
+    EXPECT_EQ(VorG::formatCommas(-123456LL), "-123,456");
+    EXPECT_EQ(VorG::formatCommas(-9223372036854775807LL - 1), "-9,223,372,036,854,775,808");
 }
 
 TEST(VorGTest, LogGoesToTheHandlerOrTheRuntime) {

@@ -215,12 +215,21 @@ TEST_F(VorSoundManagerTest, AFileSoundIsReadFromTheSoundFolder) {
     ASSERT_NE(nullptr, s);
     EXPECT_EQ("beep", s->key);
     EXPECT_NEAR(0.9 * 12345, hear(1).first, 1);
+    // Decoded once: a second player plays it although the file is gone now.
+    VorSound* again = manager->play("beep");
+    ASSERT_NE(nullptr, again);
+    EXPECT_NE(s, again);
+    EXPECT_TRUE(logs.empty());
 }
 
-TEST_F(VorSoundManagerTest, AFileThatCannotBeReadPlaysNothingQuietly) {
+TEST_F(VorSoundManagerTest, AFileThatCannotBeReadIsReportedOnceAndPlaysNothing) {
     manager->addFile("fetched", "no_such_file.wav");
-    EXPECT_EQ(nullptr, manager->play("fetched"));
-    EXPECT_TRUE(logs.empty());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(nullptr, manager->play("fetched"));
+    ASSERT_EQ(1u, logs.size());
+    EXPECT_EQ(2, logs[0].second);
+    EXPECT_NE(logs[0].first.find("sounds/no_such_file.wav"), std::string::npos) << logs[0].first;
+    EXPECT_NE(logs[0].first.find("Couldn't open"), std::string::npos) << logs[0].first; // the reason
     EXPECT_TRUE(manager->members.empty());
 }
 

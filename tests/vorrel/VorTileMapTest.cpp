@@ -259,3 +259,21 @@ TEST_F(TileMap, TintIsDrawnFromTheTintedCopy) {
     t->setAlpha(7);
     EXPECT_EQ(t->alpha(), 1);
 }
+
+// Cells outside the grid hold no tile: a column past the grid is not a cell of the next row,
+// and a tile cut from a marker beyond the grid does not stand in for one inside it.
+TEST_F(TileMap, CellsOutsideTheGridGiveNone) {
+    map.setTileSize(128, 128);
+    map.setGrid(2, 2);
+    // Cells (0, 0) and (1, 1) inside; (2, 0) beyond the right edge, (-1, 0) left of the grid.
+    map.quicklyMakeFromClip(clip(marker(0, 0) + marker(128, 128) + marker(256, 0) + marker(-128, 0)));
+    ASSERT_EQ(map.size(), 4);
+    EXPECT_NE(map.getTile(0, 0), nullptr);
+    EXPECT_NE(map.getTile(1, 1), nullptr);
+    EXPECT_EQ(map.getTile(0, 1), nullptr); // the index of (2, 0), which is not this cell
+    EXPECT_EQ(map.getTile(1, 0), nullptr); // the index of (-1, 1)
+    const std::pair<int32_t, int32_t> outside[] = {{2, 0},   {-1, 0}, {0, 2},         {0, -1},
+                                                   {-1, -1}, {2, 2},  {INT32_MIN, 0}, {0, INT32_MAX}};
+    for (auto [col, row] : outside)
+        EXPECT_EQ(map.getTile(col, row), nullptr) << col << ", " << row;
+}

@@ -45,7 +45,7 @@ namespace {
 
 void openPage(const std::string& address) {
     if (address.empty()) {
-        VorG::log("G - The page has no address in the settings (assets/sponsor.json).", 2);
+        VorG::log("G - The page has no address in the settings (assets/sponsor.json).", rt::LogKind::ERROR);
         return;
     }
     VorG::openUrl(address, "_blank");

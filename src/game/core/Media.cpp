@@ -245,7 +245,7 @@ void Media::initSounds(VorSoundManager* manager) {
     std::map<std::string, const Rendered*> byRecipe;
     for (size_t i = 0; i < recipes.size(); i++) {
         for (const auto& p : results[i].problems)
-            VorG::log("Media - " + p, 2);
+            VorG::log("Media - " + p, rt::LogKind::ERROR);
         byRecipe[recipes[i]] = &results[i];
     }
     for (const auto& e : SOUNDS) {
@@ -286,7 +286,7 @@ void Media::initMusic(Music* music) {
             if (auto g = gains.find(key); g != gains.end()) track->setGainDb(g->second);
             music->addSound(key, *track);
         } else {
-            VorG::log("Media - " + path + ": " + error, 2);
+            VorG::log("Media - " + path + ": " + error, rt::LogKind::ERROR);
         }
     }
 }

@@ -71,7 +71,7 @@ void ModelCollection::add(const std::string& key, const std::string& clip) {
         // The clip is read for the model only; the library keeps no copy of it.
         model->makeFromClip(*rt::ArtLibrary::load(clip, false));
     } catch (const std::exception& e) {
-        VorG::log("VorModel - The model clip " + clip + " cannot be read: " + e.what(), 2);
+        VorG::log("VorModel - The model clip " + clip + " cannot be read: " + e.what(), rt::LogKind::ERROR);
     }
     _collection.setValue(key, model);
 }

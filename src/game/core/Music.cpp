@@ -53,7 +53,7 @@ void Music::play(const std::string& key, double position, double volume) {
     if (key == NONE || !_enable) return;
     auto it = _sounds.find(key);
     if (it == _sounds.end()) {
-        VorG::log("Music::getSound() - WARNING: Sound \"" + key + "\" not found.", 2);
+        VorG::log("Music::getSound() - WARNING: Sound \"" + key + "\" not found.", rt::LogKind::ERROR);
         return;
     }
     // Only one track is ever heard: a channel still going (a pause's fade cut short by a

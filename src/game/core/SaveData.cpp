@@ -168,7 +168,7 @@ SaveData::~SaveData() {
 void SaveData::reportDamaged(const std::string& key, const std::string& fault) const {
     VorG::log("SaveData - The record \"" + key + "\" of the store \"" + STORE_NAME + "\" is damaged (" +
                   fault + "); its defaults are used.",
-              2);
+              rt::LogKind::ERROR);
 }
 
 void SaveData::eraseSaves() {

@@ -20,7 +20,7 @@ SponsorSettings SponsorSettings::read(const std::string& path) {
     std::ifstream file(path);
     if (!file) {
         VorG::log("SponsorSettings - Cannot open " + path + "; the sponsor's pages and service stay unset.",
-                  2);
+                  rt::LogKind::ERROR);
         return settings;
     }
     std::ostringstream content;
@@ -28,15 +28,16 @@ SponsorSettings SponsorSettings::read(const std::string& path) {
     std::string error;
     std::optional<nlohmann::json> parsed = rt::JsonReader::parse(content.str(), error);
     if (!parsed) {
-        VorG::log(
-            "SponsorSettings - " + path + ": " + error + "; the sponsor's pages and service stay unset.", 2);
+        VorG::log("SponsorSettings - " + path + ": " + error +
+                      "; the sponsor's pages and service stay unset.",
+                  rt::LogKind::ERROR);
         return settings;
     }
     const nlohmann::json& doc = *parsed;
     if (!doc.is_object()) {
         VorG::log("SponsorSettings - " + path +
                       " is not a JSON record; the sponsor's pages and service stay unset.",
-                  2);
+                  rt::LogKind::ERROR);
         return settings;
     }
     auto text = [&](const char* key, std::string& into) {
@@ -45,7 +46,8 @@ SponsorSettings SponsorSettings::read(const std::string& path) {
         if (it->is_string())
             into = it->get<std::string>();
         else
-            VorG::log(std::string("SponsorSettings - ") + path + ": \"" + key + "\" is not a text.", 2);
+            VorG::log(std::string("SponsorSettings - ") + path + ": \"" + key + "\" is not a text.",
+                      rt::LogKind::ERROR);
     };
     text("apiPath", settings.apiPath);
     text("apiKey", settings.apiKey);

@@ -76,7 +76,7 @@ std::string Text::documentPath(const std::string& code) {
 bool Text::loadDocument(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        VorG::log("Text::loadLang() - Cannot open the language document " + path + ".", 2);
+        VorG::log("Text::loadLang() - Cannot open the language document " + path + ".", rt::LogKind::ERROR);
         return false;
     }
     std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -89,7 +89,7 @@ bool Text::loadDocument(const std::string& path) {
         std::ostringstream line;
         line << "Text::loadLang() - " << path << ":" << lineAt(data, parsed.offset) << ": "
              << parsed.description() << "; the texts stay as they were.";
-        VorG::log(line.str(), 2);
+        VorG::log(line.str(), rt::LogKind::ERROR);
         return false;
     }
     pugi::xml_node root = doc.document_element();
@@ -97,7 +97,7 @@ bool Text::loadDocument(const std::string& path) {
         std::ostringstream line;
         line << "Text::loadLang() - " << path << ":" << lineAt(data, root.offset_debug())
              << ": the root element is not langData; the texts stay as they were.";
-        VorG::log(line.str(), 2);
+        VorG::log(line.str(), rt::LogKind::ERROR);
         return false;
     }
 

@@ -4,6 +4,7 @@
 // ("-help", "-clear", "-regs", "-gc", "-sys") and the commands the game registers
 // by name. Its key handler also opens and closes the whole overlay (the
 // back-quote key, or control + shift + character 126).
+#include "runtime/Log.h"
 #include "vorrel/debug/VorDebugWindow.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ struct KeyEvent;
 
 class VorConsole : public VorDebugWindow {
 public:
-    static constexpr uint32_t DEFAULT = 1, ERROR = 2, DATA = 3, RESULT = 4;
+    static constexpr uint32_t DEFAULT = rt::LogKind::DEFAULT, ERROR = rt::LogKind::ERROR,
+                              DATA = rt::LogKind::DATA, RESULT = rt::LogKind::RESULT;
     static constexpr const char* FONT_NAME = "system";
     static constexpr int FONT_SIZE = 8;
     static constexpr int LINE_SPACING = -3;

@@ -38,7 +38,7 @@ void VorMemoryTracker::gcAndCheck(const std::vector<std::string>& highlights) {
     if (!_stage) {
         VorG::log("VorMemoryTracker::gcAndCheck() - Give the stage to VorMemoryTracker.setStage() before the "
                   "check.",
-                  1);
+                  rt::LogKind::DEFAULT);
         return;
     }
     _toHighlight = highlights;
@@ -55,8 +55,8 @@ void VorMemoryTracker::onFrame() {
 }
 
 void VorMemoryTracker::report() {
-    VorG::log("  Remaining references in the MemoryTracker:", 3);
-    VorG::log(std::string(55, '-'), 3);
+    VorG::log("  Remaining references in the MemoryTracker:", rt::LogKind::DATA);
+    VorG::log(std::string(55, '-'), rt::LogKind::DATA);
     int32_t marked = 0;
     for (const Entry& e : _tracking) {
         bool hit = false;
@@ -66,13 +66,14 @@ void VorMemoryTracker::report() {
                 break;
             }
         if (hit) ++marked;
-        VorG::log("  Found reference to " + e.text + ", label: '" + e.label + "'", hit ? 4 : 3);
+        VorG::log("  Found reference to " + e.text + ", label: '" + e.label + "'",
+                  hit ? rt::LogKind::RESULT : rt::LogKind::DATA);
     }
     if (marked > 0) {
-        VorG::log("", 3);
-        VorG::log("  Num of highlighting lines: " + std::to_string(marked), 4);
+        VorG::log("", rt::LogKind::DATA);
+        VorG::log("  Num of highlighting lines: " + std::to_string(marked), rt::LogKind::RESULT);
     }
-    VorG::log("", 3);
+    VorG::log("", rt::LogKind::DATA);
 }
 
 void VorMemoryTracker::clear() {

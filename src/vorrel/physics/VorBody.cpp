@@ -44,7 +44,8 @@ void VorBody::free() {
 
 void VorBody::create() {
     if (!VorG::physics) {
-        VorG::log("VorBody::create() - The physics manager must be created before bodies.", 2);
+        VorG::log("VorBody::create() - The physics manager must be created before bodies.",
+                  rt::LogKind::ERROR);
         return;
     }
     manager = VorG::physics;

@@ -48,13 +48,14 @@ void VorJoint::create(VorBody* b1, VorBody* b2) {
     body2 = b2;
     VorPhysicsManager* m = VorG::physics;
     if (!m) {
-        VorG::log("VorJoint::create() - The physics manager must be created before joints.", 2);
+        VorG::log("VorJoint::create() - The physics manager must be created before joints.",
+                  rt::LogKind::ERROR);
         return;
     }
     std::optional<VorJointDef> def = makeJointDef();
     if (!def) return;
     if ((b1 && !b1->hasBody()) || (b2 && !b2->hasBody())) {
-        VorG::log("VorJoint::create() - Both bodies need an engine body to be joined.", 2);
+        VorG::log("VorJoint::create() - Both bodies need an engine body to be joined.", rt::LogKind::ERROR);
         return;
     }
     // A joint exists from its creation until it is killed, also when pooled and made again.

@@ -71,7 +71,7 @@ private:
         VorG::log("VorModel - " + _clip.file + ": " + _child.kind + " \"" +
                       _child.param("alias").value_or("") + "\": data-p-" + name + " \"" + value +
                       "\" is not " + wanted + "; the default is kept.",
-                  2);
+                  rt::LogKind::ERROR);
     }
     const rt::ClipData& _clip;
     const rt::ClipChild& _child;
@@ -89,7 +89,8 @@ VorModel::VorModel(const std::string& clipClass) {
     try {
         makeFromClip(*rt::ArtLibrary::load(clipClass));
     } catch (const std::exception& e) {
-        VorG::log(std::string("VorModel - The model clip ") + clipClass + " cannot be read: " + e.what(), 2);
+        VorG::log(std::string("VorModel - The model clip ") + clipClass + " cannot be read: " + e.what(),
+                  rt::LogKind::ERROR);
     }
 }
 
@@ -149,7 +150,8 @@ std::shared_ptr<VorShape> VorModel::applyToShape(const std::string& alias, std::
                                                  double rotation, const VorPoint* scale) {
     VorModelPart* part = getBody(alias);
     if (!part) {
-        VorG::log("VorModel::applyToShape() - Can not find model part with alias name \"" + alias + "\".", 2);
+        VorG::log("VorModel::applyToShape() - Can not find model part with alias name \"" + alias + "\".",
+                  rt::LogKind::ERROR);
         return nullptr;
     }
     if (scale) {
@@ -174,7 +176,8 @@ std::shared_ptr<VorShape> VorModel::applyToShape(const std::string& alias, std::
 VorJoint* VorModel::applyToJoint(const std::string& alias, double rotation, VorJoint& joint) {
     VorModelPart* part = getJoint(alias);
     if (!part) {
-        VorG::log("VorModel::applyToJoint() - Can not find joint part with alias name \"" + alias + "\".", 2);
+        VorG::log("VorModel::applyToJoint() - Can not find joint part with alias name \"" + alias + "\".",
+                  rt::LogKind::ERROR);
         return nullptr;
     }
     part->setRotation(rotation);

@@ -96,7 +96,7 @@ VorJoint* jointOf(const b2Joint* joint) {
 
 void noWorld(const char* operation) {
     VorG::log(std::string("VorPhysicsManager::") + operation + "() - The physics world has not been created.",
-              2);
+              rt::LogKind::ERROR);
 }
 
 } // namespace
@@ -336,14 +336,14 @@ b2Joint* VorPhysicsManager::addEngineJoint(const b2JointDef& def, const void* ow
         r.jointDef = copyJointDef(def);
         r.onJoint = std::move(callback);
         if (!r.jointDef) {
-            VorG::log("VorPhysicsManager::addJoint() - Unknown joint type.", 2);
+            VorG::log("VorPhysicsManager::addJoint() - Unknown joint type.", rt::LogKind::ERROR);
             return nullptr;
         }
         postpone(std::move(r));
         return nullptr;
     }
     if (!def.bodyA || !def.bodyB || def.bodyA == def.bodyB) {
-        VorG::log("VorPhysicsManager::addJoint() - A joint needs two different bodies.", 2);
+        VorG::log("VorPhysicsManager::addJoint() - A joint needs two different bodies.", rt::LogKind::ERROR);
         if (callback) callback(nullptr);
         return nullptr;
     }
@@ -388,9 +388,9 @@ void VorPhysicsManager::jointDestroyedWithBody(b2Joint* joint) {
         try {
             if (jointRemoved) jointRemoved(owner);
         } catch (const std::exception& e) {
-            VorG::log(std::string("VorPhysicsManager::jointRemoved - ") + e.what(), 2);
+            VorG::log(std::string("VorPhysicsManager::jointRemoved - ") + e.what(), rt::LogKind::ERROR);
         } catch (...) {
-            VorG::log("VorPhysicsManager::jointRemoved - An unknown error.", 2);
+            VorG::log("VorPhysicsManager::jointRemoved - An unknown error.", rt::LogKind::ERROR);
         }
     }
 }
@@ -642,7 +642,7 @@ std::shared_ptr<b2JointDef> VorPhysicsManager::engineDef(const VorJointDef& def)
         };
         if (!coupled(j1) || !coupled(j2)) {
             VorG::log("VorPhysicsManager::addJoint() - A gear joint needs two revolute or prismatic joints.",
-                      2);
+                      rt::LogKind::ERROR);
             return nullptr;
         }
         auto gear = std::make_shared<b2GearJointDef>();
@@ -656,7 +656,8 @@ std::shared_ptr<b2JointDef> VorPhysicsManager::engineDef(const VorJointDef& def)
         return gear;
     }
     if (!a || !b) {
-        VorG::log("VorPhysicsManager::addJoint() - Both bodies need an engine body to be joined.", 2);
+        VorG::log("VorPhysicsManager::addJoint() - Both bodies need an engine body to be joined.",
+                  rt::LogKind::ERROR);
         return nullptr;
     }
     constexpr double DEG = 3.14159265358979323846 / 180;
@@ -722,7 +723,8 @@ bool VorPhysicsManager::addJoint(const VorJointDef& def, const void* owner,
     }
     VorJoint* taker = def.joint;
     if (taker && taker->_joint) {
-        VorG::log("VorPhysicsManager::addJoint() - The joint object holds an engine joint already.", 2);
+        VorG::log("VorPhysicsManager::addJoint() - The joint object holds an engine joint already.",
+                  rt::LogKind::ERROR);
         if (callback) callback(false);
         return false;
     }

@@ -52,12 +52,12 @@ b2Fixture* VorShape::makeShape(VorBody* b) {
         if (points.size() < 3 || points.size() > size_t(b2_maxPolygonVertices)) {
             VorG::log("VorShape::makeShape() - A polygon needs 3 to 8 vertices, this one has " +
                           std::to_string(points.size()) + ".",
-                      2);
+                      rt::LogKind::ERROR);
             return nullptr;
         }
         // Collinear or coincident points make no polygon (the engine would put a box in its place).
         if (std::abs(doubleArea(points)) < 4 * b2_linearSlop * b2_linearSlop) {
-            VorG::log("VorShape::makeShape() - The polygon's vertices enclose no area.", 2);
+            VorG::log("VorShape::makeShape() - The polygon's vertices enclose no area.", rt::LogKind::ERROR);
             return nullptr;
         }
         polygon.Set(points.data(), int32(points.size()));

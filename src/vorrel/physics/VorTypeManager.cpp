@@ -7,7 +7,8 @@ uint64_t VorTypeManager::getType(const std::string& name) {
     auto it = _typeList.find(name);
     if (it != _typeList.end()) return uint64_t(1) << it->second;
     if (_typeCount >= MAX_TYPES) {
-        VorG::log("VorTypeManager::getType() - Only 64 unique object types can be created.", 2);
+        VorG::log("VorTypeManager::getType() - Only 64 unique object types can be created.",
+                  rt::LogKind::ERROR);
         return 0;
     }
     uint32_t number = _typeCount++;
@@ -48,14 +49,17 @@ bool VorTypeManager::doTypesOverlap(const VorType* a, const VorType* b) const {
 
 void VorTypeManager::registerFlag(uint32_t position, const std::string& name) {
     if (position >= MAX_TYPES) {
-        VorG::log("VorTypeManager::registerFlag() - Only 64 unique object types can be created.", 2);
+        VorG::log("VorTypeManager::registerFlag() - Only 64 unique object types can be created.",
+                  rt::LogKind::ERROR);
         return;
     }
     uint64_t bit = uint64_t(1) << position;
-    if (_bitList.count(bit)) VorG::log("VorTypeManager::registerFlag() - Bit already in use.", 2);
+    if (_bitList.count(bit))
+        VorG::log("VorTypeManager::registerFlag() - Bit already in use.", rt::LogKind::ERROR);
     auto it = _typeList.find(name);
     if (it != _typeList.end() && it->second != 0)
-        VorG::log("VorTypeManager::registerFlag() - Name already assigned to another bit.", 2);
+        VorG::log("VorTypeManager::registerFlag() - Name already assigned to another bit.",
+                  rt::LogKind::ERROR);
     if (_typeCount <= position) _typeCount = position + 1;
     if (it != _typeList.end()) _bitList.erase(uint64_t(1) << it->second);
     _typeList[name] = position;

@@ -29,9 +29,10 @@ void VorWorldCallbacks::notify(void (VorContactManager::*notice)(const VorContac
     try {
         (_manager._listener->*notice)(p);
     } catch (const std::exception& e) {
-        VorG::log(std::string("VorContactManager - A contact notice failed: ") + e.what(), 2);
+        VorG::log(std::string("VorContactManager - A contact notice failed: ") + e.what(),
+                  rt::LogKind::ERROR);
     } catch (...) {
-        VorG::log("VorContactManager - A contact notice failed.", 2);
+        VorG::log("VorContactManager - A contact notice failed.", rt::LogKind::ERROR);
     }
 }
 

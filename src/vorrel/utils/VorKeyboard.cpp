@@ -150,7 +150,8 @@ const bool* VorKeyboard::field(const std::string& name) const {
 void VorKeyboard::complain(const std::string& name, const char* operation) const {
     // Asked every frame by a bad control set: one line per name is enough.
     if (!_complained.insert(name).second) return;
-    VorG::log(std::string("VorKeyboard::") + operation + "() - Unknown key name \"" + name + "\".", 2);
+    VorG::log(std::string("VorKeyboard::") + operation + "() - Unknown key name \"" + name + "\".",
+              rt::LogKind::ERROR);
 }
 
 bool VorKeyboard::isDown(const std::string& name) const {
@@ -235,9 +236,10 @@ void VorKeyboard::keyDown(int32_t keyCode) {
     try {
         fn();
     } catch (const std::exception& e) {
-        VorG::log(std::string("VorKeyboard - key callback \"") + r.name + "\" failed: " + e.what(), 2);
+        VorG::log(std::string("VorKeyboard - key callback \"") + r.name + "\" failed: " + e.what(),
+                  rt::LogKind::ERROR);
     } catch (...) {
-        VorG::log(std::string("VorKeyboard - key callback \"") + r.name + "\" failed.", 2);
+        VorG::log(std::string("VorKeyboard - key callback \"") + r.name + "\" failed.", rt::LogKind::ERROR);
     }
 }
 

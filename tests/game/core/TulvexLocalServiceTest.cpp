@@ -1,6 +1,7 @@
 #include "game/core/TulvexLocalService.h"
 
 #include "runtime/Paths.h"
+#include "vorrel/VorCookie.h"
 #include "vorrel/VorG.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -57,3 +59,27 @@ TEST_F(TulvexLocalServiceTest, EverySubmissionIsLogged) {
 }
 
 } // namespace
+
+// A count at the top of its range stays there: adding one must not overflow.
+TEST_F(TulvexLocalServiceTest, CountsSaturateAtTheTop) {
+    constexpr int64_t top = std::numeric_limits<int64_t>::max();
+    const std::pair<nlohmann::json, int64_t> stored[] = {
+        {top - 1, top},
+        {top, top},
+        {uint64_t(top) + 1, top}, // past the range: read as the top
+        {~uint64_t(0), top},
+    };
+    for (const auto& [count, after] : stored) {
+        SCOPED_TRACE(count.dump());
+        {
+            VorCookie c;
+            ASSERT_TRUE(c.bind(TulvexLocalService::STORE_NAME));
+            ASSERT_TRUE(c.write(TulvexLocalService::STORE_KEY, {{"explorer", count}}));
+        }
+        TulvexLocalService service;
+        service.submit("explorer");
+        EXPECT_EQ(service.submissions("explorer"), after);
+        service.submit("explorer");
+        EXPECT_EQ(service.submissions("explorer"), top);
+    }
+}
