@@ -266,10 +266,10 @@ std::map<std::string, double> Media::musicGains() {
             if (value.is_number() && std::isfinite(value.get<double>()))
                 gains[key] = value.get<double>();
             else
-                VorG::log("Media - " + path + ": the gain of \"" + key + "\" is not a number", 2);
+                VorG::log("Media - " + path + ": the gain of \"" + key + "\" is not a number", rt::LogKind::ERROR);
         }
     } catch (const std::exception& e) {
-        VorG::log("Media - " + path + ": " + e.what(), 2);
+        VorG::log("Media - " + path + ": " + e.what(), rt::LogKind::ERROR);
     }
     return gains;
 }
