@@ -181,5 +181,5 @@ void Haldrun2::startGameHandler() {
         if (rt::DisplayObject* root = _steps.gameRoot()) addChild(root);
     _started = true;
     _startupMs = clockMs() - _initAt;
-    VorG::log("Haldrun2 - Start-up took " + std::to_string(_startupMs) + " ms.", 3);
+    VorG::log("Haldrun2 - Start-up took " + std::to_string(_startupMs) + " ms.", rt::LogKind::DATA);
 }

@@ -153,7 +153,7 @@ void Game::makeScreen(uint32_t id) {
     if (id == SCREEN_GAMEPLAY) {
         BasicMenu* hud = gameplayScreen ? gameplayScreen() : static_cast<BasicMenu*>(G::gameGui);
         if (!hud) {
-            VorG::log("Game::makeScreen() - The screen GameGui (4) is not built yet.", 2);
+            VorG::log("Game::makeScreen() - The screen GameGui (4) is not built yet.", rt::LogKind::ERROR);
             return;
         }
         if (_nextScreen && _nextScreen != hud) _screens.erase(_nextScreen);
@@ -163,7 +163,7 @@ void Game::makeScreen(uint32_t id) {
         if (it == screenClasses().end() || !it->second) {
             VorG::log(std::string("Game::makeScreen() - The screen ") + screenClassName(id) + " (" +
                           std::to_string(id) + ") is not built yet.",
-                      2);
+                      rt::LogKind::ERROR);
             return;
         }
         std::unique_ptr<BasicMenu> screen = it->second();
@@ -228,7 +228,7 @@ void Game::loadLevel(bool withTileMaps) {
     if (record) {
         auto it = levelClasses().find(record->className);
         if (it == levelClasses().end() || !it->second) {
-            VorG::log("Game::loadLevel() - The level class " + record->className + " is not built yet.", 2);
+            VorG::log("Game::loadLevel() - The level class " + record->className + " is not built yet.", rt::LogKind::ERROR);
             return;
         }
         _level = it->second();
@@ -286,12 +286,12 @@ void Game::registerCommands() {
         "loadlevel",
         [this](const std::vector<std::string>& args) {
             if (args.empty()) {
-                VorG::log("Incorrect parametres.", 2);
+                VorG::log("Incorrect parametres.", rt::LogKind::ERROR);
                 return;
             }
             levelAlias = args[0];
             levelRespawnAlias = args.size() > 1 ? args[1] : "null";
-            VorG::log("Begin loading...", 4);
+            VorG::log("Begin loading...", rt::LogKind::RESULT);
             loadLevel(true);
         },
         "[levelName, respawnName] - Loads specified level.");
@@ -299,7 +299,7 @@ void Game::registerCommands() {
         "coins",
         [](const std::vector<std::string>& args) {
             if (args.empty()) {
-                VorG::log("Incorrect parametres.", 2);
+                VorG::log("Incorrect parametres.", rt::LogKind::ERROR);
                 return;
             }
             G::numCoins = int32_t(std::min<int64_t>(wholeNumber(args[0]), MAX_COINS));
