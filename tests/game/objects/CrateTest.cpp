@@ -15,6 +15,7 @@
 #include "game/objects/Ground.h"
 #include "game/objects/Wood.h"
 #include "game/objects/WoodPart.h"
+#include "vorrel/physics/VorContact.h"
 #include "vorrel/physics/VorJoint.h"
 
 #include <cmath>
@@ -244,6 +245,55 @@ TEST_F(CrateTest, ASmallCrateBreaksIntoThreePiecesWithTwoJoints) {
     for (const JointRecord& r : world->joints->members)
         EXPECT_DOUBLE_EQ(r.maxStrength, 25);
     EXPECT_EQ(alive(world->objectsGroup, int32_t(Kind::BOX_SMALL_PART)), 3);
+}
+
+TEST_F(CrateTest, OnlyWeakPlanksAreCrushedByCarsAndKnocksPlayOneSound) {
+    Wood* sound = Wood::make(Wood::WOOD2, 200, 400);
+    Wood* weak = Wood::make(Wood::WOOD2, 400, 400, 0, true);
+    EXPECT_DOUBLE_EQ(weak->health, Wood::HEALTH_WEAK);
+    EXPECT_EQ(int(weak->currentFrame), 11);
+    BoxBig car; // any object bearing the car tag
+    car.tag = int32_t(Kind::CAR);
+    for (Wood* w : {sound, weak}) {
+        VorContact c;
+        c.collider = &car;
+        c.collidee = w;
+        c.velocity.setPoint(900, 0);
+        w->addContact(c);
+    }
+    EXPECT_FALSE(sound->dead);
+    EXPECT_TRUE(weak->dead);
+    // Two crates knocking together fast play one collision sound, not two.
+    BoxBig* a = BoxBig::make(600, 300);
+    BoxBig* b = BoxBig::make(640, 300);
+    a->velocity.setPoint(150, 0);
+    b->velocity.setPoint(-150, 0);
+    VorContact knock;
+    knock.collider = a;
+    knock.collidee = b;
+    a->addContact(knock);
+    b->addContact(knock);
+    EXPECT_EQ(plays("collision_box"), 1);
+}
+
+TEST_F(CrateTest, APieceThatMustStayNeverFadesButStillBurstsWhenShot) {
+    BoxBig* crate = BoxBig::make(400, 480);
+    frame(2);
+    BasicBullet* b = shoot(300, 180, 1);
+    crate->bulletCollision(b, VorPoint(381, 480));
+    frame(1);
+    auto* stay = dynamic_cast<BasicPart*>(world->bodies->members.at(0));
+    ASSERT_NE(stay, nullptr);
+    stay->autoKill = false;
+    frame(300); // far beyond a piece's life
+    EXPECT_TRUE(stay->exists);
+    EXPECT_DOUBLE_EQ(stay->alpha(), 1);
+    stay->bulletCollision(b, VorPoint(stay->x, stay->y));
+    EXPECT_TRUE(stay->dead);
+    frame(1);
+    EXPECT_FALSE(stay->exists);
+    EXPECT_FALSE(world->bodies->contains(stay));
+    b->kill();
 }
 
 } // namespace
