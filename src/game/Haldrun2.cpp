@@ -182,4 +182,5 @@ void Haldrun2::startGameHandler() {
     _started = true;
     _startupMs = clockMs() - _initAt;
     VorG::log("Haldrun2 - Start-up took " + std::to_string(_startupMs) + " ms.", rt::LogKind::DATA);
+    if (onStarted) onStarted(_startupMs);
 }

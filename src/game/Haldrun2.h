@@ -68,6 +68,8 @@ public:
     rt::MovieClip* cover() const { return _cover.get(); }
     CachingBar* cachingBar() const { return _cachingBar.get(); }
     bool started() const { return _started; }
+    // Called once when start-up is over, with startupMs.
+    std::function<void(uint32_t)> onStarted;
     // Milliseconds of the runtime's clock from init to the end of start-up.
     uint32_t startupMs() const { return _startupMs; }
 

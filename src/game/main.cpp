@@ -8,6 +8,7 @@
 #include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 
 int main(int argc, char** argv) {
+    const auto begun = std::chrono::steady_clock::now();
     rt::RunOptions options;
     try {
         options = rt::RunOptions::parse(argc, argv);
@@ -29,7 +31,15 @@ int main(int argc, char** argv) {
         rt::AppOptions appOptions;
         appOptions.headless = options.headless;
         rt::App app(appOptions);
+        // The program's own frame rate, which the splash plays at before the engine is up.
+        app.stage().setFrameRate(35);
         auto game = std::make_unique<Haldrun2>();
+        // How long the player waits: from the program's start to the screen flow taking over.
+        game->onStarted = [begun](uint32_t clockMs) {
+            auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
+            std::fprintf(stderr, "haldrun2: start-up done after %lld ms (%u ms of the game's clock)\n",
+                         static_cast<long long>(wall.count()), clockMs);
+        };
         app.stage().addChild(game.get());
         int rc = app.run(options);
         app.stage().removeChild(game.get());

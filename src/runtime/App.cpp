@@ -125,8 +125,16 @@ void App::dispatch(const InputEvent& e) {
     }
 }
 
+void App::setInputScript(InputScript script, uint64_t firstFrame) {
+    _script = std::move(script);
+    _scriptBase = _frames + firstFrame - 1;
+}
+
 void App::runFrame() {
     ++_frames;
+    if (!_script.empty() && _frames > _scriptBase)
+        for (const InputEvent& e : _script.at(int64_t(_frames - _scriptBase)))
+            guard([&] { dispatch(e); });
     _stage->dispatchFrame();
     guard([&] { _stage->refreshPointer(); });
     _stale = true;
@@ -200,6 +208,7 @@ void App::windowTurn() {
 }
 
 int App::run(const RunOptions& options) {
+    if (!options.inputFile.empty()) setInputScript(InputScript::load(options.inputFile));
     int64_t limit = options.frames ? *options.frames : -1;
     uint64_t start = _frames;
     if (!_window) {

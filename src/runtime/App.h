@@ -14,6 +14,7 @@
 #include "runtime/AppOptions.h"
 #include "runtime/Bitmap.h"
 #include "runtime/InputEvent.h"
+#include "runtime/InputScript.h"
 #include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
 #include "runtime/TimerQueue.h"
@@ -66,7 +67,12 @@ public:
     // Runs until quit(), or for options.frames frames, then writes
     // options.screenshot when given. Headless runs use options.frameMs.
     // Returns 0, or 1 when the screenshot could not be written.
+    // With options.inputFile, the events of its script are handled just before their frames
+    // (frames of this run counted from 1); a script that cannot be read throws
+    // std::invalid_argument.
     int run(const RunOptions& options = {});
+    // Events handled just before the frames of a script, as run does with --input.
+    void setInputScript(InputScript script, uint64_t firstFrame = 1);
     // Ends run() after the current turn (also the window's close button).
     void quit() { _quitting = true; }
     bool quitting() const { return _quitting; }
@@ -97,6 +103,8 @@ private:
     bool _stale = true;
     bool _quitting = false;
     uint64_t _frames = 0;
+    InputScript _script;
+    uint64_t _scriptBase = 0; // frame count before the script's frame 1
     uint64_t _now = 0;        // headless: the driven clock
     uint64_t _startTicks = 0; // windowed: SDL ticks at the start
     double _nextFrameAt = 0;  // windowed: clock of the next frame

@@ -43,10 +43,13 @@ RunOptions RunOptions::parse(int argc, const char* const* argv) {
             o.frames = wholeNumber(arg, takeValue(), 0);
         } else if (arg == "--frame-ms") {
             o.frameMs = wholeNumber(arg, takeValue(), 1);
-        } else if (arg == "--screenshot" || arg == "--store" || arg == "--assets") {
+        } else if (arg == "--screenshot" || arg == "--store" || arg == "--assets" || arg == "--input") {
             std::string v = takeValue();
             if (v.empty()) throw std::invalid_argument(arg + " needs a value");
-            (arg == "--screenshot" ? o.screenshot : arg == "--store" ? o.storeDir : o.assetsDir) = v;
+            (arg == "--screenshot" ? o.screenshot
+             : arg == "--store"    ? o.storeDir
+             : arg == "--assets"   ? o.assetsDir
+                                   : o.inputFile) = v;
         } else {
             throw std::invalid_argument("unknown option \"" + std::string(argv[i]) + "\"");
         }
@@ -61,7 +64,9 @@ std::string RunOptions::usage() {
            "  --screenshot FILE  write the last frame as a PNG at the end\n"
            "  --store DIR        folder of the saved progress\n"
            "  --assets DIR       folder of the game's assets\n"
-           "  --headless         run without a window\n";
+           "  --headless         run without a window\n"
+           "  --input FILE       key and pointer events at given frames, one a line:\n"
+           "                     FRAME key down|up NAME, FRAME move|down|up|click X Y, FRAME wheel N\n";
 }
 
 void RunOptions::apply() const {

@@ -6,6 +6,7 @@
 //   --store DIR       folder of the local store files
 //   --assets DIR      folder of the assets
 //   --headless        no window
+//   --input FILE      key and pointer events at given frames (InputScript)
 // Each option with a value also takes the form --name=value.
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct RunOptions {
     std::string screenshot;
     std::string storeDir;
     std::string assetsDir;
+    std::string inputFile;
     bool headless = false;
 
     // Throws std::invalid_argument with a line for the player on an unknown
