@@ -113,7 +113,7 @@ protected:
         l.weaponIndex = hero->weaponIndex;
         l.weaponMax = hero->weaponMax;
         for (auto& w : hero->weaponList)
-            l.weapons.push_back({w->kind, w->charger, w->supply});
+            l.weapons.push_back({int32_t(w->kind), w->charger, w->supply});
         for (auto& i : wiring->gui.inventory.items)
             l.inventory.emplace_back(i.kind, i.quantity);
         l.trophies = hero->trophyList;

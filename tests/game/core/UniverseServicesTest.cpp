@@ -3,6 +3,7 @@
 #include "game/Haldrun2.h"
 #include "game/WorldFixture.h"
 #include "game/core/AchiController.h"
+#include "game/core/Art.h"
 #include "game/core/Kind.h"
 #include "game/core/PlayerController.h"
 #include "game/core/SaveData.h"
@@ -19,9 +20,12 @@
 #include "game/objects/ThingAmmo.h"
 #include "game/objects/ThingWeapon.h"
 #include "game/support/GameDoubles.h"
+#include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Paths.h"
+#include "vorrel/VorAnimCache.h"
+#include "vorrel/VorAnimation.h"
 #include "vorrel/debug/VorConsole.h"
 #include "vorrel/physics/VorShape.h"
 
@@ -209,6 +213,16 @@ TEST_F(ServicesTest, RocketsSpareTheirLaunchersKindAndTheHerosRocketsCountAsHisA
         uint32_t launchedBy;
         bool heroHit, bossKindHit, byHero;
     };
+    // The projectile's looks, as plain one-frame stand-ins.
+    VorAnimCache looks;
+    for (const char* key : {Art::BULLET, Art::BULLET_TOXIC, Art::BULLET_ROCKET, Art::BULLET_FLARE,
+                            Art::BULLET_GRENADE, Art::BULLET_ROCKET_RPG7, Art::BULLET_FIREBALL}) {
+        auto a = std::make_shared<VorAnimation>();
+        a->totalFrames = 1;
+        a->frames->push_back(std::make_shared<const rt::Bitmap>(4, 4, 0xFFFFFFFFu));
+        looks._cachedAnimations.setValue(key, a);
+    }
+    VorG::animationCache = &looks;
     const Case cases[] = {
         {Kind::ENEMY_ROBOBOT_BOSS, true, false, false},
         {BulletRocket::LAUNCHED_BY_HERO, true, true, true},
