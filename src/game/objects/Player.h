@@ -1,48 +1,221 @@
 #pragma once
-// The hero, one object for the whole game.
-// So far only what the game core uses of him: his health, armour (`health` and `armor` of
-// the object base), weapons and trophies and the operations that bring his state up to
-// date; the hero himself comes with the hero's subsystem. The operations do nothing until
-// then.
+// The hero: one physics-backed object for the whole game. His body is a box standing on a
+// foot wheel joined to it by a revolute joint (the brake), and his look is a rig of six
+// sprites in the world's hero group (back hand, backpack, legs, body, head, weapon, drawn
+// in that order). The factory always takes the one hero back, so weapons, ammunition,
+// trophies, armour, health and coefficients survive respawns, vehicles and levels.
+//
+// The upper body follows the mouse: the weapon turns to the aim, the rig faces the side of
+// the aim, the back hand is fitted to the weapon's grip frame by frame, the head looks at
+// the aimed point within limits. A melee swing sweeps a 10-pixel square along the weapon's
+// points and blows every hostile or breakable object once per swing; firearms fire bullets,
+// flares, grenades or rockets, reload by themselves and give way to another weapon when
+// empty; weapons switch through the weapon bar of the heads-up display.
+//
+// The frame update runs, in order: the brain (movement), ghost-mode blinking, the keys, the
+// weapon sprite's work (melee sweep, cartridge cases), the death, the body's update, the rig
+// placed at the body, the healing effect, the wheel's counters cleared.
+//
+// Ownership: the rig sprites belong to the world's hero group, the weapon records to
+// weaponList, the foot wheel to the objects layer.
 #include "game/objects/BasicObject.h"
 #include "game/objects/BasicWeapon.h"
+#include "vorrel/VorPoint.h"
+#include "vorrel/utils/VorEvent.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+class BasicEffect;
+class PlayerWheel;
+class VorGroup;
+class VorJoint;
+class VorMouse;
+class VorSound;
+class VorSprite;
+class VorTaskManager;
 
 class Player : public BasicObject {
 public:
-    Player() = default;
-    ~Player() override = default;
+    // Suit and head prefixes, pose names.
+    static constexpr const char* GREEN = "green_";
+    static constexpr const char* ORANGE = "orange_";
+    static constexpr const char* GRAY = "gray_";
+    static constexpr const char* ARMORED = "armored_";
+    static constexpr const char* NAKED = "naked_";
+    static constexpr const char* HELMET = "helmet";
+    static constexpr const char* STAND = "stand";
+    static constexpr const char* RUN = "run";
+    static constexpr const char* JUMP = "jump";
+    // Rig offsets from the hero's position, facing right: weapon (-WEAPON_X, -WEAPON_Y),
+    // back hand (HAND_X, -HAND_Y), head (0, -HEAD_Y).
+    static constexpr double WEAPON_X = 11.8;
+    static constexpr double WEAPON_Y = 6.8;
+    static constexpr double HAND_X = 11.2;
+    static constexpr double HAND_Y = 6.8;
+    static constexpr double HEAD_Y = 10.4;
+    // Walk-cycle tables (17 entries) and jump-pose tables (20 entries), facing right.
+    static const double RUN_WEAPON_X[17], RUN_WEAPON_Y[17], RUN_HAND_X[17], RUN_HAND_Y[17], RUN_HEAD_X[17],
+        RUN_HEAD_Y[17];
+    static const double JUMP_HAND_Y[20], JUMP_HEAD_Y[20];
+    // The mouse within this many pixels of the hero on both axes leaves the aim alone.
+    static constexpr double AIM_DEAD_ZONE = 20;
+    // World seconds between two weapon switches.
+    static constexpr double SWITCH_LOCK = 0.5;
+
+    Player();
+    ~Player() override;
 
     // The hero at (x, y) in world pixels, facing right (1) or left (-1): the one hero object
-    // of the objects layer, quietly killed first, or a new one; placed, revived and kept as
-    // G::player.
+    // of the objects layer, quietly killed first (no ragdoll, no loot), or a new one;
+    // created there and kept as G::player.
     static Player* make(double x, double y, int32_t facing = 1);
+    // The number of constructions and the class name, for the debug statistics.
+    static std::string getStat();
 
-    double totalHealth = 1;  // 1 without the life trophy
-    bool armored = false;    // the armour bar is shown and armour absorbs damage
-    int32_t weaponMax = 2;   // weapon slots
+    bool lockAttack = false; // swings are refused and shots only make bubbles
+    // The world's hero group that holds the rig.
+    VorGroup* heroGroup = nullptr;
+    VorSprite* spriteHand = nullptr; // the back hand
+    VorSprite* spriteBackpack = nullptr;
+    VorSprite* spriteLegs = nullptr;
+    VorSprite* spriteBody = nullptr;
+    VorSprite* spriteHead = nullptr;
+    VorSprite* spriteWeapon = nullptr;
+    PlayerWheel* wheel = nullptr;
+    VorJoint* motor = nullptr; // body-wheel joint; its limit is the brake
+
     int32_t weaponIndex = 0; // the slot of the weapon in hand
-    // The weapons; a slot may be empty.
+    int32_t weaponMax = 2;   // weapon slots
+    // The carried weapons in slot order; never empty once the hero is constructed.
     std::vector<std::unique_ptr<BasicWeapon>> weaponList;
     // Trophy item kinds (401 to 410) in the order he got them.
     std::vector<uint32_t> trophyList;
+    double totalHealth = 1; // full health; 1 without the life trophy
+    bool armored = false;   // body armour worn
+    double totalArmor = 1.5;
+    int32_t jumpInterval = 0;
+    int32_t oldFrame = -1;
+    bool fatalLanding = false;
+    int32_t movesDir = 0;
 
+    void create() override;
+    void update() override;
+    // Out of play: control off, wheel and joint killed, the rig hidden; with `dead` set the
+    // death follows. Inventory, health and armour are kept.
+    void kill() override;
+    void applySmoothing(bool on) override;
+
+    // Health back to the total health, shown on the health bar.
+    virtual void restoreHealth();
+    // 1 for the orange suit, 2 for the gray one, 0 otherwise.
+    int32_t getSuit() const;
+    // Whether the weapon in hand is a melee weapon.
+    virtual bool isMelee() const;
+    BasicWeapon* weapon() const { return _weapon; }
+
+    // --- Aiming, poses and melee ---
+    // The pose switch: "stand", "run" or "jump" for body, backpack, legs and head by suit,
+    // armour and helmet; only on a change unless forced.
+    void switchAnimation(const std::string& name, bool force = false) override;
+    // The rig heights back to the base offsets.
+    void resetSpritesPosition();
+    // Starts an attack with the weapon in hand when the delay has run out and no reload runs.
+    void attack();
+    void meleeAttack();
+    // One step of the sweep while a melee weapon's sprite plays.
+    void updateMeleeAttack();
+
+    // --- Firing, reloading and switching ---
+    void fireAttack();
+    void reloadWeapon();
+    // The next weapon (or the previous one) through the weapon bar; instantly or sliding.
+    void switchWeapon(bool instant = false, bool backwards = false);
+
+    // --- The inventory's services (grown with the hero's items) ---
     // Clears the recorded hit force and hit point, so that the following death pushes the
     // ragdoll with no force.
-    virtual void resetForces() {}
-    // Health back to the total health, shown on the health bar.
-    virtual void restoreHealth() { health = totalHealth; }
-    // Whether the weapon in hand is a melee weapon.
-    virtual bool isMelee() const { return false; }
+    virtual void resetForces() { _hitForce.setPoint(0, 0), _hitPoint.setPoint(0, 0); }
     // Takes every trophy off; with resetHealth the total health becomes 1 and the health
     // is capped at it.
     virtual void resetTrophies(bool resetHealth = true) { (void)resetHealth; }
     // Applies the trophy and appends its kind to trophyList.
     virtual void addTrophy(uint32_t kind) { (void)kind; }
-    // Refreshes the health and armour bars, takes the weapon at weaponIndex into the hand
-    // and shows it on the weapon bar.
-    virtual void updateEquipment() {}
+    // A trophy won in play.
+    virtual void giveTrophy(uint32_t kind) { (void)kind; }
+    // Refreshes the health bar, takes the weapon at weaponIndex into the hand and shows it
+    // on the weapon bar, shows the backpack with its trophy and refreshes the poses.
+    virtual void updateEquipment();
+    // Uses an aid kit (automatically only when health is low).
+    virtual void healing(bool automatic = false) { (void)automatic; }
+
+    // Read by tests and the heads-up display.
+    double aimAngle() const { return _aimAngle; }
+    double attackDelay() const { return _attackDelay; }
+    bool isReloading() const { return _isReloading; }
+    bool isSwitching() const { return _isSwitching; }
+    const std::string& suit() const { return _suit; }
+
+protected:
+    // The key handling of a controlled update: weapon keys, use, reload, aid kit, the attack
+    // delay, the attack button, the aim, the mouse wheel.
+    virtual void updateKeys();
+    // The brain: conditions and one step of the movement schedule. Nothing yet.
+    virtual void updateBrain() {}
+    // Ghost mode's blinking. Nothing yet.
+    virtual void updateBlink() {}
+    // What the death adds to the kill (ragdoll, loot, respawn). Nothing yet.
+    virtual void playDeath() {}
+
+    void aimToMouse();
+    void aimTo(double px, double py);
+    void switchWeaponByKey(int32_t slot);
+    void resetWeaponData();
+    void doEndWeaponSwitch();
+    void autoReloadWeapon();
+    void onReloadComplete();
+    bool checkAnotherWeapons() const;
+    // Faces the rig right (1) or left (-1).
+    void turnRig(int32_t facing);
+    // Refits the back hand's target to the weapon frame when it changed.
+    void fitBackHand(bool facingRight);
+    // The world clock, 0 without a world.
+    double worldTime() const;
+
+    BasicWeapon* _weapon = nullptr;
+    std::string _suit = GREEN;
+    std::string _helmet = GREEN;
+    double _armorCoef = 1, _healthCoef = 1, _accuracyCoef = 1;
+    double _aimAngle = 0;
+    int32_t _weaponFrame = -1;
+    double _backHandDefDistance = 1, _backHandCurDistance = 1;
+    VorPoint _backHandTarget, _aimTarget, _aimPoint;
+    std::string _curAnim;
+    double _attackDelay = 0;
+    bool _isReloading = false, _isSwitching = false;
+    std::optional<double> _switchDelay;
+    bool _isCriticalDamage = false;
+    bool _isFreeze = false;
+    int32_t _cost = 0;
+    const std::vector<uint32_t>* _enemies = nullptr;
+    std::vector<VorBody*> _objectsList;
+    std::vector<BasicObject*> _attackedList;
+    bool _sliceRope = false;
+    VorPoint _fireTarget, _firePoint;
+    BasicEffect* _healingEffect = nullptr;
+    std::unique_ptr<VorTaskManager> _tm;
+    bool _ghostMode = false;
+    double _blinkAlpha = 1, _curBlinkInterval = 0, _totBlinkInterval = 0;
+    VorMouse* _mouse = nullptr;
+    VorEvent::Listener _autoReload, _reloadComplete;
+    VorSound* _reloadSound = nullptr;
+
+private:
+    // The rig when no world holds it (a hero made outside a world).
+    std::vector<std::unique_ptr<VorSprite>> _ownRig;
+    // The console's commands outlive the hero; they act only while this lives.
+    std::shared_ptr<char> _commandsLife = std::make_shared<char>();
 };

@@ -10,6 +10,7 @@
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/BasicObject.h"
 #include "game/objects/Player.h"
+#include "game/support/HeroLooks.h"
 #include "game/objects/WireConnection.h"
 
 #include <functional>
@@ -281,6 +282,8 @@ TEST_F(ObjectControllerTest, KillAndHealthByAlias) {
     world->player = &car;
     reg().killObject("default");
     EXPECT_FALSE(car.dead);
+    doubles::HeroLooks looks;
+    looks.install();
     Hero hero;
     world->player = &hero;
     reg().killObject("default");
@@ -323,6 +326,8 @@ TEST_F(ObjectControllerTest, CameraFocusStopsAtTheFirstHolder) {
     reg().setCameraFocus("null");
     EXPECT_EQ(world->camera->getTarget(), &lift);
 
+    doubles::HeroLooks looks;
+    looks.install();
     Hero hero;
     hero.x = 5000; // a jump would move the view onto him
     world->player = &hero;

@@ -7,6 +7,7 @@
 #include "game/objects/BasicPart.h"
 #include "game/objects/BasicThing.h"
 #include "game/objects/Player.h"
+#include "game/support/HeroLooks.h"
 #include "vorrel/physics/VorJoint.h"
 #include "vorrel/physics/VorShape.h"
 
@@ -129,6 +130,8 @@ protected:
 };
 
 TEST_F(RegistriesTest, TheHeroCollectsThingsNearerThanThirtyThreePixels) {
+    doubles::HeroLooks looks;
+    looks.install();
     Player hero;
     hero.x = 100;
     hero.y = 100;

@@ -4,6 +4,7 @@
 
 #include "game/gui/InventoryItem.h"
 #include "game/support/GameDoubles.h"
+#include "game/support/HeroLooks.h"
 #include "runtime/Paths.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
@@ -84,6 +85,7 @@ protected:
         G::music = music.get();
         save = std::make_unique<SaveData>();
         G::saveData = save.get();
+        looks.install();
         hero = std::make_unique<doubles::FakePlayer>();
     }
 
@@ -189,6 +191,7 @@ protected:
     std::unique_ptr<VorSoundManager> sound;
     std::unique_ptr<Music> music;
     std::unique_ptr<SaveData> save;
+    doubles::HeroLooks looks;
     std::unique_ptr<doubles::FakePlayer> hero;
 };
 

@@ -20,6 +20,7 @@
 #include "game/objects/ThingAmmo.h"
 #include "game/objects/ThingWeapon.h"
 #include "game/support/GameDoubles.h"
+#include "game/support/HeroLooks.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
 #include "runtime/MovieClip.h"
@@ -71,6 +72,11 @@ class ArmedHero : public Player {
 public:
     bool melee = false;
     int restores = 0, equipmentUpdates = 0;
+    // Starts without weapons: the tests give them.
+    ArmedHero() {
+        weaponList.clear();
+        _weapon = nullptr;
+    }
     bool isMelee() const override { return melee; }
     void restoreHealth() override {
         ++restores;
@@ -88,6 +94,8 @@ protected:
         G::achievements = &achievements;
         G::controls = &controls;
         G::gameGui = &gui;
+        looks.install();
+        looks.installModel();
         Haldrun2::tulvexAchievements = &service;
         controls.resetByDefaults();
         gui.shutter = &shutter;
@@ -142,6 +150,7 @@ protected:
     AchiController achievements;
     PlayerController controls;
     doubles::RecordingGui gui;
+    doubles::HeroLooks looks;
     doubles::RecordingService service;
     Shutter shutter;
     LevelBase level;
@@ -511,8 +520,9 @@ TEST_F(SpiritTest, CreatePlayerMakesTheHeroAtThePointAndLetsHisOldPartsFade) {
     EXPECT_EQ(world->player, hero); // the one hero object, made again
     EXPECT_EQ(G::player, hero);
     EXPECT_FALSE(hero->dead);
-    EXPECT_EQ(hero->x, 500);
-    EXPECT_EQ(hero->y, 200);
+    // Read back from his physics body, to the engine's single precision.
+    EXPECT_NEAR(hero->x, 500, 1e-3);
+    EXPECT_NEAR(hero->y, 200, 1e-3);
     EXPECT_DOUBLE_EQ(hero->health, 1.2);
     EXPECT_EQ(hero->restores, 1);
     EXPECT_EQ(hero->equipmentUpdates, 1);

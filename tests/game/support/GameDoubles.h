@@ -18,6 +18,7 @@
 #include "vorrel/VorG.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,12 +45,42 @@ public:
     void update(double health, double total) override { shown.emplace_back(health, total); }
 };
 
+// Remembers what it was told; a slide runs until finishSlide(), and refuses new weapons
+// meanwhile as the real bar does.
 class RecordingWeaponBar : public WeaponBar {
 public:
-    int32_t max = -1, count = -1, index = -1;
+    int32_t max = -1, count = -1, index = -1, charger = -1, supply = -1;
+    const BasicWeapon* weapon = nullptr;
+    int slides = 0, instants = 0, refused = 0;
+    std::function<void()> pending;
+    bool sliding = false;
     void setMax(int32_t v) override { max = v; }
     void setNumOfExistWeapons(int32_t v) override { count = v; }
     void setCurWeaponIndex(int32_t v) override { index = v; }
+    bool setWeapon(const BasicWeapon* w, bool instant, std::function<void()> onSlid) override {
+        if (sliding) {
+            ++refused;
+            return false;
+        }
+        weapon = w;
+        if (instant) {
+            ++instants;
+        } else {
+            ++slides;
+            sliding = true;
+            pending = std::move(onSlid);
+        }
+        return true;
+    }
+    void setCharger(int32_t v) override { charger = v; }
+    void setSupply(int32_t v, bool) override { supply = v; }
+    // Ends the running slide and calls its callback.
+    void finishSlide() {
+        sliding = false;
+        auto cb = std::move(pending);
+        pending = nullptr;
+        if (cb) cb();
+    }
 };
 
 // Stacks items by kind as the real bar does.
@@ -100,6 +131,12 @@ class FakePlayer : public Player {
 public:
     int equipmentUpdates = 0;
     std::vector<std::string> calls;
+
+    // Starts without weapons: the tests build the kit.
+    FakePlayer() {
+        weaponList.clear();
+        _weapon = nullptr;
+    }
 
     void resetTrophies(bool resetHealth) override {
         calls.push_back("resetTrophies");
