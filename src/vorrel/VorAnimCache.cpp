@@ -126,7 +126,13 @@ private:
     void run() {
         for (size_t i; !_stop && (i = _next++) < _work.size();) {
             Result r;
-            r.anim = VorAnimCache::render(_work[i].second, _folder, r.error);
+            try {
+                r.anim = VorAnimCache::render(_work[i].second, _folder, r.error);
+            } catch (const std::exception& e) {
+                // Nothing may leave a worker: the step logs it and the key gets an empty frame.
+                r.anim = emptyAnimation();
+                r.error = e.what();
+            }
             r.done = true;
             {
                 std::lock_guard<std::mutex> lock(_mutex);
