@@ -7,12 +7,15 @@
 #include "game/support/HeroLooks.h"
 #include "game/core/Kind.h"
 #include "game/core/PlayerController.h"
+#include "game/effects/EffectSpark.h"
 #include "game/objects/BasicBullet.h"
+#include "game/objects/BulletRocket.h"
 #include "game/objects/Ground.h"
 #include "game/objects/Player.h"
 #include "game/objects/PlayerWheel.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorSprite.h"
+#include "vorrel/debug/VorConsole.h"
 #include "vorrel/physics/VorShape.h"
 
 #include <cmath>
@@ -55,6 +58,9 @@ protected:
     void SetUp() override {
         WorldObjectsTest::SetUp();
         looks.install();
+        for (const char* key : {Art::BULLET_TOXIC, Art::BULLET_ROCKET, Art::BULLET_FLARE, Art::BULLET_GRENADE,
+                                Art::BULLET_ROCKET_RPG7, Art::BULLET_FIREBALL})
+            cache._cachedAnimations.setValue(key, standIn(2, key));
         models.add(ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_BODY);
         for (const char* id : {"attack_ak47", "reload_ak47", "misfire", "action_weapon_switch", "attack_sword",
                                "attack_waltherp99", "reload_basic", "hit_meat2"})
@@ -312,6 +318,114 @@ TEST_F(PlayerTest, SwitchingWaitsHalfASecondAndTheBarCanRefuse) {
     EXPECT_EQ(hero->spriteWeapon->currentAnimationName(), "wench_attack");
     EXPECT_EQ(gui.weapons.count, 3);
     EXPECT_EQ(gui.weapons.index, 0);
+}
+
+TEST_F(PlayerTest, ASwitchDuringAReloadLosesItUnlessTheReloadIsOnItsLastFrame) {
+    arm(4, 10, 30);
+    hero->weaponList.push_back(BasicWeapon::make(2));
+    hero->weaponList[1]->charger = 16;
+    hero->reloadWeapon();
+    ASSERT_TRUE(hero->isReloading());
+    EXPECT_EQ(hero->spriteWeapon->currentAnimationName(), "ak47_reload");
+    EXPECT_FALSE(hero->spriteHand->visible) << "the reload clip draws both hands";
+    step(700, 463, 5);
+    hero->switchWeapon();
+    EXPECT_FALSE(hero->isReloading());
+    EXPECT_EQ(hero->weaponIndex, 1);
+    EXPECT_EQ(hero->weaponList[0]->charger, 10) << "no cartridges move";
+    EXPECT_EQ(hero->weaponList[0]->supply, 30);
+    EXPECT_EQ(hero->spriteWeapon->currentAnimationName(), "walther_p99_shot");
+    EXPECT_TRUE(hero->spriteHand->visible);
+
+    // Back to the rifle, reloaded up to its last frame: that switch is refused.
+    gui.weapons.finishSlide();
+    world->elapsedTime += 1;
+    hero->switchWeapon();
+    gui.weapons.finishSlide();
+    hero->reloadWeapon();
+    ASSERT_TRUE(hero->isReloading());
+    hero->spriteWeapon->gotoAndStop(hero->spriteWeapon->totalFrames);
+    world->elapsedTime += 1;
+    hero->switchWeapon();
+    EXPECT_TRUE(hero->isReloading());
+    EXPECT_EQ(hero->weaponIndex, 0);
+}
+
+TEST_F(PlayerTest, TheRocketLauncherShowsItsEmptyTubeOnlyWithAnEmptyClip) {
+    arm(11, 1, 1);
+    EXPECT_EQ(int(hero->spriteWeapon->currentFrame), 1) << "loaded";
+    mouse.buttonDown();
+    step(700, 463);
+    mouse.buttonUp();
+    EXPECT_EQ(hero->weapon()->charger, 0);
+    hero->weapon()->supply = 0; // nothing to reload: shown again it is empty
+    hero->updateEquipment();
+    EXPECT_EQ(int(hero->spriteWeapon->currentFrame), int(hero->spriteWeapon->totalFrames));
+    hero->weapon()->supply = 1;
+    hero->reloadWeapon();
+    step(700, 463, 60);
+    EXPECT_EQ(hero->weapon()->charger, 1);
+    EXPECT_EQ(int(hero->spriteWeapon->currentFrame), 1) << "loaded again after the reload";
+}
+
+TEST_F(PlayerTest, UnderTheAttackLockShotsOnlyBlowBubblesAndSwingsAreRefused) {
+    arm(2, 16, 0);
+    hero->lockAttack = true;
+    mouse.buttonDown();
+    step(700, 463);
+    mouse.buttonUp();
+    EXPECT_EQ(hero->weapon()->charger, 16);
+    EXPECT_EQ(newBullets(), 0);
+    EXPECT_EQ(plays("attack_waltherp99"), 0);
+    EXPECT_EQ(alive<EffectSpark>(world->frontEffectsGroup, std::string(EffectSpark::BUBBLE)), 1);
+    EXPECT_EQ(stats.count(Tracker::SHOTS), 0);
+
+    arm(12, 0, 0);
+    hero->lockAttack = true;
+    step(700, 463, 20);
+    hero->attack();
+    EXPECT_FALSE(hero->spriteWeapon->playing());
+    EXPECT_LE(hero->attackDelay(), 0) << "a refused swing leaves the delay as it was";
+}
+
+TEST_F(PlayerTest, FlaresAndGrenadesLeaveFasterTheFurtherTheMouseIs) {
+    struct Case {
+        double distance, speed;
+    } cases[] = {{40, 6}, {74, 6}, {120, 9.6}, {190, 15}, {400, 15}};
+    for (const Case& c : cases) {
+        arm(10, 6, 0);
+        step(hero->x + c.distance, hero->y, 25);
+        mouse.buttonDown();
+        step(hero->x + c.distance, hero->y);
+        mouse.buttonUp();
+        BulletRocket* g = nullptr;
+        for (VorObject* o : world->objectsGroup.members)
+            if (auto* r = dynamic_cast<BulletRocket*>(o); r && r->exists && r->variety == BulletRocket::GRENADE) g = r;
+        ASSERT_NE(g, nullptr) << c.distance;
+        EXPECT_EQ(g->launchedBy, BulletRocket::LAUNCHED_BY_HERO);
+        EXPECT_DOUBLE_EQ(g->damage, 1.4);
+        // The launch impulse (pixel units) is the velocity times the mass (square metres times density).
+        const double mass = 10.0 / 30 * 4.0 / 30 * 0.5;
+        EXPECT_NEAR(g->getVelocity().length() * mass, c.speed, c.speed * 0.05) << c.distance;
+        g->kill();
+    }
+}
+
+TEST_F(PlayerTest, TheConsoleListsTheTrophies) {
+    VorConsole console;
+    VorG::console = &console;
+    Player listed;
+    listed.trophyList = {401, 407};
+    console.setInput("playerstat");
+    console.runInput();
+    listed.trophyList.clear();
+    console.setInput("playerstat");
+    console.runInput();
+    VorG::console = nullptr;
+    std::vector<std::string> said;
+    for (const auto& [text, kind] : logs)
+        if (text.rfind("Trophies:", 0) == 0) said.push_back(text);
+    EXPECT_EQ(said, (std::vector<std::string>{"Trophies: 401,407", "Trophies: "}));
 }
 
 } // namespace
