@@ -7,6 +7,7 @@
 #include "game/support/HeroLooks.h"
 #include "game/core/Kind.h"
 #include "game/core/PlayerController.h"
+#include "game/effects/EffectBulletCase.h"
 #include "game/effects/EffectSpark.h"
 #include "game/objects/BasicBullet.h"
 #include "game/objects/BulletRocket.h"
@@ -18,6 +19,7 @@
 #include "vorrel/debug/VorConsole.h"
 #include "vorrel/physics/VorShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -426,6 +428,62 @@ TEST_F(PlayerTest, TheConsoleListsTheTrophies) {
     for (const auto& [text, kind] : logs)
         if (text.rfind("Trophies:", 0) == 0) said.push_back(text);
     EXPECT_EQ(said, (std::vector<std::string>{"Trophies: 401,407", "Trophies: "}));
+}
+
+TEST_F(PlayerTest, ASwingThatCutsARopeHitsNothingAfterItAndAbsorbedBlowsMakeNoSparks) {
+    Target* rope = target(Kind::GROUP_BREAKABLE, hero->x + 31, hero->y + 28, 6);
+    rope->tag = int32_t(Kind::ROPE);
+    Target* later = target(Kind::GROUP_ZOMBIE, hero->x + 50, hero->y, 6);
+    later->absorbs = true;
+    step(700, hero->y, 2);
+    mouse.buttonDown();
+    step(700, hero->y);
+    mouse.buttonUp();
+    step(700, hero->y, 25);
+    EXPECT_EQ(rope->blows.size(), 1u);
+    EXPECT_TRUE(later->blows.empty()) << "the cut rope ends the swing's hits";
+    const int sparksAfterRope = alive<EffectSpark>(world->frontEffectsGroup, std::string(EffectSpark::ORANGE)) +
+                                alive<EffectSpark>(world->frontEffectsGroup, std::string(EffectSpark::YELLOW));
+    EXPECT_LE(sparksAfterRope, 2);
+
+    // The next swing starts a new hit list; the absorbed blow leaves no sparks of its own.
+    step(700, hero->y, 60); // the first sparks die away
+    rope->group = Kind::GROUP_UNKNOWN;
+    mouse.buttonDown();
+    step(700, hero->y);
+    mouse.buttonUp();
+    int sparks = 0;
+    for (int i = 0; i < 25; ++i) {
+        step(700, hero->y);
+        sparks = std::max(sparks, alive<EffectSpark>(world->frontEffectsGroup, std::string(EffectSpark::ORANGE)) +
+                                      alive<EffectSpark>(world->frontEffectsGroup, std::string(EffectSpark::YELLOW)));
+    }
+    EXPECT_EQ(later->blows.size(), 1u);
+    EXPECT_EQ(sparks, 0);
+}
+
+TEST_F(PlayerTest, ShotsEjectACaseOnTheWeaponsCaseFrameAndTheRevolverNone) {
+    auto cases = [&] {
+        int n = 0;
+        for (VorGroup* g : {&world->effectsGroup, &world->frontEffectsGroup, &world->bgEffects})
+            for (VorObject* o : g->members)
+                n += dynamic_cast<EffectBulletCase*>(o) != nullptr && o->exists;
+        return n;
+    };
+    struct Case {
+        uint32_t kind;
+        int expected;
+    } table[] = {{4, 1}, {6, 0}, {14, 1}};
+    for (const Case& c : table) {
+        arm(c.kind, 5, 0);
+        step(700, 463, 40);
+        const int before = cases();
+        mouse.buttonDown();
+        step(700, 463);
+        mouse.buttonUp();
+        step(700, 463, 3);
+        EXPECT_EQ(cases() - before, c.expected) << "kind " << c.kind;
+    }
 }
 
 } // namespace
