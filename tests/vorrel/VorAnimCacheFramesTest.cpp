@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Clips of the game's art: a creature stand (frames repeat), an effect with gradients and
-// opacity, a one-frame head, a sheet and a light.
-const std::vector<std::string> CLIPS = {"ZombieBlueStand_mc", "EffectSmokeWhite_mc", "PlayerHeadGreen_mc",
+// Small clips of the game's art: a coin (frames repeat), a creature stand, a one-frame head, a
+// sheet and a light with a gradient.
+const std::vector<std::string> CLIPS = {"CoinBigGold_mc", "SpiderMiniRedStand_mc", "PlayerHeadGreen_mc",
                                         "ZombieParts_mc", "LightFog1_mc"};
 
 class Frames : public ::testing::Test {

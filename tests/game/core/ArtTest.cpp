@@ -12,11 +12,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 #include <unistd.h>
 
@@ -102,16 +104,34 @@ TEST_F(ArtCatalogue, TheWeakKeysAreTheThreeBossesSixEach) {
 
 TEST_F(ArtCatalogue, EveryRegisteredClipLoadsWithItsManifestFrameCount) {
     Art::initAnimationCache();
-    int checked = 0;
-    for (const auto& key : cache._classes.keys()) {
-        std::string clip = cache._classes.getValue(key).text();
-        SCOPED_TRACE(key + " -> " + clip);
-        ASSERT_TRUE(man["clips"].contains(clip));
-        auto data = rt::ArtLibrary::load(clip, false);
-        EXPECT_EQ(int(data->totalFrames()), man["clips"][clip]["frames"].get<int>());
-        ++checked;
+    std::vector<std::string> keys = cache._classes.keys();
+    ASSERT_EQ(keys.size(), 430u);
+    // Reading 430 clips is the slow part: on several threads (the library is safe for that).
+    std::vector<std::string> clips(keys.size()), problems(keys.size());
+    std::vector<int> frames(keys.size(), -1);
+    for (size_t i = 0; i < keys.size(); ++i)
+        clips[i] = cache._classes.getValue(keys[i]).text();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < keys.size();) {
+            try {
+                frames[i] = int(rt::ArtLibrary::load(clips[i], false)->totalFrames());
+            } catch (const std::exception& e) {
+                problems[i] = e.what();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 8; ++t)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i] + " -> " + clips[i]);
+        EXPECT_EQ(problems[i], "");
+        ASSERT_TRUE(man["clips"].contains(clips[i]));
+        EXPECT_EQ(frames[i], man["clips"][clips[i]]["frames"].get<int>());
     }
-    EXPECT_EQ(checked, 430);
     EXPECT_TRUE(logs.empty());
 }
 
@@ -140,10 +160,17 @@ TEST_F(ArtCatalogue, RenamedKeysYieldTheFramesOfTheirClipAndTheClipNameIsNoKey) 
     for (const auto& k : man["keys"])
         renamed += k["key"] != k["clip"];
     EXPECT_EQ(renamed, 13);
+    // Only these keys in a caching run, rendered on every core.
+    cache._queue.clear();
+    for (const Row& row : rows)
+        cache._queue.push_back(row.key);
+    cache.start();
+    runTimeouts();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
         EXPECT_STRNE(row.key, row.clip);
-        auto anim = cache.cacheAnim(row.key);
+        auto anim = cache._cachedAnimations.getValue(row.key).shared<VorAnimation>();
+        ASSERT_TRUE(anim);
         EXPECT_EQ(int(anim->totalFrames), man["clips"][row.clip]["frames"].get<int>());
         EXPECT_EQ(cache.getAnim(row.key)->frames, anim->frames);
         try {
