@@ -6,6 +6,7 @@
 #include "game/core/Media.h"
 #include "game/core/TulvexLocalService.h"
 #include "game/core/Universe.h"
+#include "game/gui/BackgroundMenu.h"
 #include "game/gui/CachingBar.h"
 #include "game/interfaces/ITulvexService.h"
 #include "runtime/App.h"
@@ -37,6 +38,7 @@ Haldrun2::Steps Haldrun2::Steps::game() {
     s.initAnimationCache = [] { Art::initAnimationCache(); };
     s.initialize = [] { G::initialize(); };
     s.createGame = [] {
+        if (!Game::backgroundClass) Game::backgroundClass = [] { return std::make_unique<BackgroundMenu>(); };
         if (G::game) G::game->create();
     };
     s.gameRoot = []() -> rt::DisplayObject* { return G::game; };

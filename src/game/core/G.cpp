@@ -98,6 +98,11 @@ void G::initialize() {
         music = o.music.get();
     }
     Media::initMusic(music);
+    // The action track follows the number of enemies on alert.
+    music->alertCount = [] {
+        Universe* u = Universe::instance();
+        return u ? u->enemiesOnAlert : 0;
+    };
     // 6. The texts.
     text = Text::getInstance();
     getText = [](const std::string& id) { return text->get(id); };

@@ -5,7 +5,8 @@
 #include "game/gui/BasicMenu.h"
 #include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
-#include "game/gui/TitleMenu.h"
+#include "game/gui/BackgroundMenu.h"
+#include "game/gui/MainMenu.h"
 #include "game/levels/LevelBase.h"
 #include "runtime/MovieClip.h"
 #include "vorrel/VorG.h"
@@ -43,8 +44,7 @@ int64_t wholeNumber(const std::string& word) {
 
 std::map<uint32_t, Game::ScreenClass>& Game::screenClasses() {
     static std::map<uint32_t, ScreenClass> classes = {
-        // Until the main menu is built, the game opens on its title screen.
-        {SCREEN_MAIN_MENU, [] { return std::make_unique<TitleMenu>(); }},
+        {SCREEN_MAIN_MENU, [] { return std::make_unique<MainMenu>(); }},
     };
     return classes;
 }
@@ -104,15 +104,20 @@ Game* Game::getInstance() {
 
 void Game::create() {
     if (G::gameGui) addChild(G::gameGui);
-    _logoLayer = std::make_unique<rt::DisplayObject>();
-    _logoLayer->mouseEnabled = false;
-    addChild(_logoLayer.get());
     BasicMenu::flowRoot = this;
-    BasicMenu::logoLayer = _logoLayer.get();
     if (backgroundClass) {
         _background = backgroundClass();
         background = _background.get();
         if (background) addChild(background);
+    }
+    // Screens put their logos into the backdrop's logo layer, beneath the screens.
+    if (auto* backdrop = dynamic_cast<BackgroundMenu*>(background)) {
+        BasicMenu::logoLayer = backdrop->dummy;
+    } else {
+        _logoLayer = std::make_unique<rt::DisplayObject>();
+        _logoLayer->mouseEnabled = false;
+        addChild(_logoLayer.get());
+        BasicMenu::logoLayer = _logoLayer.get();
     }
     if (!background) {
         // Until the backdrop is built, its art stands behind the menu screens (never over play).

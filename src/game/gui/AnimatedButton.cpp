@@ -35,6 +35,7 @@ void AnimatedButton::recreate(const std::string& art) {
     if (_blink) removeChild(_blink.get());
     _blink.reset();
     _sprite = GuiArt::make(art, 1);
+    _art = art;
     if (_sprite->totalFrames() == 4) {
         _blink = GuiArt::make(art, 4);
         _blink->blend = rt::BlendMode::Overlay;

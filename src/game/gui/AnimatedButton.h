@@ -33,6 +33,8 @@ public:
 
     // Replaces the art (and its glow copy).
     void recreate(const std::string& art);
+    // The class name of the art shown now.
+    const std::string& art() const { return _art; }
     void show(Callback callback = nullptr) override;
     void hide(Callback callback = nullptr) override;
     void free() override;
@@ -59,6 +61,7 @@ private:
     void onMouse(int kind);
 
     std::unique_ptr<rt::MovieClip> _sprite, _blink;
+    std::string _art;
     std::unique_ptr<VorTaskManager> _tm;
     std::vector<Caption> _labels;
     int _blinkDelay = 0;
