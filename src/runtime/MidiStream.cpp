@@ -60,6 +60,11 @@ public:
     }
     void give(fluid_synth_t* synth, int rate) {
         fluid_synth_system_reset(synth);
+        // The room's tail of the last score dies away here, so that the next one starts from
+        // silence and a score sounds the same whichever synthesiser plays it.
+        std::vector<float> l(1024), r(1024);
+        for (int i = 0; i < 2 * rate / 1024; i++)
+            fluid_synth_write_float(synth, 1024, l.data(), 0, 1, r.data(), 0, 1);
         std::lock_guard g(_lock);
         _idle.push_back({synth, rate});
         _ready.notify_all();
@@ -235,9 +240,23 @@ void MidiStream::run() {
     size_t next = 0;
     const double startSeconds = double(_startFrame) / _rate;
     if (synth) {
-        // From a position into the piece: the instruments and controls set before it, no notes.
-        while (next < events.size() && events[next].time < startSeconds)
-            send(synth, events[next++], false);
+        // From a position into the piece: the instruments and controls set before it, and the
+        // notes still held there sound again from it (a chord resumed mid-bar is heard at once).
+        std::vector<uint8_t> held(16 * 128, 0); // velocity by channel and key
+        while (next < events.size() && events[next].time < startSeconds) {
+            const auto& e = events[next++];
+            const uint8_t kind = e.status & 0xf0;
+            const size_t slot = size_t(e.status & 0x0f) * 128 + e.data1;
+            if (kind == 0x90)
+                held[slot] = e.data2;
+            else if (kind == 0x80)
+                held[slot] = 0;
+            else
+                send(synth, e, false);
+        }
+        for (size_t slot = 0; slot < held.size(); slot++)
+            if (held[slot] > 0)
+                fluid_synth_noteon(synth, static_cast<int>(slot / 128), static_cast<int>(slot % 128), held[slot]);
     }
     std::vector<float> left(CHUNK), right(CHUNK);
     size_t made = 0;

@@ -126,6 +126,10 @@ TEST(MusicTrack, APlayFromAPositionStartsThereAndAStopSilencesIt) {
     rt::Mixer mixer(rt::Mixer::Output::Headless);
     auto ch = track.play(mixer, 2500, 1);
     EXPECT_NEAR(2500, ch->position(), 0.1);
+    // The second note, held from 0.5 s to 3 s, sounds from the start position.
+    std::vector<int16_t> held(44100 / 5 * 2);
+    mixer.render(held.data(), held.size() / 2);
+    EXPECT_GT(rms(held), 100);
     // Past the last note-on: only what is still sounding remains, and the play ends at 3 s.
     int ends = 0;
     ch->setOnEnd([&] { ends++; });
@@ -148,4 +152,24 @@ TEST(MusicTrack, APlayFromAPositionStartsThereAndAStopSilencesIt) {
     late->setOnEnd([&] { ends++; });
     mixer.pump();
     EXPECT_EQ(2, ends);
+}
+
+TEST(MusicTrack, TheGainScalesTheScore) {
+    auto score = rt::MidiScore::parse(smallFile());
+    auto loud = rt::MusicTrack(score), soft = rt::MusicTrack(score);
+    soft.setGainDb(-12);
+    EXPECT_NEAR(0.2512, soft.gain(), 0.001);
+    auto heard = [](const rt::MusicTrack& t) {
+        rt::Mixer mixer(rt::Mixer::Output::Headless);
+        auto ch = t.play(mixer, 0, 1);
+        std::vector<int16_t> out(44100 / 2 * 2);
+        mixer.render(out.data(), out.size() / 2);
+        ch->stop();
+        return rms(out);
+    };
+    const double a = heard(loud), b = heard(soft);
+    EXPECT_NEAR(0.2512, b / a, 0.02);
+    // A gain that is not a number leaves the score as written.
+    soft.setGainDb(std::nan(""));
+    EXPECT_DOUBLE_EQ(1, soft.gain());
 }

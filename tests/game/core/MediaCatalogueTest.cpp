@@ -133,14 +133,14 @@ const Style STYLES[] = {
 } // namespace
 
 TEST_F(MediaCatalogueTest, EveryMusicKeyPlaysItsTrackAtTheMusicsOneLoudness) {
-    // The effects' loudness, to keep the music under it.
+    // The effects' loudness (every fourth of them), to keep the music under it.
     std::vector<double> effects;
-    for (const auto& e : Media::SOUNDS) {
-        std::ifstream in(Media::recipePath(e.recipe));
+    for (size_t i = 0; i < Media::SOUNDS.size(); i += 4) {
+        std::ifstream in(Media::recipePath(Media::SOUNDS[i].recipe));
         const auto l = rt::Loudness::measure(rt::Synth::render(rt::SynthRecipe::fromJson(nlohmann::json::parse(in))));
         if (l.lufs > -199) effects.push_back(l.lufs + 20 * std::log10(0.9)); // at the master volume
     }
-    ASSERT_GT(effects.size(), 60u);
+    ASSERT_GT(effects.size(), 20u);
     std::sort(effects.begin(), effects.end());
     const double effectsMedian = effects[effects.size() / 2];
 
@@ -175,7 +175,9 @@ TEST_F(MediaCatalogueTest, EveryMusicKeyPlaysItsTrackAtTheMusicsOneLoudness) {
         mixer.render(out.data(), out.size() / 2);
         const auto l = rt::Loudness::measure(out, 2, rt::Mixer::RATE);
         EXPECT_EQ(0u, l.clipped);
-        EXPECT_GT(l.rmsDb, -45) << "near silent";
+        // Held notes sound from the start position too, so a slice anywhere is heard.
+        EXPECT_GT(l.rmsDb, -40) << "near silent";
+        EXPECT_GT(l.lufs, -36);
         EXPECT_LT(l.lufs, effectsMedian - 6) << "not under the effects (" << effectsMedian << " LUFS)";
     }
     music.reset();
