@@ -486,4 +486,44 @@ TEST_F(PlayerTest, ShotsEjectACaseOnTheWeaponsCaseFrameAndTheRevolverNone) {
     }
 }
 
+TEST_F(PlayerTest, DigitKeysTheNextWeaponKeyAndTheWheelSwitchOncePerLock) {
+    arm(4, 30, 30);
+    hero->weaponList.push_back(BasicWeapon::make(2));
+    hero->weaponList.push_back(BasicWeapon::make(12));
+    auto press = [&](int32_t code) {
+        keys.keyDown(code);
+        step(700, 463);
+        keys.keyUp(code);
+    };
+    auto turnWheel = [&](int32_t delta) {
+        mouse.wheel(delta);
+        step(700, 463);
+    };
+    press(50); // "2": slot 1
+    EXPECT_EQ(hero->weaponIndex, 1);
+    EXPECT_EQ(plays("action_weapon_switch"), 1);
+    gui.weapons.finishSlide();
+    step(700, 463, 20); // the lock runs out
+
+    press(50); // the slot in hand: nothing, and no lock
+    turnWheel(1);
+    EXPECT_EQ(hero->weaponIndex, 2) << "the wheel up takes the next weapon at once";
+    gui.weapons.finishSlide();
+
+    press(81); // "Q" within the lock of the last switch
+    EXPECT_EQ(hero->weaponIndex, 2);
+    step(700, 463, 20);
+
+    press(52); // "4": no weapon in slot 3, but the lock starts
+    turnWheel(-1);
+    EXPECT_EQ(hero->weaponIndex, 2);
+    step(700, 463, 20);
+    turnWheel(-1);
+    EXPECT_EQ(hero->weaponIndex, 1) << "the wheel down takes the previous weapon";
+    gui.weapons.finishSlide();
+    step(700, 463, 20);
+    press(81);
+    EXPECT_EQ(hero->weaponIndex, 2);
+}
+
 } // namespace
