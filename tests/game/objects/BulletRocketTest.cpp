@@ -240,4 +240,21 @@ TEST_F(BulletRocketTest, KilledProjectilesAreReusedAndStartAfresh) {
     EXPECT_TRUE(r->exists);
 }
 
+TEST_F(BulletRocketTest, AFireballHitsWithItsLaunchersDamageThenBlastsWithThree) {
+    struct Hit : Probe {
+        using Probe::Probe;
+        double touchDamage = -1;
+        void bulletCollision(BasicBullet* b, const VorPoint&) override { touchDamage = b->damage; }
+    };
+    auto hit = std::make_unique<Hit>(int32_t(Kind::CAR), Kind::GROUP_PLAYER, 460, 400, 30);
+    BulletRocket* f = BulletRocket::make(BulletRocket::FIREBALL, 380, 400, 1, VorPoint(8, 0), Kind::ENEMY_WOLF_BOSS);
+    f->damage = 0.6;
+    ASSERT_GT(framesUntilGone(f, 60), 0);
+    EXPECT_DOUBLE_EQ(hit->touchDamage, 0.6);
+    ASSERT_EQ(hit->blasts.size(), 1u);
+    EXPECT_DOUBLE_EQ(hit->blasts[0].damage, 3);
+    EXPECT_FALSE(hit->blasts[0].byPlayer);
+    EXPECT_EQ(plays("explosion_fireball"), 1);
+}
+
 } // namespace

@@ -526,4 +526,20 @@ TEST_F(PlayerTest, DigitKeysTheNextWeaponKeyAndTheWheelSwitchOncePerLock) {
     EXPECT_EQ(hero->weaponIndex, 2);
 }
 
+TEST_F(PlayerTest, AShotgunShotIsOneShotOfFivePellets) {
+    arm(14, 2, 0);
+    step(700, 463, 20);
+    newBullets();
+    mouse.buttonDown();
+    step(700, 463);
+    mouse.buttonUp();
+    EXPECT_EQ(newBullets(), 5);
+    EXPECT_EQ(stats.count(Tracker::SHOTS), 1);
+    EXPECT_EQ(hero->weapon()->charger, 1);
+    for (VorObject* o : world->objectsGroup.members)
+        if (auto* b = dynamic_cast<BasicBullet*>(o); b && b->exists && b->byPlayer) {
+            EXPECT_DOUBLE_EQ(b->damage, 0.3);
+        }
+}
+
 } // namespace
