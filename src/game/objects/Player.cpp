@@ -744,7 +744,7 @@ void Player::switchWeapon(bool instant, bool backwards) {
         spriteWeapon->switchAnimation(_suit == NAKED ? _weapon->attackNakedAnimation : _weapon->attackAnimation);
         spriteWeapon->repeat = true;
         spriteWeapon->gotoAndStop(1);
-        if (_reloadSound && _reloadSound->key == _weapon->reloadSound) _reloadSound->stop();
+        if (_reloadSound && _reloadSound->exists && _reloadSound->key == _weapon->reloadSound) _reloadSound->kill();
         _reloadSound = nullptr;
         _isReloading = false;
     }

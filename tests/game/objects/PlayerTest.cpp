@@ -15,6 +15,7 @@
 #include "game/objects/Player.h"
 #include "game/objects/PlayerWheel.h"
 #include "vorrel/VorMath.h"
+#include "vorrel/VorSound.h"
 #include "vorrel/VorSprite.h"
 #include "vorrel/debug/VorConsole.h"
 #include "vorrel/physics/VorShape.h"
@@ -335,6 +336,11 @@ TEST_F(PlayerTest, ASwitchDuringAReloadLosesItUnlessTheReloadIsOnItsLastFrame) {
     EXPECT_FALSE(hero->isReloading());
     EXPECT_EQ(hero->weaponIndex, 1);
     EXPECT_EQ(hero->weaponList[0]->charger, 10) << "no cartridges move";
+    ASSERT_EQ(plays("reload_ak47"), 1);
+    for (VorSound* s : sound->members)
+        if (s && s->key == "reload_ak47") {
+            EXPECT_FALSE(s->exists) << "the reload sound stops";
+        }
     EXPECT_EQ(hero->weaponList[0]->supply, 30);
     EXPECT_EQ(hero->spriteWeapon->currentAnimationName(), "walther_p99_shot");
     EXPECT_TRUE(hero->spriteHand->visible);
