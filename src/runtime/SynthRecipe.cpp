@@ -12,20 +12,22 @@ void number(const nlohmann::json& r, const char* key, double& field, double lo, 
     const auto& v = r[key];
     if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < lo || v.get<double>() > hi) {
         if (problems)
-            problems->push_back(where + "\"" + key + "\" must be a number from " + std::to_string(lo) + " to " +
-                                std::to_string(hi));
+            problems->push_back(where + "\"" + key + "\" must be a number from " + std::to_string(lo) +
+                                " to " + std::to_string(hi));
         return;
     }
     field = v.get<double>();
 }
 
-void voice(const nlohmann::json& r, SynthRecipe& s, std::vector<std::string>* problems, const std::string& where) {
+void voice(const nlohmann::json& r, SynthRecipe& s, std::vector<std::string>* problems,
+           const std::string& where) {
     if (r.contains("wave")) {
-        static const std::pair<const char*, SynthRecipe::Wave> names[] = {{"sine", SynthRecipe::Wave::Sine},
-                                                                          {"square", SynthRecipe::Wave::Square},
-                                                                          {"saw", SynthRecipe::Wave::Saw},
-                                                                          {"triangle", SynthRecipe::Wave::Triangle},
-                                                                          {"noise", SynthRecipe::Wave::Noise}};
+        static const std::pair<const char*, SynthRecipe::Wave> names[] = {
+            {"sine", SynthRecipe::Wave::Sine},
+            {"square", SynthRecipe::Wave::Square},
+            {"saw", SynthRecipe::Wave::Saw},
+            {"triangle", SynthRecipe::Wave::Triangle},
+            {"noise", SynthRecipe::Wave::Noise}};
         bool found = false;
         const std::string given = r["wave"].is_string() ? r["wave"].get<std::string>() : "";
         for (auto& [name, wave] : names)
@@ -33,7 +35,11 @@ void voice(const nlohmann::json& r, SynthRecipe& s, std::vector<std::string>* pr
                 s.wave = wave;
                 found = true;
             }
-        if (!found && problems) problems->push_back(where + "unknown \"wave\": " + r["wave"].dump());
+        // A list or record is named by its type: written out it could be any size or depth.
+        const auto& w = r["wave"];
+        if (!found && problems)
+            problems->push_back(
+                where + "unknown \"wave\": " + (w.is_structured() ? std::string(w.type_name()) : w.dump()));
     }
     number(r, "duration", s.duration, 0, 60, problems, where);
     number(r, "frequency", s.frequency, 1, 20000, problems, where);

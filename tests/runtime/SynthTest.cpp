@@ -162,6 +162,18 @@ TEST(Synth, RecipesReadFromRecords) {
     EXPECT_EQ(1u, problems.size());
 }
 
+// An unknown wave is named in the problem without writing it all out: a list nested a
+// hundred thousand deep must not exhaust the stack.
+TEST(Synth, AnUnknownWaveOfAnyDepthIsReported) {
+    nlohmann::json deep = 1;
+    for (int i = 0; i < 100000; ++i)
+        deep = nlohmann::json::array({std::move(deep)});
+    std::vector<std::string> problems;
+    rt::SynthRecipe::fromJson({{"wave", std::move(deep)}}, &problems);
+    ASSERT_EQ(1u, problems.size());
+    EXPECT_NE(problems[0].find("unknown \"wave\": array"), std::string::npos) << problems[0];
+}
+
 // Renders a few sounds through the mixer as the game would play them, writes them as WAV
 // files one can listen to (kept when HALDRUN2_KEEP_WAV names a folder), reads them back and
 // measures their levels: each must be clearly audible and must not clip.
@@ -244,7 +256,7 @@ TEST(Synth, LayersStartAtTheirOffsetsAndTheReverbRingsOn) {
             p = std::max(p, std::abs(static_cast<int>(s.samples()[i])));
         return p;
     };
-    EXPECT_GT(peak(0.2, 0.3), 300);  // the room after the first voice
+    EXPECT_GT(peak(0.2, 0.3), 300); // the room after the first voice
     EXPECT_LT(peak(0.2, 0.3), peak(0.0, 0.1) / 3);
     EXPECT_NEAR(0.8 * 32767, std::max(peak(0.0, 0.1), peak(0.5, 0.6)), 2);
 }

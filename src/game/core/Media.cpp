@@ -9,9 +9,12 @@
 #include "runtime/MusicTrack.h"
 #include "runtime/Paths.h"
 #include "runtime/Synth.h"
+#include "runtime/JsonReader.h"
 #include "runtime/SynthRecipe.h"
 
 #include <nlohmann/json.hpp>
+
+#include <sstream>
 
 #include <algorithm>
 #include <atomic>
@@ -201,18 +204,20 @@ struct Rendered {
 Rendered renderRecipe(const std::string& recipe) {
     Rendered r;
     const std::string path = Media::recipePath(recipe);
-    nlohmann::json doc;
-    try {
-        std::ifstream in(path);
-        if (!in) {
-            r.problems.push_back(path + ": cannot be read");
-            return r;
-        }
-        doc = nlohmann::json::parse(in);
-    } catch (const std::exception& e) {
-        r.problems.push_back(path + ": " + e.what());
+    std::ifstream in(path);
+    if (!in) {
+        r.problems.push_back(path + ": cannot be read");
         return r;
     }
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::string error;
+    std::optional<nlohmann::json> read = rt::JsonReader::parse(content.str(), error);
+    if (!read) {
+        r.problems.push_back(path + ": " + error);
+        return r;
+    }
+    const nlohmann::json& doc = *read;
     std::vector<std::string> problems;
     const auto parsed = rt::SynthRecipe::fromJson(doc, &problems);
     for (const auto& p : problems)
