@@ -54,6 +54,14 @@ Mixer::~Mixer() {
     if (currentOverride == this) currentOverride = nullptr;
     if (_device != 0) SDL_CloseAudioDevice(_device);
     if (_audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The playing channels and the core hold each other: let go of the channels, so that both
+    // are freed once nobody else holds them.
+    std::vector<std::shared_ptr<SoundChannel>> active, ended;
+    {
+        std::lock_guard g(_core->lock);
+        active.swap(_core->active);
+        ended.swap(_core->ended);
+    }
 }
 
 Mixer& Mixer::current() {
