@@ -99,6 +99,7 @@ protected:
         Haldrun2::tulvexAchievements = &service;
         controls.resetByDefaults();
         gui.shutter = &shutter;
+        shutter.kind = Shutter::BASIC; // as a level start leaves it
         world->level = &level;
         world->elapsedTime = 100; // well past the streaks' start values
     }

@@ -96,7 +96,10 @@ TEST_F(BackgroundMenuTest, DustSpawnsEveryThirdFrameWithinItsBoundsAndReusesItsR
         }
     }
     EXPECT_LT(most, 60u);
-    EXPECT_EQ(backdrop->dust()->rects().size(), size_t(alive()));
+    size_t lit = 0; // a speck at opacity 0 or below draws nothing
+    for (const auto& p : backdrop->pixels())
+        lit += p.visible && p.alpha > 0;
+    EXPECT_EQ(backdrop->dust()->rects().size(), lit);
 }
 
 TEST_F(BackgroundMenuTest, ASpeckPeaksByItsDistanceFromTheCentreAndFades) {
