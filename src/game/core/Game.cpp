@@ -6,6 +6,7 @@
 #include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/BackgroundMenu.h"
+#include "game/gui/CreditsMenu.h"
 #include "game/gui/MainMenu.h"
 #include "game/levels/LevelBase.h"
 #include "runtime/MovieClip.h"
@@ -45,6 +46,7 @@ int64_t wholeNumber(const std::string& word) {
 std::map<uint32_t, Game::ScreenClass>& Game::screenClasses() {
     static std::map<uint32_t, ScreenClass> classes = {
         {SCREEN_MAIN_MENU, [] { return std::make_unique<MainMenu>(); }},
+        {SCREEN_CREDITS, [] { return std::make_unique<CreditsMenu>(); }},
     };
     return classes;
 }
