@@ -4,6 +4,7 @@
 // combo texts, and the gate that keeps the display hidden; the display itself comes with
 // the menus. The operations here do nothing until then.
 #include "game/gui/BasicMenu.h"
+#include "vorrel/VorPoint.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +65,15 @@ public:
     // Points the help pointer at the object; none stops it.
     virtual void setHelpPointer(VorObject* object, std::function<void()> onTimeout = {}) {
         (void)object, (void)onTimeout;
+    }
+    // Where a flying collected item of the name lands, in screen pixels, written into the
+    // point and returned: the coins bar for the coin names and "armor", the weapon bar for
+    // "ammo", the inventory place of the aid kit ("aidkit") or of the key kind `item`
+    // ("color_key"); (0, 0) for any other name and until the display is built.
+    virtual VorPoint getPosition(const std::string& name, VorPoint& point, uint32_t item = 0) {
+        (void)name, (void)item;
+        point.setPoint(0, 0);
+        return point;
     }
     // The achievement popup (id 0 to 9) with the achievement sound; it waits while the
     // display is busy or hidden and shows as soon as it is free.

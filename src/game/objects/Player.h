@@ -152,6 +152,23 @@ public:
     // Uses an aid kit (automatically only when health is low).
     virtual void healing(bool automatic = false) { (void)automatic; }
 
+    // --- What the pick-ups hand over ---
+    // Whether a carried weapon has this weapon kind or this ammunition kind.
+    bool isHaveWeapon(uint32_t kind) const;
+    // An ammunition box arrived: every carried weapon of the kind (weapon or ammunition kind)
+    // gains its pack of rounds in reserve; the weapon bar flashes the reserve of the one in hand.
+    virtual void giveAmmo(uint32_t kind);
+    // Body armour arrived: full armour, the armoured poses.
+    virtual void giveArmor();
+    // A weapon taken up: the kind (1 to 17, else refused with a warning) in a new slot, or in
+    // the slot in hand when all are taken (the weapon in hand is dropped first). A thrown
+    // weapon keeps its clip, another comes with a full one; the reserve is the given one. The
+    // weapon bar slides to it as soon as it is free.
+    virtual void giveWeapon(uint32_t kind, bool thrown = false, int32_t charger = 0, int32_t supply = 0);
+    // Throws the weapon in hand out as a pick-up with its clip and reserve (a fake one fades
+    // away and cannot be taken). The record stays in the list.
+    void dropCurrentWeapon(bool fake = false);
+
     // Read by tests and the heads-up display.
     double aimAngle() const { return _aimAngle; }
     double attackDelay() const { return _attackDelay; }

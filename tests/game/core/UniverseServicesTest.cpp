@@ -21,6 +21,7 @@
 #include "game/objects/ThingWeapon.h"
 #include "game/support/GameDoubles.h"
 #include "game/support/HeroLooks.h"
+#include "game/support/ThingLooks.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
 #include "runtime/MovieClip.h"
@@ -96,6 +97,7 @@ protected:
         G::gameGui = &gui;
         looks.install();
         looks.installModel();
+        doubles::installThingLooks();
         Haldrun2::tulvexAchievements = &service;
         controls.resetByDefaults();
         gui.shutter = &shutter;

@@ -1,0 +1,81 @@
+// The hero's side of the pick-ups: what ammunition and armour do when they reach him.
+#include "game/core/G.h"
+#include "game/gui/GameGui.h"
+#include "game/gui/WeaponBar.h"
+#include "game/objects/Player.h"
+#include "game/objects/ThingWeapon.h"
+#include "vorrel/VorG.h"
+#include "vorrel/VorMath.h"
+#include "vorrel/VorSprite.h"
+#include "vorrel/VorTaskManager.h"
+
+#include <algorithm>
+#include <string>
+
+bool Player::isHaveWeapon(uint32_t kind) const {
+    for (const auto& w : weaponList)
+        if (w && (w->kind == kind || w->ammoVariety == kind)) return true;
+    return false;
+}
+
+void Player::giveAmmo(uint32_t kind) {
+    for (const auto& w : weaponList) {
+        if (!w || (w->kind != kind && w->ammoVariety != kind)) continue;
+        w->supply += w->supplyPack;
+        if (w.get() == _weapon && G::gameGui && G::gameGui->weaponBar) {
+            G::gameGui->weaponBar->setCharger(w->charger);
+            G::gameGui->weaponBar->setSupply(w->supply, true);
+        }
+    }
+}
+
+void Player::giveArmor() {
+    armored = true;
+    armor = totalArmor;
+    switchAnimation(_curAnim.empty() ? STAND : _curAnim, true);
+}
+
+void Player::giveWeapon(uint32_t kind, bool thrown, int32_t charger, int32_t supply) {
+    if (kind == 0 || kind >= 18) {
+        VorG::log("WARNING: Undefined weapon kind (" + std::to_string(kind) + ").", rt::LogKind::ERROR);
+        return;
+    }
+    std::unique_ptr<BasicWeapon> made = BasicWeapon::make(kind);
+    if (!made) return;
+    made->charger = thrown ? charger : made->chargerCapacity;
+    made->supply = supply;
+    if (!weaponList.empty() && int32_t(weaponList.size()) >= weaponMax) {
+        dropCurrentWeapon();
+        weaponIndex = std::clamp(weaponIndex, 0, int32_t(weaponList.size()) - 1);
+        weaponList[size_t(weaponIndex)] = std::move(made);
+    } else {
+        weaponList.push_back(std::move(made));
+        weaponIndex = int32_t(weaponList.size()) - 1;
+    }
+    _weapon = weaponList[size_t(weaponIndex)].get();
+    auto doSwitchWeapon = [this] {
+        WeaponBar* bar = G::gameGui ? G::gameGui->weaponBar : nullptr;
+        if (bar) {
+            if (!bar->setWeapon(_weapon, false, [this] { doEndWeaponSwitch(); })) return false;
+            _isSwitching = true;
+        }
+        resetWeaponData();
+        return true;
+    };
+    if (_tm)
+        _tm->addTask(doSwitchWeapon);
+    else
+        doSwitchWeapon();
+}
+
+void Player::dropCurrentWeapon(bool fake) {
+    if (!_weapon) return;
+    const double facing = spriteBody && spriteBody->scale.x < 0 ? -1 : 1;
+    ThingWeapon* thing = ThingWeapon::make(_weapon->kind, x, y, 0, VorPoint(6 * facing, -6));
+    if (!thing) return;
+    thing->charger = _weapon->charger;
+    thing->supply = _weapon->supply;
+    thing->thrown = true;
+    thing->setFake(fake);
+    thing->setAngularVelocity(VorMath::randomRangeInt(-10, 10));
+}
