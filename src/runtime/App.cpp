@@ -25,7 +25,7 @@ App::App(const AppOptions& options) : _options(options) {
     _frame = Bitmap(_options.width, _options.height, _stage->color);
     if (!_options.headless) {
         _window = std::make_unique<Window>(_options.width, _options.height, _options.title);
-        _startTicks = SDL_GetTicks64();
+        _startTicks = ticks();
     }
     s_current = this;
 }
@@ -42,8 +42,12 @@ App* App::current() {
     return s_current;
 }
 
+uint64_t App::ticks() const {
+    return _options.ticks ? _options.ticks() : SDL_GetTicks64();
+}
+
 uint64_t App::clock() const {
-    return _window ? SDL_GetTicks64() - _startTicks : _now;
+    return _window ? ticks() - _startTicks : _now;
 }
 
 uint32_t App::getTimer() const {
@@ -204,7 +208,15 @@ void App::windowTurn() {
     }
     double wait = _nextFrameAt - now;
     if (!_timers.empty()) wait = std::min(wait, double(_timers.nextDue()) - now);
-    if (wait >= 1) SDL_Delay(uint32_t(std::min(wait, 100.0)));
+    // Whole milliseconds, rounded up: the loop waits rather than spinning
+    // through the last fraction of a millisecond before a frame.
+    if (wait > 0) {
+        uint32_t ms = uint32_t(std::ceil(std::min(wait, 100.0)));
+        if (_options.sleep)
+            _options.sleep(ms);
+        else
+            SDL_Delay(ms);
+    }
 }
 
 int App::run(const RunOptions& options) {

@@ -87,6 +87,7 @@ public:
     void setFullscreen(bool on);
 
 private:
+    uint64_t ticks() const; // windowed: the wall clock (options.ticks or SDL's)
     uint64_t clock() const;
     void handleInput();
     void dispatch(const InputEvent& e);
@@ -106,7 +107,7 @@ private:
     InputScript _script;
     uint64_t _scriptBase = 0; // frame count before the script's frame 1
     uint64_t _now = 0;        // headless: the driven clock
-    uint64_t _startTicks = 0; // windowed: SDL ticks at the start
+    uint64_t _startTicks = 0; // windowed: ticks() at the start
     double _nextFrameAt = 0;  // windowed: clock of the next frame
     double _msCarry = 0;      // headless: fraction of a ms carried to the next frame
 };

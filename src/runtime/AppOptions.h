@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace rt {
@@ -9,6 +11,11 @@ struct AppOptions {
     std::string title = "Haldrun 2";
     bool headless = false; // no window: a driven clock, nothing presented
     double frameRate = 35;
+    // The windowed loop's millisecond clock and its wait between turns; empty = SDL's ticks
+    // and delay. Tests hand in a clock they move themselves, so that a run does not depend
+    // on how busy the machine is.
+    std::function<uint64_t()> ticks;
+    std::function<void(uint32_t ms)> sleep;
 };
 
 } // namespace rt

@@ -38,7 +38,13 @@ TEST(WindowedApp, RunsFramesOnTheRealClockAndPresents) {
 }
 
 TEST(WindowedApp, ChainOfOneMsTimeoutsMovesOnBetweenFrames) {
-    rt::App app(windowed());
+    // The loop's clock moves only when the loop waits, so a busy machine cannot
+    // starve the chain.
+    uint64_t now = 1000;
+    rt::AppOptions options = windowed();
+    options.ticks = [&] { return now; };
+    options.sleep = [&](uint32_t ms) { now += ms; };
+    rt::App app(options);
     app.stage().setFrameRate(35);
     int steps = 0;
     std::function<void()> step = [&] {
@@ -49,6 +55,8 @@ TEST(WindowedApp, ChainOfOneMsTimeoutsMovesOnBetweenFrames) {
     rt::RunOptions o;
     o.frames = 5; // about 115 ms
     app.run(o);
+    EXPECT_EQ(5u, app.frameCount());
+    EXPECT_GE(app.getTimer(), 114u);
     // About one step a millisecond; far more than one a frame.
-    EXPECT_GT(steps, 20);
+    EXPECT_GT(steps, 100);
 }
