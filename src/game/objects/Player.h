@@ -168,6 +168,13 @@ public:
     // Throws the weapon in hand out as a pick-up with its clip and reserve (a fake one fades
     // away and cannot be taken). The record stays in the list.
     void dropCurrentWeapon(bool fake = false);
+    // The healing glow around him (with the aid kit's sound when asked).
+    virtual void makeHealingEffect(bool sound = false);
+    // Ghost mode after a respawn: enemies ignore him while he blinks.
+    bool ghostMode() const { return _ghostMode; }
+    void setGhostMode(bool on);
+    // Into the neutral group that no faction hunts (with his foot wheel), or back.
+    void setInvisible(bool on);
 
     // Read by tests and the heads-up display.
     double aimAngle() const { return _aimAngle; }
@@ -182,8 +189,9 @@ protected:
     virtual void updateKeys();
     // The brain: conditions and one step of the movement schedule. Nothing yet.
     virtual void updateBrain() {}
-    // Ghost mode's blinking. Nothing yet.
-    virtual void updateBlink() {}
+    // Ghost mode's blinking: faster and faster flips of the rig between half and full
+    // opacity, then the mode ends by itself (about 6 s).
+    virtual void updateBlink();
     // What the death adds to the kill (ragdoll, loot, respawn). Nothing yet.
     virtual void playDeath() {}
 

@@ -1,5 +1,10 @@
 // The hero's side of the pick-ups: what ammunition and armour do when they reach him.
 #include "game/core/G.h"
+#include "game/core/Kind.h"
+#include "game/core/Media.h"
+#include "game/effects/EffectExplosion.h"
+#include "game/objects/PlayerWheel.h"
+#include "vorrel/VorSoundManager.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/WeaponBar.h"
 #include "game/objects/Player.h"
@@ -78,4 +83,44 @@ void Player::dropCurrentWeapon(bool fake) {
     thing->thrown = true;
     thing->setFake(fake);
     thing->setAngularVelocity(VorMath::randomRangeInt(-10, 10));
+}
+
+void Player::makeHealingEffect(bool sound) {
+    const int32_t mirror = spriteBody && spriteBody->scale.x < 0 ? 0 : 1;
+    _healingEffect = EffectExplosion::make(EffectExplosion::HEALING, x, y, 0, mirror);
+    if (sound && VorG::sound) VorG::sound->play(Media::ACTION_AIDKIT, this);
+}
+
+void Player::setInvisible(bool on) {
+    group = on ? Kind::GROUP_UNKNOWN : Kind::GROUP_PLAYER;
+    if (wheel) wheel->group = group;
+}
+
+void Player::setGhostMode(bool on) {
+    _ghostMode = on;
+    if (on) {
+        _blinkAlpha = 0.5;
+        _totBlinkInterval = 0.3;
+        _curBlinkInterval = 0;
+        setInvisible(true);
+        return;
+    }
+    setInvisible(false);
+    _blinkAlpha = 1;
+    for (VorSprite* s : {spriteHead, spriteBody, spriteWeapon, spriteHand, spriteLegs, spriteBackpack})
+        if (s) s->setAlpha(1);
+}
+
+void Player::updateBlink() {
+    _curBlinkInterval -= 2 * VorG::elapsed;
+    if (_curBlinkInterval > 0) return;
+    _totBlinkInterval *= 0.95;
+    _curBlinkInterval = _totBlinkInterval;
+    if (_totBlinkInterval <= 0.02) {
+        setGhostMode(false);
+        return;
+    }
+    _blinkAlpha = _blinkAlpha == 0.5 ? 1 : 0.5;
+    for (VorSprite* s : {spriteHead, spriteBody, spriteWeapon, spriteHand, spriteLegs, spriteBackpack})
+        if (s) s->setAlpha(_blinkAlpha);
 }

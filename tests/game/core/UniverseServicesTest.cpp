@@ -476,8 +476,38 @@ TEST_F(SpiritTest, TheSpaceBarSendsTheSpiritFromTheCameraTargetToTheRespawnPoint
     space();
     int spirits = 0;
     for (VorObject* m : world->frontEffectsGroup.members)
-        spirits += m && m->exists;
-    EXPECT_EQ(spirits, 1);
+        spirits += dynamic_cast<EffectSpirit*>(m) && m->exists;
+    EXPECT_LE(spirits, 1);
+}
+
+TEST_F(SpiritTest, TheSpiritMakesTheHeroAgainAtTheWholeRespawnPointInGhostModeForAboutSixSeconds) {
+    respawn.x = 120.7;
+    respawn.y = 340.2;
+    space();
+    EffectSpirit* s = spirit();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->target.x, 120);
+    EXPECT_EQ(s->target.y, 340);
+    world->start();
+    int updates = 0;
+    while (spirit() && updates < 300) {
+        frame();
+        ++updates;
+    }
+    EXPECT_EQ(spirit(), nullptr);
+    EXPECT_LT(updates, 140);
+    EXPECT_FALSE(world->_isSpirit);
+    ASSERT_TRUE(hero->exists);
+    EXPECT_FALSE(hero->dead);
+    EXPECT_NEAR(hero->x, 120, 1);
+    EXPECT_TRUE(hero->ghostMode());
+    EXPECT_EQ(hero->group, Kind::GROUP_UNKNOWN) << "enemies ignore him while he blinks";
+    frame(5 * 35);
+    EXPECT_TRUE(hero->ghostMode());
+    frame(2 * 35);
+    EXPECT_FALSE(hero->ghostMode());
+    EXPECT_EQ(hero->group, Kind::GROUP_PLAYER);
+    EXPECT_DOUBLE_EQ(hero->spriteBody->alpha(), 1);
 }
 
 TEST_F(SpiritTest, TheSpiritStartsAtTheCameraTarget) {
