@@ -124,6 +124,7 @@ void Haldrun2::onClickSponsorLogo() {
 }
 
 void Haldrun2::onStartCaching() {
+    _cacheAt = clockMs();
     if (_steps.initAnimationCache) _steps.initAnimationCache();
     VorAnimCache* cache = VorG::animationCache;
     if (!cache) return;
@@ -140,6 +141,7 @@ void Haldrun2::onCachingUpdate(double percent) {
 void Haldrun2::onComplete() {
     if (_cachingDone) return;
     _cachingDone = true;
+    _cachingMs = clockMs() - _cacheAt;
     // The engine's one-time set-up: frame rate, screen buffer, the world state, input, the
     // frame loop.
     addChildAt(_engine.get(), 0);

@@ -72,6 +72,8 @@ public:
     std::function<void(uint32_t)> onStarted;
     // Milliseconds of the runtime's clock from init to the end of start-up.
     uint32_t startupMs() const { return _startupMs; }
+    // Milliseconds of the runtime's clock the animation cache took.
+    uint32_t cachingMs() const { return _cachingMs; }
 
 private:
     void detachFrames();
@@ -83,5 +85,5 @@ private:
     std::unique_ptr<ITulvexService> _service;
     int _addedId = 0, _splashFrameId = 0, _coverFrameId = 0;
     bool _inited = false, _cachingDone = false, _started = false;
-    uint32_t _initAt = 0, _startupMs = 0;
+    uint32_t _initAt = 0, _startupMs = 0, _cacheAt = 0, _cachingMs = 0;
 };

@@ -35,10 +35,12 @@ int main(int argc, char** argv) {
         app.stage().setFrameRate(35);
         auto game = std::make_unique<Haldrun2>();
         // How long the player waits: from the program's start to the screen flow taking over.
-        game->onStarted = [begun](uint32_t clockMs) {
+        Haldrun2* entry = game.get();
+        game->onStarted = [begun, entry](uint32_t clockMs) {
             auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun);
-            std::fprintf(stderr, "haldrun2: start-up done after %lld ms (%u ms of the game's clock)\n",
-                         static_cast<long long>(wall.count()), clockMs);
+            std::fprintf(stderr,
+                         "haldrun2: start-up done after %lld ms (%u ms of the game's clock, %u of them caching the art)\n",
+                         static_cast<long long>(wall.count()), clockMs, entry->cachingMs());
         };
         app.stage().addChild(game.get());
         int rc = app.run(options);
