@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace rt {
 namespace {
 
@@ -55,7 +57,8 @@ TEST(InputScriptTest, ALineItCannotReadIsNamed) {
 }
 
 TEST(InputScriptTest, RunHandlesTheEventsJustBeforeTheirFrames) {
-    std::string path = ::testing::TempDir() + "input_script_test.txt";
+    // Named by the process, so that two suites running at once keep their own files.
+    std::string path = ::testing::TempDir() + "input_script_test_" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream f(path);
         f << "2 key down A\n3 click 50 50\n";
