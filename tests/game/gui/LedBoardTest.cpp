@@ -3,6 +3,7 @@
 #include "game/gui/LedBoard.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Shape.h"
+#include "vorrel/VorMathTestHook.h"
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ class LedBoardTest : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
+        // The LEDs draw their delays and speeds from the generator: a known state makes every
+        // run light the same board in the same number of frames.
+        VorMathTestHook::seed(20261227);
         stage.addChild(&board);
         board.eventComplete.addListener([this](const VorEvent::Args&) { ++completes; });
     }
