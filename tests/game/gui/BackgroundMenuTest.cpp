@@ -120,9 +120,9 @@ TEST_F(BackgroundMenuTest, ASpeckPeaksByItsDistanceFromTheCentreAndFades) {
     }
     EXPECT_GT(checked, 50);
     // One speck through its life: rises by 0.1 a frame to its peak, then falls by 0.01 to 0.
-    const auto& rec = backdrop->pixels()[0];
+    // The pool may grow while we watch, so look the speck up by index every frame.
     int life = 0;
-    while (rec.visible && life < 400) {
+    while (backdrop->pixels()[0].visible && life < 400) {
         runtimeFrames(1);
         ++life;
     }
