@@ -16,4 +16,8 @@ public:
     // Adds one item of the kind (InventoryItem's kinds), stacking onto an item of the same
     // kind.
     virtual void addItem(uint32_t kind) = 0;
+    // Whether an item of the kind is held.
+    virtual bool containsItem(uint32_t kind) const = 0;
+    // Takes one item of the kind; the entry goes, closing the gap, when none is left.
+    virtual void removeItem(uint32_t kind) = 0;
 };

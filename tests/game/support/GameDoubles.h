@@ -100,6 +100,18 @@ public:
             }
         items.push_back({kind, 1});
     }
+    bool containsItem(uint32_t kind) const override {
+        for (const InventoryItem& item : items)
+            if (item.kind == kind) return true;
+        return false;
+    }
+    void removeItem(uint32_t kind) override {
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].kind == kind) {
+                if (--items[i].quantity <= 0) items.erase(items.begin() + long(i));
+                return;
+            }
+    }
 };
 
 class RecordingGui : public GameGui {
