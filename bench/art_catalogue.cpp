@@ -22,7 +22,7 @@ struct Catalogue {
     std::vector<std::pair<std::string, std::string>> keys; // key, clip (weak keys left out)
     size_t frames = 0;
     Catalogue() {
-        auto assets = std::filesystem::path(__FILE__).parent_path().parent_path() / "assets";
+        std::filesystem::path assets = HALDRUN2_ASSETS_DIR;
         rt::setAssetsDir(assets.string());
         std::ifstream in(assets / "art" / "manifest.json");
         auto man = nlohmann::json::parse(in);
