@@ -8,6 +8,8 @@
 #include "game/objects/BasicBullet.h"
 #include "game/objects/Button.h"
 #include "game/objects/Ground.h"
+#include "game/objects/Helevator.h"
+#include "game/objects/TransportWheel.h"
 #include "game/objects/Player.h"
 #include "game/objects/Velevator.h"
 #include "game/objects/VelevatorPart.h"
@@ -268,6 +270,78 @@ TEST_F(LiftWithHeroTest, GoingUpOrWithinASecondOfTheLastTurnTheHeroChangesNothin
     lift->x = hero->x + 61;
     lift->addContact(c);
     EXPECT_EQ(lift->currentState, Velevator::STATE_DOWN);
+}
+
+} // namespace
+
+namespace {
+
+class HorizontalLiftTest : public LiftTest {
+protected:
+    void SetUp() override {
+        LiftTest::SetUp();
+        Ground::make(Ground::RECT, 400, 258, 1600, 8); // the rail: on it the wheel, under it the roof
+    }
+};
+
+TEST_F(HorizontalLiftTest, RestsUntilSwitchedThenRunsToItsStopAndTheMotorHoldsIt) {
+    Helevator* lift = Helevator::make(400, 300, "left", 200, 520);
+    lift->setAlias("cabin");
+    lift->targetAlias = "panel";
+    SwitchTarget* panel = target("panel");
+    ASSERT_NE(lift->wheel(), nullptr);
+    EXPECT_EQ(lift->wheel()->layer, Universe::LAYER_BG_OBJECTS);
+    EXPECT_TRUE(lift->joint()->hasJoint());
+    EXPECT_EQ(lift->control()->currentFrame, 1);
+    frame(20);
+    EXPECT_NEAR(lift->x, 400, 3) << "at rest until switched";
+    EXPECT_FALSE(lift->isMove());
+
+    world->objects->callDistanceAction(385, 295);
+    EXPECT_EQ(lift->currentState, Helevator::STATE_RIGHT);
+    EXPECT_EQ(panel->changes, 1);
+    EXPECT_EQ(lift->control()->currentFrame, 2);
+    EXPECT_EQ(plays("action_elevator"), 1);
+    int f = frameUntil([&] { return !lift->isMove(); }, 400);
+    ASSERT_LT(f, 400) << "reached its right stop";
+    EXPECT_GT(lift->x, 520);
+    EXPECT_DOUBLE_EQ(lift->joint()->motorSpeed(), 0);
+    EXPECT_FALSE(sound->isPlayingOn("action_elevator", lift));
+    const double stopped = lift->x;
+    frame(20);
+    EXPECT_NEAR(lift->x, stopped, 15) << "held by the motor";
+}
+
+TEST_F(HorizontalLiftTest, SwitchedWhileTravellingItReversesWithoutRestartingItsSound) {
+    Helevator* lift = Helevator::make(400, 300, "left", 200, 620);
+    lift->action();
+    frame(10);
+    ASSERT_TRUE(lift->isMove());
+    lift->action();
+    EXPECT_EQ(lift->currentState, Helevator::STATE_LEFT);
+    EXPECT_DOUBLE_EQ(lift->joint()->motorSpeed(), -3);
+    EXPECT_EQ(plays("action_elevator"), 1);
+    EXPECT_EQ(plays("action_button"), 2);
+}
+
+TEST_F(HorizontalLiftTest, PlacedBeyondItsLeftStopAndSwitchedLeftItStopsOnItsFirstUpdate) {
+    Helevator* lift = Helevator::make(400, 300, "right", 450, 620);
+    lift->action();
+    ASSERT_TRUE(lift->isMove());
+    frame(1);
+    EXPECT_FALSE(lift->isMove());
+    EXPECT_DOUBLE_EQ(lift->joint()->motorSpeed(), 0);
+}
+
+TEST_F(HorizontalLiftTest, AWheelPartTheModelLacksIsNamedInTheError) {
+    models.add(ModelCollection::VPULLOUT_PLATFORM_BODY, ModelCollection::VPULLOUT_PLATFORM_BODY);
+    try {
+        TransportWheel::makeFromModel(TransportWheel::HELEVATOR, "wheel",
+                                      models.get(ModelCollection::VPULLOUT_PLATFORM_BODY), 0, 0);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"wheel\""), std::string::npos) << e.what();
+    }
 }
 
 } // namespace

@@ -277,10 +277,11 @@ def opening_platform(sh, name, clip):
 def helevator_body(sh):
     r = sh.radius("HelevatorWheel_mc", 1)
     m = Model("HelevatorBody_mc", R)
-    m.circle("wheel", 0, 12, r, **TYRE)
+    # The cabin hangs below its wheel, which runs on top of a rail passing over the roof.
+    m.circle("wheel", 0, -52, r, **TYRE)
     m.box("bodyTop", 0, -28, 104, 6, **HEAVY)
     m.box("bodyBottom", 0, 19, 104, 6, **HEAVY)
-    m.revolute("wheelJoint", 0, 12, motor=(0.0, 3000.0))
+    m.revolute("wheelJoint", 0, -52, motor=(0.0, 3000.0))
     m.box("bodyLeft", -50, -4, 6, 42, **HEAVY)
     m.box("bodyRight", 50, -4, 6, 42, **HEAVY)
     return m
