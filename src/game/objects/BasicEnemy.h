@@ -10,6 +10,11 @@
 
 class BasicEnemy : public BasicObject, public IActiveObject, public IEnemyObject {
 public:
+    // Facings of a character driven by a brain (its horizontal scale); also the hero's
+    // walking direction.
+    static constexpr int32_t DIR_LEFT = 1;
+    static constexpr int32_t DIR_RIGHT = -1;
+
     BasicEnemy() = default;
     ~BasicEnemy() override = default;
 

@@ -1,5 +1,6 @@
 #include "game/objects/Player.h"
 
+#include "game/ai/PlayerAI.h"
 #include "game/core/Art.h"
 #include "game/core/EnemySettings.h"
 #include "game/core/Flag.h"
@@ -201,7 +202,9 @@ Player::Player() {
     for (VorSprite* s : {spriteHand, spriteLegs, spriteBody, spriteHead, spriteWeapon})
         s->smoothing = G::smoothing;
 
-    // 3. The task queue and the console's list of trophies.
+    // 3. The brain (standing), the task queue and the console's list of trophies.
+    control = std::make_unique<PlayerAI>(this);
+    control->reset();
     _tm = std::make_unique<VorTaskManager>();
     if (VorG::console) {
         std::weak_ptr<char> life = _commandsLife;

@@ -30,6 +30,7 @@
 #include <vector>
 
 class BasicEffect;
+class PlayerAI;
 class PlayerWheel;
 class VorGroup;
 class VorJoint;
@@ -135,6 +136,22 @@ public:
     // The next weapon (or the previous one) through the weapon bar; instantly or sliding.
     void switchWeapon(bool instant = false, bool backwards = false);
 
+    // --- Controls and movement ---
+    // The brain: it picks the stand, walk, jump or fall schedule from his conditions and runs
+    // one task of it every update. Made with the hero, kept for the run.
+    std::unique_ptr<PlayerAI> control;
+    // Fills the brain's conditions from the input flags and what the foot wheel touched in
+    // the last physics step.
+    void getConditions();
+    // The brake: the joint's limit keeps the wheel from turning against the body (on) or lets
+    // it roll (off).
+    void setBrake(bool on);
+    // Whether a barnacle's tongue holds him.
+    bool isFreeze() const { return _isFreeze; }
+    // Where the rig is placed from: the hero group's position (his position as of the end of
+    // his last update), or his own without a world.
+    VorPoint rigPosition() const;
+
     // --- The inventory's services (grown with the hero's items) ---
     // Clears the recorded hit force and hit point, so that the following death pushes the
     // ragdoll with no force.
@@ -187,8 +204,8 @@ protected:
     // The key handling of a controlled update: weapon keys, use, reload, aid kit, the attack
     // delay, the attack button, the aim, the mouse wheel.
     virtual void updateKeys();
-    // The brain: conditions and one step of the movement schedule. Nothing yet.
-    virtual void updateBrain() {}
+    // The brain: conditions and one task of the movement schedule.
+    virtual void updateBrain();
     // Ghost mode's blinking: faster and faster flips of the rig between half and full
     // opacity, then the mode ends by itself (about 6 s).
     virtual void updateBlink();

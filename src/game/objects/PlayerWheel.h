@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class VorPoint;
+
 class Player;
 class VorContact;
 
@@ -31,11 +33,20 @@ public:
     void create() override;
     void kill() override;
     // Counts a contact within 80 degrees of straight below the centre as ground; one of a
-    // Ground beside it as a wall.
+    // Ground beside it as a wall. A ground contact blows the hero on a deadly landing (too
+    // fast, or fatalLanding set) and raises dust on Ground: a landing cloud, or footstep
+    // dust while rolling.
     void addContact(const VorContact& c) override;
 
     Player* player() const { return _player; }
 
+    // Faster than this (pixels per second) the wheel's ground contact kills the hero.
+    static constexpr double DEADLY_SPEED = 700;
+
 private:
     Player* _player = nullptr;
+    // Footstep dust: world time of the last puff and the seconds until the next one.
+    double _dustSmallDelay = 0, _dustInterval = 0;
+
+    void makeDust(const VorPoint& v);
 };

@@ -124,17 +124,18 @@ def standard_ragdoll(sh, name, sheet, rig, a, frames, shift, extra=None, head_dx
 
 # ---------------------------------------------------------------- live bodies
 
-def character_body(name, rig, body, wheel_r, soles_y, sensor=None, order="body sensor wheel joint", proxies=()):
+def character_body(name, rig, body, wheel_r, soles_y, sensor=None, order="body sensor wheel joint", proxies=(),
+                   density=None):
     """order names the components in declared order: body, sensor, wheel, joint (the foot wheel's),
-    and proxies as (alias, joint alias, x, y, w, h)."""
+    and proxies as (alias, joint alias, x, y, w, h); density (body, wheel) replaces the common ones."""
     m = Model(name, rig)
     bw, bh = body
     wy = snap(soles_y - wheel_r)
     sw, sh_ = sensor or (bw + 24, bh + 16)
     todo = {
-        "body": lambda: m.box("body", 0, 0, bw, bh, **BODY),
+        "body": lambda: m.box("body", 0, 0, bw, bh, **dict(BODY, **({"density": density[0]} if density else {}))),
         "sensor": lambda: m.box("sensor", 0, 0, sw, sh_, sensor=True, density=0.0, friction=0.0),
-        "wheel": lambda: m.circle("wheel", 0, wy, wheel_r, **WHEEL),
+        "wheel": lambda: m.circle("wheel", 0, wy, wheel_r, **dict(WHEEL, **({"density": density[1]} if density else {}))),
         # the walker switches the limit on to stand still and off to walk
         "joint": lambda: m.revolute("revoluteJoint", 0, wy, limit=LOCK, limit_on=False),
     }
@@ -154,8 +155,10 @@ def head_box(sh, clip, width):
 
 def bodies(sh):
     out = []
-    # hero: 16x36, wheel r 9 at (0, 21)
-    out.append(character_body("PlayerBody_mc", "characters.py", (16, 36), 9, 30, order="body wheel joint"))
+    # hero: 16x36, wheel r 9 at (0, 21); light (0.37 kg in all), so that his jump impulse lifts him
+    # about 1.6 times his height and the air steering answers at once
+    out.append(character_body("PlayerBody_mc", "characters.py", (16, 36), 9, 30, order="body wheel joint",
+                              density=(0.4, 0.4)))
 
     z_soles = soles(sh, "ZombieBlueStand_mc")
     zy = head_box(sh, "ZombieBlueStand_mc", 14)
