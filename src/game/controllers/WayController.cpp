@@ -6,6 +6,12 @@
 
 WayController::WayController(Universe* universe) : _universe(universe) {}
 
+WayController::~WayController() = default;
+
+void WayController::keep(std::unique_ptr<WayPoint> point) {
+    if (point) _kept.push_back(std::move(point));
+}
+
 void WayController::addWayPoint(WayPoint* point) {
     _wayPoints.push_back(point);
 }
@@ -14,6 +20,7 @@ void WayController::clear() {
     for (WayPoint* p : _wayPoints)
         if (p) p->destroy();
     _wayPoints.clear();
+    _kept.clear();
 }
 
 void WayController::init() {

@@ -2,6 +2,7 @@
 // The way registry: every way point of the current level, the links between them, the
 // point nearest to a place and the route with the fewest steps between two points.
 // Filled while a level is placed, bound once it has been, emptied at every level load.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,13 @@ class WayPoint;
 class WayController {
 public:
     explicit WayController(Universe* universe);
+    ~WayController();
 
     // Appends the point; a point's place in the list is its number in the route search.
     void addWayPoint(WayPoint* point);
-    // Empties every point's links, then forgets them all.
+    // Takes ownership of a registered point until the next clear (the points a level places).
+    void keep(std::unique_ptr<WayPoint> point);
+    // Empties every point's links, then forgets them all and frees those it keeps.
     void clear();
     // Binds every point in order: each fills its links once.
     void init();
@@ -40,4 +44,5 @@ private:
 
     Universe* _universe;
     std::vector<WayPoint*> _wayPoints;
+    std::vector<std::unique_ptr<WayPoint>> _kept;
 };
