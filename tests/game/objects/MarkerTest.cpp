@@ -62,7 +62,7 @@ protected:
 TEST_F(MarkerTest, FindWayOverPlacedWayPointsTakesTheFewestStepsAlongDirectedLinks) {
     // a - b - c - d in a row 100 apart; e is a small point hanging below c; f is far away.
     WayPoint* a = WayPoint::make("a", 0, 0);
-    WayPoint* b = WayPoint::make("b", 100, 0);
+    WayPoint::make("b", 100, 0);
     WayPoint* c = WayPoint::make("c", 200, 0);
     WayPoint* d = WayPoint::make("d", 300, 0);
     WayPoint* e = WayPoint::make("e", 200, 100);
@@ -95,7 +95,7 @@ TEST_F(MarkerTest, FindWayOverPlacedWayPointsTakesTheFewestStepsAlongDirectedLin
 TEST_F(MarkerTest, WayPointsLinkOnlyCloserThanTheirRadiusAndOnce) {
     WayPoint* a = WayPoint::make("a", 0, 0);
     WayPoint* b = WayPoint::make("b", 120, 0); // exactly the radius
-    WayPoint* c = WayPoint::make("c", 0, 119);
+    WayPoint::make("c", 0, 119);
     world->wayController->init();
     EXPECT_EQ(aliases(a->links), std::vector<std::string>{"c"});
     WayPoint::make("late", 10, 0);
