@@ -192,7 +192,7 @@ void SaveData::write(Player& hero, int32_t n) {
         const InventoryBar& bar = *G::gameGui->inventoryBar;
         for (int32_t i = 0; i < bar.itemsNum(); ++i)
             if (const InventoryItem* item = bar.getItem(i))
-                r.inventory.push_back({item->kind, item->quantity});
+                r.inventory.push_back({item->kind(), item->quantity()});
     }
     // Empty slots are left out, so the weapon in hand is found again by its place among the
     // weapons kept.

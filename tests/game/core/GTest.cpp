@@ -47,6 +47,7 @@ public:
 
 class RecordingCoinsBar : public CoinsBar {
 public:
+    RecordingCoinsBar() : CoinsBar(NoParts{}) {}
     std::vector<std::pair<int32_t, bool>> shown;
     void update(int32_t coins, bool highlight) override { shown.emplace_back(coins, highlight); }
 };

@@ -117,7 +117,7 @@ protected:
         for (auto& w : hero->weaponList)
             l.weapons.push_back({int32_t(w->kind), w->charger, w->supply});
         for (auto& i : wiring->gui.inventory.items)
-            l.inventory.emplace_back(i.kind, i.quantity);
+            l.inventory.emplace_back(i->kind(), i->quantity());
         l.trophies = hero->trophyList;
         l.exists = save->isExistsSaveData();
         return l;
@@ -296,8 +296,8 @@ TEST_F(SaveDataTest, ApplyingResetsTrophiesBeforeAddingThemSoALifeTrophyFillsHea
     EXPECT_EQ(hero->trophyList, std::vector<uint32_t>{ShopData::TROPHY_LIFE});
     // Three aid kits from one entry of quantity 3.
     ASSERT_EQ(wiring->gui.inventory.items.size(), 1u);
-    EXPECT_EQ(wiring->gui.inventory.items[0].kind, InventoryItem::AIDKIT);
-    EXPECT_EQ(wiring->gui.inventory.items[0].quantity, 3);
+    EXPECT_EQ(wiring->gui.inventory.items[0]->kind(), InventoryItem::AIDKIT);
+    EXPECT_EQ(wiring->gui.inventory.items[0]->quantity(), 3);
     // The health bar was shown before the trophies were applied.
     ASSERT_EQ(wiring->gui.health.shown.size(), 1u);
     EXPECT_EQ(wiring->gui.health.shown[0], (std::pair<double, double>{0.3, 1}));

@@ -204,12 +204,12 @@ TEST_F(KeyLockTest, TwoKeysLeaveOneAndAnOpenedLockIgnoresTheUseKey) {
     ButtonKey* k = lock(ButtonKey::YELLOW);
     world->objects->callDistanceAction(510, 300);
     ASSERT_EQ(gui.inventory.itemsNum(), 1);
-    EXPECT_EQ(gui.inventory.getItem(0)->quantity, 1);
+    EXPECT_EQ(gui.inventory.getItem(0)->quantity(), 1);
     EXPECT_EQ(plays("action_button_key"), 1);
     // Still within reach, but opened: nothing more.
     world->objects->callDistanceAction(510, 300);
     EXPECT_EQ(open->actions, 1);
-    EXPECT_EQ(gui.inventory.getItem(0)->quantity, 1);
+    EXPECT_EQ(gui.inventory.getItem(0)->quantity(), 1);
     EXPECT_EQ(k->getActionDistance(), 30);
 }
 

@@ -215,7 +215,7 @@ TEST_F(PickUpTest, KeysAidKitsAndArmourAreAlwaysTakenAndLandWhereTheyBelong) {
     ASSERT_EQ(gui.inventory.itemsNum(), 4);
     std::vector<uint32_t> kinds;
     for (int32_t i = 0; i < 4; ++i)
-        kinds.push_back(gui.inventory.getItem(i)->kind);
+        kinds.push_back(gui.inventory.getItem(i)->kind());
     std::sort(kinds.begin(), kinds.end());
     EXPECT_EQ(kinds, (std::vector<uint32_t>{1, 2, 3, InventoryItem::AIDKIT}));
     EXPECT_TRUE(hero->armored);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,12 +36,14 @@ public:
 
 class RecordingCoinsBar : public CoinsBar {
 public:
+    RecordingCoinsBar() : CoinsBar(NoParts{}) {}
     std::vector<int32_t> shown;
     void update(int32_t coins, bool) override { shown.push_back(coins); }
 };
 
 class RecordingHealthBar : public HealthBar {
 public:
+    RecordingHealthBar() : HealthBar(NoParts{}) {}
     std::vector<std::pair<double, double>> shown;
     void update(double health, double total) override { shown.emplace_back(health, total); }
 };
@@ -49,6 +52,7 @@ public:
 // meanwhile as the real bar does.
 class RecordingWeaponBar : public WeaponBar {
 public:
+    RecordingWeaponBar() : WeaponBar(NoParts{}) {}
     int32_t max = -1, count = -1, index = -1, charger = -1, supply = -1;
     const BasicWeapon* weapon = nullptr;
     int slides = 0, instants = 0, refused = 0;
@@ -83,34 +87,45 @@ public:
     }
 };
 
-// Stacks items by kind as the real bar does.
+// An inventory entry without its look: only the kind and the quantity.
+class BareInventoryItem : public InventoryItem {
+public:
+    BareInventoryItem(uint32_t k, int32_t q) : InventoryItem(NoParts{}) {
+        setKind(k);
+        setQuantity(q);
+    }
+};
+
+// Stacks items by kind as the real bar does, without sliding.
 class StackingInventoryBar : public InventoryBar {
 public:
-    std::vector<InventoryItem> items;
+    StackingInventoryBar() : InventoryBar(NoParts{}) {}
+    std::vector<std::unique_ptr<BareInventoryItem>> items;
     int32_t itemsNum() const override { return int32_t(items.size()); }
     const InventoryItem* getItem(int32_t i) const override {
-        return i >= 0 && i < itemsNum() ? &items[size_t(i)] : nullptr;
+        return i >= 0 && i < itemsNum() ? items[size_t(i)].get() : nullptr;
     }
     void clear() override { items.clear(); }
     void addItem(uint32_t kind) override {
-        for (InventoryItem& item : items)
-            if (item.kind == kind) {
-                ++item.quantity;
+        for (auto& item : items)
+            if (item->kind() == kind) {
+                item->setQuantity(item->quantity() + 1);
                 return;
             }
-        items.push_back({kind, 1});
-    }
-    bool containsItem(uint32_t kind) const override {
-        for (const InventoryItem& item : items)
-            if (item.kind == kind) return true;
-        return false;
+        items.push_back(std::make_unique<BareInventoryItem>(kind, 1));
     }
     void removeItem(uint32_t kind) override {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i].kind == kind) {
-                if (--items[i].quantity <= 0) items.erase(items.begin() + long(i));
+        for (auto it = items.begin(); it != items.end(); ++it)
+            if ((*it)->kind() == kind) {
+                (*it)->setQuantity((*it)->quantity() - 1);
+                if ((*it)->quantity() <= 0) items.erase(it);
                 return;
             }
+    }
+    bool containsItem(uint32_t kind) const override {
+        for (const auto& item : items)
+            if (item->kind() == kind) return true;
+        return false;
     }
 };
 

@@ -507,22 +507,25 @@ def bar(name, w, h, colour, frames=50):
     return c
 
 
-def bar_bg(name, w, h):
+def bar_bg(name, w, h, bar_w, bar_h):
+    # The bars stand at the same place as their background: the frame lies around them.
+    x, y = -(w - bar_w) / 2, -(h - bar_h) / 2
     c = Clip(name, RIG)
     f = c.frame()
-    f.draw(S.Shape(S.rrect(0, 0, w, h, 2), DARK, BORDER, 1.0))
-    c.rect = (-1, -1, w + 2, h + 2)
+    f.draw(S.Shape(S.rrect(x, y, w, h, 2), DARK, BORDER, 1.0))
+    c.rect = (x - 1, y - 1, w + 2, h + 2)
     return c
 
 
 def text_gui(name, align):
     c = Clip(name, RIG)
     f = c.frame()
-    anchor = "start" if align == "left" else "end"
-    x = 0 if align == "left" else 60
+    # The code aligns the text in the field's box: a left-aligned box starts at the origin, a
+    # right-aligned one ends there.
+    x = 0 if align == "left" else -60
     f.items.append('<text data-name="tf" data-font="main" data-size="8" data-width="60" data-height="14" '
-                   'x="%d" y="10" text-anchor="%s" fill="%s">0</text>' % (x, anchor, TEXT))
-    c.rect = (0, 0, 60, 14)
+                   'x="%d" y="10" fill="%s">0</text>' % (x, TEXT))
+    c.rect = (x, 0, 60, 14)
     return c
 
 
@@ -847,8 +850,8 @@ def build():
                        ("BtnGameMusic_mc", "music"), ("BtnGameMusicOff_mc", "music_off"),
                        ("BtnGamePause_mc", "pause"), ("BtnGameHelp_mc", "question")):
         clips.append(hud_button(name, kind))
-    clips += [bar_bg("BarBg_mc", 104, 12), bar("BarRed_mc", 100, 8, "#D9463B"), bar("BarOrange_mc", 100, 8, "#E2892E"),
-              bar("BarBlue_mc", 100, 8, "#4A8FD9"), bar_bg("BarBigBg_mc", 250, 16), bar("BarRedBig_mc", 246, 10, "#D9463B"),
+    clips += [bar_bg("BarBg_mc", 104, 12, 100, 8), bar("BarRed_mc", 100, 8, "#D9463B"), bar("BarOrange_mc", 100, 8, "#E2892E"),
+              bar("BarBlue_mc", 100, 8, "#4A8FD9"), bar_bg("BarBigBg_mc", 250, 16, 246, 10), bar("BarRedBig_mc", 246, 10, "#D9463B"),
               bar("BarOrangeBig_mc", 246, 10, "#E2892E")]
     clips += [text_gui("TextGuiLeft_mc", "left"), text_gui("TextGuiRight_mc", "right"),
               text_gui("TextCharger_mc", "right"), text_gui("TextSupply_mc", "left")]
