@@ -214,6 +214,7 @@ void Universe::giveControl() {
 }
 
 void Universe::clear() {
+    _isClearing = true;
     for (VorGroup* g : {&bgEffects, &bgObjectsGroup, &objectsGroup, &sortedGroup, &fgObjectsGroup, &fogGroup,
                         &staticGroup, &frontEffectsGroup, &textsGroup})
         g->kill();
@@ -235,6 +236,7 @@ void Universe::clear() {
     }
     _tm->clear();
     if (G::gameGui) G::gameGui->hidePopupRespawn();
+    _isClearing = false;
 }
 
 void Universe::reset(double x, double y) {

@@ -146,6 +146,8 @@ public:
     // Empties the world for a new level: kills every layer but the effects and the hero's
     // sprites, clears the registries and the world's pending popups.
     void clear();
+    // True while clear() runs: objects dying then are being cleared away, not killed in play.
+    bool isClearing() const { return _isClearing; }
     // Places and revives the layers that clear killed.
     void reset(double x, double y);
     // Asks for the next level; handed to the screen flow at the next update of the started world.
@@ -235,6 +237,7 @@ protected:
     VorMouse* _mouse = nullptr;
     VorDebugger* _debugger = nullptr;
     bool _isBegin = false;
+    bool _isClearing = false;
     bool _isLevelCompleted = false;
     std::string _nextLevel, _nextRespawn;
     uint32_t _playTime = 0;
