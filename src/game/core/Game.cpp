@@ -6,7 +6,10 @@
 #include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/BackgroundMenu.h"
+#include "game/gui/ControlsMenu.h"
 #include "game/gui/CreditsMenu.h"
+#include "game/gui/LevelMenu.h"
+#include "game/gui/LoadingMenu.h"
 #include "game/gui/MainMenu.h"
 #include "game/levels/LevelBase.h"
 #include "runtime/MovieClip.h"
@@ -46,6 +49,9 @@ int64_t wholeNumber(const std::string& word) {
 std::map<uint32_t, Game::ScreenClass>& Game::screenClasses() {
     static std::map<uint32_t, ScreenClass> classes = {
         {SCREEN_MAIN_MENU, [] { return std::make_unique<MainMenu>(); }},
+        {SCREEN_LEVEL_MENU, [] { return std::make_unique<LevelMenu>(); }},
+        {SCREEN_LOADING, [] { return std::make_unique<LoadingMenu>(); }},
+        {SCREEN_CONTROLS_MENU, [] { return std::make_unique<ControlsMenu>(); }},
         {SCREEN_CREDITS, [] { return std::make_unique<CreditsMenu>(); }},
     };
     return classes;

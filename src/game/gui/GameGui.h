@@ -43,9 +43,16 @@ public:
 
     // Gates show: while off the display stays hidden.
     bool allowShowGui = true;
+    // When a loaded level starts, its white screen fades out only while this is on (scenes
+    // clear it to carry a white screen into the next level).
+    bool autoFadeOut = true;
 
     // Fades the display in, only while allowShowGui is on.
     virtual void show() {}
+    // Fades the white screen out and takes it away, when it is up.
+    virtual void fadeOut(double speed = 8) { (void)speed; }
+    // Whether the white screen is up (also while it fades out).
+    virtual bool isFade() const { return false; }
     // Empties the inventory bar and hides the big bar.
     virtual void reset() {}
     // The pause button (none from the world): closes the curtain, hides the display, takes
