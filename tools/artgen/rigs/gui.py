@@ -323,11 +323,20 @@ def vignette(c, ref, colour, inner, edge):
 # ---------------------------------------------------------------- menus' parts
 
 def dec_arrow():
+    """The stage map's arrows, registered at their top-left corner: the path places them in
+    the gaps between stage buttons, 14x6 across a row and 8x13 between rows."""
     c = Clip("DecArrow_mc", RIG)
-    for angle in (-90, 0, 90, 180):  # 1 up, 2 right, 3 down, 4 left
-        f = c.frame()
-        m = rotate(angle)
-        f.draw(S.Shape(S.poly([(-8, -4), (2, -4), (2, -9), (10, 0), (2, 9), (2, 4), (-8, 4)]), TEXT, P.line(TEXT), 1.0).mapped(m))
+    across = [(0, 2), (8, 2), (8, 0), (14, 3), (8, 6), (8, 4), (0, 4)]  # pointing right
+    down = [(3, 0), (5, 0), (5, 7), (8, 7), (4, 13), (0, 7), (3, 7)]
+    frames = [
+        [(x, 13 - y) for x, y in down],   # 1 up
+        across,                           # 2 right
+        down,                             # 3 down
+        [(14 - x, y) for x, y in across],  # 4 left
+    ]
+    for pts in frames:
+        c.frame().draw(S.Shape(S.poly(pts), TEXT, P.line(TEXT), 0.5))
+    c.rect = (-1, -1, 16, 15)
     return c
 
 
@@ -345,18 +354,20 @@ def dec_line():
 
 
 def callout_line():
-    """Eight callouts: a line from the text's end at the origin to an elbow and on toward the
-    figure. Frames 1-4 point right (texts end at the origin), 5-8 point left."""
+    """Eight callouts around the hero's figure: a line from the origin toward the figure, under
+    the texts, bending at its end to the part of the body the action belongs to. Frames 1-4
+    stand right of the figure (texts end at the origin, the line runs left), top to bottom;
+    5-8 stand left of it (texts start there, the line runs right), bottom to top."""
     c = Clip("DecInfatrymanLine_mc", RIG)
-    bends = [(-30, -24), (-30, 0), (-30, 24), (-40, 40)]
-    for side in (1, -1):
-        for dx, dy in bends:
+    right = [16, 0, 14, -16]  # the bend at each height, top to bottom
+    for side, bends in ((-1, right), (1, list(reversed(right)))):
+        for dy in bends:
             f = c.frame()
-            pts = [(0, 0), (side * 40, 0), (side * (40 - dx), dy)] if dy else [(0, 0), (side * 80, 0)]
+            pts = [(0, 0), (side * 58, 0), (side * 76, dy)] if dy else [(0, 0), (side * 80, 0)]
             f.draw(line_shape(pts, BORDER, 1.0))
             end = pts[-1]
             f.draw(S.Shape(S.circle(end[0], end[1], 3), TEXT))
-            f.draw(S.Shape(S.rrect(-1.5 if side > 0 else -1.5, -1.5, 3, 3), TEXT))
+            f.draw(S.Shape(S.rrect(-1.5, -1.5, 3, 3), TEXT))
     return c
 
 
@@ -369,11 +380,13 @@ def popup_bg(name, w, h):
     return c
 
 
-def key_cap(f, w, look=0):
+def key_cap(f, w, look=0, x=None, y=-13):
+    """A key cap w wide and 26 high, centred on the origin unless its left edge is given."""
     fill, border = [(PANEL_LIGHT, BORDER), ("#2A3A30", HIGHLIGHT), (DARK, TEXT)][look]
     dy = 1 if look == 2 else 0
-    f.draw(panel(-w / 2, -13 + dy, w, 26, 3, fill, border, 1.0))
-    f.draw(S.Shape(S.rrect(-w / 2 + 2, 9 + dy, w - 4, 2, 1), DARK, None, 0, 0.6))
+    x = -w / 2 if x is None else x
+    f.draw(panel(x, y + dy, w, 26, 3, fill, border, 1.0))
+    f.draw(S.Shape(S.rrect(x + 2, y + 22 + dy, w - 4, 2, 1), DARK, None, 0, 0.6))
 
 
 def btn_key():
@@ -384,10 +397,14 @@ def btn_key():
 
 
 def some_key():
+    """The keyboard's other keys, registered at their top-left corner as the popup places
+    them: a row of function keys, tab, backslash, caps lock, enter, shift, the keys right of
+    the letters and the bottom row with its space bar."""
     c = Clip("SomeKey_mc", RIG)
-    widths = [26] * 20 + [36, 40, 48, 52, 60, 60]
+    widths = [32] * 12 + [58, 36, 70, 62, 58, 32, 32, 32, 36, 38, 36, 260, 32, 40]
     for w in widths:
-        key_cap(c.frame(), w)
+        key_cap(c.frame(), w, x=0, y=0)
+    c.rect = (-1, -1, 262, 28)
     return c
 
 
