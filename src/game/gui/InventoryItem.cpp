@@ -13,7 +13,9 @@
 #include <utility>
 
 InventoryItem::InventoryItem()
-    : _icon(GuiArt::make("IconsThings_mc", 1)), _text(std::make_unique<TextGui>(TextGui::ALIGN_RIGHT)),
+    // The count starts right of the icon: a right-aligned text clip ends its text at its
+    // place, which would draw the count over the icon.
+    : _icon(GuiArt::make("IconsThings_mc", 1)), _text(std::make_unique<TextGui>(TextGui::ALIGN_LEFT)),
       _tm(std::make_unique<VorTaskManager>()) {
     addChild(_icon.get());
     mouseEnabled = false;
