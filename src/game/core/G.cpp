@@ -15,6 +15,8 @@
 #include "game/core/Tracker.h"
 #include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
+#include "game/gui/PresentMenu.h"
+#include "game/gui/ShopMenu.h"
 #include "game/interfaces/ITulvexService.h"
 #include "vorrel/VorG.h"
 
@@ -115,9 +117,16 @@ void G::initialize() {
     controls = o.controls.get();
     // 10. gameGui, the heads-up display singleton, joins here last when it lands: its
     //     construction reads the preferences, achievements and statistics.
+
+    // The shop and trophy overlays, made once for the run; the shop terminals and the
+    // flying trophies reach them through their instances.
+    ShopMenu::getInstance();
+    PresentMenu::create();
 }
 
 void G::shutdown() {
+    PresentMenu::destroyInstance();
+    ShopMenu::destroyInstance();
     Owned& o = owned();
     auto drop = [](auto*& member, auto& holder) {
         if (member == holder.get()) member = nullptr;

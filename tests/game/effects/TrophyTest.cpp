@@ -20,11 +20,12 @@ public:
 
 class RecordingOverlay : public PresentMenu {
 public:
+    RecordingOverlay() : PresentMenu(NoParts{}) {}
     bool visible = false;
     std::vector<uint32_t> inits;
     int shows = 0;
     void init(uint32_t kind) override { inits.push_back(kind); }
-    void show() override {
+    void show(Callback = nullptr) override {
         ++shows;
         visible = true;
     }
