@@ -11,6 +11,10 @@
 #include "game/gui/LevelMenu.h"
 #include "game/gui/LoadingMenu.h"
 #include "game/gui/MainMenu.h"
+#include "game/gui/AchiMenu.h"
+#include "game/gui/CongratsMenu.h"
+#include "game/gui/GameOverMenu.h"
+#include "game/gui/PauseMenu.h"
 #include "game/levels/LevelBase.h"
 #include "runtime/MovieClip.h"
 #include "vorrel/VorG.h"
@@ -53,6 +57,10 @@ std::map<uint32_t, Game::ScreenClass>& Game::screenClasses() {
         {SCREEN_LOADING, [] { return std::make_unique<LoadingMenu>(); }},
         {SCREEN_CONTROLS_MENU, [] { return std::make_unique<ControlsMenu>(); }},
         {SCREEN_CREDITS, [] { return std::make_unique<CreditsMenu>(); }},
+        {SCREEN_PAUSE, [] { return std::make_unique<PauseMenu>(); }},
+        {SCREEN_CONGRATS, [] { return std::make_unique<CongratsMenu>(); }},
+        {SCREEN_ACHIEVEMENTS, [] { return std::make_unique<AchiMenu>(); }},
+        {SCREEN_GAME_OVER, [] { return std::make_unique<GameOverMenu>(); }},
     };
     return classes;
 }

@@ -150,12 +150,14 @@ void PresentMenu::show(Callback callback) {
     _tm->addPause(0.2);
     _tm->addInstantTask([this] { _descLabel->show(); });
     _tm->addPause(1);
-    _tm->addTask([] {
+    // The closing replaces this queue's tasks from inside the step, which therefore never
+    // reports done (a done step would take the closing's first task with it).
+    _tm->addTask([this] {
         const bool key = VorG::keys && VorG::keys->isPressedAny();
         const bool button = VorG::mouse && VorG::mouse->isDown();
-        return key || button;
+        if (key || button) hide();
+        return false;
     });
-    _tm->addInstantTask([this] { hide(); });
     if (G::universe) G::universe->stop();
     if (G::gameGui) G::gameGui->hide();
     _isVisible = true;
