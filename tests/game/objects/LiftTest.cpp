@@ -104,10 +104,9 @@ TEST_F(LiftTest, GearsAndSoundRunWhileItMovesAndStopOnTheFourthSlowUpdate) {
     EXPECT_TRUE(sound->isPlayingOn("action_elevator", lift));
     // Held still: four slow updates stop it, not three.
     lift->setCanMove(false);
-    frame(1);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(lift->gears()->playing()) << "slow update " << i + 1;
         lift->update();
+        EXPECT_TRUE(lift->gears()->playing()) << "slow update " << i + 1;
     }
     lift->update();
     EXPECT_FALSE(lift->gears()->playing());
