@@ -62,7 +62,7 @@ public:
     }
 };
 
-class ShopTest : public LevelObjectsTest {
+class ShopTerminalTest : public LevelObjectsTest {
 protected:
     void SetUp() override {
         LevelObjectsTest::SetUp();
@@ -113,7 +113,7 @@ protected:
     Player* hero = nullptr;
 };
 
-TEST_F(ShopTest, GoodsComeFromTheLayoutAndOnlyDeliverableKindsAreOffered) {
+TEST_F(ShopTerminalTest, GoodsComeFromTheLayoutAndOnlyDeliverableKindsAreOffered) {
     arm({ShopData::WEAPON_AK47});
     ShopTerminal* t = ShopTerminal::make(600, 470);
     t->setItems(goods({{"aidkit", 3, 40}, {"coin", 5, 1}, {"weaponSpade", 1, 10}, {"armor", 2, 90}}));
@@ -130,7 +130,7 @@ TEST_F(ShopTest, GoodsComeFromTheLayoutAndOnlyDeliverableKindsAreOffered) {
     }
 }
 
-TEST_F(ShopTest, DefaultAmmunitionNeverRepeatsAnEarlierSlotAndWithNothingLeftStaysEmpty) {
+TEST_F(ShopTerminalTest, DefaultAmmunitionNeverRepeatsAnEarlierSlotAndWithNothingLeftStaysEmpty) {
     arm({ShopData::WEAPON_WALTHER_P99, ShopData::WEAPON_WENCH, ShopData::WEAPON_MP5});
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         VorMathTestHook::seed(seed * 2654435761u);
@@ -148,7 +148,7 @@ TEST_F(ShopTest, DefaultAmmunitionNeverRepeatsAnEarlierSlotAndWithNothingLeftSta
     EXPECT_EQ(t->items()[0].kind, ShopData::NONE);
 }
 
-TEST_F(ShopTest, TheUseKeyOpensTheShopWithTheStockAndTheCloseGivesTheControlsBack) {
+TEST_F(ShopTerminalTest, TheUseKeyOpensTheShopWithTheStockAndTheCloseGivesTheControlsBack) {
     ShopStorage::make(900, 400)->setAlias("cabinet1");
     ShopTerminal* t = ShopTerminal::make(600, 470);
     t->setAlias("terminal1");
@@ -182,7 +182,7 @@ TEST_F(ShopTest, TheUseKeyOpensTheShopWithTheStockAndTheCloseGivesTheControlsBac
     EXPECT_EQ(shop.slots[0].quantity, 1u); // the stock shown next time
 }
 
-TEST_F(ShopTest, OpeningWhileTheOverlayShowsOnlyMarksTheTerminalAndAMissingCabinetSellsNothing) {
+TEST_F(ShopTerminalTest, OpeningWhileTheOverlayShowsOnlyMarksTheTerminalAndAMissingCabinetSellsNothing) {
     ShopTerminal* t = ShopTerminal::make(600, 470);
     t->targetAlias = "noCabinet";
     t->setItems(goods({{"aidkit", 3, 40}}));
@@ -198,7 +198,7 @@ TEST_F(ShopTest, OpeningWhileTheOverlayShowsOnlyMarksTheTerminalAndAMissingCabin
     EXPECT_EQ(shop.slots[0].kind, ShopData::NONE); // nothing to deliver it: nothing to buy
 }
 
-TEST_F(ShopTest, ABasketOfAPistolAndTwoAidKitsIsMadeInsideTheCabinetAndTheCallbackComesAfterOneSecondAndTheDelay) {
+TEST_F(ShopTerminalTest, ABasketOfAPistolAndTwoAidKitsIsMadeInsideTheCabinetAndTheCallbackComesAfterOneSecondAndTheDelay) {
     ShopStorage* cabinet = ShopStorage::make(600, 400);
     cabinet->setAlias("cabinet1");
     cabinet->targetAlias = "afterDoors";
