@@ -22,10 +22,11 @@ namespace {
 struct Place {
     double x, y;
 };
-// The callouts around the figure (frames 1 to 4 on its left, 5 to 8 on its right).
+// The callouts around the figure, their lines running toward it: frames 1 to 4 on its
+// right from the top down, 5 to 8 on its left from the bottom up.
 constexpr std::array<Place, 8> CALLOUTS = {
-    Place{262, 196}, Place{252, 256}, Place{262, 316}, Place{252, 372},
-    Place{538, 196}, Place{548, 256}, Place{538, 316}, Place{548, 372}};
+    Place{540, 196}, Place{540, 256}, Place{540, 316}, Place{540, 372},
+    Place{260, 372}, Place{260, 316}, Place{260, 256}, Place{260, 196}};
 constexpr std::array<const char*, 8> TITLES = {"txt_deaths", "txt_play_time", "txt_accuracy", "txt_trophies",
                                                "txt_kills",  "txt_coins",     "txt_headshots", "txt_objects"};
 } // namespace
