@@ -76,6 +76,9 @@ TEST_F(PresentTest, PressesInTheFirstSecondAndAHalfAreIgnoredAndOnFinishRunsOnce
     EXPECT_EQ(showsAtFinish, shows) << "and before the display shows again";
     EXPECT_EQ(gui.shows, shows + 1);
     EXPECT_EQ(overlay->onFinish, nullptr);
+    // Both texts went out with the closing.
+    EXPECT_LT(overlay->descLabel()->alpha, 0.05);
+    EXPECT_LT(overlay->titleLabel()->alpha, 0.05);
     frame(60);
     EXPECT_EQ(finished.size(), 1u);
 }
