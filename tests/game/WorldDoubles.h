@@ -28,7 +28,7 @@ public:
             if (c == line) ++n;
         return n;
     }
-    void show() override { note("show"); }
+    void show(Callback = nullptr) override { note("show"); }
     void reset() override { note("reset"); }
     void onClickPause() override { note("onClickPause"); }
     void showAutoPause() override { note("showAutoPause"); }

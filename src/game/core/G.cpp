@@ -62,6 +62,7 @@ struct Owned {
     std::unique_ptr<Tracker> statistic;
     std::unique_ptr<AchiController> achievements;
     std::unique_ptr<PlayerController> controls;
+    std::unique_ptr<GameGui> gameGui;
 };
 Owned& owned() {
     static Owned o;
@@ -115,8 +116,10 @@ void G::initialize() {
     achievements = o.achievements.get();
     o.controls = std::make_unique<PlayerController>();
     controls = o.controls.get();
-    // 10. gameGui, the heads-up display singleton, joins here last when it lands: its
-    //     construction reads the preferences, achievements and statistics.
+    // 10. The heads-up display: its construction reads the preferences, achievements and
+    //     statistics.
+    if (!GameGui::instance()) o.gameGui = std::make_unique<GameGui>(GameGui::Display{});
+    gameGui = GameGui::instance();
 
     // The shop and trophy overlays, made once for the run; the shop terminals and the
     // flying trophies reach them through their instances.
@@ -132,6 +135,7 @@ void G::shutdown() {
         if (member == holder.get()) member = nullptr;
         holder.reset();
     };
+    drop(gameGui, o.gameGui);
     drop(controls, o.controls);
     drop(achievements, o.achievements);
     drop(statistic, o.statistic);

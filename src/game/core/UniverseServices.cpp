@@ -13,6 +13,7 @@
 #include "game/core/Tracker.h"
 #include "game/effects/EffectSpirit.h"
 #include "game/gui/GameGui.h"
+#include "game/gui/GuiButton.h"
 #include "game/gui/Shutter.h"
 #include "game/helpers/InstanceCount.h"
 #include "game/invisible/PlayerRespawn.h"
@@ -82,11 +83,15 @@ std::optional<int64_t> wholeNumber(const std::string& text) {
 // Whether the display object under the last press is one of the display's own buttons, or
 // lies inside one.
 bool pressedOnDisplayButton(const rt::DisplayObject* target) {
-    for (const rt::DisplayObject* o = target; o; o = o->parent())
-        if (auto* clip = dynamic_cast<const rt::MovieClip*>(o)) {
-            const auto& names = GameGui::DISABLE_FIERING;
-            if (std::find(names.begin(), names.end(), clip->className()) != names.end()) return true;
-        }
+    const auto& names = GameGui::DISABLE_FIERING;
+    auto listed = [&](const rt::MovieClip* clip) {
+        return clip && std::find(names.begin(), names.end(), clip->className()) != names.end();
+    };
+    for (const rt::DisplayObject* o = target; o; o = o->parent()) {
+        if (listed(dynamic_cast<const rt::MovieClip*>(o))) return true;
+        // The display's buttons take the press themselves, above their picture.
+        if (auto* button = dynamic_cast<const GuiButton*>(o); button && listed(button->sprite())) return true;
+    }
     return false;
 }
 

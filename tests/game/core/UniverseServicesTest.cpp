@@ -9,6 +9,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/Tracker.h"
 #include "game/effects/EffectSpirit.h"
+#include "game/gui/GuiButton.h"
 #include "game/gui/Shutter.h"
 #include "game/helpers/InstanceCount.h"
 #include "game/invisible/PlayerRespawn.h"
@@ -22,6 +23,7 @@
 #include "game/support/GameDoubles.h"
 #include "game/support/HeroLooks.h"
 #include "game/support/ThingLooks.h"
+#include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
 #include "runtime/MovieClip.h"
@@ -624,8 +626,13 @@ TEST_F(ServicesTest, TheHeroFollowsTheBoundKeysAndTheArrowsAndFiresUnlessThePres
         rt::DisplayObject* on;
         bool fires;
     };
-    for (const Press& p :
-         {Press{nullptr, true}, Press{pause.get(), false}, Press{icon, false}, Press{other.get(), true}}) {
+    // The display's own button takes the press above its picture.
+    rt::setAssetsDir(HALDRUN2_ASSETS_DIR);
+    auto button = std::make_unique<GuiButton>("BtnGameHelp_mc");
+    rt::setAssetsDir("");
+    rt::ArtLibrary::clearCache();
+    for (const Press& p : {Press{nullptr, true}, Press{pause.get(), false}, Press{icon, false},
+                           Press{other.get(), true}, Press{button.get(), false}}) {
         mouse.buttonDown(p.on);
         frame(1);
         EXPECT_EQ(hero.isAttack, p.fires);

@@ -145,7 +145,7 @@ public:
         weaponBar = &weapons;
         inventoryBar = &inventory;
     }
-    void show() override { ++shows; }
+    void show(Callback = nullptr) override { ++shows; }
     void popupAchievement(int32_t id) override { popups.push_back(id); }
     void showMotivator(const std::string& id) override { motivators.push_back(id); }
     void showPopupRespawn() override { ++respawnPopups; }
