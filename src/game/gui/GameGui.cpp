@@ -7,10 +7,14 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SaveData.h"
 #include "game/core/Universe.h"
+#include "game/gui/ArmorBar.h"
+#include "game/gui/BigBar.h"
 #include "game/gui/CoinsBar.h"
 #include "game/gui/FadeAnimation.h"
 #include "game/gui/GuiButton.h"
+#include "game/gui/HealthBar.h"
 #include "game/gui/HelpPointer.h"
+#include "game/gui/InventoryItem.h"
 #include "game/gui/InventoryBar.h"
 #include "game/gui/Motivator.h"
 #include "game/gui/PopupNewMission.h"
@@ -51,9 +55,10 @@ void stopSounds() {
     if (VorG::sound) VorG::sound->reset();
 }
 
-// The screen position of a bar of the display layer; the fallback while it is none.
-VorPoint placeOf(const void* bar, const rt::DisplayObject* shown, double x, double y) {
-    if (bar && shown) return {shown->x, shown->y};
+// The screen position of a bar of the display layer (which stands at the screen's corner);
+// the bar's own place while there is none.
+VorPoint placeOf(const rt::DisplayObject* bar, double x, double y) {
+    if (bar) return {bar->x, bar->y};
     return {x, y};
 }
 } // namespace
@@ -73,6 +78,7 @@ GameGui::GameGui(Display) : GameGui() {
         G::saveData->readAchievements();
         G::saveData->readStatistic();
     }
+    makeBars();
     makeButtons();
     updateButtons();
     if (VorG::keys) {
@@ -129,6 +135,31 @@ void GameGui::makeParts() {
     addChild(_whiteHolder.get());
     addChild(_helpPointer.get());
     addChild(_shutter.get());
+}
+
+void GameGui::makeBars() {
+    _weaponBar = std::make_unique<WeaponBar>();
+    _weaponBar->x = BAR_X, _weaponBar->y = WEAPON_Y;
+    _healthBar = std::make_unique<HealthBar>();
+    _healthBar->x = BAR_X, _healthBar->y = HEALTH_Y;
+    _coinsBar = std::make_unique<CoinsBar>();
+    _coinsBar->x = CoinsBar::X, _coinsBar->y = CoinsBar::Y;
+    _inventoryBar = std::make_unique<InventoryBar>();
+    _inventoryBar->x = BAR_X, _inventoryBar->y = INVENTORY_Y;
+    for (rt::DisplayObject* bar :
+         {static_cast<rt::DisplayObject*>(_weaponBar.get()), static_cast<rt::DisplayObject*>(_healthBar.get()),
+          static_cast<rt::DisplayObject*>(_coinsBar.get()), static_cast<rt::DisplayObject*>(_inventoryBar.get())})
+        _hiddenLayer->addChild(bar);
+    // The armour bar attaches itself to the layer while shown, pushing the coin row down;
+    // the big bar is attached by showBigBar.
+    _armorBar = std::make_unique<ArmorBar>(_coinsBar.get(), _hiddenLayer.get());
+    _bigBar = std::make_unique<BigBar>();
+    weaponBar = _weaponBar.get();
+    healthBar = _healthBar.get();
+    coinsBar = _coinsBar.get();
+    inventoryBar = _inventoryBar.get();
+    armorBar = _armorBar.get();
+    bigBar = _bigBar.get();
 }
 
 void GameGui::makeButtons() {
@@ -196,6 +227,20 @@ void GameGui::add(rt::DisplayObject* sprite) {
 
 void GameGui::remove(rt::DisplayObject* sprite) {
     if (sprite && sprite->parent() == _hiddenLayer.get()) _hiddenLayer->removeChild(sprite);
+}
+
+void GameGui::showBigBar(const std::string& caption) {
+    if (!bigBar || bigBar->isVisible()) return;
+    bigBar->alpha = 0;
+    bigBar->setCaption(caption);
+    bigBar->x = VorG::widthHalf + BIG_BAR_DX;
+    bigBar->y = VorG::heightHalf + BIG_BAR_DY;
+    _hiddenLayer->addChild(bigBar); // on top of the layer
+    bigBar->show();
+}
+
+void GameGui::hideBigBar() {
+    if (bigBar) bigBar->hide();
 }
 
 bool GameGui::isFade() const {
@@ -328,14 +373,13 @@ void GameGui::showDamage(double value, double max) {
 }
 
 VorPoint GameGui::getPosition(const std::string& name, VorPoint& point, uint32_t item) {
-    (void)item;
     static const char* const COINS[] = {"24", "16", "8", "5", "2", "1", "armor"};
     if (std::find(std::begin(COINS), std::end(COINS), name) != std::end(COINS)) {
-        point = placeOf(coinsBar, dynamic_cast<const rt::DisplayObject*>(coinsBar), BAR_X, COINS_Y);
+        point = placeOf(coinsBar, CoinsBar::X, CoinsBar::Y);
     } else if (name == "ammo") {
-        point = placeOf(weaponBar, dynamic_cast<const rt::DisplayObject*>(weaponBar), BAR_X, WEAPON_Y);
-    } else if (name == "aidkit" || name == "color_key") {
-        point = placeOf(inventoryBar, dynamic_cast<const rt::DisplayObject*>(inventoryBar), BAR_X, INVENTORY_Y);
+        point = placeOf(weaponBar, BAR_X, WEAPON_Y);
+    } else if ((name == "aidkit" || name == "color_key") && inventoryBar) {
+        inventoryBar->getFreePlace(name == "aidkit" ? InventoryItem::AIDKIT : item, &point);
     } else {
         point.setPoint(0, 0);
     }
@@ -344,6 +388,7 @@ VorPoint GameGui::getPosition(const std::string& name, VorPoint& point, uint32_t
 
 void GameGui::reset() {
     if (inventoryBar) inventoryBar->clear();
+    hideBigBar();
 }
 
 void GameGui::showAutoPause() {

@@ -65,6 +65,8 @@ public:
     static constexpr double DAMAGE_FADE = 0.95; // the flash's opacity kept each frame
     static constexpr double DAMAGE_END = 0.01;  // below it the flash goes
     static constexpr double MOTI_X = 30, MOTI_ROW = 20;
+    // The big bar's place, from the middle of the screen.
+    static constexpr double BIG_BAR_DX = -123, BIG_BAR_DY = 196;
 
     struct Display {};
 
@@ -115,6 +117,11 @@ public:
     // Attaches a display object to the display layer unless it is there; detaches it.
     void add(rt::DisplayObject* sprite);
     void remove(rt::DisplayObject* sprite);
+
+    // The big bar with the caption, fading in on top of the display layer, unless it is
+    // shown (then even the caption stays); hiding fades it out and it detaches itself.
+    virtual void showBigBar(const std::string& caption);
+    virtual void hideBigBar();
 
     // The white screen: at once, fading in or out (speed per unit of VorG::elapsed); each
     // ignored while the white screen is attached (showFade, fadeIn) or not (fadeOut).
@@ -185,6 +192,7 @@ public:
 
 private:
     void makeParts();
+    void makeBars();
     void makeButtons();
     void updateButtons();
     void handOver(std::function<void()> step);
@@ -200,6 +208,12 @@ private:
     std::unique_ptr<HelpPointer> _helpPointer;
     std::unique_ptr<Shutter> _shutter;
     std::vector<std::unique_ptr<GuiButton>> _buttons;
+    std::unique_ptr<HealthBar> _healthBar;
+    std::unique_ptr<CoinsBar> _coinsBar;
+    std::unique_ptr<ArmorBar> _armorBar;
+    std::unique_ptr<WeaponBar> _weaponBar;
+    std::unique_ptr<InventoryBar> _inventoryBar;
+    std::unique_ptr<BigBar> _bigBar;
     std::unique_ptr<VorTaskManager> _tmShower, _tmMissions, _tmDamage;
 
     std::vector<Motivator*> _motivators; // the live ones

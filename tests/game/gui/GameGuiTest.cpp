@@ -7,14 +7,22 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SaveData.h"
 #include "game/core/Text.h"
+#include "game/gui/ArmorBar.h"
+#include "game/gui/BigBar.h"
+#include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/GuiButton.h"
+#include "game/gui/HealthBar.h"
 #include "game/gui/HelpPointer.h"
+#include "game/gui/InventoryBar.h"
+#include "game/gui/InventoryItem.h"
 #include "game/gui/Motivator.h"
 #include "game/gui/PopupNewMission.h"
 #include "game/gui/PopupRespawn.h"
 #include "game/gui/Shutter.h"
+#include "game/gui/TextGui.h"
 #include "game/gui/TextLabel.h"
+#include "game/gui/WeaponBar.h"
 #include "runtime/Mixer.h"
 #include "runtime/MouseEvent.h"
 #include "runtime/MovieClip.h"
@@ -441,20 +449,86 @@ TEST_F(GameGuiTest, KeyBAndTheButtonsFlipTheirFlagAndStoreIt) {
     EXPECT_NE(G::smoothing, smoothing);
 }
 
-TEST_F(GameGuiTest, FlyingThingsLandOnTheirBars) {
+TEST_F(GameGuiTest, TheBarsStandAtTheirPlacesAndFlyingThingsLandOnThem) {
+    struct Place {
+        rt::DisplayObject* bar;
+        double x, y;
+    } places[] = {{gui->weaponBar, 34, 24}, {gui->healthBar, 34, 97}, {gui->coinsBar, 34, 113},
+                  {gui->inventoryBar, 34, 170}};
+    for (const Place& p : places) {
+        ASSERT_NE(p.bar, nullptr);
+        EXPECT_EQ(p.bar->parent(), gui->hiddenLayer());
+        EXPECT_EQ(p.bar->x, p.x);
+        EXPECT_EQ(p.bar->y, p.y);
+    }
+    ASSERT_NE(gui->armorBar, nullptr);
+    ASSERT_NE(gui->bigBar, nullptr);
+    EXPECT_EQ(gui->armorBar->parent(), nullptr); // only while shown
+    EXPECT_EQ(gui->bigBar->parent(), nullptr);
+
+    gui->inventoryBar->addItem(InventoryItem::GREEN_KEY);
     struct Case {
         std::string kind;
         uint32_t key;
-        double x, y;
-    } cases[] = {{"24", 0, 34, 113},    {"1", 0, 34, 113},   {"armor", 0, 34, 113}, {"ammo", 0, 34, 24},
-                 {"weapon", 0, 0, 0},   {"", 0, 0, 0},       {"trophy", 0, 0, 0}};
+        VorPoint at;
+    } cases[] = {{"24", 0, {34, 113}},
+                 {"1", 0, {34, 113}},
+                 {"armor", 0, {34, 113}},
+                 {"ammo", 0, {34, 24}},
+                 {"aidkit", 0, gui->inventoryBar->getFreePlace(InventoryItem::AIDKIT)},
+                 {"color_key", InventoryItem::GREEN_KEY, gui->inventoryBar->getFreePlace(InventoryItem::GREEN_KEY)},
+                 {"color_key", InventoryItem::BLUE_KEY, gui->inventoryBar->getFreePlace(InventoryItem::BLUE_KEY)},
+                 {"weapon", 0, {0, 0}},
+                 {"", 0, {0, 0}}};
+    EXPECT_NE(cases[5].at.y, cases[6].at.y); // a stack of its own, or the next free place
     for (const Case& c : cases) {
         VorPoint p(-1, -1);
         VorPoint r = gui->getPosition(c.kind, p, c.key);
-        EXPECT_EQ(p.x, c.x) << c.kind;
-        EXPECT_EQ(p.y, c.y) << c.kind;
+        EXPECT_EQ(p.x, c.at.x) << c.kind << c.key;
+        EXPECT_EQ(p.y, c.at.y) << c.kind << c.key;
         EXPECT_EQ(r.x, p.x);
+        EXPECT_EQ(r.y, p.y);
     }
+    // With the armour bar shown the coins fly to the row's place of the moment.
+    gui->armorBar->show();
+    EXPECT_EQ(gui->armorBar->parent(), gui->hiddenLayer());
+    double last = 113;
+    for (int f = 0; f < 40; ++f) {
+        frame();
+        VorPoint p;
+        gui->getPosition("5", p);
+        EXPECT_EQ(p.y, gui->coinsBar->y);
+        EXPECT_GE(p.y, last);
+        last = p.y;
+    }
+    EXPECT_EQ(last, 129);
+    // A restart empties the column.
+    gui->reset();
+    EXPECT_EQ(gui->inventoryBar->itemsNum(), 0);
+}
+
+TEST_F(GameGuiTest, BigBarKeepsItsCaptionWhileShownAndFadesInAgainAfterAHide) {
+    gui->showBigBar("CAR");
+    EXPECT_EQ(gui->bigBar->parent(), gui->hiddenLayer());
+    EXPECT_EQ(gui->hiddenLayer()->getChildAt(gui->hiddenLayer()->numChildren() - 1), gui->bigBar);
+    EXPECT_EQ(gui->bigBar->x, 400 - 123);
+    EXPECT_EQ(gui->bigBar->y, 300 + 196);
+    frame(20);
+    EXPECT_EQ(gui->bigBar->alpha, 1);
+    gui->showBigBar("BOSS"); // shown: nothing changes
+    EXPECT_EQ(gui->bigBar->caption()->text(), "CAR");
+    EXPECT_EQ(gui->bigBar->alpha, 1);
+    gui->hideBigBar();
+    gui->showBigBar("BOSS");
+    EXPECT_EQ(gui->bigBar->caption()->text(), "BOSS");
+    EXPECT_EQ(gui->bigBar->alpha, 0);
+    frame(20);
+    EXPECT_EQ(gui->bigBar->alpha, 1);
+    EXPECT_EQ(gui->bigBar->parent(), gui->hiddenLayer());
+    // A restart hides it; it detaches itself when faded out.
+    gui->reset();
+    framesUntil([&] { return gui->bigBar->parent() == nullptr; });
+    EXPECT_EQ(gui->bigBar->parent(), nullptr);
 }
 
 TEST_F(GameGuiTest, WhiteScreenAttachesOnceAndDetachesAfterItsFadeOut) {
