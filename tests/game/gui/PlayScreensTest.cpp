@@ -213,7 +213,9 @@ TEST_F(PlayScreensTest, ResumeStartsTheWorldWithoutAndRestartWithACameraReset) {
         EXPECT_EQ(game->currentScreen, &gui);
         EXPECT_TRUE(world->isStarted());
         EXPECT_FALSE(backdrop.isVisible());
-        EXPECT_EQ(gui.shows, shows + 1);
+        // Shown by the flow as gameplay becomes current, and by the screen once the backdrop
+        // has hidden.
+        EXPECT_EQ(gui.shows, shows + 2);
         EXPECT_EQ(game->loads, loads + (c.reset ? 1 : 0));
         EXPECT_EQ(world->ID, id + (c.reset ? 1 : 0));
         if (c.reset) {
