@@ -180,4 +180,24 @@ TEST_F(BarrelTest, BlastsAtNoDistanceOrOfNoDamageLeaveAFiniteHealth) {
     }
 }
 
+TEST_F(BarrelTest, ABarrelBurningWhenTheLevelIsClearedNeverGoesOffLaterNorWhenReused) {
+    Barrel* b = Barrel::make(Barrel::FUEL, 400, 485);
+    frame(5);
+    b->blow(VorPoint(0, 0), VorPoint(b->x, b->y), 1);
+    ASSERT_TRUE(b->isBurning());
+    world->clear();
+    world->reset(0, 0);
+    Ground::make(Ground::RECT, 400, 520, 1600, 40);
+    frame(4 * 35);
+    EXPECT_EQ(plays("explosion_barrel"), 0);
+    EXPECT_EQ(quakes(), 0);
+    EXPECT_EQ(burningEmitters(), 0);
+    Barrel* again = Barrel::make(Barrel::FUEL, 300, 485);
+    EXPECT_EQ(again, b) << "the pooled barrel of the cleared level";
+    EXPECT_FALSE(again->isBurning());
+    frame(4 * 35);
+    EXPECT_TRUE(again->exists);
+    EXPECT_EQ(plays("explosion_barrel"), 0);
+}
+
 } // namespace

@@ -135,4 +135,24 @@ TEST_F(RockTest, VarietiesOneToFourStandBehindTheHeroAndTheOthersInFront) {
     EXPECT_TRUE(Rock::getVertices(23).empty());
 }
 
+TEST_F(RockTest, ARockFallingWhenTheLevelIsClearedComesBackHangingAndWhole) {
+    Rock* r = Rock::make(3, 400, 300);
+    r->bulletCollision(bullet(0.7), VorPoint(400, 300));
+    frame(2);
+    r->bulletCollision(bullet(0.1), VorPoint(400, 300));
+    frame(2);
+    ASSERT_TRUE(r->canMove());
+    world->clear();
+    world->reset(0, 0);
+    frame(6 * 35);
+    Rock* again = Rock::make(3, 200, 200);
+    EXPECT_EQ(again, r);
+    EXPECT_FALSE(again->canMove());
+    EXPECT_DOUBLE_EQ(again->alpha(), 1);
+    frame(6 * 35);
+    EXPECT_TRUE(again->exists) << "no fade left over from the cleared level";
+    EXPECT_NEAR(again->y, 200, 1e-3);
+    EXPECT_EQ(fragments(), 0);
+}
+
 } // namespace
