@@ -153,6 +153,7 @@ void GameGui::makeBars() {
     // The armour bar attaches itself to the layer while shown, pushing the coin row down;
     // the big bar is attached by showBigBar.
     _armorBar = std::make_unique<ArmorBar>(_coinsBar.get(), _hiddenLayer.get());
+    _armorBar->x = BAR_X;
     _bigBar = std::make_unique<BigBar>();
     weaponBar = _weaponBar.get();
     healthBar = _healthBar.get();

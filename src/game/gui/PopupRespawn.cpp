@@ -57,6 +57,10 @@ PopupRespawn::PopupRespawn()
     _w = field->textWidth();
     field->boxWidth = _w + 10;
 
+    // A line longer than the plate (the Russian one) widens the plate to hold it.
+    const double plate = _background->getBounds().width;
+    if (plate > 0 && _w + 24 > plate) _background->scaleX = (_w + 24) / plate;
+
     _labelX = std::floor(-_w / 2);
     _iconX = _w1 + iconWidth / 2 + std::floor(-_w / 2) - std::floor(-_w1 / 2);
     if (_iconFrame == 2) _iconX -= 10;

@@ -492,6 +492,7 @@ TEST_F(GameGuiTest, TheBarsStandAtTheirPlacesAndFlyingThingsLandOnThem) {
     // With the armour bar shown the coins fly to the row's place of the moment.
     gui->armorBar->show();
     EXPECT_EQ(gui->armorBar->parent(), gui->hiddenLayer());
+    EXPECT_EQ(gui->armorBar->x, 34);
     double last = 113;
     for (int f = 0; f < 40; ++f) {
         frame();
@@ -502,6 +503,7 @@ TEST_F(GameGuiTest, TheBarsStandAtTheirPlacesAndFlyingThingsLandOnThem) {
         last = p.y;
     }
     EXPECT_EQ(last, 129);
+    EXPECT_EQ(gui->armorBar->y, 113);
     // A restart empties the column.
     gui->reset();
     EXPECT_EQ(gui->inventoryBar->itemsNum(), 0);

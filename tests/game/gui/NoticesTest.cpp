@@ -198,6 +198,9 @@ TEST_F(NoticesTest, RespawnPopupCentresItsLineAndPutsTheKeyBetweenTheTexts) {
         EXPECT_EQ(line.substr(0, G::text->get("txt_respawn1").size()), G::text->get("txt_respawn1"));
         popup.label()->textField->setText(line.substr(0, line.size() - second.size()));
         EXPECT_LT(iconRight, popup.labelX() + popup.label()->textField->textWidth());
+        // The plate holds the whole line.
+        const rt::ClipBox plate = popup.background()->getBounds();
+        EXPECT_GE(plate.width * popup.background()->scaleX, w);
     }
 }
 

@@ -1,0 +1,159 @@
+// hudplay: the whole heads-up display in play over a plain world, written as PNGs: the
+// display faded in with its bars and buttons, the curtain open, a red flash, combo texts,
+// an achievement popup, the respawn popup and the help pointer (play.png); a scene's
+// letterbox with the white screen coming up (scene.png); the automatic-pause sign
+// (autopause.png).
+//   hudplay [--out DIR] [--assets DIR] [--lang en|ru]
+#include "game/core/G.h"
+#include "game/core/PlayerController.h"
+#include "game/core/Text.h"
+#include "game/gui/ArmorBar.h"
+#include "game/gui/BigBar.h"
+#include "game/gui/CoinsBar.h"
+#include "game/gui/GameGui.h"
+#include "game/gui/HealthBar.h"
+#include "game/gui/InventoryBar.h"
+#include "game/gui/InventoryItem.h"
+#include "game/gui/Shutter.h"
+#include "game/gui/WeaponBar.h"
+#include "game/helpers/ShopData.h"
+#include "game/objects/BasicWeapon.h"
+#include "runtime/App.h"
+#include "runtime/Paths.h"
+#include "runtime/Shape.h"
+#include "runtime/Stage.h"
+#include "vorrel/VorG.h"
+#include "vorrel/VorObject.h"
+#include "vorrel/VorProcessor.h"
+#include "vorrel/physics/VorPhysicsManager.h"
+#include "vorrel/utils/VorKeyboard.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+VorProcessor* processor = nullptr;
+
+void frames(int n) {
+    for (int i = 0; i < n; ++i)
+        processor->update();
+}
+
+bool shoot(rt::App& app, const std::string& path) {
+    app.runFrames(1, 28);
+    const bool ok = app.screenshot(path);
+    std::printf("hudplay: %s %s\n", ok ? "wrote" : "could not write", path.c_str());
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string out = "/tmp/hudplay", assets = HALDRUN2_SOURCE_ASSETS, lang = "en";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--out") out = argv[i + 1];
+        else if (a == "--assets") assets = argv[i + 1];
+        else if (a == "--lang") lang = argv[i + 1];
+    }
+    rt::setAssetsDir(assets);
+    std::filesystem::create_directories(out);
+    rt::AppOptions o;
+    o.headless = true;
+    rt::App app(o);
+    VorProcessor p;
+    processor = &p;
+    VorKeyboard keys;
+    VorPhysicsManager physics;
+    physics.pause = false; // the help pointer counts only while the world runs
+    PlayerController controls;
+    controls.resetByDefaults();
+    VorG::processor = &p;
+    VorG::keys = &keys;
+    VorG::physics = &physics;
+    VorG::width = 800, VorG::height = 600, VorG::widthHalf = 400, VorG::heightHalf = 300;
+    VorG::elapsed = 0.5 / 35;
+    G::controls = &controls;
+    G::lang = lang;
+    G::text = Text::getInstance();
+    G::text->loadLang(lang);
+    G::getText = [](const std::string& id) { return G::text->get(id); };
+
+    // The world behind: a level's back wall and its floor.
+    rt::Stage& stage = app.stage();
+    auto wall = std::make_unique<rt::Shape>();
+    wall->fillRect(0, 0, 800, 600, 0x353930);
+    wall->fillRect(0, 470, 800, 6, 0x6A7160);
+    wall->fillRect(0, 476, 800, 124, 0x4A4F42);
+    stage.addChild(wall.get());
+
+    auto gui = std::make_unique<GameGui>(GameGui::Display{});
+    G::gameGui = gui.get();
+    stage.addChild(gui.get());
+
+    auto weapon = BasicWeapon::make(ShopData::WEAPON_AK47);
+    weapon->charger = 30;
+    weapon->supply = 120;
+    gui->weaponBar->setMax(3);
+    gui->weaponBar->setWeapon(weapon.get(), true);
+    gui->weaponBar->setNumOfExistWeapons(2);
+    gui->weaponBar->setCurWeaponIndex(1);
+    gui->weaponBar->setCharger(weapon->charger);
+    gui->weaponBar->setSupply(weapon->supply);
+    gui->healthBar->update(1, 1);
+    gui->coinsBar->update(12345);
+    gui->armorBar->update(0.8, 1);
+    gui->armorBar->show();
+    for (uint32_t kind : {InventoryItem::YELLOW_KEY, InventoryItem::AIDKIT, InventoryItem::AIDKIT})
+        gui->inventoryBar->addItem(kind);
+
+    // Play: the display shown, the curtain open, a hit, a fallen companion, combo texts.
+    gui->show();
+    gui->shutter->hide();
+    frames(40);
+    gui->showBigBar(G::getText("title_friend"));
+    gui->bigBar->update(0.7, 1);
+    gui->healthBar->update(0.62, 1);
+    gui->showDamage(0.62, 1);
+    VorObject companion(720, 430);
+    gui->setHelpPointer(&companion);
+    gui->showMotivator("moti_headshot");
+    frames(4);
+    gui->showMotivator("moti_double_kill");
+    frames(4);
+    gui->showMotivator("moti_friend_needs_help");
+    gui->popupAchievement(4);
+    gui->showPopupRespawn();
+    frames(60);
+    bool ok = shoot(app, out + "/play.png");
+
+    // A scene: the display hidden, the letterbox bars, the white screen coming up.
+    gui->clearMoti();
+    gui->hidePopupRespawn();
+    gui->setHelpPointer(nullptr);
+    gui->hideBigBar();
+    gui->hide();
+    gui->shutter->show(nullptr, Shutter::CUT_SCENE);
+    frames(40);
+    gui->fadeIn(2);
+    frames(12);
+    ok = shoot(app, out + "/scene.png") && ok;
+
+    // The automatic pause over play.
+    gui->fadeOut(8);
+    gui->shutter->hide();
+    gui->show();
+    frames(40);
+    gui->showAutoPause();
+    frames(20);
+    ok = shoot(app, out + "/autopause.png") && ok;
+
+    G::gameGui = nullptr;
+    gui.reset();
+    G::controls = nullptr;
+    VorG::reset();
+    return ok ? 0 : 1;
+}
