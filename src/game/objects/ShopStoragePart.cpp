@@ -43,5 +43,7 @@ void ShopStoragePart::create() {
     }
     scale.x = variety == RIGHT ? -1 : 1;
     setCanMove(true);
+    // The two leaves meet edge to edge when shut: they never push each other.
+    setGroupIndex(-int(Kind::SHOP_STORAGE_DOOR));
     BasicObject::create();
 }

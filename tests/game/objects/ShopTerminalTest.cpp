@@ -234,7 +234,10 @@ TEST_F(ShopTerminalTest, ABasketOfAPistolAndTwoAidKitsIsMadeInsideTheCabinetAndT
     EXPECT_DOUBLE_EQ(cabinet->rightJoint()->motorSpeed(), -6);
     EXPECT_TRUE(world->frontEffectsGroup.contains(cabinet->lamp()));
     EXPECT_EQ(plays("action_drop_items"), 1);
-    const int closing = framesUntil([&] { return cabinet->leftJoint()->motorSpeed() < 0; });
+    frame(20);
+    EXPECT_GT(cabinet->leftDoor()->angle, 60); // the doors swing open, away from each other
+    EXPECT_LT(cabinet->rightDoor()->angle, -60);
+    const int closing = 20 + framesUntil([&] { return cabinet->leftJoint()->motorSpeed() < 0; });
     EXPECT_NEAR(closing, 35, 2);
     EXPECT_DOUBLE_EQ(cabinet->rightJoint()->motorSpeed(), 5);
     EXPECT_FALSE(world->frontEffectsGroup.contains(cabinet->lamp()));
@@ -244,6 +247,8 @@ TEST_F(ShopTerminalTest, ABasketOfAPistolAndTwoAidKitsIsMadeInsideTheCabinetAndT
     EXPECT_GE(doneAt - start, 1.5);
     EXPECT_FALSE(cabinet->isActivated());
     EXPECT_EQ(after->actions, 1);
+    EXPECT_NEAR(cabinet->leftDoor()->angle, 0, 5); // shut again
+    EXPECT_NEAR(cabinet->rightDoor()->angle, 0, 5);
 
     // A delivery cut off by the level's end never calls back.
     bool late = false;

@@ -296,8 +296,9 @@ def shop_storage_body(sh):
     # each door object takes its part as its one shape and stands at the part's offset
     m.box("leftDoor", -22, 4, 44, snap(dh / 0.85 - 4), oriented=False, **HULL)
     m.box("rightDoor", 22, 4, 44, snap(dh / 0.85 - 4), oriented=False, **HULL)
-    m.revolute("leftJoint", -43, 4, motor=(0.0, 500.0), limit=(-100.0, 0.0))
-    m.revolute("rightJoint", 43, 4, motor=(0.0, 500.0), limit=(0.0, 100.0))
+    # y grows downwards: a door swinging down and out turns the left hinge positive
+    m.revolute("leftJoint", -43, 4, motor=(0.0, 500.0), limit=(0.0, 100.0))
+    m.revolute("rightJoint", 43, 4, motor=(0.0, 500.0), limit=(-100.0, 0.0))
     return m
 
 
