@@ -354,9 +354,13 @@ TEST_F(ModelClips, DrivenJointsHaveTheirMotorOnAndTheSpringsSlide) {
             EXPECT_LE(j.lowerLimit, j.upperLimit);
         }
     }
-    // The doors open in opposite senses: their limits lie on either side of closed.
-    EXPECT_LE(joint("ShopStorageBody_mc", "leftJoint").upperLimit, 0);
-    EXPECT_GE(joint("ShopStorageBody_mc", "rightJoint").lowerLimit, 0);
+    // The doors open in opposite senses, each the way its opening motor turns it (the left
+    // hinge at a positive speed, the right at a negative one): the limits lie on either side
+    // of closed.
+    EXPECT_GE(joint("ShopStorageBody_mc", "leftJoint").lowerLimit, 0);
+    EXPECT_GT(joint("ShopStorageBody_mc", "leftJoint").upperLimit, 0);
+    EXPECT_LE(joint("ShopStorageBody_mc", "rightJoint").upperLimit, 0);
+    EXPECT_LT(joint("ShopStorageBody_mc", "rightJoint").lowerLimit, 0);
 }
 
 TEST_F(ModelClips, WheelsAndPiecesReadAsBodiesAreTheRightKind) {
