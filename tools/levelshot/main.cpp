@@ -3,13 +3,16 @@
 // terminal beside a delivery cabinet making and dropping a basket, and tutorial hints in
 // English and Russian.
 //
-//   levelshot [out-dir] [scene]     scenes: door chest shop hint all (defaults: /tmp/levelshot all)
+//   levelshot [out-dir] [scene]     scenes: door chest shop hint terminal all (defaults: /tmp/levelshot all)
 #include "game/core/Art.h"
 #include "game/core/Flag.h"
 #include "game/core/G.h"
 #include "game/core/ModelCollection.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Text.h"
 #include "game/core/Universe.h"
+#include "game/gui/BasicMenu.h"
+#include "game/gui/ShopMenu.h"
 #include "game/helpers/ShopData.h"
 #include "game/interfaces/IShopOverlay.h"
 #include "game/objects/BackDoor.h"
@@ -19,7 +22,9 @@
 #include "game/objects/ShopStorage.h"
 #include "game/objects/ShopTerminal.h"
 #include "game/objects/Tutorial.h"
+#include "runtime/App.h"
 #include "runtime/Bitmap.h"
+#include "runtime/BitmapView.h"
 #include "runtime/Paths.h"
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
@@ -195,6 +200,46 @@ int main(int argc, char** argv) {
         }
         G::lang = "en";
     });
+
+    // The terminal opened with the use key: the shop overlay over the world, filled with its goods.
+    if (which == "all" || which == "terminal") {
+        rt::AppOptions o;
+        o.headless = true;
+        rt::App app(o);
+        G::text = Text::getInstance();
+        G::text->loadLang("en");
+        G::getText = [](const std::string& id) { return G::text->get(id); };
+        G::numCoins = 260;
+        IShopOverlay::instance() = nullptr;
+        rt::BitmapView view(&screen, true);
+        rt::DisplayObject root, logos;
+        app.stage().addChild(&view);
+        app.stage().addChild(&root);
+        root.addChild(&logos);
+        BasicMenu::flowRoot = &root;
+        BasicMenu::logoLayer = &logos;
+        ShopMenu::getInstance();
+        run("terminal", [&](Scene& s) {
+            ShopStorage::make(560, Scene::GROUND - 90)->setAlias("cabinet1");
+            ShopTerminal* t = ShopTerminal::make(300, Scene::GROUND - 40);
+            t->targetAlias = "cabinet1";
+            t->terminalID = 2;
+            t->setItems({ItemRecord{"weaponMP5", 1, 150}, ItemRecord{"ammoMP5", 6, 15},
+                         ItemRecord{"aidkit", 3, 40}, ItemRecord{"coin", 10, 1}});
+            s.frames("terminal", 5, {});
+            t->action();
+            for (int i = 0; i < 140; ++i) {
+                s.frames("terminal", 1, {});
+                app.runFrames(1, 28);
+            }
+            app.screenshot(s.out + "/terminal_overlay.png");
+        });
+        ShopMenu::destroyInstance();
+        BasicMenu::flowRoot = nullptr;
+        BasicMenu::logoLayer = nullptr;
+        root.removeChildren();
+        app.stage().removeChildren();
+    }
 
     IShopOverlay::instance() = nullptr;
     G::models = nullptr;
