@@ -219,7 +219,16 @@ void GameGui::hide(Callback callback) {
         _hiddenLayer->visible = false;
         return true;
     });
-    BasicMenu::hide(std::move(callback));
+    if (!callback) return;
+    // One pending hide callback, as elements keep: a later hide replaces it. The screen flow
+    // asks again when a new screen is wanted while this one still hides, and the display is
+    // never freed, so a second call of the flow's callback would free the screen after it.
+    _hideCallback = std::move(callback);
+    BasicMenu::hide([this] {
+        auto c = std::move(_hideCallback);
+        _hideCallback = nullptr;
+        if (c) c();
+    });
 }
 
 void GameGui::add(rt::DisplayObject* sprite) {

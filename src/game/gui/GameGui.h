@@ -112,7 +112,8 @@ public:
     // queues a fade-in of the display layer, and queues the callback (the frame after; it
     // does not wait for the fade).
     void show(Callback callback = nullptr) override;
-    // Queues a fade-out of the display layer, and the callback (the frame after).
+    // Queues a fade-out of the display layer, and the callback (the frame after); a hide
+    // with a callback replaces the callback of one still pending.
     void hide(Callback callback = nullptr) override;
     // Attaches a display object to the display layer unless it is there; detaches it.
     void add(rt::DisplayObject* sprite);
@@ -223,4 +224,5 @@ private:
     std::vector<std::unique_ptr<PopupRespawn>> _respawns;
     PopupRespawn* _popupRespawn = nullptr;
     VorKeyboard* _keys = nullptr; // the keyboard the keys M and B were registered with
+    Callback _hideCallback;
 };

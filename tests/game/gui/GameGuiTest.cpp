@@ -217,6 +217,20 @@ TEST_F(GameGuiTest, ShowFadesTheLayerInOnlyWhileAllowedAndCallsBackTheFrameAfter
     EXPECT_FALSE(gui->hiddenLayer()->visible);
 }
 
+TEST_F(GameGuiTest, TheFlowAskingTwiceWhileTheDisplayHidesGetsOneCallback) {
+    // A new screen asked for while the display still hides: the flow hides it again with its
+    // callback, which frees whatever is current; it must run once.
+    std::vector<std::string> calls;
+    gui->hide([&] { calls.push_back("first"); });
+    gui->hide([&] { calls.push_back("second"); });
+    gui->hide(); // no callback: the pending one stays
+    frame(5);
+    EXPECT_EQ(calls, std::vector<std::string>{"second"});
+    gui->hide([&] { calls.push_back("third"); });
+    frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "third"}));
+}
+
 TEST_F(GameGuiTest, EscapeHeldClosesTheCurtainOnceAndOpensThePauseOnce) {
     play();
     gui->showDamage(0.1, 1); // a hit just before: the pause does not wait for the flash
