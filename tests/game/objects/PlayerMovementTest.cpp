@@ -46,6 +46,8 @@ public:
     void healing(bool automatic) override {
         if (!automatic) ++healings;
     }
+    // A barnacle's tongue takes him, or lets go.
+    void hold(bool on) { _isFreeze = on; }
 };
 
 // An object the use key can work, at a point with a reach.
@@ -426,7 +428,9 @@ TEST_F(PlayerMovementTest, AConditionAddedFromOutsideIsDroppedAtTheNextThink) {
 
 TEST_F(PlayerMovementTest, TheHerosOwnKeysReachTheirActionsByTheirBindings) {
     Usable usable(VorPoint(hero->x + 10, hero->y), 45);
+    Usable nearer(VorPoint(hero->x, hero->y), 45); // registered later: never reached
     world->objects->add(&usable);
+    world->objects->add(&nearer);
     hero->weaponList.push_back(BasicWeapon::make(4)); // an AK47 in slot 1
     // Gets the rifle ready for a reload: in hand, no reload running, room in the clip.
     auto readyToReload = [&] {
@@ -475,7 +479,55 @@ TEST_F(PlayerMovementTest, TheHerosOwnKeysReachTheirActionsByTheirBindings) {
         press(c.reboundKey);
         EXPECT_EQ(c.count(), ready + 1) << "the rebound key";
     }
+    EXPECT_EQ(nearer.actions, 0) << "the use key works the first registered object in reach only";
     world->objects->remove(&usable);
+    world->objects->remove(&nearer);
+}
+
+TEST_F(PlayerMovementTest, TheNextWeaponKeyAndTheWheelInOneUpdateSwitchOnce) {
+    hero->weaponList.push_back(BasicWeapon::make(2));
+    hero->weaponList.push_back(BasicWeapon::make(4));
+    keys.keyDown(KEY_Q);
+    mouse.wheel(1);
+    step();
+    keys.keyUp(KEY_Q);
+    EXPECT_EQ(hero->weaponIndex, 1);
+    EXPECT_EQ(plays("action_weapon_switch"), 1);
+}
+
+TEST_F(PlayerMovementTest, HeldByABarnacleHeOnlyFallsAndCannotSteer) {
+    hero->hold(true);
+    keys.keyDown(KEY_D);
+    keys.keyDown(KEY_W);
+    path();
+    step(20);
+    EXPECT_EQ(path(), (std::vector<uint32_t>{State::STAND, State::FALL})) << "and nothing else";
+    EXPECT_EQ(plays("hero_jump"), 0);
+    EXPECT_NEAR(vx(), 0, 1e-3) << "no walking and no air push";
+    keys.keyUp(KEY_W);
+    hero->hold(false);
+    step(10);
+    EXPECT_EQ(hero->control->state, State::WALK) << "let go, he walks on";
+}
+
+TEST_F(PlayerMovementTest, StandingTheRigBreathesWithTheBodysFrames) {
+    // Head offsets by body frame over two breaths: down 0.15 a frame before frame 10, up after,
+    // back to the base (and one step down) at frame 2.
+    double lowest = 1e9, highest = -1e9;
+    int resets = 0;
+    for (int i = 0; i < 40; ++i) {
+        step();
+        const int32_t frame = int32_t(std::floor(hero->spriteBody->currentFrame));
+        const double head = hero->spriteHead->y - hero->y;
+        lowest = std::min(lowest, head), highest = std::max(highest, head);
+        if (frame == 2) {
+            EXPECT_NEAR(head, -10.4 + 0.15, 0.02);
+            ++resets;
+        }
+    }
+    EXPECT_GE(resets, 2);
+    EXPECT_GT(highest - lowest, 0.15 * 6) << "he breathes";
+    EXPECT_LT(highest - lowest, 0.15 * 10);
 }
 
 TEST_F(PlayerMovementTest, ReboundDirectionKeysWalkAndJumpAndTheArrowsAlwaysDo) {
