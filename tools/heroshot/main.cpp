@@ -55,11 +55,11 @@ const Input SCRIPT[] = {
     {117, false, true, false},  // steer towards the crate
     {126, false, false, false}, // let go above it and drop onto it
     {150, false, true, false},  // walk off its far side and fall
-    {168, false, false, false},
+    {168, false, false, false}, // stand
     {185, true, false, false},  // walk back left against the crate
     {215, true, false, true},   // and jump back onto it
-    {217, true, false, false},
-    {226, false, false, false},
+    {217, true, false, false},  // steering left
+    {226, false, false, false}, // drop onto it and stand
 };
 constexpr int FRAMES = 270;
 
@@ -124,8 +124,10 @@ int main(int argc, char** argv) {
         bool left = false, right = false, up = false;
         auto set = [&](int32_t code, bool& held, bool want) {
             if (held == want) return;
-            if (want) keys.keyDown(code);
-            else keys.keyUp(code);
+            if (want)
+                keys.keyDown(code);
+            else
+                keys.keyUp(code);
             held = want;
         };
         for (int f = 1; f <= FRAMES; ++f) {

@@ -4,8 +4,6 @@
 // kit) with their bindings.
 #include "WorldObjectsFixture.h"
 
-#include "game/support/GameDoubles.h"
-#include "game/support/HeroLooks.h"
 #include "game/ai/Condition.h"
 #include "game/ai/PlayerAI.h"
 #include "game/ai/State.h"
@@ -15,6 +13,8 @@
 #include "game/objects/Ground.h"
 #include "game/objects/Player.h"
 #include "game/objects/PlayerWheel.h"
+#include "game/support/GameDoubles.h"
+#include "game/support/HeroLooks.h"
 #include "vorrel/VorMathTestHook.h"
 #include "vorrel/VorSprite.h"
 #include "vorrel/physics/VorJoint.h"
@@ -69,8 +69,8 @@ public:
 };
 
 // Key codes of the keyboard.
-constexpr int32_t KEY_A = 65, KEY_D = 68, KEY_E = 69, KEY_F = 70, KEY_H = 72, KEY_L = 76, KEY_Q = 81, KEY_R = 82,
-                  KEY_T = 84, KEY_W = 87, KEY_UP = 38, KEY_RIGHT = 39;
+constexpr int32_t KEY_A = 65, KEY_D = 68, KEY_E = 69, KEY_F = 70, KEY_H = 72, KEY_L = 76, KEY_Q = 81,
+                  KEY_R = 82, KEY_T = 84, KEY_W = 87, KEY_UP = 38, KEY_RIGHT = 39;
 
 constexpr double GROUND_TOP = 500;
 
@@ -82,8 +82,8 @@ protected:
         looks.install();
         models.add(ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_BODY);
         for (const char* id : {"hero_jump", "action_weapon_switch", "reload_ak47", "attack_ak47"})
-            sound->addSound(id, rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1,
-                                          rt::Mixer::RATE));
+            sound->addSound(
+                id, rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1, rt::Mixer::RATE));
         controls.resetByDefaults();
         G::controls = &controls;
         G::gameGui = &gui;
@@ -143,7 +143,6 @@ protected:
     WatchedHero* hero = nullptr;
     std::vector<uint32_t> states;
 };
-
 
 TEST_F(PlayerMovementTest, WalkingRightForASecondMovesHimInTheWalkStateAndTheBrakeHoldsHimAfter) {
     path();
@@ -357,7 +356,8 @@ TEST_F(PlayerMovementTest, AFallLandsWithDustOrKillsHimWhenTooFast) {
             step();
             if (hero->exists && hero->control->state == State::FALL && hero->getVelocity().y >= 160)
                 fastFrame = fastFrame || hero->spriteLegs->currentFrame == 15;
-            dust = std::max(dust, particles(EffectAnimParticle::DUST1) + particles(EffectAnimParticle::DUST2));
+            dust =
+                std::max(dust, particles(EffectAnimParticle::DUST1) + particles(EffectAnimParticle::DUST2));
         }
         EXPECT_TRUE(fastFrame) << "falling fast shows leg frame 15";
         if (c.deadly) {
@@ -392,30 +392,27 @@ TEST_F(PlayerMovementTest, ADeadlyLandingFlagKillsHimAtHisNextGroundContact) {
 }
 
 TEST_F(PlayerMovementTest, WalkingRaisesFootstepDustFacingHisLegsAndStandingNone) {
+    auto puffs = [&] {
+        return particles(EffectAnimParticle::DUST_SMALL1) + particles(EffectAnimParticle::DUST_SMALL2) +
+               particles(EffectAnimParticle::DUST_SMALL3);
+    };
     int most = 0;
     bool facing = true;
     keys.keyDown(KEY_A);
     for (int i = 0; i < 35; ++i) {
         step();
-        const int n = particles(EffectAnimParticle::DUST_SMALL1) + particles(EffectAnimParticle::DUST_SMALL2) +
-                      particles(EffectAnimParticle::DUST_SMALL3);
-        most = std::max(most, n);
-        for (uint32_t layer : {Universe::LAYER_SORTED})
-            for (VorObject* o : world->layerGroup(layer)->members)
-                if (auto* p = dynamic_cast<EffectAnimParticle*>(o); p && p->exists)
-                    facing = facing && p->scale.x == -1;
+        most = std::max(most, puffs());
+        for (VorObject* o : world->layerGroup(Universe::LAYER_SORTED)->members)
+            if (auto* p = dynamic_cast<EffectAnimParticle*>(o); p && p->exists)
+                facing = facing && p->scale.x == -1;
     }
     keys.keyUp(KEY_A);
     EXPECT_GE(most, 1);
-    EXPECT_TRUE(facing);
+    EXPECT_TRUE(facing) << "the puffs face his legs";
     step(30);
-    const int before = particles(EffectAnimParticle::DUST_SMALL1) + particles(EffectAnimParticle::DUST_SMALL2) +
-                       particles(EffectAnimParticle::DUST_SMALL3);
+    EXPECT_EQ(puffs(), 0);
     step(30);
-    EXPECT_EQ(before, 0);
-    EXPECT_EQ(particles(EffectAnimParticle::DUST_SMALL1) + particles(EffectAnimParticle::DUST_SMALL2) +
-                  particles(EffectAnimParticle::DUST_SMALL3),
-              0);
+    EXPECT_EQ(puffs(), 0) << "standing makes none";
 }
 
 TEST_F(PlayerMovementTest, AConditionAddedFromOutsideIsDroppedAtTheNextThink) {
@@ -460,7 +457,8 @@ TEST_F(PlayerMovementTest, TheHerosOwnKeysReachTheirActionsByTheirBindings) {
          [&] { return plays("action_weapon_switch"); }},
         {"reload", &PlayerController::keyReloadWeapon, KEY_R, KEY_L, "L", readyToReload,
          [&] { return plays("reload_ak47"); }},
-        {"aid kit", &PlayerController::keyUseAidkit, KEY_H, KEY_F, "F", [] {}, [&] { return hero->healings; }},
+        {"aid kit", &PlayerController::keyUseAidkit, KEY_H, KEY_F, "F", [] {},
+         [&] { return hero->healings; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
