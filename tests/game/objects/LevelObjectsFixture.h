@@ -12,6 +12,7 @@
 #include "game/gui/Shutter.h"
 #include "game/interfaces/IActiveObject.h"
 #include "game/interfaces/ISpecialAbility.h"
+#include "vorrel/VorMathTestHook.h"
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,8 @@ class LevelObjectsTest : public WorldObjectsTest {
 protected:
     void SetUp() override {
         WorldObjectsTest::SetUp();
+        // Every random draw of these objects (throws, places, life times) from a known state.
+        VorMathTestHook::seed(20261227);
         const std::pair<const char*, uint32_t> clips[] = {
             {Art::DOOR_DOUBLE, 1},        {Art::DOOR_PART, 2},           {Art::FLASHER_LAMP1, 4},
             {Art::BACK_DOOR1, 49},        {Art::BACK_DOOR2, 44},         {Art::MARKER_ENTER, 4},
