@@ -7,6 +7,9 @@
 #include "game/gui/PopupConfirm.h"
 #include "game/gui/PopupKeyboard.h"
 #include "runtime/MovieClip.h"
+#include "vorrel/physics/VorBody.h"
+
+#include <cmath>
 
 #include <set>
 #include <string>
@@ -190,29 +193,57 @@ TEST_F(ControlsMenuTest, AcceptReturnsToTheScreenItWasOpenedFrom) {
 }
 
 TEST_F(ControlsMenuTest, AcceptFromPlayHidesTheBackdropShowsTheDisplayOpensTheCurtainAndStartsTheWorld) {
-    // The heads-up display's help button: the curtain closed, the world stopped, the backdrop up.
-    game->makeScreen(Game::SCREEN_GAMEPLAY);
-    framesUntil([&] { return game->currentScreen == &hud; });
-    hud.curtain->show(nullptr, Shutter::BASIC, true);
-    world->stop();
-    ControlsMenu* screen = openControls();
-    EXPECT_EQ(game->prevScreenId, int32_t(Game::SCREEN_GAMEPLAY));
-    buildUp(screen);
-    hud.shows = 0;
-    click(screen->button("BtnYes_mc"));
-    EXPECT_EQ(screen->nextScreen(), uint32_t(Game::SCREEN_GAMEPLAY));
-    bool startedWithBackdrop = false;
-    framesUntil([&] {
-        if (world->isStarted() && game->background->parent()) startedWithBackdrop = true;
-        return world->isStarted() && game->currentScreen == &hud;
-    });
-    EXPECT_TRUE(world->isStarted());
-    EXPECT_FALSE(startedWithBackdrop);
-    EXPECT_EQ(game->currentScreen, &hud);
-    EXPECT_FALSE(game->isVisible());
-    EXPECT_GE(hud.shows, 1);
-    EXPECT_FALSE(hud.curtain->isVisible());
-    EXPECT_EQ(hud.curtain->kind, Shutter::BASIC);
+    // The camera stays where it was unless the level was restarted meanwhile.
+    auto* target = world->addToLayer(std::make_unique<VorBody>(), Universe::LAYER_OBJECTS);
+    target->x = 1000;
+    target->y = 500;
+    target->create();
+    world->camera->setTarget(target);
+    world->camera->setArea(3000, 1200);
+    for (bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        // The heads-up display's help button: the curtain closed, the world stopped, the backdrop up.
+        if (game->currentScreen != &hud) game->makeScreen(Game::SCREEN_GAMEPLAY);
+        framesUntil([&] { return game->currentScreen == &hud; });
+        game->show();
+        hud.curtain->show(nullptr, Shutter::BASIC, true);
+        world->stop();
+        ControlsMenu* screen = openControls();
+        EXPECT_EQ(game->prevScreenId, int32_t(Game::SCREEN_GAMEPLAY));
+        buildUp(screen);
+        if (restarted) ++world->ID;
+        hud.shows = 0;
+        VorG::scroll.setPoint(-123, -45);
+        click(screen->button("BtnYes_mc"));
+        EXPECT_EQ(screen->nextScreen(), uint32_t(Game::SCREEN_GAMEPLAY));
+        bool startedWithBackdrop = false;
+        VorPoint atStart, firstStarted;
+        bool started = false;
+        framesUntil([&] {
+            if (world->isStarted() && game->background->parent()) startedWithBackdrop = true;
+            if (!world->isStarted()) atStart = VorG::scroll;
+            if (world->isStarted() && !started) {
+                started = true;
+                firstStarted = VorG::scroll; // one follow step after the start
+            }
+            return world->isStarted() && game->currentScreen == &hud;
+        });
+        EXPECT_TRUE(world->isStarted());
+        EXPECT_FALSE(startedWithBackdrop);
+        EXPECT_EQ(game->currentScreen, &hud);
+        EXPECT_FALSE(game->isVisible());
+        EXPECT_GE(hud.shows, 1);
+        EXPECT_FALSE(hud.curtain->isVisible());
+        EXPECT_EQ(hud.curtain->kind, Shutter::BASIC);
+        EXPECT_EQ(atStart.x, -123);
+        // A reset puts the target in the middle of the view at once.
+        const double fromMiddle = std::abs(firstStarted.x - (400 - target->worldCenter().x));
+        if (restarted) {
+            EXPECT_LT(fromMiddle, 2);
+        } else {
+            EXPECT_GT(fromMiddle, 300);
+        }
+    }
 }
 
 } // namespace
