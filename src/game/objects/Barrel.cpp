@@ -13,6 +13,7 @@
 #include "game/effects/EffectExplosion.h"
 #include "game/effects/EffectFlash.h"
 #include "game/effects/EffectSpark.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/BarrelPart.h"
 #include "game/objects/BasicBullet.h"
 #include "vorrel/VorG.h"
@@ -22,8 +23,6 @@
 #include "vorrel/physics/VorShape.h"
 
 #include <cmath>
-
-int32_t Barrel::_count = 0;
 
 namespace {
 // Damage that cannot be read as a positive number is no damage.
@@ -37,7 +36,7 @@ VorPoint along(double degrees, double speed) {
 } // namespace
 
 Barrel::Barrel() {
-    ++_count;
+    InstanceCount::constructed("Barrel");
     tag = int32_t(Kind::BARREL);
     group = Kind::GROUP_BREAKABLE;
     collisionFlag = Flag::OBJECT;
@@ -49,7 +48,7 @@ Barrel::Barrel() {
 }
 
 std::string Barrel::getStat() {
-    return std::to_string(_count) + " - Barrel";
+    return InstanceCount::getStat("Barrel");
 }
 
 Barrel* Barrel::make(const std::string& variety, double x, double y, double angle) {

@@ -73,5 +73,4 @@ protected:
     std::string _alias = "null";
 
 private:
-    static int32_t _count;
 };

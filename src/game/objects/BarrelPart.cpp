@@ -7,19 +7,18 @@
 #include "game/core/Kind.h"
 #include "game/core/ModelCollection.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorMath.h"
 
-int32_t BarrelPart::_count = 0;
-
 BarrelPart::BarrelPart() {
-    ++_count;
+    InstanceCount::constructed("BarrelPart");
     tag = int32_t(Kind::BARREL_PART);
     collisionFlag = Flag::FRAGMENT;
     layer = Universe::LAYER_OBJECTS;
 }
 
 std::string BarrelPart::getStat() {
-    return std::to_string(_count) + " - BarrelPart";
+    return InstanceCount::getStat("BarrelPart");
 }
 
 BarrelPart* BarrelPart::getPart(uint32_t v) {

@@ -26,5 +26,4 @@ protected:
                           int32_t tag = 0) override;
 
 private:
-    static int32_t _count;
 };

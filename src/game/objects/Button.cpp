@@ -6,11 +6,10 @@
 #include "game/core/Kind.h"
 #include "game/core/Media.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorSprite.h"
-
-int32_t Button::_count = 0;
 
 namespace {
 // Where the marker stands above a look.
@@ -23,7 +22,7 @@ VorPoint markerOffset(const std::string& look) {
 } // namespace
 
 Button::Button() : _marker(std::make_unique<VorSprite>()) {
-    ++_count;
+    InstanceCount::constructed("Button");
     tag = int32_t(Kind::BUTTON);
     layer = Universe::LAYER_BG_OBJECTS;
     _allowTrueBounds = true;
@@ -40,7 +39,7 @@ Button::~Button() {
 }
 
 std::string Button::getStat() {
-    return std::to_string(_count) + " - Button";
+    return InstanceCount::getStat("Button");
 }
 
 Button* Button::make(const std::string& look, const std::string& state, double px, double py) {

@@ -68,5 +68,4 @@ private:
     bool _isActivated = false;
     uint64_t _press = 0; // which press an answer belongs to
     std::unique_ptr<VorSprite> _marker;
-    static int32_t _count;
 };

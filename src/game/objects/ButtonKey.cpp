@@ -9,14 +9,13 @@
 #include "game/gui/GameGui.h"
 #include "game/gui/InventoryBar.h"
 #include "game/gui/InventoryItem.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorSprite.h"
 
-int32_t ButtonKey::_count = 0;
-
 ButtonKey::ButtonKey() : _marker(std::make_unique<VorSprite>()) {
-    ++_count;
+    InstanceCount::constructed("ButtonKey");
     tag = int32_t(Kind::BUTTON_KEY);
     layer = Universe::LAYER_BG_OBJECTS;
     addAnimFromCache(Art::BUTTON_KEY_YELLOW, YELLOW, true);
@@ -32,7 +31,7 @@ ButtonKey::~ButtonKey() {
 }
 
 std::string ButtonKey::getStat() {
-    return std::to_string(_count) + " - ButtonKey";
+    return InstanceCount::getStat("ButtonKey");
 }
 
 uint32_t ButtonKey::keyOf(const std::string& animation) {

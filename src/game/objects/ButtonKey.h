@@ -55,5 +55,4 @@ private:
     std::string _alias;
     bool _isActivated = false;
     std::unique_ptr<VorSprite> _marker;
-    static int32_t _count;
 };

@@ -5,13 +5,12 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorTaskManager.h"
 
-int32_t Flasher::_count = 0;
-
 Flasher::Flasher() : _tm(std::make_unique<VorTaskManager>()) {
-    ++_count;
+    InstanceCount::constructed("Flasher");
     tag = int32_t(Kind::FLASHER);
     layer = Universe::LAYER_FG_OBJECTS;
     addAnimFromCache(Art::FLASHER, "def", true);
@@ -25,7 +24,7 @@ Flasher::~Flasher() {
 }
 
 std::string Flasher::getStat() {
-    return std::to_string(_count) + " - Flasher";
+    return InstanceCount::getStat("Flasher");
 }
 
 Flasher* Flasher::make(bool activated, double px, double py) {

@@ -45,5 +45,4 @@ private:
     std::string _alias = "undefinedFlasher";
     Callback _callback;
     std::unique_ptr<VorTaskManager> _tm;
-    static int32_t _count;
 };

@@ -5,13 +5,12 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorTaskManager.h"
 
-int32_t FogOfWar::_count = 0;
-
 FogOfWar::FogOfWar() : _tm(std::make_unique<VorTaskManager>()) {
-    ++_count;
+    InstanceCount::constructed("FogOfWar");
     tag = int32_t(Kind::STATIC_FOG_OF_WAR);
     layer = Universe::LAYER_FRONT_EFFECTS;
     addAnimFromCache(Art::FOG_OF_WAR, "def", true);
@@ -23,7 +22,7 @@ FogOfWar::~FogOfWar() {
 }
 
 std::string FogOfWar::getStat() {
-    return std::to_string(_count) + " - FogOfWar";
+    return InstanceCount::getStat("FogOfWar");
 }
 
 FogOfWar* FogOfWar::make(double px, double py, double w, double h, double rotation) {

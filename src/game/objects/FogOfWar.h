@@ -46,5 +46,4 @@ private:
     bool _isFading = false;
     Callback _callback;
     std::unique_ptr<VorTaskManager> _tm;
-    static int32_t _count;
 };

@@ -9,6 +9,7 @@
 #include "game/core/Universe.h"
 #include "game/effects/EffectExplosion.h"
 #include "game/effects/EffectSpark.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorSoundManager.h"
@@ -18,8 +19,6 @@
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorShape.h"
 
-int32_t Gear::_count = 0;
-
 namespace {
 bool grindable(const BasicObject* o) {
     return o && o->group != Kind::GROUP_UNKNOWN && o->group != Kind::GROUP_ENEMY_PART &&
@@ -28,7 +27,7 @@ bool grindable(const BasicObject* o) {
 } // namespace
 
 Gear::Gear() : _joint(std::make_unique<VorJoint>()) {
-    ++_count;
+    InstanceCount::constructed("Gear");
     tag = int32_t(Kind::GEAR);
     collisionFlag = Flag::GEAR;
     layer = Universe::LAYER_FG_OBJECTS;
@@ -42,7 +41,7 @@ Gear::~Gear() {
 }
 
 std::string Gear::getStat() {
-    return std::to_string(_count) + " - Gear";
+    return InstanceCount::getStat("Gear");
 }
 
 double Gear::radiusOf(uint32_t v) {

@@ -41,5 +41,4 @@ public:
 private:
     std::unique_ptr<VorJoint> _joint;
     bool _hasAxle = false;
-    static int32_t _count;
 };

@@ -9,6 +9,7 @@
 #include "game/core/ModelCollection.h"
 #include "game/core/Universe.h"
 #include "game/effects/EffectSpark.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/TransportWheel.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
@@ -18,10 +19,8 @@
 
 #include <cmath>
 
-int32_t Helevator::_count = 0;
-
 Helevator::Helevator() : _marker(std::make_unique<VorSprite>()) {
-    ++_count;
+    InstanceCount::constructed("Helevator");
     tag = int32_t(Kind::HELEVATOR);
     collisionFlag = Flag::OBJECT;
     layer = Universe::LAYER_FG_OBJECTS;
@@ -35,7 +34,7 @@ Helevator::~Helevator() {
 }
 
 std::string Helevator::getStat() {
-    return std::to_string(_count) + " - Helevator";
+    return InstanceCount::getStat("Helevator");
 }
 
 Helevator* Helevator::make(double px, double py, const std::string& state, double lower, double upper) {

@@ -71,5 +71,4 @@ private:
     VorSprite* _background = nullptr;
     VorSprite* _control = nullptr;
     std::unique_ptr<VorSprite> _marker;
-    static int32_t _count;
 };

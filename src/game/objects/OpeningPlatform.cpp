@@ -8,15 +8,14 @@
 #include "game/core/Media.h"
 #include "game/core/ModelCollection.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorTaskManager.h"
 #include "vorrel/physics/VorJoint.h"
 
-int32_t OpeningPlatform::_count = 0;
-
 OpeningPlatform::OpeningPlatform() : _tm(std::make_unique<VorTaskManager>()) {
-    ++_count;
+    InstanceCount::constructed("OpeningPlatform");
     tag = int32_t(Kind::OPENING_PLATFORM);
     collisionFlag = Flag::GROUND;
     layer = Universe::LAYER_FG_OBJECTS;
@@ -30,7 +29,7 @@ OpeningPlatform::~OpeningPlatform() {
 }
 
 std::string OpeningPlatform::getStat() {
-    return std::to_string(_count) + " - OpeningPlatform";
+    return InstanceCount::getStat("OpeningPlatform");
 }
 
 OpeningPlatform* OpeningPlatform::make(const std::string& variety, double px, double py, const std::string& dir,

@@ -67,5 +67,4 @@ private:
     bool _inTask = false; // a queued step is running
     VorJoint* _joint = nullptr;
     std::unique_ptr<VorTaskManager> _tm;
-    static int32_t _count;
 };

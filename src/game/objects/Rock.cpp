@@ -7,6 +7,7 @@
 #include "game/core/Media.h"
 #include "game/core/Universe.h"
 #include "game/effects/EffectExplosion.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/BasicBullet.h"
 #include "game/objects/RockPart.h"
 #include "vorrel/VorG.h"
@@ -15,8 +16,6 @@
 #include "vorrel/physics/VorShape.h"
 
 #include <cmath>
-
-int32_t Rock::_count = 0;
 
 namespace {
 // Damage that cannot be read as a positive number is no damage.
@@ -29,7 +28,7 @@ bool releasable(double h) {
 } // namespace
 
 Rock::Rock() {
-    ++_count;
+    InstanceCount::constructed("Rock");
     tag = int32_t(Kind::ROCK);
     collisionFlag = Flag::ROCK;
     group = Kind::GROUP_BREAKABLE;
@@ -38,7 +37,7 @@ Rock::Rock() {
 }
 
 std::string Rock::getStat() {
-    return std::to_string(_count) + " - Rock";
+    return InstanceCount::getStat("Rock");
 }
 
 Rock* Rock::make(uint32_t variety, double x, double y, double angle) {

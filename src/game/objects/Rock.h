@@ -42,5 +42,4 @@ protected:
     double _lifeTime = 0;
 
 private:
-    static int32_t _count;
 };

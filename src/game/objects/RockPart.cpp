@@ -6,14 +6,13 @@
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
 #include "game/effects/EffectAnimParticle.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/physics/VorShape.h"
 
-int32_t RockPart::_count = 0;
-
 RockPart::RockPart() {
-    ++_count;
+    InstanceCount::constructed("RockPart");
     tag = int32_t(Kind::ROCK_PART);
     layer = Universe::LAYER_OBJECTS;
     autoKill = false;
@@ -28,7 +27,7 @@ RockPart::RockPart() {
 }
 
 std::string RockPart::getStat() {
-    return std::to_string(_count) + " - RockPart";
+    return InstanceCount::getStat("RockPart");
 }
 
 RockPart* RockPart::getPart(uint32_t variety) {

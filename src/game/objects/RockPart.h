@@ -22,5 +22,4 @@ public:
 private:
     double _dustInterval = 0;
     double _velocityLength = 0;
-    static int32_t _count;
 };

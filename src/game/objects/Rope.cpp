@@ -6,12 +6,11 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/physics/VorShape.h"
 
-int32_t Rope::_count = 0;
-
 Rope::Rope() {
-    ++_count;
+    InstanceCount::constructed("Rope");
     tag = int32_t(Kind::ROPE);
     group = Kind::GROUP_BREAKABLE;
     collisionFlag = Flag::FRAGMENT;
@@ -27,7 +26,7 @@ Rope::Rope() {
 }
 
 std::string Rope::getStat() {
-    return std::to_string(_count) + " - Rope";
+    return InstanceCount::getStat("Rope");
 }
 
 Rope* Rope::make(const std::string& variety, double px, double py, double rotation, double weight) {

@@ -32,5 +32,4 @@ public:
     bool blow(const VorPoint& impulse, const VorPoint& point, double power, bool byPlayer = false) override;
 
 private:
-    static int32_t _count;
 };

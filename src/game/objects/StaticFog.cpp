@@ -5,13 +5,12 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/BasicObject.h"
 #include "vorrel/VorAnimation.h"
 
-int32_t StaticFog::_count = 0;
-
 StaticFog::StaticFog() {
-    ++_count;
+    InstanceCount::constructed("StaticFog");
     tag = int32_t(Kind::STATIC_LIGHT);
     layer = Universe::LAYER_FOG;
     blend = "overlay";
@@ -26,7 +25,7 @@ StaticFog::~StaticFog() {
 }
 
 std::string StaticFog::getStat() {
-    return std::to_string(_count) + " - StaticFog";
+    return InstanceCount::getStat("StaticFog");
 }
 
 StaticFog* StaticFog::make(const std::string& variety, double px, double py, double w, double h,

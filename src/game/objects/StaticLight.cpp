@@ -7,15 +7,14 @@
 #include "game/core/Media.h"
 #include "game/core/Universe.h"
 #include "game/effects/EffectSpark.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/BasicObject.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorSoundManager.h"
 
-int32_t StaticLight::_count = 0;
-
 StaticLight::StaticLight() {
-    ++_count;
+    InstanceCount::constructed("StaticLight");
     tag = int32_t(Kind::STATIC_LIGHT);
     layer = Universe::LAYER_BG_OBJECTS;
     addAnimFromCache(Art::WALL_LAB1, WALL_LAB1, true);
@@ -32,7 +31,7 @@ StaticLight::~StaticLight() {
 }
 
 std::string StaticLight::getStat() {
-    return std::to_string(_count) + " - StaticLight";
+    return InstanceCount::getStat("StaticLight");
 }
 
 StaticLight* StaticLight::make(const std::string& variety, double px, double py, const std::string& state,

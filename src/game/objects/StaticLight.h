@@ -45,5 +45,4 @@ public:
 
 private:
     std::string _alias;
-    static int32_t _count;
 };

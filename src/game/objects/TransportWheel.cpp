@@ -5,16 +5,15 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/physics/VorModel.h"
 #include "vorrel/physics/VorModelPart.h"
 #include "vorrel/physics/VorShape.h"
 
 #include <stdexcept>
 
-int32_t TransportWheel::_count = 0;
-
 TransportWheel::TransportWheel() {
-    ++_count;
+    InstanceCount::constructed("TransportWheel");
     tag = int32_t(Kind::TRANSPORT_WHEEL);
     collisionFlag = Flag::WHEEL;
     _isCanSleep = false;
@@ -22,7 +21,7 @@ TransportWheel::TransportWheel() {
 }
 
 std::string TransportWheel::getStat() {
-    return std::to_string(_count) + " - TransportWheel";
+    return InstanceCount::getStat("TransportWheel");
 }
 
 TransportWheel* TransportWheel::makeFromModel(const std::string& look, const std::string& bodyName,

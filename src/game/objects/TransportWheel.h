@@ -21,5 +21,4 @@ public:
     static std::string getStat();
 
 private:
-    static int32_t _count;
 };

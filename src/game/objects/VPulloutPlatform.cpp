@@ -7,6 +7,7 @@
 #include "game/core/Media.h"
 #include "game/core/ModelCollection.h"
 #include "game/core/Universe.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorAnimation.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
@@ -18,11 +19,9 @@
 
 #include <cmath>
 
-int32_t VPulloutPlatform::_count = 0;
-
 VPulloutPlatform::VPulloutPlatform()
     : _joint(std::make_unique<VorJoint>()), _tm(std::make_unique<VorTaskManager>()) {
-    ++_count;
+    InstanceCount::constructed("VPulloutPlatform");
     tag = int32_t(Kind::VPULLOUT_PLATFORM);
     layer = Universe::LAYER_OBJECTS;
     addAnimFromCache(Art::VPULLOUT_PLATFORM, "def", true);
@@ -34,7 +33,7 @@ VPulloutPlatform::~VPulloutPlatform() {
 }
 
 std::string VPulloutPlatform::getStat() {
-    return std::to_string(_count) + " - VPulloutPlatform";
+    return InstanceCount::getStat("VPulloutPlatform");
 }
 
 VPulloutPlatform* VPulloutPlatform::make(double px, double py, const std::string& dir, double lower, double upper) {

@@ -67,5 +67,4 @@ private:
     std::unique_ptr<VorJoint> _joint;
     VorSprite* _shadow = nullptr;
     std::unique_ptr<VorTaskManager> _tm;
-    static int32_t _count;
 };

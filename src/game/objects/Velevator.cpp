@@ -9,6 +9,7 @@
 #include "game/effects/EffectExplosion.h"
 #include "game/effects/EffectFlash.h"
 #include "game/effects/EffectSpark.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/Player.h"
 #include "game/objects/VelevatorPart.h"
 #include "vorrel/VorG.h"
@@ -23,8 +24,6 @@
 
 #include <cmath>
 
-int32_t Velevator::_count = 0;
-
 namespace {
 const char* sparkColour() {
     return VorMath::randomRangeInt(0, 1) ? EffectSpark::ORANGE : EffectSpark::YELLOW;
@@ -32,7 +31,7 @@ const char* sparkColour() {
 } // namespace
 
 Velevator::Velevator() : _joint(std::make_unique<VorJoint>()), _marker(std::make_unique<VorSprite>()) {
-    ++_count;
+    InstanceCount::constructed("Velevator");
     tag = int32_t(Kind::VELEVATOR);
     layer = Universe::LAYER_FG_OBJECTS;
     addAnimFromCache(Art::VELEVATOR_BODY, "def", true);
@@ -45,7 +44,7 @@ Velevator::~Velevator() {
 }
 
 std::string Velevator::getStat() {
-    return std::to_string(_count) + " - Velevator";
+    return InstanceCount::getStat("Velevator");
 }
 
 Velevator* Velevator::make(double px, double py, const std::string& state, double lower, double upper) {

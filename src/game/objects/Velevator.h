@@ -77,5 +77,4 @@ private:
     VorSprite* _gears = nullptr;
     VorSprite* _control = nullptr;
     std::unique_ptr<VorSprite> _marker;
-    static int32_t _count;
 };

@@ -7,13 +7,12 @@
 #include "game/core/ModelCollection.h"
 #include "game/core/Universe.h"
 #include "game/effects/EffectSpark.h"
+#include "game/helpers/InstanceCount.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorTaskManager.h"
 
-int32_t VelevatorPart::_count = 0;
-
 VelevatorPart::VelevatorPart() : _tm(std::make_unique<VorTaskManager>()) {
-    ++_count;
+    InstanceCount::constructed("VelevatorPart");
     tag = int32_t(Kind::CAR_PART);
     layer = Universe::LAYER_OBJECTS;
     addAnimFromCache(Art::VELEVATOR_PARTS, "basic", true);
@@ -22,7 +21,7 @@ VelevatorPart::VelevatorPart() : _tm(std::make_unique<VorTaskManager>()) {
 VelevatorPart::~VelevatorPart() = default;
 
 std::string VelevatorPart::getStat() {
-    return std::to_string(_count) + " - VelevatorPart";
+    return InstanceCount::getStat("VelevatorPart");
 }
 
 std::vector<VelevatorPart*> VelevatorPart::make(double x, double y) {

@@ -33,5 +33,4 @@ public:
 
 private:
     std::unique_ptr<VorTaskManager> _tm;
-    static int32_t _count;
 };

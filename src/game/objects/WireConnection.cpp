@@ -6,16 +6,15 @@
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
 #include "game/effects/DynamicElectroEffect.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/Rope.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/physics/VorShape.h"
 
 #include <algorithm>
 
-int32_t WireConnection::_count = 0;
-
 WireConnection::WireConnection() {
-    ++_count;
+    InstanceCount::constructed("WireConnection");
     tag = int32_t(Kind::WIRE_CONNECTION);
     collisionFlag = Flag::GROUND;
     visible = false;
@@ -34,7 +33,7 @@ WireConnection::~WireConnection() {
 }
 
 std::string WireConnection::getStat() {
-    return std::to_string(_count) + " - WireConnection";
+    return InstanceCount::getStat("WireConnection");
 }
 
 WireConnection* WireConnection::make(uint32_t variety, double px, double py, double w, double h, double rotation) {

@@ -4,6 +4,7 @@
 #include "MechanismsFixture.h"
 
 #include "game/gui/InventoryItem.h"
+#include "game/helpers/InstanceCount.h"
 #include "game/objects/Button.h"
 #include "game/objects/ButtonKey.h"
 #include "vorrel/VorSprite.h"
@@ -233,6 +234,16 @@ TEST_F(KeyLockTest, NullAliasesCallNobodyAndLogNothing) {
     k->action();
     EXPECT_TRUE(k->isActivated());
     EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(WorldButtonTest, ConstructionsAreCountedForTheConsolesStatsList) {
+    const int64_t buttons = InstanceCount::count("Button"), locks = InstanceCount::count("ButtonKey");
+    Button::make(Button::BASIC_BUTTON, "up", 0, 0);
+    Button::make(Button::BASIC_BUTTON, "up", 0, 0);
+    ButtonKey::make(ButtonKey::BLUE, 0, 0);
+    EXPECT_EQ(InstanceCount::count("Button"), buttons + 2);
+    EXPECT_EQ(Button::getStat(), std::to_string(buttons + 2) + " - Button");
+    EXPECT_EQ(ButtonKey::getStat(), std::to_string(locks + 1) + " - ButtonKey");
 }
 
 } // namespace
