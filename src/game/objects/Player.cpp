@@ -16,6 +16,7 @@
 #include "game/effects/EffectFlash.h"
 #include "game/effects/EffectShot.h"
 #include "game/effects/EffectSpark.h"
+#include "game/gui/ArmorBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/HealthBar.h"
 #include "game/gui/WeaponBar.h"
@@ -357,7 +358,8 @@ void Player::update() {
 }
 
 void Player::kill() {
-    const bool dying = dead;
+    // Only a hero in play dies: a hero killed again (a level's clear) plays no second death.
+    const bool dying = dead && exists;
     isControlled = false;
     if (motor && motor->hasJoint() && VorG::physics) VorG::physics->removeJoint(motor);
     if (wheel && wheel->exists) wheel->kill();
@@ -835,6 +837,14 @@ void Player::doEndWeaponSwitch() {
 
 void Player::updateEquipment() {
     if (G::gameGui && G::gameGui->healthBar) G::gameGui->healthBar->update(health, totalHealth);
+    if (ArmorBar* bar = G::gameGui ? G::gameGui->armorBar : nullptr) {
+        if (armored) {
+            if (!bar->isVisible()) bar->show();
+            bar->update(armor, totalArmor);
+        } else if (bar->isVisible()) {
+            bar->hide();
+        }
+    }
     if (!weaponList.empty()) {
         weaponIndex = std::clamp(weaponIndex, 0, int32_t(weaponList.size()) - 1);
         if (BasicWeapon* w = weaponList[size_t(weaponIndex)].get()) _weapon = w;

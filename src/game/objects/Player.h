@@ -108,6 +108,8 @@ public:
     // Out of play: control off, wheel and joint killed, the rig hidden; with `dead` set the
     // death follows. Inventory, health and armour are kept.
     void kill() override;
+    // Freed with his world: no death is played then.
+    void free() override;
     void applySmoothing(bool on) override;
 
     // Health back to the total health, shown on the health bar.
@@ -156,18 +158,56 @@ public:
     // Clears the recorded hit force and hit point, so that the following death pushes the
     // ragdoll with no force.
     virtual void resetForces() { _hitForce.setPoint(0, 0), _hitPoint.setPoint(0, 0); }
-    // Takes every trophy off; with resetHealth the total health becomes 1 and the health
-    // is capped at it.
-    virtual void resetTrophies(bool resetHealth = true) { (void)resetHealth; }
-    // Applies the trophy and appends its kind to trophyList.
-    virtual void addTrophy(uint32_t kind) { (void)kind; }
-    // A trophy won in play.
-    virtual void giveTrophy(uint32_t kind) { (void)kind; }
+    // Takes every trophy off: green suit, bare head, armour coefficient 1.2; with resetHealth
+    // also the life and aim coefficients and the total health back to 1 (the health capped
+    // at it).
+    virtual void resetTrophies(bool resetHealth = true);
+    // A trophy replayed from a save: applied, then appended to trophyList (belt, backpack
+    // and the naked suit only enter the list; a life trophy sets the total health to 1 x the
+    // life coefficient).
+    virtual void addTrophy(uint32_t kind);
+    // A trophy won in play: appended to trophyList, then applied (belt and backpack add a
+    // slot; a life trophy multiplies the total health by the life coefficient).
+    virtual void giveTrophy(uint32_t kind);
     // Refreshes the health bar, takes the weapon at weaponIndex into the hand and shows it
     // on the weapon bar, shows the backpack with its trophy and refreshes the poses.
     virtual void updateEquipment();
-    // Uses an aid kit (automatically only when health is low).
-    virtual void healing(bool automatic = false) { (void)automatic; }
+    // Uses an aid kit of the inventory bar: full health, the healing glow and particles.
+    // The automatic form (after every hurt) acts only at 40 % of the total health or less.
+    virtual void healing(bool automatic = false);
+
+    // --- Damage, death and loot ---
+    // Damage shared between body armour (90 %, the rest of the armour's share is lost) and
+    // health (10 %), or all on health without armour, times the armour coefficient; then an
+    // aid kit may rescue him, and the health bar and the damage flash show it.
+    virtual void hurt(double amount);
+    // A push with damage: deadly when health ends at 0 or below, else the push; a blow effect
+    // and blood. Always absorbed.
+    bool blow(const VorPoint& force, const VorPoint& point, double power, bool byPlayer = false) override;
+    void bulletCollision(BasicBullet* bullet, const VorPoint& point) override;
+    // A blast more than 10 m away does nothing; nearer it hurts by the source's damage over
+    // the distance in metres times 0.3. True when the caller must not push him.
+    bool explode(BasicObject* source, const VorPoint& impulse, const VorPoint& point,
+                 bool byPlayer = false) override;
+    // Dies at once (an aid kit is used all the same): getting out of a wrecked car.
+    void criticalDamage();
+    bool isCriticalDamage() const { return _isCriticalDamage; }
+    // Spills the coins of the pending loss (at most eleven steps; the rest is lost).
+    void dropLoot();
+    // The barnacle's hold (a death while held leaves the ragdoll without its head).
+    void freeze() { _isFreeze = true; }
+    void unfreeze() { _isFreeze = false; }
+    // Moves the living hero to (x, y), his wheel at the same offset below; velocities kept.
+    void teleport(double x, double y);
+
+    // --- Ammunition for loot and supply ---
+    // The ammunition kind of every carried firearm appended to the list.
+    std::vector<uint32_t> getAmmoKinds(std::vector<uint32_t> list = {}) const;
+    // The ammunition kind of a carried firearm picked at random, or ShopData::NONE; unforced
+    // only now and then while its reserve is low.
+    uint32_t getAmmoKind(bool forced = false) const;
+    // Whether the last weapon of the list is a firearm with at most one clip in reserve.
+    bool isNeedAmmo() const;
 
     // --- What the pick-ups hand over ---
     // Whether a carried weapon has this weapon kind or this ammunition kind.
@@ -199,6 +239,11 @@ public:
     bool isReloading() const { return _isReloading; }
     bool isSwitching() const { return _isSwitching; }
     const std::string& suit() const { return _suit; }
+    const std::string& helmet() const { return _helmet; }
+    double armorCoef() const { return _armorCoef; }
+    double healthCoef() const { return _healthCoef; }
+    double accuracyCoef() const { return _accuracyCoef; }
+    int32_t coinLoss() const { return _cost; } // coins the death is about to spill
 
 protected:
     // The key handling of a controlled update: weapon keys, use, reload, aid kit, the attack
@@ -209,8 +254,11 @@ protected:
     // Ghost mode's blinking: faster and faster flips of the rig between half and full
     // opacity, then the mode ends by itself (about 6 s).
     virtual void updateBlink();
-    // What the death adds to the kill (ragdoll, loot, respawn). Nothing yet.
-    virtual void playDeath() {}
+    // What the death adds to the kill: the ragdoll pushed by the hit, the coin loss, the
+    // weapon thrown out as a fake, the sound, the statistic, the respawn offer.
+    virtual void playDeath();
+    // One rising particle of the healing.
+    void makeHealingParticle();
 
     void aimToMouse();
     void aimTo(double px, double py);

@@ -5,6 +5,7 @@
 #include "game/effects/EffectExplosion.h"
 #include "game/objects/PlayerWheel.h"
 #include "vorrel/VorSoundManager.h"
+#include "game/gui/ArmorBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/WeaponBar.h"
 #include "game/objects/Player.h"
@@ -37,6 +38,10 @@ void Player::giveAmmo(uint32_t kind) {
 void Player::giveArmor() {
     armored = true;
     armor = totalArmor;
+    if (ArmorBar* bar = G::gameGui ? G::gameGui->armorBar : nullptr) {
+        bar->update(armor, totalArmor);
+        bar->show();
+    }
     switchAnimation(_curAnim.empty() ? STAND : _curAnim, true);
 }
 

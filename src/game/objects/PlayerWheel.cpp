@@ -98,3 +98,11 @@ void PlayerWheel::makeDust(const VorPoint& v) {
         _dustSmallDelay = now;
     }
 }
+
+bool PlayerWheel::blow(const VorPoint& impulse, const VorPoint& point, double power, bool byPlayer) {
+    return _player ? _player->blow(impulse, point, power, byPlayer) : false;
+}
+
+void PlayerWheel::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
+    if (_player) _player->bulletCollision(bullet, point);
+}

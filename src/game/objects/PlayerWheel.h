@@ -9,6 +9,7 @@
 
 class VorPoint;
 
+class BasicBullet;
 class Player;
 class VorContact;
 
@@ -39,6 +40,10 @@ public:
     void addContact(const VorContact& c) override;
 
     Player* player() const { return _player; }
+
+    // Blows and bullets that strike the wheel strike the hero (blasts only push it).
+    bool blow(const VorPoint& impulse, const VorPoint& point, double power, bool byPlayer = false) override;
+    void bulletCollision(BasicBullet* bullet, const VorPoint& point) override;
 
     // Faster than this (pixels per second) the wheel's ground contact kills the hero.
     static constexpr double DEADLY_SPEED = 700;

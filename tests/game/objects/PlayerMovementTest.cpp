@@ -15,6 +15,7 @@
 #include "game/objects/PlayerWheel.h"
 #include "game/support/GameDoubles.h"
 #include "game/support/HeroLooks.h"
+#include "game/support/ThingLooks.h"
 #include "vorrel/VorMathTestHook.h"
 #include "vorrel/VorSprite.h"
 #include "vorrel/physics/VorJoint.h"
@@ -80,7 +81,9 @@ protected:
         WorldObjectsTest::SetUp();
         VorMathTestHook::seed(20261227);
         looks.install();
+        doubles::installThingLooks(); // what a death throws out
         models.add(ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_BODY);
+        models.add(ModelCollection::PLAYER_RAGDOLL, ModelCollection::PLAYER_RAGDOLL); // he may die
         for (const char* id : {"hero_jump", "action_weapon_switch", "reload_ak47", "attack_ak47"})
             sound->addSound(
                 id, rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1, rt::Mixer::RATE));

@@ -6,6 +6,7 @@
 #include "game/core/G.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Tracker.h"
+#include "game/gui/ArmorBar.h"
 #include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/HealthBar.h"
@@ -46,6 +47,19 @@ public:
     RecordingHealthBar() : HealthBar(NoParts{}) {}
     std::vector<std::pair<double, double>> shown;
     void update(double health, double total) override { shown.emplace_back(health, total); }
+};
+
+// Remembers what it showed and whether it stands on the display.
+class RecordingArmorBar : public ArmorBar {
+public:
+    RecordingArmorBar() : ArmorBar(NoParts{}) {}
+    std::vector<std::pair<double, double>> shown;
+    bool visible = false;
+    int shows = 0, hides = 0;
+    void update(double armor, double total) override { shown.emplace_back(armor, total); }
+    void show(Callback) override { visible = true, ++shows; }
+    void hide(Callback) override { visible = false, ++hides; }
+    bool isVisible() const override { return visible; }
 };
 
 // Remembers what it was told; a slide runs until finishSlide(), and refuses new weapons
@@ -127,25 +141,39 @@ public:
             if (item->kind() == kind) return true;
         return false;
     }
+    // The count held of the kind.
+    int32_t quantityOf(uint32_t kind) const {
+        for (const auto& item : items)
+            if (item->kind() == kind) return item->quantity();
+        return 0;
+    }
 };
 
 class RecordingGui : public GameGui {
 public:
     RecordingCoinsBar coins;
     RecordingHealthBar health;
+    RecordingArmorBar armor;
     RecordingWeaponBar weapons;
     StackingInventoryBar inventory;
     std::vector<int32_t> popups;
     std::vector<std::string> motivators;
-    int shows = 0, respawnPopups = 0, respawnHides = 0;
+    std::vector<std::pair<double, double>> damages;
+    int shows = 0, hides = 0, respawnPopups = 0, respawnHides = 0;
 
     RecordingGui() {
         coinsBar = &coins;
         healthBar = &health;
+        armorBar = &armor;
         weaponBar = &weapons;
         inventoryBar = &inventory;
     }
     void show(Callback = nullptr) override { ++shows; }
+    void hide(Callback callback = nullptr) override {
+        ++hides;
+        GameGui::hide(std::move(callback));
+    }
+    void showDamage(double health, double total) override { damages.emplace_back(health, total); }
     void popupAchievement(int32_t id) override { popups.push_back(id); }
     void showMotivator(const std::string& id) override { motivators.push_back(id); }
     void showPopupRespawn() override { ++respawnPopups; }

@@ -63,6 +63,7 @@ public:
             for (const char* k : {Art::PLAYER_LEGS_JUMP_GREEN, Art::PLAYER_LEGS_JUMP_ORANGE, Art::PLAYER_LEGS_JUMP_GRAY,
                                   Art::PLAYER_LEGS_JUMP_NAKED, Art::PLAYER_BACKPACK_JUMP})
                 f[k] = 20;
+            f[Art::PLAYER_PARTS] = 20; // the ragdoll's pieces, one frame each
             return f;
         }();
         return m;
@@ -82,12 +83,13 @@ public:
         for (const auto& [key, frames] : clipFrames())
             VorG::animationCache->_cachedAnimations.setValue(key, standIn(frames, key));
     }
-    // Also the hero's physics model from the game's assets (into G::models, an own
-    // catalogue when there is none).
+    // Also the hero's physics models (body and ragdoll) from the game's assets (into
+    // G::models, an own catalogue when there is none).
     void installModel() {
         rt::setAssetsDir(HALDRUN2_ASSETS_DIR);
         if (!G::models) G::models = &_models;
         G::models->add(ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_BODY);
+        G::models->add(ModelCollection::PLAYER_RAGDOLL, ModelCollection::PLAYER_RAGDOLL);
     }
 
     static std::shared_ptr<VorAnimation> standIn(uint32_t frames, const std::string& key) {

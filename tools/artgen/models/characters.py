@@ -20,6 +20,9 @@ LEG_LIMIT = (-40.0, 110.0)
 LOCK = (0.0, 0.0)
 
 PIECE = dict(density=1.0, friction=0.6, restitution=0.1)
+# The hero's ragdoll is lighter: its joints tear at a reaction force of 50, and pieces of
+# full density already reach that when the body lands on its legs after a fall of 2 px.
+HERO_PIECE = dict(density=0.4, friction=0.6, restitution=0.1)
 BODY = dict(density=1.0, friction=0.0, restitution=0.0)
 WHEEL = dict(density=1.0, friction=2.0, restitution=0.0)
 PROXY = dict(density=0.1, friction=0.2, restitution=0.0)
@@ -47,11 +50,12 @@ class Anchors:
 class Ragdoll:
     """Pieces placed from anchors and sheet sizes; joints collected to be written after the boxes."""
 
-    def __init__(self, sheets, sheet, name, rig, shift):
+    def __init__(self, sheets, sheet, name, rig, shift, material=PIECE):
         self.sh = sheets
         self.sheet = sheet
         self.m = Model(name, rig)
         self.shift = shift
+        self.material = material
         self.joints = []
 
     def size(self, frame):
@@ -62,7 +66,7 @@ class Ragdoll:
 
     def piece(self, alias, frame, x, y):
         w, h = self.size(frame)
-        self.m.box(alias, snap(x), snap(y + self.shift), w, h, oriented=False, **PIECE)
+        self.m.box(alias, snap(x), snap(y + self.shift), w, h, oriented=False, **self.material)
         return self
 
     def joint(self, alias, x, y, limit=None):
@@ -106,9 +110,9 @@ def soles(sh, clip):
     return sh.stand(clip)[3] - 1.0  # the ink's lowest point less the outline
 
 
-def standard_ragdoll(sh, name, sheet, rig, a, frames, shift, extra=None, head_dx=0.0):
+def standard_ragdoll(sh, name, sheet, rig, a, frames, shift, extra=None, head_dx=0.0, material=PIECE):
     """head, body, rightHand, leftHand, rightLeg, leftLeg (+ extras) with jointHead and the limb joints."""
-    r = Ragdoll(sh, sheet, name, rig, shift)
+    r = Ragdoll(sh, sheet, name, rig, shift, material)
     r.head("head", frames["head"], a, head_dx)
     r.body("body", frames["body"], a)
     r.arm("rightHand", frames["rightHand"], a, 1)
@@ -286,7 +290,8 @@ def ragdolls(sh):
         r.piece("backpack", 20, -9.0, -1.0)
 
     r = standard_ragdoll(sh, "PlayerRagdoll_mc", "PlayerParts_mc", "characters.py", a,
-                         dict(head=1, body=4, leftHand=8, rightHand=9, leftLeg=12, rightLeg=16), 0.0, backpack, head_dx=1.0)
+                         dict(head=1, body=4, leftHand=8, rightHand=9, leftLeg=12, rightLeg=16), 0.0, backpack, head_dx=1.0,
+                         material=HERO_PIECE)
     out.append(r.done(["jointHead", "jointRightHand", "jointLeftHand", "jointRightLeg", "jointLeftLeg"]))
 
     # zombie: helmet, head, body, limbs; built 5 px above the zombie
