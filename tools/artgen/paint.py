@@ -25,3 +25,48 @@ def part(cmds, mat, shade=None, hl=None, width=1.5, details=()):
 
 def flat(cmds, colour, outline=None, width=1.0):
     return [S.Shape(cmds, colour, outline, width)]
+
+
+def silhouette(shapes, colour, width):
+    """One filled and stroked path under a whole object: every outlined part's outline at once,
+    so the object's outer edge reads heavier than the fine lines between its parts."""
+    cmds = []
+    for s in shapes:
+        if not s.stroke or s.opacity < 1:
+            continue  # see-through glass would show the silhouette under it
+        sub = []
+        for c in s.cmds:
+            if c[0] == "M":
+                sub = []
+            sub.append(c)
+            if c[0] == "Z":
+                cmds += sub  # closed outlines only: strokes such as plank lines stay fine
+    return S.Shape(cmds, colour, colour, width)
+
+
+def fine(shapes, width):
+    """The same shapes with every outline set to the fine inner width."""
+    out = []
+    for s in shapes:
+        if s.stroke:
+            s = S.Shape(s.cmds, s.fill, s.stroke, width, s.opacity, s.cap, s.grad)
+        out.append(s)
+    return out
+
+
+def detail(seams=(), bolts=(), seam="#171819", bolt="#B4BAC0", seam_width=1.0, r=0.75):
+    """Interior detail as at most two paths: every seam or panel line (open polylines) in one
+    stroke, every bolt or rivet head in one fill."""
+    out = []
+    if seams:
+        out.append(S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none", seam, seam_width))
+    if bolts:
+        out.append(S.Shape([c for x, y in bolts for c in S.circle(x, y, r)], bolt))
+    return out
+
+
+def inked(shapes, outer, seams=(), bolts=(), **kw):
+    """A machine drawn with a heavy outer silhouette, fine inner lines and its interior detail
+    (seams and bolts) on top. outer: (colour, silhouette stroke width, inner outline width)."""
+    colour, heavy, inner = outer
+    return [silhouette(shapes, colour, heavy)] + fine(shapes, inner) + detail(seams, bolts, **kw)

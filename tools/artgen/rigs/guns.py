@@ -8,9 +8,9 @@ import palette as P
 import shapes as S
 from emit import Clip
 from geom import ease, lerp, rotate, translate
-from paint import part
+from paint import inked, part
 from palette import Material
-from rigs.weapons import FAR_SHOULDER, arm, back_arm, keyed
+from rigs.weapons import FAR_SHOULDER, GUN_INK as INK, arm, back_arm, keyed
 
 RIG = "rigs/guns.py"
 METAL = Material(P.GUN_METAL)
@@ -76,6 +76,11 @@ def pump_slide(dx):
     return box(36.0 + dx, 6.0, 48.0 + dx, 11.8, WOOD, 2.0)
 
 
+def slide_grooves(dx):
+    """The fore-end's grip grooves, riding with it."""
+    return [[(x + dx, 7.6), (x + dx, 10.4)] for x in (39.5, 42.0, 44.5)]
+
+
 def revolver(kind):
     if kind == "flare":
         s = poly([(27.0, 3.0), (31.5, 3.0), (30.0, 12.0), (25.5, 11.5)], Material("#C8442A"))
@@ -109,6 +114,40 @@ def machine_gun():
     for k in range(5):  # the belt
         s.append(S.Shape(S.rrect(26.0 + 3.0 * k, 20.0 + 0.8 * k, 2.4, 4.0, 0.6), P.BRASS, P.line(P.BRASS), 0.8))
     return s, None
+
+
+# per drawing at rest: seams and panel lines (open polylines), bolt and pin heads
+DETAIL = {
+    "WaltherP99": ([[(23.6, -0.4), (23.6, 2.2)], [(24.9, -0.4), (24.9, 2.2)], [(29.0, 2.3), (43.2, 2.3)]],
+                   [(42.0, 0.7), (25.4, 9.6)]),
+    "Mac11": ([[(29.5, -3.8), (29.5, 0.3)], [(21.2, -3.2), (28.4, -3.2)]], [(21.6, -0.6), (36.6, -0.6), (36.6, -3.4)]),
+    "Mp5": ([[(18.0, 4.6), (35.0, 4.6)], [(38.8, 5.0), (38.8, 9.0)], [(41.2, 5.0), (41.2, 9.0)], [(4.6, 4.0), (4.0, 8.4)]],
+            [(18.6, 6.6), (34.6, 6.6), (43.6, 4.8)]),
+    "MGL": ([[(34.2, 4.5), (42.0, 4.5)], [(40.6, 8.6), (40.6, 11.4)], [(43.2, 8.6), (43.2, 11.4)], [(3.8, 5.6), (3.4, 10.4)]],
+            [(28.0, 4.5), (15.6, 6.6), (22.4, 6.6)]),
+    "Shotgun": ([[(19.2, 4.6), (26.4, 4.6)], [(2.4, 5.4), (2.0, 12.2)], [(29.4, 6.3), (52.0, 6.3)]],
+                [(18.6, 7.2), (28.2, 7.2), (12.5, 6.4)]),
+    "357Magnum": ([[(31.0, 0.6), (35.0, 0.6)], [(31.0, 2.6), (35.0, 2.6)], [(37.2, 0.4), (47.6, 0.4)]], [(35.2, 3.6), (47.2, 2.0)]),
+    "DesertEagle": ([[(30.0, -1.9), (30.0, 1.0)], [(31.3, -1.9), (31.3, 1.0)], [(34.0, 1.4), (46.4, 1.4)]],
+                    [(45.8, -0.8), (29.6, 9.6)]),
+    "Flaregun": ([[(33.2, -1.9), (33.2, 2.8)], [(35.0, 0.4), (45.6, 0.4)]], [(33.2, 1.0), (28.8, 9.4)]),
+    "RPG7": ([[(-13.0, -5.4), (-13.0, -1.1)], [(19.0, -5.4), (19.0, -1.1)], [(-11.0, -2.2), (10.0, -2.2)]],
+             [(-11.0, -4.2), (9.0, -4.2), (-19.0, -3.2)]),
+    "MachineGun": ([[(25.0, 13.4), (43.0, 13.4)], [(34.0, 13.4), (34.0, 19.2)], [(47.0, 15.2), (47.0, 17.4)],
+                    [(50.0, 15.2), (50.0, 17.4)], [(53.0, 15.2), (53.0, 17.4)]],
+                   [(25.8, 11.6), (42.2, 11.6), (25.8, 18.4), (42.2, 18.4)]),
+}
+DETAIL["Mossberg590"] = DETAIL["Shotgun"]
+
+
+def inked_gun(name, shapes, slide=None, ink=True):
+    """The gun's parts (and its slide at dx = slide) under the heavy outer line, with its
+    seams and bolts; ink=False: the plain parts, as icons and pick-ups draw them small."""
+    seams, bolts = DETAIL[name]
+    if slide is not None:
+        shapes = shapes + pump_slide(slide)
+        seams = seams + slide_grooves(slide)
+    return inked(shapes, INK, seams, bolts) if ink else shapes
 
 
 GUNS = {
@@ -181,18 +220,22 @@ def gun_transform(name, f, playing=True):
     return translate(0, dy) * m
 
 
-def drawing(name, f=1):
+def drawing(name, f=1, ink=True):
     draw = GUNS[name][0]
     if name == "RPG7":
-        return rpg(f < SHOT_FRAMES["RPG7"])
+        s, _ = rpg(f < SHOT_FRAMES["RPG7"])
+        return inked_gun(name, s, ink=ink), None
     s, mag = draw()
+    slide = None
     if name in PUMP:
         gx = GUNS[name][2]
         i = min(f, len(gx)) - 1
         slide = gx[i] - gx[0] if f >= GUNS[name][4] else 0.0
-        s = s + pump_slide(slide)
     if name == "Shotgun":
-        s = s + pump_slide(0)
+        slide = 0.0
+    s = inked_gun(name, s, slide, ink)
+    if mag and ink:
+        mag = inked(mag, INK)
     return s + (mag or []), mag
 
 
@@ -244,7 +287,7 @@ def reload(name):
         fr.draw(arm(FAR_SHOULDER, h, near=False, bend=-1, fist_angle=-60))
         if name == "RPG7":
             loaded = f > frames * 0.65
-            fr.put("gun_loaded" if loaded else "gun_empty", lambda: rpg(loaded)[0], m)
+            fr.put("gun_loaded" if loaded else "gun_empty", lambda: drawing(name, 1 if loaded else SHOT_FRAMES[name])[0], m)
         else:
             shapes, mag = drawing(name, 1)
             if style == "mag" and mag and int(frames * 0.15) < f < int(frames * 0.62):

@@ -41,10 +41,10 @@ def weapon_drawing(kind):
     if kind in tool:
         return tool[kind]()
     if kind == 4:
-        return weapons.ak_shapes()
+        return weapons.ak_shapes(ink=False)
     name = {2: "WaltherP99", 3: "Mossberg590", 5: "Mp5", 6: "357Magnum", 7: "DesertEagle", 8: "Flaregun", 9: "Mac11",
             10: "MGL", 11: "RPG7", 14: "Shotgun", 15: "MachineGun"}[kind]
-    return guns.drawing(name, 1)[0]
+    return guns.drawing(name, 1, ink=False)[0]
 
 
 def weapon_sheet():

@@ -7,7 +7,7 @@ import palette as P
 import shapes as S
 from emit import Clip, radial_gradient
 from geom import rotate, translate
-from paint import part
+from paint import inked, part
 from palette import Material
 from rigs import hero, weapons
 from rigs.props import gear_shape
@@ -20,6 +20,8 @@ STEEL = Material("#7E868E")
 RUST = Material("#8A4E2E")
 GLASS = "#6FE0EE"
 W = 2.0  # vehicles take 2-px outlines
+# machines: a heavy outer line (colour, silhouette stroke, fine inner outline)
+INK = (P.line(DARK.base), 4.0, 1.2)
 
 
 def one(name, shapes, rect=None):
@@ -190,7 +192,7 @@ def truck_body():
     out.append(S.Shape(lines([((79, -108), (85, -108)), ((79, -103), (85, -103)), ((79, -98), (85, -98))]), "none",
                        P.line(STEEL.base), 1.0))
     out += part(S.poly([(76, -128), (90, -128), (88, -123), (76, -123)]), DARK, width=1.2)
-    return out
+    return inked(out, INK)
 
 
 def truck_clips():
@@ -229,7 +231,8 @@ def trolley_clips():
     front += part(S.rrect(-23, -28, 8, 5, 1.2), DARK, width=1.0)  # filler cap
     front += part(S.rrect(-24, -44, 6, 20, 2), DARK, width=1.5)  # exhaust
     front += part(S.rrect(62, -7, 9, 7, 2), "#FFE8A0", width=1.2)  # lamp on the nose
-    out += [one("TrolleyFront_mc", front), one("TrolleyBack_mc", back)]
+    # the parts sheet keeps the plain outlines: the wreck's boxes are measured on it
+    out += [one("TrolleyFront_mc", inked(front, INK)), one("TrolleyBack_mc", inked(back, INK))]
     c = Clip("TrolleyLever_mc", RIG)  # 1 off, 2 on
     for on in (False, True):
         f = c.frame()
@@ -258,7 +261,7 @@ def trailer_clips():
     body += part(S.poly([(56, 12), (76, 14), (78, 18), (56, 20)]), DARK, width=1.5)
     body += part(S.circle(76, 16, 3.5), STEEL, width=1.2)
     body.append(S.Shape(S.rrect(-68, -4, 5, 8, 1.5), "#B5322C", "#4A1414", 1.0))
-    out = [one("TrailerFront_mc", body), one("TrailerWheel_mc", wheel(14))]
+    out = [one("TrailerFront_mc", inked(body, INK)), one("TrailerWheel_mc", wheel(14))]
     c = Clip("TrailerParts_mc", RIG)
     c.frame().draw(centred(part(S.rrect(-30, -22, 60, 42, 3), m, width=W)))
     c.frame().draw(centred(part(S.rrect(-30, -22, 64, 42, 3), m, width=W)))
@@ -279,13 +282,15 @@ def drilling_rig():
     front.append(bolts([(-54, -14), (-54, 8), (88, -14), (90, 8), (44, 24), (70, 24)], 1.4, P.line(m.base)))
     front += part(S.rrect(40, -60, 44, 42, 4), OLIVE, hl=S.rrect(42, -58, 40, 2.5, 1), width=W)
     front.append(S.Shape(S.rrect(48, -54, 28, 18, 2), GLASS, "#1A3A44", 1.5, 0.6))
+    # the ladder stays out of the heavy line, which would fill it in
+    front = inked(front, INK)
     front += part(multi(S.rrect(86, -58, 3, 46, 1), S.rrect(94, -58, 3, 46, 1)), STEEL, width=1.0)  # ladder rails
     front.append(S.Shape(lines([((88, -50 + 9 * k), (95, -50 + 9 * k)) for k in range(5)]), "none", P.line(STEEL.base), 1.5))
     back = part(S.rrect(-70, -40, 100, 22, 3), Material(P.shade(m.base), m.line), width=W)
     back += part(S.rrect(-58, -36, 50, 6, 2), STEEL, width=1.2)  # the piston rod
     back += part(S.poly([(-90, -10), (-60, -28), (-60, 28), (-90, 10)]), DARK, width=W)  # the drill's housing
     back.append(bolts([(-64, -20), (-64, 0), (-64, 20), (-80, -8), (-80, 8)], 1.4, STEEL.base))
-    return [one("DrillingRigFront_mc", front), one("DrillingRigBack_mc", back)]
+    return [one("DrillingRigFront_mc", front), one("DrillingRigBack_mc", inked(back, INK))]
 
 
 # ---------------------------------------------------------------- time machine

@@ -9,7 +9,7 @@ import palette as P
 import shapes as S
 from emit import Clip
 from geom import Mat, ease, ik2, lerp, rotate, translate
-from paint import part
+from paint import inked, part
 from palette import Material
 
 RIG = "rigs/weapons.py"
@@ -71,7 +71,11 @@ def back_arm(reach, bend_off, naked):
 
 # ---------------------------------------------------------------- AK-47
 
-def ak_shapes(with_mag=True):
+# held guns: a heavy outer line (colour, silhouette stroke, fine inner outline)
+GUN_INK = (P.line(P.GUN_METAL), 2.6, 1.0)
+
+
+def ak_shapes(with_mag=True, ink=True):
     wood = Material(P.GUN_WOOD)
     metal = Material(P.GUN_METAL)
     w = 1.2
@@ -82,7 +86,7 @@ def ak_shapes(with_mag=True):
     out += part(S.poly([(20.0, 9.0), (24.2, 9.0), (22.6, 17.2), (18.8, 16.4)]), metal, width=w)
     out += part(S.poly([(22.0, 9.2), (28.4, 9.2), (28.0, 12.4), (22.4, 12.0)]), metal, width=1.0)
     if with_mag:
-        out += mag_shapes(translate(0, 0))
+        out += mag_raw()
     out += part(S.rrect(17.0, 2.2, 18.5, 7.4, 1.2), metal, shade=S.rrect(17.0, 6.8, 18.5, 2.8, 1.0),
                 hl=S.rrect(17.6, 2.6, 17.0, 1.2, 0.6), width=w)
     out += part(S.rrect(34.0, 2.4, 12.5, 2.3, 1.0), metal, width=1.0)
@@ -92,16 +96,25 @@ def ak_shapes(with_mag=True):
     out += part(S.rrect(50.6, 4.2, 2.4, 3.2, 0.6), metal, width=1.0)
     out += part(S.poly([(48.6, 4.8), (49.4, 1.8), (50.4, 1.8), (50.8, 4.8)]), metal, width=1.0)
     out += part(S.poly([(19.0, 2.4), (19.8, 0.8), (21.2, 0.8), (21.6, 2.4)]), metal, width=1.0)
-    return out
+    # dust cover seam, rear sight block, stock butt plate; receiver rivets, stock screw
+    seams = [[(19.0, 5.4), (33.4, 5.4)], [(33.0, 2.6), (33.0, 5.4)], [(2.4, 5.0), (1.8, 12.6)]]
+    bolts = [(19.4, 8.0), (25.8, 8.0), (32.8, 8.0), (15.6, 6.4)]
+    return inked(out, GUN_INK, seams, bolts) if ink else out
 
 
 MAG_WELL = (29.5, 9.6)
 
 
-def mag_shapes(m):
+def mag_raw():
     mag = Material("#4A4E55")
     shp = part(S.poly([(27.2, 9.2), (32.0, 9.2), (35.6, 18.6), (34.4, 21.2), (31.2, 21.6)]), mag,
                shade=S.poly([(31.4, 15.0), (34.2, 15.0), (35.6, 18.6), (34.4, 21.2), (31.2, 21.6)]), width=1.2)
+    return shp
+
+
+def mag_shapes(m):
+    """The magazine on its own, as the reload carries it: a rib down its spine."""
+    shp = inked(mag_raw(), GUN_INK, [[(29.4, 10.4), (32.6, 19.8)]])
     return [s.mapped(m) for s in shp]
 
 
