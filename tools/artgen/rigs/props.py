@@ -7,7 +7,7 @@ import pixelfont
 import shapes as S
 from emit import Clip
 from geom import rotate, translate
-from paint import part
+from paint import inked, part
 from palette import Material
 
 RIG = "rigs/props.py"
@@ -144,7 +144,9 @@ def barrel_body(fuel, health=1):
         out.append(S.Shape(S.poly([(-0.6, -2.5), (0.6, -2.5), (0.4, 0.4), (-0.4, 0.4)]), "#26231E"))
     for k in range(health - 1):  # dents and rust of a damaged barrel
         out.append(S.Shape(S.blob(-5 + 5 * k, -2 + 4 * (k % 2), 2.5 + k * 0.5, 9 + k), P.shade(mat.base), None, 0, 0.9))
-    return out
+    # a heavy outer line, the welded seam down the side, the bung caps on the lid
+    return inked(out, (mat.line, 3.0, 1.0), [[(7.5, -5.5), (7.5, 5.5)]], [(-6.0, -13.2), (5.0, -13.2)],
+                 seam=P.shade(mat.base), bolt="#B4BAC0", r=1.0)
 
 
 def barrels():

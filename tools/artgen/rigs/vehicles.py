@@ -61,7 +61,9 @@ def car_front(damage):
     out += dents(damage - 1, -70, 70, -6, 10, 11)
     if damage >= 4:
         out.append(S.Shape(S.poly([(30, -24), (60, -30), (80, -22)]), DARK.base, DARK.line, 1.5))
-    return out
+    # panel seams fore and aft of the door, the sill's bolts
+    return inked(out, INK, [[(-40, -8), (-40, 14)], [(22, -8), (22, 14)], [(30, -21), (30, -12)]],
+                 [(-80, 11), (-56, 11), (36, 11), (58, 11), (80, 11)], seam=P.line(OLIVE.base), bolt=STEEL.hl)
 
 
 def car_back():
@@ -77,7 +79,7 @@ def car_clips():
     for d in range(1, 5):
         c.frame().draw(car_front(d))
     out.append(c)
-    out.append(one("CarBack_mc", car_back()))
+    out.append(one("CarBack_mc", inked(car_back(), INK)))
     out.append(one("CarWheel_mc", wheel(17)))
     c = Clip("CarShadow_mc", RIG)
     c.add_def('<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" stop-opacity="0.7"/>'
@@ -86,7 +88,7 @@ def car_clips():
     out.append(c)
     turret = part(S.rrect(-8, -12, 18, 12, 3), DARK, width=1.5) + part(S.rrect(8, -8.5, 25, 3.2, 1), STEEL, width=1.2)
     turret += part(S.rrect(26, -9.5, 7, 5, 1), DARK, width=1.0)
-    out.append(one("CarWeapon1_mc", turret))
+    out.append(one("CarWeapon1_mc", inked(turret, INK, [[(-2, -11), (-2, -1)]], [(4, -9), (4, -3), (28, -7)], bolt=STEEL.hl)))
     out.append(one("CarWeapon1Props_mc", part(S.poly([(-4, -6), (4, -6), (8, 14), (-8, 14)]), DARK, width=1.5)
                    + part(S.circle(0, -6, 4), STEEL, width=1.2)))
     c = Clip("HeroCarParts_mc", RIG)
