@@ -47,6 +47,8 @@ protected:
             hero->weaponList.back()->supply = supply;
         }
         hero->weaponIndex = 0;
+        // The weapon in hand is one of the new list (the old records are gone).
+        hero->updateEquipment();
     }
     static std::vector<std::optional<ItemRecord>> records(std::vector<std::pair<std::string, double>> list) {
         std::vector<std::optional<ItemRecord>> out;
@@ -123,7 +125,7 @@ TEST_F(ContainerTest, AChestOfThirtyCoinsAndAnAidKitDropsTwentyFourFiveAndOneThe
 }
 
 TEST_F(ContainerTest, EntriesTheContainerCannotReleaseAreSkippedAndTheRestStillDrops) {
-    arm({}); // no firearm: "ammoDefault" has nothing to give
+    arm({ShopData::WEAPON_WENCH}); // no firearm: "ammoDefault" has nothing to give
     Chest* chest = Chest::make(Chest::SILVER, 600, 480);
     chest->setItems(records({{"keyYellow", 2}, {"weapon357Magnum", 1}, {"aidkit", 0}, {"ammoDefault", 2},
                              {"nothingAtAll", 3}, {"weaponAK47", 1}}));

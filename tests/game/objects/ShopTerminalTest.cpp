@@ -87,6 +87,8 @@ protected:
         for (uint32_t k : kinds)
             hero->weaponList.push_back(BasicWeapon::make(k));
         hero->weaponIndex = 0;
+        // The weapon in hand is one of the new list (the old records are gone).
+        hero->updateEquipment();
     }
     static std::vector<std::optional<ItemRecord>> goods(std::vector<ItemRecord> list) {
         std::vector<std::optional<ItemRecord>> out;
