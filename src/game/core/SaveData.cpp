@@ -13,6 +13,7 @@
 #include "game/gui/InventoryItem.h"
 #include "game/gui/WeaponBar.h"
 #include "game/helpers/RecordCheck.h"
+#include "game/helpers/ShopData.h"
 #include "game/objects/BasicWeapon.h"
 #include "game/objects/Player.h"
 #include "vorrel/VorG.h"
@@ -241,6 +242,12 @@ void SaveData::read(Player* hero, int32_t n) {
     hero->weaponIndex = r.weaponIndex;
     for (const LevelRecord::Weapon& entry : r.weapons)
         if (auto weapon = getWeapon(entry)) hero->weaponList.push_back(std::move(weapon));
+    if (hero->weaponList.empty()) {
+        // A record left without one weapon we know still gives the wrench he starts with: he never
+        // goes on holding the weapon that was just thrown away.
+        hero->weaponList.push_back(BasicWeapon::make(ShopData::WEAPON_WENCH_NAKED));
+        hero->weaponIndex = 0;
+    }
     if (gui && gui->inventoryBar) {
         gui->inventoryBar->clear();
         for (const LevelRecord::Item& item : r.inventory)

@@ -285,6 +285,16 @@ TEST_F(SaveDataTest, TheWeaponInHandIsFoundAgainWhenEmptySlotsAreLeftOut) {
     EXPECT_TRUE(wiring->logs.empty());
 }
 
+TEST_F(SaveDataTest, ARecordWithoutAWeaponLeavesTheHeroTheWrenchHeStartsWith) {
+    save->cookie.write("level8", LevelRecord{8, 1, 0, 0, {}, {}, {}, 0, 2}.toJson());
+    hero->giveWeapon(6, 6, 12);
+    fresh();
+    save->read(hero.get(), 8);
+    ASSERT_EQ(hero->weaponList.size(), 1u);
+    EXPECT_EQ(hero->weaponList[0]->kind, ShopData::WEAPON_WENCH_NAKED);
+    EXPECT_EQ(hero->weaponIndex, 0);
+}
+
 TEST_F(SaveDataTest, ApplyingResetsTrophiesBeforeAddingThemSoALifeTrophyFillsHealth) {
     save->cookie.write(
         "level6", LevelRecord{6, 0.3, 0, 0, {ShopData::TROPHY_LIFE}, {{4, 3}}, {{2, 1, 2}}, 0, 2}.toJson());

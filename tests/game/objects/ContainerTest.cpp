@@ -40,7 +40,10 @@ protected:
         world->player = hero;
         frame(5);
     }
+    // The hero's slots hold these weapons (the wrench alone when none is given: no firearm),
+    // and the first is taken into his hand.
     void arm(std::vector<uint32_t> kinds, int32_t supply = 0) {
+        if (kinds.empty()) kinds = {ShopData::WEAPON_WENCH_NAKED};
         hero->weaponList.clear();
         for (uint32_t k : kinds) {
             hero->weaponList.push_back(BasicWeapon::make(k));
