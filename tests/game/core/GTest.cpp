@@ -191,6 +191,9 @@ TEST_F(GEngineTest, InitializeRegistersTheCategoriesAndTheTexts) {
     ASSERT_NE(G::text, nullptr);
     EXPECT_EQ(G::text, Text::getInstance());
     ASSERT_TRUE(G::getText);
+    // The table lives for the run, and a test before this one may have filled it from other
+    // documents: the shipped English is what the game starts with.
+    ASSERT_TRUE(G::text->loadLang(Text::LANG_EN));
     EXPECT_EQ(G::getText("txt_car"), "CAR");
     EXPECT_EQ(G::getText("no_such_id"), "no_such_id");
     for (size_t i = 0; i < Flag::CATEGORIES.size(); ++i)
