@@ -847,7 +847,9 @@ void Player::updateEquipment() {
     }
     if (!weaponList.empty()) {
         weaponIndex = std::clamp(weaponIndex, 0, int32_t(weaponList.size()) - 1);
-        if (BasicWeapon* w = weaponList[size_t(weaponIndex)].get()) _weapon = w;
+        _weapon = weaponList[size_t(weaponIndex)].get();
+    } else {
+        _weapon = nullptr; // never a record the list no longer holds
     }
     resetWeaponData();
     if (WeaponBar* bar = weaponBar(); bar && _weapon) bar->setWeapon(_weapon, true);
