@@ -5,6 +5,7 @@ rectangle so that a browser shows the clip at 1:1."""
 import math
 
 from geom import Box, Mat, num
+from shapes import Shape
 
 MARGIN = 2
 
@@ -13,39 +14,71 @@ class Frame:
     def __init__(self, clip):
         self.clip = clip
         self.items = []
-        self.box = Box()
+        self.box = Box()  # all the ink, the silhouette included: what e_bounds must hold
+        self.core = Box()  # the body's ink at its outlines' drawn-with widths, without a silhouette
+        self.outline = []  # closed outlines of the inked parts, in frame coordinates
 
-    def draw(self, shape, m=None):
-        """Draws a shape (or a list of shapes) mapped by m."""
+    def draw(self, shape, m=None, ink=True):
+        """Draws a shape (or a list of shapes) mapped by m. ink=False keeps it out of the clip's
+        silhouette."""
         if isinstance(shape, (list, tuple)):
             for s in shape:
-                self.draw(s, m)
+                self.draw(s, m, ink)
             return
         s = shape.mapped(m) if m is not None else shape
-        pad = s.width / 2 * _scale(m)
+        s = self.clip.thinned(s)
+        k = _scale(m)
+        pad = s.width / 2 * k
+        core = s.body_pad() * k
         for x, y in s.points():
             self.box.add(x, y, pad)
+            if not s.outer:
+                self.core.add(x, y, core)
+        if ink:
+            self._outline(s.closed_outlines())
         self.items.append(s.svg())
 
-    def put(self, ref, shapes, m):
+    def put(self, ref, shapes, m, ink=True):
         """Draws shapes (in their own coordinates) through m, defining them once per clip under
         ref: the same ref must always stand for the same shapes."""
         if ref not in self.clip.def_ids:
             self.clip.define(ref, shapes() if callable(shapes) else shapes)
         if self.clip.def_points[ref]:
-            self.use(ref, m)
+            self.use(ref, m, ink)
 
-    def use(self, ref, m):
+    def use(self, ref, m, ink=True):
         """Places a part defined with Clip.define. The bounds take the corners of the part's own
         box (outlines included) through the transform, as librsvg measures a placed group, so
         that its ink rectangle never exceeds e_bounds either."""
         pts = self.clip.def_points[ref]
-        local = Box()
-        for x, y, pad in pts:
+        local, body = Box(), Box()
+        for x, y, pad, core, outer in pts:
             local.add(x, y, pad)
-        for x, y in ((local.x0, local.y0), (local.x1, local.y0), (local.x0, local.y1), (local.x1, local.y1)):
-            self.box.add(*m.apply(x, y))
+            if not outer:
+                body.add(x, y, core)
+        for b, into in ((local, self.box), (body, self.core)):
+            if not b.empty:
+                for x, y in ((b.x0, b.y0), (b.x1, b.y0), (b.x0, b.y1), (b.x1, b.y1)):
+                    into.add(*m.apply(x, y))
+        if ink:
+            self._outline(Shape(self.clip.def_outlines[ref]).mapped(m).cmds)
         self.items.append('<use xlink:href="#%s" transform="%s"/>' % (ref, m.svg()))
+
+    def _outline(self, cmds):
+        if self.clip.ink and cmds:
+            half = self.clip.ink[1] / 2
+            for c in cmds:
+                for i in range(1, len(c), 2):
+                    self.box.add(c[i], c[i + 1], half)
+            self.outline += cmds
+
+    def svg_items(self):
+        """The frame's elements: the clip's silhouette (when it has one) under everything."""
+        if not (self.clip.ink and self.outline):
+            return self.items
+        colour, heavy = self.clip.ink[0], self.clip.ink[1]
+        sil = Shape(self.outline, colour, colour, heavy)
+        return [sil.svg()] + self.items
 
 
 def _scale(m):
@@ -65,6 +98,11 @@ class Clip:
         self.def_ids = set()
         self.min_rect = None  # (x, y, w, h) that e_bounds must hold besides the ink
         self.rect = None  # an exact integer e_bounds where the game relies on the size
+        # (colour, heavy, inner): every frame gets one silhouette under everything, the union of
+        # the closed outlines of its inked parts stroked `heavy` wide, and no outline of the clip
+        # is wider than `inner`: a heavy outer line with fine lines between the parts
+        self.ink = None
+        self.def_outlines = {}
 
     def frame(self):
         f = Frame(self)
@@ -78,13 +116,23 @@ class Clip:
         self.def_ids.add(ref)
         pts = []
         body = []
+        outlines = []
         for s in shapes:
+            s = self.thinned(s)
             for x, y in s.points():
-                pts.append((x, y, s.width / 2))
+                pts.append((x, y, s.width / 2, s.body_pad(), s.outer))
+            outlines += s.closed_outlines()
             body.append(s.svg())
         self.def_points[ref] = pts
+        self.def_outlines[ref] = outlines
         self.defs.append('<g id="%s">%s</g>' % (ref, "".join(body)))
         return ref
+
+    def thinned(self, s):
+        """A part's shape as this clip draws it: no outline wider than the clip's inner width."""
+        if self.ink and s.stroke and not s.outer and s.width > self.ink[2]:
+            return s.restyled(width=self.ink[2])
+        return s
 
     def add_def(self, text):
         """Raw defs (gradients)."""
@@ -124,7 +172,7 @@ class Clip:
         )
         for i, f in enumerate(self.frames, 1):
             out.append('<g id="f%d" data-frame="%d">' % (i, i))
-            out.extend(f.items)
+            out.extend(f.svg_items())
             out.append("</g>")
         out.append("</svg>")
         return "\n".join(out) + "\n"

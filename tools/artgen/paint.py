@@ -32,26 +32,15 @@ def silhouette(shapes, colour, width):
     so the object's outer edge reads heavier than the fine lines between its parts."""
     cmds = []
     for s in shapes:
-        if not s.stroke or s.opacity < 1:
-            continue  # see-through glass would show the silhouette under it
-        sub = []
-        for c in s.cmds:
-            if c[0] == "M":
-                sub = []
-            sub.append(c)
-            if c[0] == "Z":
-                cmds += sub  # closed outlines only: strokes such as plank lines stay fine
-    return S.Shape(cmds, colour, colour, width)
+        cmds += s.closed_outlines()  # closed, opaque outlines only: see-through glass and open strokes stay out
+    out = S.Shape(cmds, colour, colour, width)
+    out.outer = True
+    return out
 
 
 def fine(shapes, width):
     """The same shapes with every outline set to the fine inner width."""
-    out = []
-    for s in shapes:
-        if s.stroke:
-            s = S.Shape(s.cmds, s.fill, s.stroke, width, s.opacity, s.cap, s.grad)
-        out.append(s)
-    return out
+    return [s.restyled(width=width) if s.stroke and not s.outer else s for s in shapes]
 
 
 def detail(seams=(), bolts=(), seam="#171819", bolt="#B4BAC0", seam_width=1.0, r=0.75):

@@ -20,9 +20,38 @@ class Shape:
         self.opacity = opacity
         self.cap = cap
         self.grad = grad  # id of a gradient in the clip's defs, used as fill
+        self.outer = False  # a silhouette under a whole object: not part of its body's ink
+        self.nominal = None  # the outline width the part was drawn with before it was thinned
 
     def mapped(self, m):
-        return Shape(_map(self.cmds, m), self.fill, self.stroke, self.width, self.opacity, self.cap, self.grad)
+        return self.restyled(_map(self.cmds, m))
+
+    def restyled(self, cmds=None, width=None):
+        """A copy with other path commands or another outline width; the marks stay."""
+        s = Shape(self.cmds if cmds is None else cmds, self.fill, self.stroke, self.width if width is None else width,
+                  self.opacity, self.cap, self.grad)
+        s.outer = self.outer
+        s.nominal = self.nominal
+        if width is not None and self.stroke and s.nominal is None:
+            s.nominal = self.width
+        return s
+
+    def body_pad(self):
+        """Half the outline width the part's ink is measured with (its width before thinning)."""
+        return (self.nominal if self.nominal is not None else self.width) / 2
+
+    def closed_outlines(self):
+        """The closed subpaths of an opaque outlined part, as path commands (nothing otherwise)."""
+        if not self.stroke or self.opacity < 1 or self.outer:
+            return []
+        out, sub = [], []
+        for c in self.cmds:
+            if c[0] == "M":
+                sub = []
+            sub.append(c)
+            if c[0] == "Z":
+                out += sub
+        return out
 
     def points(self):
         for c in self.cmds:

@@ -1,0 +1,97 @@
+"""The clip writer's heavy outer line: a silhouette under every frame of an inked clip, thinned
+inner lines, parts kept out of it on request, and a body box the physics models can rely on."""
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shapes as S  # noqa: E402
+from emit import Clip  # noqa: E402
+from geom import rotate, translate  # noqa: E402
+from paint import inked, part  # noqa: E402
+from palette import Material  # noqa: E402
+
+SKIN = Material("#9A8A70")
+
+
+def arm():
+    return part(S.poly([(-3, 0), (3, 0), (3, 20), (-3, 20)]), SKIN, hl=S.poly([(-2, 1), (2, 1), (2, 4), (-2, 4)]))
+
+
+def body():
+    return part(S.circle(0, 0, 10), SKIN)
+
+
+def figure(ink, arm_inked=True):
+    """Two frames of a body and an arm placed as defined parts, plus a shape drawn directly."""
+    c = Clip("Test_mc", "test")
+    c.ink = ink
+    for a in (0, 40):
+        f = c.frame()
+        f.put("body", body, translate(0, 0))
+        f.put("arm", arm, translate(8, 0) * rotate(a), ink=arm_inked)
+        f.draw(S.Shape(S.poly([(-4, 12), (4, 12), (0, 18)]), "#111111", "#000000", 1.5))
+    return c
+
+
+def paths(frame_svg):
+    return [i for i in frame_svg if i.startswith("<path")]
+
+
+class HeavyOuterLine(unittest.TestCase):
+    def test_an_inked_frame_starts_with_one_silhouette_of_every_closed_outline(self):
+        c = figure(("#101010", 3.0, 1.0))
+        for f in c.frames:
+            items = f.svg_items()
+            self.assertEqual(len(items), len(f.items) + 1)
+            self.assertIn('stroke="#101010" stroke-width="3"', items[0])
+            # body circle, arm outline, the drawn triangle: three closed subpaths
+            self.assertEqual(items[0].count("Z"), 3)
+        self.assertNotEqual(c.frames[0].svg_items()[0], c.frames[1].svg_items()[0], "the arm moves")
+
+    def test_inner_outlines_are_thinned_but_never_widened(self):
+        c = figure(("#101010", 3.0, 1.0))
+        text = c.svg()
+        self.assertNotIn('stroke-width="1.5"', text)
+        self.assertIn('stroke-width="1"', text)
+        thin = Clip("Thin_mc", "test")
+        thin.ink = ("#101010", 3.0, 1.2)
+        thin.frame().draw(S.Shape(S.poly([(0, 0), (5, 0), (5, 5)]), "#222222", "#000000", 0.8))
+        self.assertIn('stroke-width="0.8"', thin.svg())
+
+    def test_a_part_kept_out_adds_nothing_to_the_silhouette(self):
+        c = figure(("#101010", 3.0, 1.0), arm_inked=False)
+        for f in c.frames:
+            self.assertEqual(f.svg_items()[0].count("Z"), 2)
+
+    def test_a_plain_clip_is_written_as_before(self):
+        c = figure(None)
+        for f in c.frames:
+            self.assertEqual(f.svg_items(), f.items)
+
+    def test_the_body_box_ignores_the_silhouette_and_the_thinning(self):
+        plain, heavy = figure(None), figure(("#101010", 5.0, 1.0))
+        for p, h in zip(plain.frames, heavy.frames):
+            self.assertEqual((p.core.x0, p.core.y0, p.core.x1, p.core.y1), (h.core.x0, h.core.y0, h.core.x1, h.core.y1))
+            self.assertEqual((p.box.x0, p.box.x1), (p.core.x0, p.core.x1))
+            # the silhouette's outer half (2.5) reaches past the plain outline's (0.75)
+            self.assertAlmostEqual(h.box.x0, p.box.x0 - 1.75, places=6)
+        x, y, w, hgt = heavy.bounds()
+        px, py, pw, ph = plain.bounds()
+        self.assertLessEqual(x, px)
+        self.assertGreaterEqual(w, pw)
+
+    def test_a_silhouette_from_paint_stays_out_of_the_body_box(self):
+        c = Clip("Gun_mc", "test")
+        shapes = part(S.poly([(0, 0), (30, 0), (30, 6), (0, 6)]), SKIN)
+        f = c.frame()
+        f.draw(inked(shapes, ("#161819", 4.0, 1.0)))
+        g = Clip("GunPlain_mc", "test").frame()
+        g.draw(shapes)
+        self.assertEqual((f.core.x0, f.core.y0, f.core.x1, f.core.y1), (g.box.x0, g.box.y0, g.box.x1, g.box.y1))
+        self.assertLess(f.box.x0, f.core.x0)
+
+
+if __name__ == "__main__":
+    unittest.main()
