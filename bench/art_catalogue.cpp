@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,10 @@ struct Catalogue {
     std::vector<std::pair<std::string, std::string>> keys; // key, clip (weak keys left out)
     size_t frames = 0;
     Catalogue() {
-        std::filesystem::path assets = HALDRUN2_ASSETS_DIR;
+        // HALDRUN2_BENCH_ASSETS points the run at another assets folder, so that two versions
+        // of the art can be timed by the same binary, one run after the other.
+        const char* other = std::getenv("HALDRUN2_BENCH_ASSETS");
+        std::filesystem::path assets = other && *other ? other : HALDRUN2_ASSETS_DIR;
         rt::setAssetsDir(assets.string());
         std::ifstream in(assets / "art" / "manifest.json");
         auto man = nlohmann::json::parse(in);
