@@ -8,6 +8,7 @@ from geom import Box, Mat, num
 from shapes import Shape
 
 MARGIN = 2
+SILHOUETTE = "silhouette"  # the class of an inked frame's heavy outer line
 
 
 class Frame:
@@ -78,7 +79,8 @@ class Frame:
             return self.items
         colour, heavy = self.clip.ink[0], self.clip.ink[1]
         sil = Shape(self.outline, colour, colour, heavy)
-        return [sil.svg()] + self.items
+        # marked, so that a checker measuring the figure's colours takes it for the line it shows
+        return [sil.svg(' class="%s"' % SILHOUETTE)] + self.items
 
 
 def _scale(m):

@@ -6,7 +6,9 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shapes as S  # noqa: E402
 import verify  # noqa: E402
+from emit import Clip  # noqa: E402
 
 HEAD = '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">'
 
@@ -57,6 +59,16 @@ class CheckClip(unittest.TestCase):
         self.assertIn((9.0, 8.0), pts)
 
 
+def inked_figure(fill, line):
+    """A one-frame clip written by the clip writer with a heavy outer line in a dark tone."""
+    c = Clip("Test_mc", "test")
+    c.ink = (line, 3.0, 1.0)
+    f = c.frame()
+    for x in (-8, 0):  # two parts side by side: the line under them spans both
+        f.draw(S.Shape(S.poly([(x, -8), (x + 8, -8), (x + 8, 8), (x, 8)]), fill, line, 1.5))
+    return c.svg()
+
+
 def figure(*rects):
     """A one-frame clip of filled rectangles (x, y, w, h, fill)."""
     body = "".join('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % r for r in rects)
@@ -93,6 +105,8 @@ class Contrast(unittest.TestCase):
             ("only the worlds of the family", "WolfTest_mc", figure((0, 0, 10, 10, "#857E90")), 22, []),
             ("the same fur fails where the hero walks", "HeroTest_mc", figure((0, 0, 10, 10, "#857E90")), 3,
              ["surface"]),
+            ("an inked figure's heavy line is a line, not a region", "ZombieTest_mc",
+             inked_figure(light, "#10151C"), 15, []),
             ("ragdoll sheets are pieces, not figures", "ZombieParts_mc", figure((0, 0, 10, 10, rags)), 15, []),
             ("props have no worlds here", "Crate_mc", figure((0, 0, 10, 10, rags)), 12, []),
         ]

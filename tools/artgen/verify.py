@@ -312,6 +312,8 @@ def _element_area(el, tag):
 def _fill_areas(el, m, fill, ids, out, depth=0):
     if depth > 20 or el.get("display") == "none" or el.get("data-name") == "e_bounds":
         return
+    if el.get("class") == "silhouette":
+        return  # the heavy outer line under an inked figure: only its edge shows, as a line
     tag = el.tag.replace(SVG, "")
     if tag == "defs":
         return
