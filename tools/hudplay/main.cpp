@@ -6,7 +6,6 @@
 //   hudplay [--out DIR] [--assets DIR] [--lang en|ru]
 #include "game/core/G.h"
 #include "game/core/PlayerController.h"
-#include "game/core/Text.h"
 #include "game/gui/ArmorBar.h"
 #include "game/gui/BigBar.h"
 #include "game/gui/CoinsBar.h"
@@ -18,72 +17,38 @@
 #include "game/gui/WeaponBar.h"
 #include "game/helpers/ShopData.h"
 #include "game/objects/BasicWeapon.h"
-#include "runtime/App.h"
 #include "runtime/Paths.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
+#include "shotkit/GuiRig.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorObject.h"
-#include "vorrel/VorProcessor.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/utils/VorKeyboard.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
-namespace {
-
-VorProcessor* processor = nullptr;
-
-void frames(int n) {
-    for (int i = 0; i < n; ++i)
-        processor->update();
-}
-
-bool shoot(rt::App& app, const std::string& path) {
-    app.runFrames(1, 28);
-    const bool ok = app.screenshot(path);
-    std::printf("hudplay: %s %s\n", ok ? "wrote" : "could not write", path.c_str());
-    return ok;
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     std::string out = "/tmp/hudplay", assets = HALDRUN2_SOURCE_ASSETS, lang = "en";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string a = argv[i];
-        if (a == "--out") out = argv[i + 1];
-        else if (a == "--assets") assets = argv[i + 1];
-        else if (a == "--lang") lang = argv[i + 1];
-    }
+    GuiRig::readFlags(argc, argv, {{"--out", &out}, {"--assets", &assets}, {"--lang", &lang}});
     rt::setAssetsDir(assets);
     std::filesystem::create_directories(out);
-    rt::AppOptions o;
-    o.headless = true;
-    rt::App app(o);
-    VorProcessor p;
-    processor = &p;
+    GuiRig rig("hudplay");
     VorKeyboard keys;
     VorPhysicsManager physics;
     physics.pause = false; // the help pointer counts only while the world runs
     PlayerController controls;
     controls.resetByDefaults();
-    VorG::processor = &p;
     VorG::keys = &keys;
     VorG::physics = &physics;
-    VorG::width = 800, VorG::height = 600, VorG::widthHalf = 400, VorG::heightHalf = 300;
-    VorG::elapsed = 0.5 / 35;
     G::controls = &controls;
     G::lang = lang;
-    G::text = Text::getInstance();
-    G::text->loadLang(lang);
-    G::getText = [](const std::string& id) { return G::text->get(id); };
+    GuiRig::loadTexts(lang);
 
     // The world behind: a level's back wall and its floor.
-    rt::Stage& stage = app.stage();
+    rt::Stage& stage = rig.app.stage();
     auto wall = std::make_unique<rt::Shape>();
     wall->fillRect(0, 0, 800, 600, 0x353930);
     wall->fillRect(0, 470, 800, 6, 0x6A7160);
@@ -113,7 +78,7 @@ int main(int argc, char** argv) {
     // Play: the display shown, the curtain open, a hit, a fallen companion, combo texts.
     gui->show();
     gui->shutter->hide();
-    frames(40);
+    rig.frames(40);
     gui->showBigBar(G::getText("title_friend"));
     gui->bigBar->update(0.7, 1);
     gui->healthBar->update(0.62, 1);
@@ -121,14 +86,14 @@ int main(int argc, char** argv) {
     VorObject companion(720, 430);
     gui->setHelpPointer(&companion);
     gui->showMotivator("moti_headshot");
-    frames(4);
+    rig.frames(4);
     gui->showMotivator("moti_double_kill");
-    frames(4);
+    rig.frames(4);
     gui->showMotivator("moti_friend_needs_help");
     gui->popupAchievement(4);
     gui->showPopupRespawn();
-    frames(60);
-    bool ok = shoot(app, out + "/play.png");
+    rig.frames(60);
+    bool ok = rig.shoot(out + "/play.png");
 
     // A scene: the display hidden, the letterbox bars, the white screen coming up.
     gui->clearMoti();
@@ -137,23 +102,22 @@ int main(int argc, char** argv) {
     gui->hideBigBar();
     gui->hide();
     gui->shutter->show(nullptr, Shutter::CUT_SCENE);
-    frames(40);
+    rig.frames(40);
     gui->fadeIn(2);
-    frames(12);
-    ok = shoot(app, out + "/scene.png") && ok;
+    rig.frames(12);
+    ok = rig.shoot(out + "/scene.png") && ok;
 
     // The automatic pause over play.
     gui->fadeOut(8);
     gui->shutter->hide();
     gui->show();
-    frames(40);
+    rig.frames(40);
     gui->showAutoPause();
-    frames(20);
-    ok = shoot(app, out + "/autopause.png") && ok;
+    rig.frames(20);
+    ok = rig.shoot(out + "/autopause.png") && ok;
 
     G::gameGui = nullptr;
     gui.reset();
     G::controls = nullptr;
-    VorG::reset();
     return ok ? 0 : 1;
 }

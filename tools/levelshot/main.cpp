@@ -5,11 +5,8 @@
 //
 //   levelshot [out-dir] [scene]     scenes: door chest shop hint terminal all (defaults: /tmp/levelshot all)
 #include "game/core/Art.h"
-#include "game/core/Flag.h"
 #include "game/core/G.h"
 #include "game/core/ModelCollection.h"
-#include "game/core/PlayerController.h"
-#include "game/core/Text.h"
 #include "game/core/Universe.h"
 #include "game/gui/BasicMenu.h"
 #include "game/gui/ShopMenu.h"
@@ -18,21 +15,15 @@
 #include "game/objects/BackDoor.h"
 #include "game/objects/Chest.h"
 #include "game/objects/DoorDouble.h"
-#include "game/objects/Ground.h"
 #include "game/objects/ShopStorage.h"
 #include "game/objects/ShopTerminal.h"
 #include "game/objects/Tutorial.h"
 #include "runtime/App.h"
-#include "runtime/Bitmap.h"
 #include "runtime/BitmapView.h"
-#include "runtime/Paths.h"
-#include "vorrel/VorAnimCache.h"
-#include "vorrel/VorG.h"
-#include "vorrel/VorProcessor.h"
-#include "vorrel/physics/VorPhysicsManager.h"
-#include "vorrel/physics/VorTypeManager.h"
-#include "vorrel/utils/VorKeyboard.h"
-#include "vorrel/utils/VorMouse.h"
+#include "shotkit/GuiRig.h"
+#include "shotkit/ShotClips.h"
+#include "shotkit/ShotRig.h"
+#include "shotkit/ShotWorld.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,31 +46,20 @@ public:
 };
 
 struct Scene {
-    VorProcessor& processor;
-    rt::Bitmap& screen;
+    ShotRig& rig;
     std::string out;
     Universe* world = nullptr;
     static constexpr double GROUND = 480;
 
     void frames(const std::string& name, int n, const std::vector<int>& keep) {
         for (int f = 1; f <= n; ++f) {
-            processor.update();
-            world->update();
-            VorG::scroll.setPoint(0, 0);
-            screen.fill(0xFF353930);
-            screen.fillRect({0, int(GROUND), 800, 600 - int(GROUND)}, 0xFF4A4036);
-            world->render();
-            VorG::physics->update();
+            rig.step(*world, [this] { rig.plainBackdrop(GROUND, 0xFF353930); });
             // LEVELSHOT_TRACE prints the cabinet doors' places and angles every frame.
             if (std::getenv("LEVELSHOT_TRACE"))
                 for (VorObject* o : world->objectsGroup.members)
                     if (o && o->exists && o->tag == 112) std::printf("%s f%d door %.0f %.0f %.1f\n", name.c_str(), f, o->x, o->y, o->angle);
             for (int k : keep)
-                if (k == f) {
-                    char file[128];
-                    std::snprintf(file, sizeof file, "/%s_%03d.png", name.c_str(), f);
-                    screen.savePng(out + file);
-                }
+                if (k == f) rig.saveFrame(out, name, f);
         }
     }
 };
@@ -91,70 +71,61 @@ int main(int argc, char** argv) {
     const std::string which = argc > 2 ? argv[2] : "all";
     std::filesystem::create_directories(out);
 
-    const char* env = std::getenv("HALDRUN2_ASSETS");
-    rt::setAssetsDir(env ? env : HALDRUN2_SOURCE_ASSETS);
-    VorTypeManager types;
-    VorProcessor processor;
-    VorKeyboard keys;
-    VorMouse mouse;
-    rt::Bitmap screen(800, 600, 0xFF000000);
-    VorG::typeManager = &types;
-    VorG::processor = &processor;
-    VorG::keys = &keys;
-    VorG::mouse = &mouse;
-    VorG::buffer = &screen;
-    VorG::width = 800, VorG::height = 600, VorG::widthHalf = 400, VorG::heightHalf = 300;
-    VorG::elapsed = 1.0 / 35 * 0.5;
-    Flag::registerTypes(types);
-    G::smoothing = true;
-    PlayerController controls;
-    controls.resetByDefaults();
-    G::controls = &controls;
-
-    VorAnimCache cache;
-    VorG::animationCache = &cache;
-    Art::initAnimationCache();
-    for (const char* key :
-         {Art::DOOR_DOUBLE, Art::DOOR_PART, Art::FLASHER_LAMP1, Art::BACK_DOOR1, Art::BACK_DOOR2, Art::MARKER_ENTER,
-          Art::MARKER_USE, Art::BRONZE_CHEST, Art::SILVER_CHEST, Art::GOLD_CHEST, Art::SHOP_TERMINAL,
-          Art::SHOP_STORAGE, Art::SHOP_STORAGE_DOOR, Art::COIN_BIG_GOLD, Art::COIN_BIG_SILVER, Art::COIN_BIG_BRONZE,
-          Art::COIN_SMALL_GOLD, Art::COIN_SMALL_SILVER, Art::COIN_SMALL_BRONZE, Art::AMMO, Art::WEAPON, Art::AIDKIT,
-          Art::ARMOR, Art::THING_HIGHLIGHT, Art::COLOR_KEY, Art::PARTICLE_GOLD, Art::TUTORIAL_KEY,
-          Art::TUTORIAL_ACTION_ELEVATOR, Art::TUTORIAL_ACTION_KEY, Art::TUTORIAL_ACTION_SHOP,
-          Art::TUTORIAL_ACTION_WEAPON, Art::TUTORIAL_EXPLORE_WORLD, Art::TUTORIAL_HERO_CONTROLS,
-          Art::TUTORIAL_MOUSE_CONTROLS, Art::TUTORIAL_CAR_CONTROLS, Art::TUTORIAL_RELOAD_WEAPON,
-          Art::TUTORIAL_SWITCH_WEAPON, Art::TUTORIAL_USE_AIDKIT, Art::TUTORIAL_HELP_FRIEND})
-        cache.cacheAnim(key);
+    ShotRig rig;
+    rig.useControls();
+    rig.renderClips({Art::DOOR_DOUBLE,
+                     Art::DOOR_PART,
+                     Art::FLASHER_LAMP1,
+                     Art::BACK_DOOR1,
+                     Art::BACK_DOOR2,
+                     Art::MARKER_ENTER,
+                     Art::MARKER_USE,
+                     Art::BRONZE_CHEST,
+                     Art::SILVER_CHEST,
+                     Art::GOLD_CHEST,
+                     Art::SHOP_TERMINAL,
+                     Art::SHOP_STORAGE,
+                     Art::SHOP_STORAGE_DOOR,
+                     Art::COIN_BIG_GOLD,
+                     Art::COIN_BIG_SILVER,
+                     Art::COIN_BIG_BRONZE,
+                     Art::COIN_SMALL_GOLD,
+                     Art::COIN_SMALL_SILVER,
+                     Art::COIN_SMALL_BRONZE,
+                     Art::AMMO,
+                     Art::WEAPON,
+                     Art::AIDKIT,
+                     Art::ARMOR,
+                     Art::THING_HIGHLIGHT,
+                     Art::COLOR_KEY,
+                     Art::PARTICLE_GOLD,
+                     Art::TUTORIAL_KEY,
+                     Art::TUTORIAL_ACTION_ELEVATOR,
+                     Art::TUTORIAL_ACTION_KEY,
+                     Art::TUTORIAL_ACTION_SHOP,
+                     Art::TUTORIAL_ACTION_WEAPON,
+                     Art::TUTORIAL_EXPLORE_WORLD,
+                     Art::TUTORIAL_HERO_CONTROLS,
+                     Art::TUTORIAL_MOUSE_CONTROLS,
+                     Art::TUTORIAL_CAR_CONTROLS,
+                     Art::TUTORIAL_RELOAD_WEAPON,
+                     Art::TUTORIAL_SWITCH_WEAPON,
+                     Art::TUTORIAL_USE_AIDKIT,
+                     Art::TUTORIAL_HELP_FRIEND});
     // Sparks, flashes and explosions name all their kinds in their constructors.
-    for (const char* key :
-         {Art::EFFECT_EXPLOSION_BASIC, Art::EFFECT_EXPLOSION, Art::EFFECT_BLOW, Art::EFFECT_ELECTRO_SHOCK,
-          Art::EFFECT_FALLING_DUST, Art::EFFECT_EXPLOSION_ROCK, Art::EFFECT_EXPLOSION_BOMB,
-          Art::EFFECT_EXPLOSION_HEADSHOT1, Art::EFFECT_EXPLOSION_HEADSHOT1_GREEN, Art::EFFECT_EXPLOSION_HEADSHOT2,
-          Art::EFFECT_EXPLOSION_JOINT, Art::EFFECT_EXPLOSION_TOXIC, Art::EFFECT_EXPLOSION_TOXIC_SMALL,
-          Art::EFFECT_EXPLOSION_BLOOD_SMALL, Art::EFFECT_EXPLOSION_FLARE, Art::EFFECT_EXPLOSION_MINI,
-          Art::EFFECT_HEALING, Art::EFFECT_TRUCK_SMOKE, Art::EFFECT_TROLLEY_SMOKE, Art::EFFECT_FIREBALL_SMOKE,
-          Art::PARTICLE_SPARK_ORANGE, Art::PARTICLE_SPARK_YELLOW, Art::PARTICLE_SPARK_BLUE, Art::PARTICLE_SPARK_PINK,
-          Art::PARTICLE_SPARK_GREEN, Art::PARTICLE_BLOOD, Art::PARTICLE_TOXIC_BLOOD, Art::PARTICLE_TOXIC_BLOB,
-          Art::PARTICLE_HEALING, Art::PARTICLE_ROCKET_SMOKE, Art::PARTICLE_FLARE_BLOB, Art::PARTICLE_BUBBLE_GREEN,
-          Art::FLASH_YELLOW, Art::FLASH_BLUE, Art::FLASH_GREEN, Art::FLASH_RED, Art::FLASH_PURPLE})
-        cache.cacheAnim(key);
-    ModelCollection models;
-    models.add(ModelCollection::SHOP_STORAGE, ModelCollection::SHOP_STORAGE);
-    G::models = &models;
+    rig.renderClips(ShotClips::effects());
+    rig.addModels({ModelCollection::SHOP_STORAGE});
     Basket basket;
     IShopOverlay::instance() = &basket;
 
     auto run = [&](const std::string& name, const std::function<void(Scene&)>& body) {
         if (which != "all" && which != name) return;
-        Universe world;
-        world.create();
-        G::universe = &world;
-        Ground::make(Ground::RECT, 400, Scene::GROUND + 40, 1600, 80);
-        world.start();
-        Scene s{processor, screen, out, &world};
+        ShotWorld shot;
+        ShotRig::ground(Scene::GROUND, 80);
+        shot.world.start();
+        Scene s{rig, out, &shot.world};
         body(s);
-        world.clear();
-        G::universe = nullptr;
+        shot.world.clear();
     };
 
     run("door", [](Scene& s) {
@@ -206,12 +177,10 @@ int main(int argc, char** argv) {
         rt::AppOptions o;
         o.headless = true;
         rt::App app(o);
-        G::text = Text::getInstance();
-        G::text->loadLang("en");
-        G::getText = [](const std::string& id) { return G::text->get(id); };
+        GuiRig::loadTexts("en");
         G::numCoins = 260;
         IShopOverlay::instance() = nullptr;
-        rt::BitmapView view(&screen, true);
+        rt::BitmapView view(&rig.screen, true);
         rt::DisplayObject root, logos;
         app.stage().addChild(&view);
         app.stage().addChild(&root);
@@ -242,9 +211,6 @@ int main(int argc, char** argv) {
     }
 
     IShopOverlay::instance() = nullptr;
-    G::models = nullptr;
-    G::controls = nullptr;
-    VorG::animationCache = nullptr;
     std::printf("wrote scenes to %s\n", out.c_str());
     return 0;
 }

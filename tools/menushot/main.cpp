@@ -5,7 +5,6 @@
 //   menushot [--out DIR] [--assets DIR]
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
-#include "game/core/Text.h"
 #include "game/core/Tracker.h"
 #include "game/gui/AchiMenu.h"
 #include "game/gui/BasicMenu.h"
@@ -17,34 +16,17 @@
 #include "game/gui/ShopItem.h"
 #include "game/gui/ShopMenu.h"
 #include "game/helpers/ShopData.h"
-#include "runtime/App.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Paths.h"
 #include "runtime/Shape.h"
 #include "runtime/Stage.h"
-#include "vorrel/VorG.h"
-#include "vorrel/VorProcessor.h"
+#include "shotkit/GuiRig.h"
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace {
-
-VorProcessor* processor = nullptr;
-
-void frames(int n) {
-    for (int i = 0; i < n; ++i)
-        processor->update();
-}
-
-bool shoot(rt::App& app, const std::string& path) {
-    app.runFrames(1, 28);
-    bool ok = app.screenshot(path);
-    std::printf("menushot: %s %s\n", ok ? "wrote" : "could not write", path.c_str());
-    return ok;
-}
 
 // The screen flow's display: the menu backdrop, the logo layer, then the screens.
 struct Flow {
@@ -75,14 +57,15 @@ struct Flow {
     }
 };
 
-template <class T> bool screen(rt::App& app, const std::string& path, int run, std::function<void(T&)> more = {}) {
-    Flow flow(app.stage(), false);
+template <class T>
+bool screen(GuiRig& rig, const std::string& path, int run, std::function<void(T&)> more = {}) {
+    Flow flow(rig.app.stage(), false);
     auto s = std::make_unique<T>();
     flow.root.addChild(s.get());
     s->show();
-    frames(run);
+    rig.frames(run);
     if (more) more(*s);
-    bool ok = shoot(app, path);
+    bool ok = rig.shoot(path);
     s->free();
     return ok;
 }
@@ -91,24 +74,11 @@ template <class T> bool screen(rt::App& app, const std::string& path, int run, s
 
 int main(int argc, char** argv) {
     std::string out = ".", assets = HALDRUN2_SOURCE_ASSETS;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string a = argv[i];
-        if (a == "--out") out = argv[i + 1];
-        else if (a == "--assets") assets = argv[i + 1];
-    }
+    GuiRig::readFlags(argc, argv, {{"--out", &out}, {"--assets", &assets}});
     rt::setAssetsDir(assets);
-    rt::AppOptions o;
-    o.headless = true;
-    rt::App app(o);
-    VorProcessor proc;
-    processor = &proc;
-    VorG::processor = &proc;
-    VorG::width = 800, VorG::height = 600, VorG::widthHalf = 400, VorG::heightHalf = 300;
-    VorG::elapsed = 0.5 / 35;
+    GuiRig rig("menushot");
 
-    G::text = Text::getInstance();
-    G::text->loadLang("en");
-    G::getText = [](const std::string& id) { return G::text->get(id); };
+    GuiRig::loadTexts("en");
     Tracker stats;
     stats.basicList[Tracker::DEATHS] = 7;
     stats.basicList[Tracker::PLAY_TIME] = 3725000;
@@ -135,18 +105,18 @@ int main(int argc, char** argv) {
     G::achievements = &achi;
 
     bool ok = true;
-    ok &= screen<PauseMenu>(app, out + "/pause.png", 260);
-    ok &= screen<AchiMenu>(app, out + "/achievements.png", 200);
+    ok &= screen<PauseMenu>(rig, out + "/pause.png", 260);
+    ok &= screen<AchiMenu>(rig, out + "/achievements.png", 200);
     G::gameOverCondition = 2;
-    ok &= screen<GameOverMenu>(app, out + "/gameover.png", 200);
-    ok &= screen<CongratsMenu>(app, out + "/congrats.png", 0, [](CongratsMenu& c) {
+    ok &= screen<GameOverMenu>(rig, out + "/gameover.png", 200);
+    ok &= screen<CongratsMenu>(rig, out + "/congrats.png", 0, [&rig](CongratsMenu& c) {
         for (int n = 0; n < 2000 && !c.counting(); ++n)
-            frames(1);
-        frames(40);
+            rig.frames(1);
+        rig.frames(40);
     });
 
     {
-        Flow flow(app.stage(), true);
+        Flow flow(rig.app.stage(), true);
         G::numCoins = 260;
         ShopMenu* shop = ShopMenu::getInstance();
         shop->reset();
@@ -156,7 +126,7 @@ int main(int argc, char** argv) {
         shop->addItem(3, ShopData::ARMOR, 90, 1, ShopData::getItemName(ShopData::ARMOR));
         shop->terminalID = 3;
         shop->show();
-        frames(140);
+        rig.frames(140);
         auto add = [shop](int32_t slot) {
             GraphicButton* b = shop->item(slot)->btnAdd();
             b->pointerOver();
@@ -168,21 +138,20 @@ int main(int argc, char** argv) {
         add(1);
         add(1);
         add(2);
-        frames(60);
-        ok &= shoot(app, out + "/shop.png");
+        rig.frames(60);
+        ok &= rig.shoot(out + "/shop.png");
         ShopMenu::destroyInstance();
     }
     {
-        Flow flow(app.stage(), true);
+        Flow flow(rig.app.stage(), true);
         PresentMenu* p = PresentMenu::create();
         p->init(ShopData::TROPHY_LIFE);
         p->show();
-        frames(60);
-        ok &= shoot(app, out + "/trophy.png");
+        rig.frames(60);
+        ok &= rig.shoot(out + "/trophy.png");
         PresentMenu::destroyInstance();
     }
     G::statistic = nullptr;
     G::achievements = nullptr;
-    VorG::reset();
     return ok ? 0 : 1;
 }

@@ -9,8 +9,6 @@
 #include "game/controllers/JointController.h"
 #include "game/controllers/ObjectController.h"
 #include "game/core/Art.h"
-#include "game/core/Flag.h"
-#include "game/core/G.h"
 #include "game/core/ModelCollection.h"
 #include "game/core/Universe.h"
 #include "game/objects/Barrel.h"
@@ -24,19 +22,12 @@
 #include "game/objects/StaticLight.h"
 #include "game/objects/Velevator.h"
 #include "game/objects/WireConnection.h"
-#include "runtime/ArtLibrary.h"
-#include "runtime/Bitmap.h"
-#include "runtime/Paths.h"
-#include "vorrel/VorAnimCache.h"
-#include "vorrel/VorG.h"
-#include "vorrel/VorProcessor.h"
+#include "shotkit/ShotClips.h"
+#include "shotkit/ShotRig.h"
+#include "shotkit/ShotWorld.h"
 #include "vorrel/physics/VorJoint.h"
-#include "vorrel/physics/VorPhysicsManager.h"
-#include "vorrel/physics/VorTypeManager.h"
-#include "vorrel/utils/VorKeyboard.h"
-#include "vorrel/utils/VorMouse.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,35 +38,36 @@
 
 namespace {
 
-const char* const EFFECTS[] = {
-    Art::EFFECT_EXPLOSION_BASIC, Art::EFFECT_EXPLOSION, Art::EFFECT_BLOW, Art::EFFECT_ELECTRO_SHOCK,
-    Art::EFFECT_FALLING_DUST, Art::EFFECT_EXPLOSION_ROCK, Art::EFFECT_EXPLOSION_BOMB, Art::EFFECT_EXPLOSION_HEADSHOT1,
-    Art::EFFECT_EXPLOSION_HEADSHOT1_GREEN, Art::EFFECT_EXPLOSION_HEADSHOT2, Art::EFFECT_EXPLOSION_JOINT,
-    Art::EFFECT_EXPLOSION_TOXIC, Art::EFFECT_EXPLOSION_TOXIC_SMALL, Art::EFFECT_EXPLOSION_BLOOD_SMALL,
-    Art::EFFECT_EXPLOSION_FLARE, Art::EFFECT_EXPLOSION_MINI, Art::EFFECT_HEALING, Art::EFFECT_TRUCK_SMOKE,
-    Art::EFFECT_TROLLEY_SMOKE, Art::EFFECT_SMOKE_BIG_WHITE, Art::EFFECT_SMOKE_BIG_GRAY, Art::EFFECT_SMOKE_WHITE,
-    Art::EFFECT_SMOKE_GRAY, Art::EFFECT_SMALL_FIRE, Art::EFFECT_SMALL_SMOKE, Art::EFFECT_SMALL_DUST,
-    Art::EFFECT_BIG_FIRE, Art::EFFECT_BIG_SMOKE, Art::EFFECT_BIG_DUST, Art::EFFECT_TINY_FIRE, Art::EFFECT_TINY_DUST,
-    Art::EFFECT_DUST_ROCK, Art::EFFECT_DUST1, Art::EFFECT_DUST2, Art::EFFECT_DUST_SMALL1, Art::EFFECT_DUST_SMALL2,
-    Art::EFFECT_DUST_SMALL3, Art::EFFECT_BACK_SMOKE, Art::PARTICLE_LEAF, Art::PARTICLE_SPARK_ORANGE,
-    Art::PARTICLE_SPARK_YELLOW, Art::PARTICLE_SPARK_BLUE, Art::PARTICLE_SPARK_PINK, Art::PARTICLE_SPARK_GREEN,
-    Art::PARTICLE_BLOOD, Art::PARTICLE_TOXIC_BLOOD, Art::PARTICLE_TOXIC_BLOB, Art::PARTICLE_HEALING,
-    Art::PARTICLE_GOLD, Art::PARTICLE_ROCKET_SMOKE, Art::PARTICLE_FLARE_BLOB, Art::EFFECT_FIREBALL_SMOKE,
-    Art::PARTICLE_BUBBLE_GREEN, Art::FLASH_YELLOW, Art::FLASH_BLUE, Art::FLASH_GREEN, Art::FLASH_RED,
-    Art::FLASH_PURPLE, Art::EFFECT_HIT_TO_GROUND, Art::EFFECT_HIT_TO_WOOD, Art::EFFECT_HIT_TO_METAL};
-
-const char* const PROPS[] = {
-    Art::BARREL, Art::BARREL_FUEL, Art::BARREL_PARTS, Art::BUTTON, Art::BUTTON_WALL, Art::VELEVATOR_CONTROL_STATIC,
-    Art::HELEVATOR_CONTROL_STATIC, Art::MARKER_USE, Art::VELEVATOR_BODY, Art::VELEVATOR_SHADOW, Art::TWO_GEARS,
-    Art::VELEVATOR_CONTROL, Art::ROPE, Art::BRIDGE, Art::FLASHER, Art::WALL_LAB1, Art::WALL_LAB2, Art::WALL_LAB3,
-    Art::LIGHT_LAMP1, Art::LIGHT_BARREL, Art::LIGHT_BOX, Art::LIGHT_FOG1, Art::LIGHT_FOG2, Art::FOG_OF_WAR};
+const std::vector<const char*> PROPS{Art::BARREL,
+                                     Art::BARREL_FUEL,
+                                     Art::BARREL_PARTS,
+                                     Art::BUTTON,
+                                     Art::BUTTON_WALL,
+                                     Art::VELEVATOR_CONTROL_STATIC,
+                                     Art::HELEVATOR_CONTROL_STATIC,
+                                     Art::MARKER_USE,
+                                     Art::VELEVATOR_BODY,
+                                     Art::VELEVATOR_SHADOW,
+                                     Art::TWO_GEARS,
+                                     Art::VELEVATOR_CONTROL,
+                                     Art::ROPE,
+                                     Art::BRIDGE,
+                                     Art::FLASHER,
+                                     Art::WALL_LAB1,
+                                     Art::WALL_LAB2,
+                                     Art::WALL_LAB3,
+                                     Art::LIGHT_LAMP1,
+                                     Art::LIGHT_BARREL,
+                                     Art::LIGHT_BOX,
+                                     Art::LIGHT_FOG1,
+                                     Art::LIGHT_FOG2,
+                                     Art::FOG_OF_WAR};
 
 // A backdrop of a lab wall and a floor.
-void backdrop(rt::Bitmap& screen, double floor) {
-    screen.fill(0xFF2B3440);
+void backdrop(ShotRig& rig, double floor) {
+    rig.plainBackdrop(floor);
     for (int x = 0; x < 800; x += 64)
-        screen.fillRect({x, 0, 2, int(floor)}, 0xFF323C49);
-    screen.fillRect({0, int(floor), 800, 600 - int(floor)}, 0xFF4A4036);
+        rig.screen.fillRect({x, 0, 2, int(floor)}, 0xFF323C49);
 }
 
 } // namespace
@@ -87,43 +79,17 @@ int main(int argc, char** argv) {
     int every = argc > 4 ? std::max(1, std::atoi(argv[4])) : 6;
     std::filesystem::create_directories(out);
 
-    const char* env = std::getenv("HALDRUN2_ASSETS");
-    rt::setAssetsDir(env ? env : HALDRUN2_SOURCE_ASSETS);
-    VorTypeManager types;
-    VorProcessor processor;
-    VorKeyboard keys;
-    VorMouse mouse;
-    rt::Bitmap screen(800, 600, 0xFF000000);
-    VorG::typeManager = &types;
-    VorG::processor = &processor;
-    VorG::keys = &keys;
-    VorG::mouse = &mouse;
-    VorG::buffer = &screen;
-    VorG::width = 800, VorG::height = 600, VorG::widthHalf = 400, VorG::heightHalf = 300;
-    VorG::elapsed = 1.0 / 35 * 0.5;
-    Flag::registerTypes(types);
-    G::smoothing = true;
-
-    VorAnimCache cache;
-    VorG::animationCache = &cache;
-    Art::initAnimationCache();
-    for (const char* key : EFFECTS)
-        cache.cacheAnim(key);
-    for (const char* key : PROPS)
-        cache.cacheAnim(key);
-
-    ModelCollection models;
-    for (const char* key : {ModelCollection::BARREL_RAGDOLL, ModelCollection::VELEVATOR_RAGDOLL})
-        models.add(key, key);
-    G::models = &models;
+    ShotRig rig;
+    rig.renderClips(ShotClips::effects());
+    rig.renderClips(PROPS);
+    rig.addModels({ModelCollection::BARREL_RAGDOLL, ModelCollection::VELEVATOR_RAGDOLL});
 
     std::vector<std::unique_ptr<VorJoint>> joints;
     {
-        Universe world;
-        world.create();
-        G::universe = &world;
+        ShotWorld shot;
+        Universe& world = shot.world;
         const double floor = 520;
-        Ground::make(Ground::RECT, 400, floor + 40, 1600, 80);
+        ShotRig::ground(floor, 80);
         std::function<void(int)> script = [](int) {};
 
         if (scene == "barrels") {
@@ -209,25 +175,13 @@ int main(int argc, char** argv) {
         world.start();
         for (int f = 1; f <= frames; ++f) {
             script(f);
-            processor.update();
-            world.update();
-            VorG::scroll.setPoint(0, 0);
-            backdrop(screen, floor);
-            world.render();
-            VorG::physics->update();
-            if (f % every == 0) {
-                char name[64];
-                std::snprintf(name, sizeof name, "/frame_%03d.png", f);
-                screen.savePng(out + name);
-            }
+            rig.step(world, [&] { backdrop(rig, floor); });
+            if (f % every == 0) rig.saveFrame(out, "frame", f);
         }
         for (auto& j : joints)
             if (world.joints) world.joints->forget(j.get());
-        G::universe = nullptr;
     }
     joints.clear();
-    G::models = nullptr;
-    VorG::animationCache = nullptr;
     std::printf("wrote %d frames to %s\n", frames / every, out.c_str());
     return 0;
 }
