@@ -4,6 +4,7 @@ setting; the game never reads them.
 
   artgen.py scenes [--out DIR]   writes DIR/lab.txt, caves.txt, surface.txt, base.txt
 """
+import math
 import os
 
 import palette as P
@@ -11,23 +12,36 @@ import palette as P
 W, H = 800, 600
 GROUND = 470
 
-# the kit each world's hero wears: suit of body, legs and head, and a firearm with its back hand
+# the kit each world's hero wears: suit of body, legs and head, and a firearm with its back hand,
+# the back hand's grip on the first frame (hero coordinates) and whether the game stretches that
+# hand to the grip (the revolvers, the launcher and the machine gun)
 HERO = {
-    "lab": ("Green", "Green", "Green", "Ak47", "PlayerAk47Bg", 34),
-    "caves": ("Orange", "Orange", "Orange", "Mossberg590", "PlayerMossberg590Bg", 30),
-    "surface": ("Gray", "Gray", "Gray", "Mp5", "PlayerMp5Bg", 34),
-    "base": ("Armored", "Gray", "Helmet", "MachineGun", "PlayerMachineGunBg", 10),
+    "lab": ("Green", "Green", "Green", "Ak47", "PlayerAk47Bg", (34, 9), False),
+    "caves": ("Orange", "Orange", "Orange", "Mossberg590", "PlayerMossberg590Bg", (36, 7), False),
+    "surface": ("Gray", "Gray", "Gray", "Mp5", "PlayerMp5Bg", (34, 9), False),
+    "base": ("Armored", "Gray", "Helmet", "MachineGun", "PlayerMachineGunBg", (24, 0), True),
 }
+HAND = (11.2, -6.8)  # the back hand's shoulder, hero coordinates facing right
+
+
+def back_hand(grip, stretched):
+    """The angle the game turns the back hand to (degrees, the gun level) and its stretch along
+    the arm: the hand points from its shoulder at the grip, and a stretched hand is drawn at 0.8
+    of its length while it points within 40 degrees of level (0.95 otherwise)."""
+    a = math.degrees(math.atan2(grip[1] - HAND[1], grip[0] - HAND[0])) % 360
+    return a, ((0.8 if a > 310 or a < 40 else 0.95) if stretched else 1.0)
 
 
 def hero(x, kit, flip=False):
-    body, legs, head, gun, back, back_angle = kit
+    body, legs, head, gun, back, grip, stretched = kit
     y = GROUND - 30
     s = -1 if flip else 1
     f = " flip" if flip else ""
-    rot = -back_angle if flip else back_angle
+    angle, sx = back_hand(grip, stretched)
+    rot = -angle if flip else angle
     return [
-        "clip %s_mc 2 %.1f %.1f%s rot %d" % (back, x + s * 11.2, y - 6.8, f, rot),
+        "clip %s_mc 2 %.1f %.1f%s rot %.1f%s" % (back, x + s * HAND[0], y + HAND[1], f, rot,
+                                                  " sx %.2f" % sx if sx != 1.0 else ""),
         "clip PlayerLegsStand%s_mc 1 %d %d%s" % (legs, x, y, f),
         "clip PlayerBodyStand%s_mc 1 %d %d%s" % (body, x, y, f),
         "clip PlayerHead%s_mc 1 %.1f %.1f%s" % (head, x + (0.5 if flip else 0), y - 10.4, f),
@@ -45,6 +59,16 @@ def aimed(prefix, x, feet, head, hand, flip=False, frame=1):
         "clip %sHead_mc 1 %.1f %.1f%s" % (prefix.replace("Arm", ""), x + s * head[0], y + head[1], f),
         "clip %sHand_mc 1 %.1f %.1f%s" % (prefix, x + s * hand[0], y + hand[1], f),
     ]
+
+
+def professor(x):
+    """The evil professor aiming (facing left): the attack body, then his head and gun arm at
+    their pivots from his centre, as the game lays them."""
+    from rigs import professor as prof
+    y = GROUND - prof.attack().frames[0].box.y1
+    (hx, hy), (gx, gy) = prof.HEAD_PIVOT, prof.GUN_PIVOT
+    return ["clip ProfessorEvilAttack_mc 1 %d %.1f" % (x, y), "clip ProfessorHead_mc 1 %.1f %.1f" % (x + hx, y + hy),
+            "clip ProfessorGun_mc 1 %.1f %.1f" % (x + gx, y + gy)]
 
 
 def standing(name, x, frame=1, flip=False, ground=GROUND):
@@ -103,8 +127,7 @@ def scene(world):
         out += hero(180, HERO[world])
         out += aimed("MutantYellow", 280, 34, (-0.8, -18), (7, -7.5)) + standing("SkeletonHelmetWalk_mc", 340)
         out += standing("SpiderRedAttack_mc", 410, frame=16) + aimed("Biobot", 480, 29, (-1, -11), (6, -6))
-        out += aimed("FinaArm", 560, 29, (-1, -11), (6, -6), flip=True) + standing("ProfessorEvilStand_mc", 640)
-        out += ["clip ProfessorGun_mc 1 %d %d" % (640 + 15, GROUND - 31 - 3)]
+        out += aimed("FinaArm", 560, 29, (-1, -11), (6, -6), flip=True) + professor(640)
         out += standing("DadStand_mc", 720, flip=True) + standing("EffectSmokeGray_mc", 420, frame=6, ground=GROUND - 80)
     return "\n".join(out) + "\n"
 

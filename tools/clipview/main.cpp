@@ -11,10 +11,12 @@
 // A scene file draws clips at 1:1 over flat colours, one command a line ('#' starts a comment):
 //   size W H                      the picture (first line)
 //   rect X Y W H RRGGBB           a filled rectangle
-//   clip Name_mc FRAME X Y [flip] [rot DEG] [feet]
+//   clip Name_mc FRAME X Y [flip] [rot DEG] [sx K] [feet]
 //                                 the frame with its registration point at (X, Y); flip mirrors
-//                                 it (scale.x -1), rot turns it clockwise about that point; with
-//                                 feet, Y is the ground line the frame's ink stands on
+//                                 it (scale.x -1), sx stretches it along its own x by K (as the
+//                                 game stretches the back hand), rot turns it clockwise about
+//                                 that point; with feet, Y is the ground line the frame's ink
+//                                 stands on
 #include "runtime/ArtLibrary.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipError.h"
@@ -100,10 +102,12 @@ Pixel over(Pixel dst, Pixel src) {
 }
 
 // Draws a frame bitmap whose pixel (ox, oy) is the registration point at scene point (x, y),
-// mirrored and turned about that point; bilinear sampling as the game turns its sprites.
-void place(Bitmap& dst, const Bitmap& src, double ox, double oy, double x, double y, bool flip, double deg) {
+// mirrored, stretched along its x by sx and turned about that point; bilinear sampling as the
+// game turns its sprites.
+void place(Bitmap& dst, const Bitmap& src, double ox, double oy, double x, double y, bool flip, double deg,
+           double sx = 1.0) {
     double r = deg * M_PI / 180.0, c = std::cos(r), s = std::sin(r);
-    double reach = std::hypot(std::max(ox, src.width() - ox), std::max(oy, src.height() - oy)) + 2;
+    double reach = std::hypot(std::max(ox, src.width() - ox) * std::max(1.0, sx), std::max(oy, src.height() - oy)) + 2;
     int x0 = int(std::floor(x - reach)), x1 = int(std::ceil(x + reach));
     int y0 = int(std::floor(y - reach)), y1 = int(std::ceil(y + reach));
     auto sample = [&](double u, double v) -> Pixel {
@@ -128,6 +132,7 @@ void place(Bitmap& dst, const Bitmap& src, double ox, double oy, double x, doubl
             double dx = px + 0.5 - x, dy = py + 0.5 - y;
             double u = c * dx + s * dy, v = -s * dx + c * dy;
             if (flip) u = -u;
+            u /= sx;
             Pixel p = sample(u + ox - 0.5, v + oy - 0.5);
             if (p >> 24) dst.setPixel(px, py, over(dst.getPixel(px, py), p));
         }
@@ -173,7 +178,7 @@ int renderScene(const std::string& file, const std::string& out) {
         } else if (cmd == "clip") {
             std::string name, word;
             int frame;
-            double x, y, deg = 0;
+            double x, y, deg = 0, sx = 1;
             bool flip = false, feet = false;
             if (!(ws >> name >> frame >> x >> y)) {
                 bad("clip needs Name_mc FRAME X Y");
@@ -185,6 +190,8 @@ int renderScene(const std::string& file, const std::string& out) {
                 else if (word == "feet")
                     feet = true;
                 else if (word == "rot" && (ws >> deg))
+                    continue;
+                else if (word == "sx" && (ws >> sx) && sx > 0.05 && sx < 20)
                     continue;
                 else
                     bad("unknown clip option " + word);
@@ -200,7 +207,7 @@ int renderScene(const std::string& file, const std::string& out) {
                     if (!ink.empty) y -= ink.bottom();
                 }
                 Bitmap b = ClipRenderer::renderFrame(*clip, frame, rect);
-                place(scene, b, -rect.x, -rect.y, x, y, flip, deg);
+                place(scene, b, -rect.x, -rect.y, x, y, flip, deg, sx);
             } catch (const ClipError& e) {
                 bad(name + ": " + e.what());
             }

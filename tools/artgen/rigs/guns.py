@@ -172,11 +172,12 @@ GUNS = {
 SHOT_FRAMES = {"WaltherP99": 6, "Mac11": 6, "Mp5": 7, "MGL": 7, "Shotgun": 6, "Mossberg590": 17, "357Magnum": 15,
                "DesertEagle": 15, "Flaregun": 15, "RPG7": 20, "MachineGun": 6}
 FANNED = {"357Magnum", "DesertEagle", "Flaregun"}  # one-handed: the far hand fans, the gun kicks
-# per Shot frame: muzzle angle (degrees, negative = up) and the slide back in the hand (px)
-FAN_KICK = [0.0, -15.0, -11.0, -6.5, -2.5, 1.5, 2.5, 2.0, 1.0, 0.3, 0.0, 0.0, 0.0, 0.0, 0.0]
-FAN_BACK = [0.0, -3.0, -2.2, -1.4, -0.7, -0.2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0]
+# per Shot frame: muzzle angle (degrees, negative = up; it drops past the aim and settles over
+# the whole clip) and the slide back in the hand (px)
+FAN_KICK = [0.0, -15.0, -12.0, -8.5, -5.5, -3.0, -1.0, 0.6, 1.8, 2.6, 2.9, 2.6, 1.9, 1.0, 0.0]
+FAN_BACK = [0.0, -3.0, -2.6, -2.1, -1.6, -1.2, -0.8, -0.5, -0.3, -0.1, 0.0, 0.0, 0.0, 0.0, 0.0]
 # the hammer: cocked at rest, falls on the shot, and the far hand fans it back (degrees)
-FAN_HAMMER = [0.0, 62.0, 62.0, 62.0, 62.0, 62.0, 58.0, 52.0, 44.0, 35.0, 26.0, 17.0, 9.0, 3.0, 0.0]
+FAN_HAMMER = [0.0, 62.0, 62.0, 60.0, 56.0, 50.0, 44.0, 38.0, 32.0, 26.0, 20.0, 14.0, 9.0, 4.0, 0.0]
 HAMMER_PIVOT = {"357Magnum": (30.0, 0.0), "DesertEagle": (29.0, -1.0), "Flaregun": (28.0, -1.0)}
 
 
@@ -185,6 +186,9 @@ def hammer(name):
     px, py = HAMMER_PIVOT[name]
     return poly([(px - 1.0, py + 1.0), (px - 4.2, py - 3.4), (px - 2.6, py - 4.4), (px + 1.2, py - 0.8)], METAL, 1.0)
 PUMP = {"Mossberg590"}
+# per Shot frame: the muzzle's climb about the back hand's grip (degrees, negative = up) where the
+# grip table holds the hand still through the recoil: the barrel keeps rising against it
+CLIMB = {"MachineGun": [0.0, 0.0, 0.0, -2.4, -1.0, 0.0]}
 
 
 def gun_transform(name, f, playing=True):
@@ -217,7 +221,11 @@ def gun_transform(name, f, playing=True):
         rot = max(-16.0, min(16.0, want - math.degrees(math.atan2(v0[1], v0[0]))))
     m = translate(hand[0] + dx, hand[1]) * rotate(rot) * translate(-hand[0], -hand[1])
     dy = gyf - m.apply(*g0)[1]
-    return translate(0, dy) * m
+    m = translate(0, dy) * m
+    climb = CLIMB.get(name, [])
+    if playing and f <= len(climb) and climb[f - 1]:
+        m = translate(gxf, gyf) * rotate(climb[f - 1]) * translate(-gxf, -gyf) * m
+    return m
 
 
 def drawing(name, f=1, ink=True):
@@ -278,6 +286,9 @@ def reload(name):
         for k in range(n):
             f0 = 3 + int(span * k)
             keys += [(f0 + 1, (port[0] - 6, port[1] + 10)), (f0 + int(span * 0.6), port)]
+            if style == "belt":  # the belt laid, the hand slaps the feed cover shut
+                keys += [(f0 + int(span * 0.6) + 3, (port[0] + 1.5, port[1] - 3.0)),
+                         (f0 + int(span * 0.6) + 5, (port[0] + 0.5, port[1] + 1.0))]
         keys += [(frames - 3, grip), (frames, grip)]
     tilt = [(1, 0.0), (6, -14.0), (frames - 8, -14.0), (frames - 2, 0.0), (frames, 0.0)]
     for f in range(1, frames + 1):
