@@ -39,6 +39,7 @@ class Pose:
         self.far_arm = ("ang", 95.0, 105.0)
         self.near_foot = (-2.5, None, 0.0)  # ankle x, ankle y (None = ground), foot angle
         self.far_foot = (2.5, None, 0.0)
+        self.sway = {}  # loose pieces: hanger name -> direction on its part (see Character.swing)
         self.__dict__.update(kw)
 
     def copy(self, **kw):
@@ -143,12 +144,12 @@ class Character:
         clip = frame.clip
         tag = "".join(ch for ch in str(variant) if ch.isalnum())
 
-        def place(key, shapes_fn, m):
+        def place(key, shapes_fn, m, ink=True):
             ref = "%s_%s" % (key, tag)
             if ref not in clip.def_ids:
                 clip.define(ref, shapes_fn())
             if clip.def_points[ref]:
-                frame.use(ref, m)
+                frame.use(ref, m, ink)
 
         self._walk(pose, variant, place)
 
@@ -156,23 +157,99 @@ class Character:
         """The pose as plain shapes (for pieces and tests)."""
         out = []
 
-        def place(key, shapes_fn, m):
+        def place(key, shapes_fn, m, ink=True):
             out.extend(s.mapped(m) for s in shapes_fn())
 
         self._walk(pose, variant, place)
         return out
 
+    def segments(self, pose):
+        """The transform of every part of the pose, by the name a hanger pins to: torso (also
+        the pelvis), head, upper/fore + near/far."""
+        d = self.d
+        pel, T = self.joints(pose)
+        out = {"torso": T, "head": T * translate(*d.neck) * rotate(pose.head)}
+        for which in ("near", "far"):
+            sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
+            out["upper" + which] = translate(*sh) * rotate(a1)
+            out["fore" + which] = translate(*el) * rotate(a2)
+        for h in self.p.get("hangers", ()):
+            out[h.name] = out[h.on] * translate(*h.pin) * rotate(pose.sway.get(h.name, h.rest))
+        return out
+
+    def swing(self, poses, loop, wind=0.0):
+        """The poses with their loose pieces swung (Pose.sway): each piece is a weight on a
+        rod pinned to its part, thrown by the pin's moves, pulled down by its weight, blown
+        back by the walk's wind (px a frame; the body walks toward -x) and sprung toward its
+        rest direction, so that it lags behind the body and overshoots. A loop (its last
+        frame may repeat the first) is swung until it repeats itself; any other clip starts with
+        its pieces at rest and brings them back to the first frame's directions on its last
+        frames, so that it ends on the pose it starts from."""
+        hangers = list(self.p.get("hangers", ()))
+        if not hangers or not poses:
+            return list(poses)
+        n = len(poses)
+        repeats = loop and n > 2 and _same(poses[0], poses[-1])
+        period = n - 1 if repeats else n
+        out = [p.copy(sway={}) for p in poses]
+        for h in hangers:
+            def mats(i, h=h):
+                seg = self.segments(out[i])
+                return seg[h.on] * translate(*h.pin), seg[h.on]
+
+            def rel(tip, i):
+                pin, seg = mats(i)
+                px, py = pin.apply(0.0, 0.0)
+                world = math.degrees(math.atan2(tip[1] - py, tip[0] - px))
+                base = math.degrees(math.atan2(seg.b, seg.a))
+                return h.rest + _clamp(_wrap(world - base - h.rest), h.reach)
+
+            sim = _Weight(h, wind)
+            sim.settle(*mats(0))
+            if loop:
+                for _ in range(h.loops - 1):
+                    for i in range(period):
+                        sim.step(*mats(i), *mats((i + 1) % period))
+            got = []
+            for i in range(period):
+                got.append(rel(sim.tip, i))
+                sim.step(*mats(i), *mats((i + 1) % period if loop else min(i + 1, n - 1)))
+            if repeats:
+                got.append(got[0])
+            elif not loop:
+                # the last frames ease back to the first frame's direction
+                k = min(h.settle, n - 1)
+                for j in range(k):
+                    i = n - k + j
+                    got[i] = got[i] + (got[0] - got[i]) * ease((j + 1) / float(k))
+                got[-1] = got[0]
+            for p, a in zip(out, got):
+                p.sway[h.name] = a
+        return out
+
     def _walk(self, pose, variant, place):
         p, d = self.p, self.d
         pel, T = self.joints(pose)
+        hangers = p.get("hangers", ())
+        seg = self.segments(pose) if hangers else {}
 
         def put(shapes_fn, m, key):
             place(key, shapes_fn, m)
+
+        def loose(layer):
+            for h in hangers:
+                if h.layer == layer:
+                    fn = (lambda h=h: h.paint(variant))
+                    if h.ink:
+                        place(h.name, fn, seg[h.name])
+                    else:
+                        place(h.name, fn, seg[h.name], ink=False)
 
         def arm(which):
             near = which == "near"
             sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
             put(lambda: p["upper"](variant, near), translate(*sh) * rotate(a1), "upper" + which)
+            loose("upper" + which)
             put(lambda: p["fore"](variant, near), translate(*el) * rotate(a2), "fore" + which)
             put(lambda: p["hand"](variant, near), translate(*wr) * rotate(a2), "hand" + which)
             extra = p.get("extras")
@@ -186,17 +263,108 @@ class Character:
             put(lambda: p["thigh"](variant, near), translate(*hip) * rotate(a1), "thigh" + which)
             put(lambda: p["foot"](variant, near), translate(*ank) * rotate(fa), "foot" + which)
 
+        loose("back")
         arm("far")
         leg("far")
         leg("near")
+        loose("under")
         put(lambda: p["torso"](variant), T, "torso")
+        loose("over")
         H = T * translate(*d.neck) * rotate(pose.head)
         put(lambda: p["head"](variant), H, "head")
         if p.get("extras"):
             put(lambda: p["extras"](variant, "head"), H, "xhead")
+        loose("head")
         if p.get("front"):  # held in front of the body, in body coordinates (a bomb)
             put(lambda: p["front"](variant), Mat(), "front")
         arm("near")
+
+
+class Hanger:
+    """A loose piece that swings on its own: a rag, a strap, a belt's end, an antenna.
+    paint(variant) gives its shapes along +x from the pin (none: the variant has no such piece);
+    on: the part it is pinned to (a name of Character.segments, or an earlier hanger); pin: the
+    point on that part; rest: its direction on the part at rest (degrees, 90 = down the part's
+    +y); layer: where it is drawn ("back" behind everything, "under" / "over" the torso, "head"
+    over the head, "uppernear" / "upperfar" over that upper arm); length: pin to its weight.
+    weight pulls it down, spring back toward rest, damp takes speed off, drag is how much the
+    wind carries it; reach limits how far it strays from rest. ink: whether it belongs to the
+    figure's outline (False for thin wires)."""
+
+    def __init__(self, name, on, pin, rest, paint, layer="over", length=6.0, weight=0.25, spring=0.02, damp=0.12,
+                 drag=0.1, reach=70.0, ink=True, loops=4, settle=4):
+        self.name, self.on, self.pin, self.rest, self.paint, self.layer = name, on, pin, rest, paint, layer
+        self.length, self.weight, self.spring, self.damp, self.drag = length, weight, spring, damp, drag
+        self.reach, self.ink, self.loops, self.settle = reach, ink, loops, settle
+
+
+class _Weight:
+    """The weight at a hanger's end, moved in substeps of a frame (Verlet, with the rod kept at
+    its length)."""
+
+    SUB = 4
+
+    def __init__(self, h, wind):
+        self.h = h
+        self.wind = wind
+        self.tip = self.prev = (0.0, 0.0)
+
+    def _target(self, pin, seg):
+        a = math.atan2(seg.b, seg.a) + math.radians(self.h.rest)
+        px, py = pin.apply(0.0, 0.0)
+        return px, py, (px + self.h.length * math.cos(a), py + self.h.length * math.sin(a))
+
+    def settle(self, pin, seg):
+        px, py, t = self._target(pin, seg)
+        self.tip = self.prev = t
+        for _ in range(240):
+            self._sub(px, py, t, 1.0)
+
+    def step(self, pin0, seg0, pin1, seg1):
+        x0, y0, t0 = self._target(pin0, seg0)
+        x1, y1, t1 = self._target(pin1, seg1)
+        for k in range(1, self.SUB + 1):
+            u = k / float(self.SUB)
+            self._sub(lerp(x0, x1, u), lerp(y0, y1, u), (lerp(t0[0], t1[0], u), lerp(t0[1], t1[1], u)), 1.0 / self.SUB)
+
+    def _sub(self, px, py, target, dt):
+        h = self.h
+        (x, y), (qx, qy) = self.tip, self.prev
+        vx, vy = (x - qx) * (1 - h.damp * dt), (y - qy) * (1 - h.damp * dt)
+        # forces per frame squared: weight, the spring toward rest, the walk's wind on the piece
+        fx = h.spring * (target[0] - x) + h.drag * (self.wind - vx / dt)
+        fy = h.spring * (target[1] - y) + h.weight - h.drag * vy / dt
+        nx, ny = x + vx + fx * dt * dt, y + vy + fy * dt * dt
+        dx, dy = nx - px, ny - py
+        r = math.hypot(dx, dy) or 1.0
+        nx, ny = px + dx * h.length / r, py + dy * h.length / r
+        self.prev, self.tip = (x, y), (nx, ny)
+
+
+def _wrap(a):
+    return (a + 180.0) % 360.0 - 180.0
+
+
+def _clamp(a, lim):
+    return max(-lim, min(lim, a))
+
+
+def _same(a, b):
+    return {k: v for k, v in a.__dict__.items() if k != "sway"} == {k: v for k, v in b.__dict__.items() if k != "sway"}
+
+
+def stitched(shapes, *lines):
+    """The part's shapes with seams, stitches or ridges drawn by its own outline: each polyline
+    is added to the last outlined shape as separate two-point strokes (no area, so a filled
+    outline fills nothing more, and open, so no silhouette takes them)."""
+    shapes = list(shapes)
+    for i in range(len(shapes) - 1, -1, -1):
+        s = shapes[i]
+        if s.stroke:
+            segs = [c for pts in lines for a, b in zip(pts, pts[1:]) for c in (("M",) + tuple(a), ("L",) + tuple(b))]
+            shapes[i] = s.restyled(cmds=list(s.cmds) + segs)
+            return shapes
+    return shapes
 
 
 def walk_foot(phase, stride, lift, ground, swing_start=0.5, toe=18.0):
