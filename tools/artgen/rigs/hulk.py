@@ -12,6 +12,8 @@ from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
 from rigs.zombie import centred, stump
 
 RIG = "rigs/hulk.py"
+# the giant takes a heavier outer line than the grunts, and its inner lines stay a touch wider
+INK = ("#182012", 4.2, 1.5)
 UPPERCUT = [(-10, 32), (-30, 23), (-41, 9), (-42, -16), (-29, -37), (-15, -42)]
 
 DIMS = Dims(hip_y=14.0, hip_dx=6.0, thigh=16.5, shin=15.5, ankle_y=44.5, torso=30.0,
@@ -154,6 +156,7 @@ def attack_ground():
 
 def parts_sheet():
     c = Clip("HulkParts_mc", RIG)
+    c.ink = INK
     pieces = [torso(None) + stump(4.0, -39.0, 3.5), head(None) + stump(0.0, 1.5, 3.0)]
 
     def leg(near):
@@ -182,6 +185,7 @@ def build():
     for name, poses in (("HulkGreenStand_mc", stand_poses()), ("HulkGreenWalk_mc", walk_poses()),
                         ("HulkGreenAttackFront_mc", attack_front()), ("HulkGreenAttackGround_mc", attack_ground())):
         c = Clip(name, RIG)
+        c.ink = INK
         for pose in poses:
             fr = c.frame()
             HULK.draw(fr, pose, None)

@@ -123,6 +123,27 @@ class Character:
         wr = (el[0] + d.fore * math.cos(math.radians(a2)), el[1] + d.fore * math.sin(math.radians(a2)))
         return sh, el, wr, a1, a2
 
+    def keyframes(self, keys, n):
+        """Like keyframes(), but the arms turn through their joint angles between the keys:
+        a key that places a hand (ik) and one that sets the angles blend smoothly instead of
+        switching halfway, and each joint takes the shorter way round from one key to the next
+        (add a key where it should go the long way). The keys themselves are kept exactly."""
+        keys = sorted(keys, key=lambda k: k[0])
+        out, last = [], {}
+        for f, pose in keys:
+            pel, T = self.joints(pose)
+            arms = {}
+            for which in ("near", "far"):
+                sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
+                if which in last:
+                    a1 = last[which][0] + _wrap(a1 - last[which][0])
+                    a2 = last[which][1] + _wrap(a2 - last[which][1])
+                last[which] = (a1, a2)
+                arms[which + "_arm"] = ("ang", a1, a2)
+            out.append((f, pose.copy(**arms)))
+        return [p.copy(near_arm=("ang", _wrap(p.near_arm[1]), _wrap(p.near_arm[2])),
+                       far_arm=("ang", _wrap(p.far_arm[1]), _wrap(p.far_arm[2]))) for p in keyframes(out, n)]
+
     def hand_tip(self, pose, which="near"):
         pel, T = self.joints(pose)
         sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
@@ -202,7 +223,7 @@ class Character:
                 px, py = pin.apply(0.0, 0.0)
                 world = math.degrees(math.atan2(tip[1] - py, tip[0] - px))
                 base = math.degrees(math.atan2(seg.b, seg.a))
-                return h.rest + _clamp(_wrap(world - base - h.rest), h.reach)
+                return h.rest + _wrap(world - base - h.rest)
 
             sim = _Weight(h, wind)
             sim.settle(*mats(0))
@@ -335,9 +356,12 @@ class _Weight:
         fx = h.spring * (target[0] - x) + h.drag * (self.wind - vx / dt)
         fy = h.spring * (target[1] - y) + h.weight - h.drag * vy / dt
         nx, ny = x + vx + fx * dt * dt, y + vy + fy * dt * dt
-        dx, dy = nx - px, ny - py
-        r = math.hypot(dx, dy) or 1.0
-        nx, ny = px + dx * h.length / r, py + dy * h.length / r
+        # the rod keeps its length, and the piece stays within its reach of the rest direction
+        # (a rag cannot swing through the arm it hangs from)
+        rest = math.atan2(target[1] - py, target[0] - px)
+        off = _wrap(math.degrees(math.atan2(ny - py, nx - px) - rest))
+        a = rest + math.radians(max(-h.reach, min(h.reach, off)))
+        nx, ny = px + h.length * math.cos(a), py + h.length * math.sin(a)
         self.prev, self.tip = (x, y), (nx, ny)
 
 
@@ -345,12 +369,15 @@ def _wrap(a):
     return (a + 180.0) % 360.0 - 180.0
 
 
-def _clamp(a, lim):
-    return max(-lim, min(lim, a))
-
-
 def _same(a, b):
-    return {k: v for k, v in a.__dict__.items() if k != "sway"} == {k: v for k, v in b.__dict__.items() if k != "sway"}
+    """Whether two poses are the same up to rounding (a loop's last frame repeating its first)."""
+    def flat(v):
+        if isinstance(v, (tuple, list)):
+            return tuple(flat(x) for x in v)
+        if isinstance(v, float):
+            return round(v, 6) + 0.0
+        return v
+    return all(flat(v) == flat(b.__dict__[k]) for k, v in a.__dict__.items() if k != "sway")
 
 
 def stitched(shapes, *lines):

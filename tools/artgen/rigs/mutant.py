@@ -14,6 +14,9 @@ from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/mutant.py"
+# a heavy outer line in the fatigues' darkest tone, fine lines inside; the aim sprites take it
+# too, so that head and gun arm match the body they turn on
+INK = ("#1B1E1A", 2.8, 1.1)
 SKIN = {"Yellow": "#C9B24A", "Green": "#6FA04A"}
 FATIGUES = Material("#89929F")
 PACK = Material("#3E4A3A")
@@ -145,6 +148,7 @@ def hand_clip(colour):
     """The gun arm aim sprite: pivot at the shoulder, the rifle along -x, muzzle at (-43, -0.5);
     4 frames played once per shot (kick and back)."""
     c = Clip("Mutant%sHand_mc" % colour, RIG)
+    c.ink = INK
     v = (colour, False)
     for kick in (0.0, 3.0, 1.5, 0.0):
         f = c.frame()
@@ -157,12 +161,14 @@ def hand_clip(colour):
 
 def head_clip(colour):
     c = Clip("Mutant%sHead_mc" % colour, RIG)
+    c.ink = INK
     c.frame().draw(head((colour, False)))
     return c
 
 
 def parts_sheet():
     c = Clip("MutantParts_mc", RIG)
+    c.ink = INK
     pieces = []
     for col in SKIN:
         pieces.append(head((col, True)))
@@ -197,19 +203,20 @@ def build():
         for action, poses, body_only in (("Stand", stand(), False), ("Walk", gait(20, 29.0, 5.0, -6.0, 0.5), False),
                                          ("Run", gait(16, 34.0, 8.0, -12.0, 1.0), False), ("Attack", attack(), True)):
             c = Clip("Mutant%s%s_mc" % (colour, action), RIG)
+            c.ink = INK
             for pose in poses:
                 v = (colour, body_only)
                 if body_only:
                     fr = c.frame()
                     # no head and no gun arm: the aim sprites draw them
-                    def place(key, fn, m, fr=fr):
+                    def place(key, fn, m, ink=True, fr=fr):
                         if key.startswith("head") or key in ("uppernear", "forenear", "handnear", "xnear"):
                             return
                         ref = "%s_%s" % (key, "".join(ch_ for ch_ in str(v) if ch_.isalnum()))
                         if ref not in c.def_ids:
                             c.define(ref, fn())
                         if c.def_points[ref]:
-                            fr.use(ref, m)
+                            fr.use(ref, m, ink)
                     ch._walk(pose, v, place)
                 else:
                     ch.draw(c.frame(), pose, v)

@@ -13,6 +13,8 @@ from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/skeleton.py"
+# a heavy outer line in the darkest bone line, fine lines inside
+INK = ("#211C15", 2.6, 1.0)
 SWORD_PTS = [(-15, 27), (-33, 11), (-37, -18), (-21, -35), (2, -40), (13, -32)]
 VARIETIES = ("Basic", "Helmet", "Sheild", "Armor")
 BLADE = 17.0
@@ -186,6 +188,7 @@ def attack_poses():
 
 def parts_sheet():
     c = Clip("SkeletonParts_mc", RIG)
+    c.ink = INK
 
     def limb(fns, lengths, near):
         out, y = [], 0.0
@@ -215,6 +218,7 @@ def build():
     for v in ("Armor", "Basic", "Helmet", "Sheild"):
         for action in ("Attack", "Stand", "Walk"):
             c = Clip("Skeleton%s%s_mc" % (v, action), RIG)
+            c.ink = INK
             for pose in poses[action]:
                 fr = c.frame()
                 SKELETON.draw(fr, pose, v)

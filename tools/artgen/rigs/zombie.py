@@ -8,9 +8,11 @@ from emit import Clip
 from geom import Box, rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, keyframes, stitched, walk_foot
 
 RIG = "rigs/zombie.py"
+# a heavy outer line in the family's darkest tone, fine lines inside (frame units)
+INK = ("#1E1A1C", 2.8, 1.1)
 CLAW = [(10, -28), (-9, -27), (-24, -20), (-32, -6), (-32, 11)]
 COLOURS = ("Blue", "Green", "Orange")
 
@@ -37,11 +39,17 @@ def torso(v):
     out = part(body, sk)
     shirt = S.poly([(-7.0, -2.0), (-4.5, 0.2), (-2.0, -2.2), (1.0, 0.6), (4.0, -1.6), (6.8, 0.4), (7.2, -7.0),
                     (6.0, -15.8), (2.4, -18.8), (-1.0, -16.2), (-3.5, -18.6), (-6.8, -15.0), (-7.4, -6.5)])
+    # a darker patch sewn on over the back, in the shade's own path
+    patch = S.poly([(2.2, -13.2), (5.6, -13.6), (5.8, -9.4), (2.6, -9.0)])
     out += part(shirt, RAGS, shade=S.poly([(-7.3, -5.0), (7.1, -5.5), (6.8, 0.4), (4.0, -1.6), (1.0, 0.6), (-2.0, -2.2),
-                                          (-4.5, 0.2), (-7.0, -2.0)]),
+                                          (-4.5, 0.2), (-7.0, -2.0)]) + patch,
                 hl=S.poly([(-6.4, -15.2), (-3.5, -18.2), (-1.0, -15.6), (2.4, -18.2), (5.6, -15.4), (5.8, -14.2), (-6.2, -14.0)]),
                 details=[(S.poly([(-3.5, -11.0), (0.5, -12.5), (1.5, -8.0), (-2.5, -6.8)]), sk.base),
                          (S.ellipse(-1.2, -9.6, 1.6, 1.2), P.WOUND)])
+    out = stitched(out, [(2.2, -13.2), (5.6, -13.6)], [(5.6, -13.6), (5.8, -9.4)], [(2.6, -9.0), (2.2, -13.2)],
+                   [(3.0, -12.4), (2.6, -11.6)], [(3.1, -10.6), (2.7, -9.8)],  # stitches of the patch
+                   [(-6.9, -9.0), (-5.0, -9.4)], [(-6.6, -6.6), (-4.8, -7.0)],  # a seam down the front
+                   [(-7.1, -5.2), (-5.8, -5.4)])
     out += part(S.rrect(-6.6, -0.2, 13.2, 3.0, 1.0), PANTS, width=1.2)
     return out
 
@@ -53,18 +61,21 @@ def head(v):
                      (-3.0, -2.2), (-6.2, -4.8)])
     jaw = S.poly([(-7.8, -4.0), (-5.0, -1.0), (0.5, -0.2), (2.5, -2.8), (-2.0, -4.8)])
     out += part(jaw, far(sk, False))
-    out += part(cran, sk, shade=S.poly([(-6.2, -4.8), (-3.0, -2.2), (1.5, -1.2), (6.0, -3.2), (7.8, -8.5), (6.5, -7.0), (-0.5, -5.0)]),
+    # tones of one colour share a path: the brow and the sunken cheek ride in the shade's, the
+    # pupil in the mouth's, both tufts of hair in one
+    dark = "#2A1A1A"
+    out += part(cran, sk, shade=S.poly([(-6.2, -4.8), (-3.0, -2.2), (1.5, -1.2), (6.0, -3.2), (7.8, -8.5), (6.5, -7.0), (-0.5, -5.0)])
+                + S.poly([(-7.6, -11.6), (-2.2, -12.2), (-2.4, -10.6), (-7.0, -10.4)]) + S.ellipse(3.4, -8.4, 1.4, 1.6),
                 hl=S.poly([(-4.6, -14.2), (0.5, -16.1), (4.6, -14.6), (0.5, -14.9)]),
-                details=[(S.poly([(-7.0, -7.2), (-3.4, -6.4), (-2.0, -3.8), (-6.4, -4.6)]), "#2A1A1A"),
+                details=[(S.ellipse(-4.6, -9.0, 1.8, 1.6), P.ZOMBIE_EYES),
+                         (S.poly([(-7.0, -7.2), (-3.4, -6.4), (-2.0, -3.8), (-6.4, -4.6)]) + S.ellipse(-5.0, -9.0, 0.6, 0.7), dark),
                          (S.poly([(-6.0, -5.6), (-5.2, -4.6), (-4.4, -5.6)]), P.BONE),
-                         (S.poly([(-7.6, -11.6), (-2.2, -12.2), (-2.4, -10.6), (-7.0, -10.4)]), P.shade(sk.base)),
-                         (S.ellipse(-4.6, -9.0, 1.8, 1.6), P.ZOMBIE_EYES),
-                         (S.ellipse(-5.0, -9.0, 0.6, 0.7), "#3A2A10"),
                          (S.ellipse(3.0, -11.5, 2.2, 1.5), P.WOUND),
-                         (S.ellipse(3.4, -8.4, 1.4, 1.9), P.shade(sk.base)),
-                         (S.poly([(0.0, -16.2), (1.6, -18.6), (2.2, -16.0)]), "#3A3030"),
-                         (S.poly([(3.5, -15.2), (6.0, -16.8), (5.6, -14.4)]), "#3A3030")])
-    return out
+                         (S.poly([(0.0, -16.2), (1.6, -18.6), (2.2, -16.0)]) + S.poly([(3.5, -15.2), (6.0, -16.8), (5.6, -14.4)]),
+                          "#3A3030")])
+    # the gash on the crown is stitched shut
+    return stitched(out, [(1.0, -11.0), (5.0, -12.0)], [(1.8, -12.4), (2.2, -10.2)], [(3.0, -12.7), (3.3, -10.5)],
+                    [(4.2, -12.8), (4.4, -10.9)])
 
 
 def helmet():
@@ -75,8 +86,51 @@ def helmet():
                hl=S.poly([(-4.8, -17.4), (0.5, -19.4), (4.8, -18.0), (0.5, -18.1)]))
     out += part(S.poly([(-10.2, -13.8), (-2.0, -13.2), (10.0, -12.6), (10.0, -10.8), (-2.0, -11.2), (-9.4, -11.8)]), metal,
                 width=1.2)
-    out += [S.Shape(S.ellipse(3.6, -16.6, 1.4, 0.9), P.shade(metal.base))]
+    # the dent, and the rivets along the brim, in the dark of the metal
+    out += [S.Shape(S.ellipse(3.6, -16.6, 1.4, 0.9) + S.circle(-6.6, -12.6, 0.6) + S.circle(-1.6, -12.2, 0.6)
+                    + S.circle(3.6, -11.9, 0.6) + S.circle(8.4, -11.7, 0.6), P.shade(metal.base))]
     return out
+
+
+def rag(length, width, seed):
+    """A torn strip of cloth along +x from where it hangs, its end ragged."""
+    h = width / 2
+    jag = [(length - 1.2, -h * 0.3), (length + 0.6, h * 0.2), (length - 0.8, h * 0.7)] if seed % 2 else \
+          [(length + 0.4, -h * 0.4), (length - 1.4, h * 0.1), (length + 0.2, h * 0.8)]
+    return S.poly([(-1.0, -h), (length - 0.6, -h * 0.9)] + jag + [(-1.0, h)])
+
+
+def tail(v):
+    return part(rag(9.0, 3.8, 1), RAGS)
+
+
+def flap(v):
+    return part(rag(6.0, 3.2, 2), RAGS)
+
+
+def sleeve_rag(v):
+    return part(rag(5.5, 2.4, 3), RAGS, width=1.2)
+
+
+def strap(v):
+    """The helmet's loose chin strap: a leather band with the buckle at its end."""
+    if not v[1]:
+        return []
+    leather = Material("#7A5A3A")
+    return part(S.rrect(-0.6, -0.7, 6.0, 1.4, 0.6) + S.rrect(5.0, -1.4, 2.4, 2.8, 0.6), leather, width=1.0)
+
+
+# the rags of the shirt, a strip of the sleeve and the helmet's chin strap swing loose
+HANGERS = [
+    Hanger("tail", "torso", (5.4, 0.0), 84.0, tail, layer="under", length=8.0, weight=0.2, spring=0.01, damp=0.1,
+           drag=0.06, reach=60.0),
+    Hanger("flap", "torso", (-5.2, -0.8), 96.0, flap, layer="over", length=5.5, weight=0.2, spring=0.02, damp=0.1,
+           drag=0.05, reach=50.0),
+    Hanger("sleeve", "uppernear", (4.6, -2.2), -50.0, sleeve_rag, layer="uppernear", length=5.0, weight=0.2,
+           spring=0.03, damp=0.25, drag=0.05, reach=60.0),
+    Hanger("strap", "head", (8.6, -11.4), 100.0, strap, layer="head", length=6.0, weight=0.3, spring=0.03, damp=0.3,
+           drag=0.05, reach=60.0, ink=False, settle=7),
+]
 
 
 def upper(v, near):
@@ -121,7 +175,7 @@ def extras(v, where):
 
 
 PAINT = dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot,
-             extras=extras)
+             extras=extras, hangers=HANGERS)
 ZOMBIE = Character(DIMS, PAINT)
 
 REST = Pose(lean=-13.0, head=-2.0, near_arm=("ang", 140.0, 165.0), far_arm=("ang", 130.0, 160.0),
@@ -136,7 +190,10 @@ def stand_poses():
         out.append(REST.copy(hip=(0.0, 0.6 - 0.6 * c), lean=-13.0 + 2.5 * s, head=-2.0 + 7.0 * math.sin(2 * math.pi * f / 23.0 + 1.2),
                              near_arm=("ang", 140.0 + 8.0 * s, 165.0 + 10.0 * s),
                              far_arm=("ang", 130.0 - 6.0 * s, 160.0 - 8.0 * s)))
-    return out
+    return ZOMBIE.swing(out, loop=True)
+
+
+WALK_SPEED = 47.0 / 23.0  # px a frame: the wind the rags feel
 
 
 def walk_poses():
@@ -154,7 +211,7 @@ def walk_poses():
                              near_arm=("ang", 150.0 + 10.0 * s, 170.0 + 8.0 * s),
                              far_arm=("ang", 145.0 - 10.0 * s, 165.0 - 8.0 * s),
                              near_foot=(-DIMS.hip_dx + nx, ny, -na), far_foot=(DIMS.hip_dx + fx, fy, -fa)))
-    return out
+    return ZOMBIE.swing(out, loop=True, wind=WALK_SPEED)
 
 
 def attack_poses():
@@ -164,14 +221,19 @@ def attack_poses():
     # it draws back a little further before the lunge (anticipation)
     up = REST.copy(lean=6.0, head=-10.0, hip=(1.5, 0.0), near_arm=("ik", (15.0, -24.0), -1),
                    far_arm=("ang", 120.0, 140.0))
-    keys = [(1, REST), (10, up), (13, up.copy(lean=9.0, head=-12.0, hip=(2.0, 0.0), near_arm=("ik", (17.0, -25.0), -1)))]
+    # first the arm swings back past the hip, then rises behind the head
+    back = REST.copy(lean=1.0, head=-6.0, hip=(0.8, 0.0), near_arm=("ang", 75.0, 55.0), far_arm=("ang", 128.0, 152.0))
+    keys = [(1, REST), (5, back), (10, up), (13, up.copy(lean=9.0, head=-12.0, hip=(2.0, 0.0), near_arm=("ik", (17.0, -25.0), -1)))]
     leans = [0.0, -10.0, -22.0, -32.0, -38.0]
     hips = [(0.5, 0.0), (-1.0, 0.5), (-2.5, 1.0), (-3.5, 1.5), (-4.0, 2.0)]
     for k, pt in enumerate(CLAW):
         keys.append((14 + k, REST.copy(lean=leans[k], head=-6.0 + 4.0 * k, hip=hips[k],
                                        near_arm=("ik", pt, 1), far_arm=("ang", 110.0 + 10 * k, 130.0 + 8 * k))))
+    # follow-through: the claw sweeps on past the last point, low and back, before the recovery
+    keys.append((19, REST.copy(lean=-41.0, head=8.0, hip=(-4.2, 2.2), near_arm=("ik", (-22.0, 20.0), 1),
+                               far_arm=("ang", 160.0, 172.0))))
     keys.append((22, REST))
-    return keyframes(keys, 22)
+    return ZOMBIE.swing(ZOMBIE.keyframes(keys, 22), loop=False)
 
 
 def variants():
@@ -209,6 +271,7 @@ def limb_piece(painters, lengths, v, near):
 
 def parts_sheet():
     c = Clip("ZombieParts_mc", RIG)
+    c.ink = INK
     pieces = []
     for col in COLOURS:
         pieces.append(torso((col, False)) + stump(1.5, -19.0, 2.8))
@@ -234,6 +297,7 @@ def build():
     for colour, armor in variants():
         for action in ("Stand", "Walk", "Attack"):
             c = Clip(clip_name(colour, armor, action), RIG)
+            c.ink = INK
             for pose in poses[action]:
                 fr = c.frame()
                 ZOMBIE.draw(fr, pose, (colour, armor))

@@ -49,6 +49,7 @@ def hugging(p):
 
 def zombie_bomb():
     c = Clip("ZombieBomb_mc", RIG)
+    c.ink = (Z.INK[0], 2.4, 1.1)
     for i in range(8):
         c.frame().draw(bomb_shapes(0.0, 1.5, (i % 7) / 7.0))
     return c
@@ -56,6 +57,7 @@ def zombie_bomb():
 
 def parts_sheet():
     c = Clip("ZombieBombParts_mc", RIG)
+    c.ink = Z.INK
     pieces = []
     for col in Z.COLOURS:
         v = (col, False)
@@ -76,10 +78,13 @@ def parts_sheet():
 
 def build():
     out = []
-    poses = {"Stand": [hugging(p) for p in Z.stand_poses()], "Walk": [hugging(p) for p in Z.walk_poses()]}
+    # the rags swing again for the arms that hug the bomb
+    poses = {"Stand": BOMBER.swing([hugging(p) for p in Z.stand_poses()], loop=True),
+             "Walk": BOMBER.swing([hugging(p) for p in Z.walk_poses()], loop=True, wind=Z.WALK_SPEED)}
     for colour in Z.COLOURS:
         for action in ("Stand", "Walk"):
             c = Clip("ZombieBomb%s%s_mc" % (colour, action), RIG)
+            c.ink = Z.INK
             for pose in poses[action]:
                 fr = c.frame()
                 BOMBER.draw(fr, pose, (colour, False))
