@@ -8,7 +8,7 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, stitched, walk_foot
 from rigs.zombie import centred, stump
 
 RIG = "rigs/hulk.py"
@@ -35,16 +35,40 @@ def torso(v):
     # head so that the head sits low between them
     body = S.smooth([(-11.0, 2.0), (11.0, 2.0), (14.0, -12.0), (18.5, -29.0), (14.0, -41.5), (5.0, -44.0),
                      (-7.0, -41.0), (-17.5, -35.0), (-16.0, -20.0)])
+    # the pecs share one path, both wounds another
     out = part(body, SKIN, shade=S.poly([(-15.2, -10.0), (14.2, -10.0), (14.0, -12.0), (11.0, 2.0), (-11.0, 2.0)]),
                hl=S.poly([(-14.0, -36.0), (-6.0, -40.4), (5.0, -43.2), (13.0, -40.6), (4.0, -41.0), (-6.0, -38.6)]),
-               details=[(S.poly([(-8.0, -24.0), (-2.0, -26.0), (0.0, -20.0), (-6.0, -18.5)]), P.HULK_SHADE),
-                        (S.poly([(2.0, -24.0), (8.0, -25.0), (8.5, -19.0), (3.0, -18.0)]), P.HULK_SHADE),
-                        (S.ellipse(-3.0, -10.0, 2.2, 1.6), P.WOUND),
-                        (S.ellipse(6.0, -31.0, 2.6, 1.8), P.WOUND)], width=2.0)
+               details=[(S.poly([(-8.0, -24.0), (-2.0, -26.0), (0.0, -20.0), (-6.0, -18.5)])
+                         + S.poly([(2.0, -24.0), (8.0, -25.0), (8.5, -19.0), (3.0, -18.0)]), P.HULK_SHADE),
+                        (S.ellipse(-3.0, -10.0, 2.2, 1.6) + S.ellipse(6.0, -31.0, 2.6, 1.8), P.WOUND)], width=2.0)
+    # the gash over the shoulder is stitched shut; a seam runs down the belly
+    out = stitched(out, [(3.0, -31.6), (9.0, -30.4)], [(4.4, -33.2), (4.0, -29.4)], [(6.2, -33.2), (5.8, -29.2)],
+                   [(8.0, -32.6), (7.6, -29.0)], [(-1.2, -17.0), (-1.6, -13.0)])
     out += part(S.poly([(-12.5, -2.0), (12.5, -2.0), (13.0, 5.0), (6.0, 3.5), (0.0, 6.0), (-6.0, 3.5), (-13.0, 5.0)]),
                 PANTS, width=2.0)
-    out += part(S.rrect(-12.8, -3.5, 25.6, 3.2, 1.0), Material(P.ZOMBIE_RAGS), width=1.5)
+    # the rag belt, its buckle framed in the same path
+    out += part(S.rrect(-12.8, -3.5, 25.6, 3.2, 1.0) + S.rrect(-10.6, -4.4, 4.4, 5.0, 0.8), Material(P.ZOMBIE_RAGS), width=1.5)
     return out
+
+
+def belt_end(v):
+    """The belt's torn end, hanging from the buckle."""
+    return part(S.poly([(-1.0, -1.6), (9.0, -1.4), (10.4, -0.2), (8.6, 0.6), (10.0, 1.6), (-1.0, 1.6)]),
+                Material(P.ZOMBIE_RAGS), width=1.5)
+
+
+def rag(v):
+    """A strip of the trousers torn loose at the back."""
+    return part(S.poly([(-1.0, -2.2), (8.0, -1.8), (6.6, -0.4), (9.4, 0.8), (7.0, 2.0), (-1.0, 2.4)]),
+                Material(P.shade(PANTS.base), PANTS.line), width=1.5)
+
+
+HANGERS = [
+    Hanger("belt", "torso", (-8.4, -1.2), 92.0, belt_end, layer="over", length=9.0, weight=0.3, spring=0.02, damp=0.12,
+           drag=0.05, reach=60.0),
+    Hanger("rag", "torso", (11.0, 2.0), 80.0, rag, layer="under", length=8.0, weight=0.25, spring=0.01, damp=0.1,
+           drag=0.06, reach=60.0),
+]
 
 
 def head(v):
@@ -53,8 +77,8 @@ def head(v):
     out += part(cran, SKIN, shade=S.poly([(-8.2, -6.0), (7.4, -7.0), (7.5, -6.0), (2.0, -1.5), (-6.0, -2.0)]),
                 details=[(S.poly([(-9.0, -11.0), (-2.0, -11.8), (-2.0, -9.8), (-8.6, -9.4)]), P.HULK_SHADE),
                          (S.ellipse(-5.4, -8.6, 1.8, 1.5), P.ZOMBIE_EYES),
-                         (S.ellipse(-5.8, -8.6, 0.6, 0.7), "#3A2A10"),
-                         (S.poly([(-8.0, -4.6), (-2.5, -4.2), (-3.0, -2.6), (-7.2, -3.0)]), "#2A1A1A"),
+                         (S.poly([(-8.0, -4.6), (-2.5, -4.2), (-3.0, -2.6), (-7.2, -3.0)]) + S.ellipse(-5.8, -8.6, 0.6, 0.7),
+                          "#2A1A1A"),
                          (S.poly([(-7.0, -4.4), (-6.2, -3.2), (-5.4, -4.4)]), P.BONE),
                          (S.ellipse(3.5, -12.0, 2.0, 1.4), P.WOUND)], width=2.0)
     return out
@@ -71,8 +95,9 @@ def fore(v, near):
 
 
 def hand(v, near):
-    return part(S.rrect(-1.0, -6.5, 10.0, 13.0, 4.0), sk(near), shade=S.rrect(-1.0, 1.5, 10.0, 5.0, 2.0),
-                details=[(S.poly([(3.5, -6.5), (4.1, -6.5), (4.1, 6.5), (3.5, 6.5)]), P.HULK_SHADE)], width=2.0)
+    out = part(S.rrect(-1.0, -6.5, 10.0, 13.0, 4.0), sk(near), shade=S.rrect(-1.0, 1.5, 10.0, 5.0, 2.0),
+               details=[(S.poly([(3.5, -6.5), (4.1, -6.5), (4.1, 6.5), (3.5, 6.5)]), P.HULK_SHADE)], width=2.0)
+    return stitched(out, [(6.2, -3.2), (8.6, -3.2)], [(6.2, 0.0), (8.6, 0.0)], [(6.2, 3.2), (8.6, 3.2)])  # the fingers
 
 
 def thigh(v, near):
@@ -98,7 +123,8 @@ def foot(v, near):
     return part(f, sk(near), shade=S.poly([(-10.0, 2.0), (4.5, 2.0), (4.5, 4.0), (-10.0, 4.0)]), width=2.0)
 
 
-HULK = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
+HULK = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot,
+                            hangers=HANGERS))
 
 REST = Pose(lean=-6.0, head=-4.0, near_arm=("ang", 110.0, 125.0), far_arm=("ang", 100.0, 118.0),
             near_foot=(-10.0, None, 0.0), far_foot=(9.0, None, 0.0))
@@ -111,7 +137,10 @@ def stand_poses():
         out.append(REST.copy(hip=(0.0, 0.8 - 0.8 * math.cos(2 * math.pi * f / 23.0)), lean=-6.0 + 1.5 * s,
                              head=-4.0 + 4.0 * s, near_arm=("ang", 110.0 + 4 * s, 125.0 + 6 * s),
                              far_arm=("ang", 100.0 - 4 * s, 118.0 - 5 * s)))
-    return out
+    return HULK.swing(out, loop=True)
+
+
+WALK_SPEED = 34.0 / 27.0  # px a frame: the wind its rags feel
 
 
 def walk_poses():
@@ -125,7 +154,7 @@ def walk_poses():
         out.append(REST.copy(hip=(0.0, 1.5 + 1.5 * math.cos(4 * math.pi * p)), lean=-9.0 + 2.0 * math.sin(4 * math.pi * p),
                              near_arm=("ang", 110.0 - 18 * s, 125.0 - 14 * s), far_arm=("ang", 100.0 + 18 * s, 118.0 + 14 * s),
                              near_foot=(-DIMS.hip_dx + nx, ny, -na), far_foot=(DIMS.hip_dx + fx, fy, -fa)))
-    return out
+    return HULK.swing(out, loop=True, wind=WALK_SPEED)
 
 
 def attack_front():
@@ -138,9 +167,12 @@ def attack_front():
     for k, pt in enumerate(UPPERCUT):
         keys.append((10 + k, REST.copy(lean=leans[k], hip=hips[k], head=-10.0 + 3 * k,
                                        near_arm=("ik", pt, -1), far_arm=("ang", 150.0 - 8 * k, 165.0 - 8 * k))))
-    keys.append((17, REST.copy(lean=6.0, near_arm=("ik", (-12.0, -44.0), -1))))
+    # overshoot: the fist carries on up and the body rocks back, then the arm comes down in front
+    keys.append((17, REST.copy(lean=11.0, hip=(0.0, -1.5), head=-1.0, near_arm=("ik", (-8.0, -47.0), -1))))
+    keys.append((19, REST.copy(lean=2.0, head=-6.0, near_arm=("ang", -160.0, -150.0), far_arm=("ang", 104.0, 120.0))))
+    keys.append((21, REST.copy(lean=-8.0, hip=(0.0, 1.0))))
     keys.append((22, REST))
-    return keyframes(keys, 22)
+    return HULK.swing(HULK.keyframes(keys, 22), loop=False)
 
 
 def attack_ground():
@@ -149,9 +181,13 @@ def attack_ground():
     up = REST.copy(lean=8.0, hip=(2.0, -1.0), head=6.0, near_arm=("ik", (-6.0, -52.0), -1), far_arm=("ik", (2.0, -52.0), -1))
     slam = REST.copy(lean=-34.0, hip=(-5.0, 7.0), head=-14.0, near_arm=("ik", (-34.0, 46.0), 1),
                      far_arm=("ik", (-26.0, 46.0), 1))
-    keys = [(1, REST), (9, up), (11, up.copy(lean=10.0)), (13, slam), (15, slam.copy(hip=(-5.0, 8.0))),
-            (18, slam.copy(lean=-28.0, hip=(-4.0, 6.0))), (24, REST)]
-    return keyframes(keys, 24)
+    # the fists rise in front, hang over the head, come down over the top in front, and the body
+    # rocks back past its stance before it settles
+    rise = REST.copy(lean=2.0, hip=(1.0, 0.5), near_arm=("ang", 200.0, 195.0), far_arm=("ang", 195.0, 190.0))
+    over = REST.copy(lean=-12.0, hip=(-2.0, 2.0), head=-6.0, near_arm=("ang", -170.0, -160.0), far_arm=("ang", -165.0, -155.0))
+    keys = [(1, REST), (5, rise), (9, up), (11, up.copy(lean=10.0)), (12, over), (13, slam), (15, slam.copy(hip=(-5.0, 8.0))),
+            (18, slam.copy(lean=-28.0, hip=(-4.0, 6.0))), (21, REST.copy(lean=-1.0, hip=(0.5, -1.0), head=2.0)), (24, REST)]
+    return HULK.swing(HULK.keyframes(keys, 24), loop=False)
 
 
 def parts_sheet():

@@ -9,7 +9,7 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, stitched, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/skeleton.py"
@@ -26,6 +26,7 @@ DIMS = Dims(hip_y=9.0, hip_dx=2.0, thigh=11.0, shin=10.5, ankle_y=28.5, torso=17
 BONE = Material(P.BONE, P.BONE_LINE)
 BONE_FAR = Material(P.shade(P.BONE), P.BONE_LINE)
 WOOD = Material(P.WOOD)
+ROPE = Material("#9C8A66")
 IRON = Material(P.IRON_RIM)
 
 
@@ -47,14 +48,39 @@ def torso(v):
     out += part(pelvis, BONE, shade=S.poly([(-4.5, 0.5), (4.5, 0.5), (4.0, 2.5), (0, 3.2), (-4.0, 2.5)]), width=1.2)
     cage = S.smooth([(-6.5, -9.0), (-6.0, -15.5), (-1.0, -19.0), (5.0, -17.5), (6.5, -11.0), (4.0, -7.5), (-3.0, -7.2)])
     dark = "#4A4238"
-    out += part(cage, BONE, details=[(S.poly([(-5.6, -15.0 + 2.6 * k), (5.4, -14.6 + 2.6 * k), (5.2, -13.8 + 2.6 * k),
-                                                (-5.6, -14.0 + 2.6 * k)]), dark) for k in range(3)], width=1.2)
+    ribs = [c for k in range(3) for c in S.poly([(-5.6, -15.0 + 2.6 * k), (5.4, -14.6 + 2.6 * k), (5.2, -13.8 + 2.6 * k),
+                                                 (-5.6, -14.0 + 2.6 * k)])]
+    out += part(cage, BONE, details=[(ribs, dark)], width=1.2)
+    out = stitched(out, [(-0.6, -18.4), (-0.4, -7.6)])  # the breastbone's ridge
+    # a frayed rope belt on the hips, its loose end swings (hangers)
+    out += part(S.rrect(-5.8, -2.6, 11.6, 2.0, 0.8), ROPE, width=1.0)
     if v == "Armor":
         plate = S.smooth([(-7.2, -9.0), (-6.8, -16.0), (-1.0, -19.6), (5.8, -18.0), (7.2, -11.0), (4.4, -6.8), (-3.2, -6.6)])
         out += part(plate, WOOD, shade=S.poly([(-7.2, -9.0), (7.0, -9.5), (4.4, -6.8), (-3.2, -6.6)]),
                     hl=S.poly([(-5.0, -16.5), (-1.0, -19.0), (4.5, -17.6), (-1.0, -17.6)]))
-        out += part(S.rrect(-7.0, -14.2, 14.0, 1.8, 0.6), IRON, width=1.0)
+        # the iron band, with the rivets that hold the plate in the same path
+        out += part(S.rrect(-7.0, -14.2, 14.0, 1.8, 0.6) + S.circle(-5.2, -9.2, 0.7) + S.circle(4.8, -9.6, 0.7)
+                    + S.circle(-4.6, -16.6, 0.7) + S.circle(3.8, -17.0, 0.7), IRON, width=1.0)
     return out
+
+
+def belt_end(v):
+    return part(S.poly([(-0.8, -0.9), (6.4, -0.7), (7.4, 0.2), (6.4, 1.0), (-0.8, 0.9)]), ROPE, width=1.0)
+
+
+def strap(v):
+    """The helmet's chin strap, hanging loose from the rim."""
+    if not has_helmet(v):
+        return []
+    return part(S.rrect(-0.6, -0.7, 5.6, 1.4, 0.6) + S.rrect(4.6, -1.3, 2.2, 2.6, 0.6), Material("#7A5A3A"), width=1.0)
+
+
+HANGERS = [
+    Hanger("belt", "torso", (-4.6, -1.2), 96.0, belt_end, layer="over", length=6.0, weight=0.25, spring=0.02, damp=0.12,
+           drag=0.05, reach=60.0),
+    Hanger("strap", "head", (8.4, -11.4), 100.0, strap, layer="head", length=5.5, weight=0.3, spring=0.03, damp=0.3,
+           drag=0.05, reach=60.0, ink=False, settle=7),
+]
 
 
 def head(v):
@@ -64,11 +90,12 @@ def head(v):
     out += part(skull, BONE, shade=S.poly([(-6.6, -5.6), (-4.0, -4.6), (-1.0, -3.8), (3.5, -4.2), (6.8, -7.5), (5.0, -7.0),
                                           (-2.0, -6.0)]),
                 hl=S.poly([(-4.6, -14.0), (0.5, -15.9), (4.6, -14.0), (0.5, -14.8)]),
-                details=[(S.ellipse(-3.8, -9.6, 2.4, 2.2), "#2A241C"), (S.ellipse(-4.0, -9.4, 0.8, 0.8), P.ZOMBIE_EYES),
-                         (S.poly([(-7.2, -7.0), (-6.2, -8.0), (-5.8, -6.6)]), "#2A241C")], width=1.2)
+                details=[(S.ellipse(-3.8, -9.6, 2.4, 2.2) + S.poly([(-7.2, -7.0), (-6.2, -8.0), (-5.8, -6.6)]), "#2A241C"),
+                         (S.ellipse(-4.0, -9.4, 0.8, 0.8), P.ZOMBIE_EYES)], width=1.2)
+    out = stitched(out, [(1.5, -14.6), (3.2, -12.0), (2.6, -9.6)])  # a crack in the skull
     jaw = S.poly([(-6.6, -4.8), (-1.0, -3.4), (1.5, -4.2), (1.2, -1.6), (-5.8, -1.8)])
-    out += part(jaw, BONE, details=[(S.poly([(-5.6, -3.4 + 0.0), (-4.8, -3.4), (-4.8, -2.6), (-5.6, -2.6)]), "#2A241C"),
-                                   (S.poly([(-3.6, -3.2), (-2.8, -3.2), (-2.8, -2.4), (-3.6, -2.4)]), "#2A241C")], width=1.2)
+    out += part(jaw, BONE, details=[(S.poly([(-5.6, -3.4 + 0.0), (-4.8, -3.4), (-4.8, -2.6), (-5.6, -2.6)])
+                                    + S.poly([(-3.6, -3.2), (-2.8, -3.2), (-2.8, -2.4), (-3.6, -2.4)]), "#2A241C")], width=1.2)
     return out
 
 
@@ -103,7 +130,7 @@ def sword():
 
 
 def upper(v, near):
-    return part(S.limb(DIMS.upper, 3.2, 2.8), bone(near), width=1.0) + \
+    return stitched(part(S.limb(DIMS.upper, 3.2, 2.8), bone(near), width=1.0), [(2.0, 0.3), (7.0, 0.2)]) + \
         [S.Shape(S.circle(DIMS.upper, 0, 1.9), bone(near).base, bone(near).line, 1.0)]
 
 
@@ -120,7 +147,7 @@ def hand(v, near):
 
 
 def thigh(v, near):
-    return part(S.limb(DIMS.thigh, 3.6, 3.0), bone(near), width=1.0) + \
+    return stitched(part(S.limb(DIMS.thigh, 3.6, 3.0), bone(near), width=1.0), [(2.0, 0.4), (8.6, 0.3)]) + \
         [S.Shape(S.circle(DIMS.thigh, 0, 2.1), bone(near).base, bone(near).line, 1.0)]
 
 
@@ -141,7 +168,7 @@ def extras(v, where):
 
 
 SKELETON = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin,
-                                foot=foot, extras=extras))
+                                foot=foot, extras=extras, hangers=HANGERS))
 
 REST = Pose(lean=-4.0, head=0.0, near_arm=("ang", 115.0, 150.0), far_arm=("ang", 120.0, 175.0),
             near_foot=(-5.0, None, 0.0), far_foot=(4.0, None, 0.0))
@@ -154,7 +181,7 @@ def stand_poses():
         out.append(REST.copy(hip=(0.0, 0.5 - 0.5 * math.cos(2 * math.pi * f / 23.0)), lean=-4.0 + 1.5 * s,
                              head=3.0 * math.sin(2 * math.pi * f / 23.0 + 0.8), near_arm=("ang", 115.0 + 4 * s, 150.0 + 4 * s),
                              far_arm=("ang", 120.0 - 3 * s, 175.0 - 3 * s)))
-    return out
+    return SKELETON.swing(out, loop=True)
 
 
 def walk_poses():
@@ -170,7 +197,7 @@ def walk_poses():
                              head=2.0 * math.sin(4 * math.pi * p), near_arm=("ang", 115.0 - 12 * s, 150.0 - 10 * s),
                              far_arm=("ang", 120.0 + 8 * s, 175.0 + 5 * s),
                              near_foot=(-DIMS.hip_dx + nx, ny, -na), far_foot=(DIMS.hip_dx + fx, fy, -fa)))
-    return out
+    return SKELETON.swing(out, loop=True, wind=59.0 / 19.0)
 
 
 def attack_poses():
@@ -182,8 +209,11 @@ def attack_poses():
     for k, pt in enumerate(SWORD_PTS):
         keys.append((11 + k, REST.copy(lean=leans[k], hip=(-2.0 + 0.5 * k, 1.0 - 0.3 * k), head=-4.0 + 2 * k,
                                        near_arm=("ik", pt, 1 if k < 3 else -1))))
+    # follow-through: the blade carries on back over the shoulder, then comes round in front to guard
+    keys.append((17, REST.copy(lean=7.0, hip=(1.0, -0.5), head=6.0, near_arm=("ik", (17.0, -26.0), -1))))
+    keys.append((19, REST.copy(lean=2.0, head=2.0, near_arm=("ang", -110.0, -150.0))))
     keys.append((22, REST))
-    return keyframes(keys, 22)
+    return SKELETON.swing(SKELETON.keyframes(keys, 22), loop=False)
 
 
 def parts_sheet():
