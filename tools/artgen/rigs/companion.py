@@ -7,7 +7,6 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
 from geom import Mat, rotate, translate
 from paint import part
 from palette import Material
@@ -43,6 +42,10 @@ FINA = dict(skin=Material("#F0C29A"), outfit=Material("#3BA19A"), pants=Material
             hair=Material("#D67950"))
 BIO = dict(skin=Material("#B7C4CF"), outfit=Material("#B7C4CF"), pants=Material("#788A9A"), boots=Material("#788A9A"),
            hair=Material("#6FE3FF"))
+
+
+def ink(who):
+    return people.INK_ROBOT if who == "Biobot" else people.INK
 
 
 def far(m, near):
@@ -150,6 +153,8 @@ def attack():
     keys = [(1, REST.copy(near_arm=("ik", (-8.0, 10.0), 1))), (7, wind)]
     for k, pt in enumerate(MELEE):
         keys.append((9 + k, REST.copy(lean=-6.0 - 2.0 * k, hip=(-1.0 - 0.5 * k, 0.5), near_arm=("ik", pt, 1 if k < 2 else -1))))
+    # follow-through: the blow carries the butt on past its last point and her weight forward
+    keys.append((15, REST.copy(lean=-16.0, hip=(-3.5, 0.5), near_arm=("ik", (-29.0, -23.0), -1))))
     keys.append((18, REST.copy(near_arm=("ik", (-8.0, 10.0), 1))))
     return keyframes(keys, 18)
 
@@ -162,25 +167,44 @@ def fire():
     return out
 
 
-def draw(ch, clip, pose, who, skip=()):
-    fr = clip.frame()
+def draw(ch, clip, pose, who, skip=(), braid=None):
+    """One frame of a full figure; braid: (root, link angles) of her braid, drawn over her back
+    and under her head."""
+    after = None
+    if braid:
+        after = {"torso": lambda fr: fr.draw(people.braid_shape(braid[0], braid[1], FINA["hair"]))}
+    people.place_parts(ch, clip.frame(), pose, who, skip, after)
 
-    def place(key, fn, m):
-        if any(key.startswith(s) for s in skip):
-            return
-        ref = "%s_%s" % (key, who)
-        if ref not in clip.def_ids:
-            clip.define(ref, fn())
-        if clip.def_points[ref]:
-            fr.use(ref, m)
 
-    ch._walk(pose, who, place)
+# the braid is tied at the back of her head and springs back to hang down and back
+BRAID_ROOT = (5.5, -10.0)
+BRAID_REST = 34.0
+
+
+def braid_air(action, n):
+    """The air's push on her braid a frame: streaming back (+x) as she runs or walks; in a jump
+    the frames go from rising fast (4) to falling fast (17), when she is weightless in the air and
+    the wind of her flight pulls the braid down, then lifts it."""
+    if action == "Run":
+        return [(0.7, 0.0)] * n
+    if action == "Walk":
+        return [(0.25, 0.0)] * n
+    if action == "Jump":
+        out = []
+        for f in range(1, n + 1):
+            if 4 <= f <= 17:
+                u = (f - 4) / 13.0
+                out.append((0.15, -1.0 + 0.7 * (1.0 - 2.0 * u)))
+            else:
+                out.append((0.0, 0.0))
+        return out
+    return [(0.0, 0.0)] * n
 
 
 def hand_clip(name, who):
     """The gun-arm aim sprite: the arm from the pivot and the rifle with its muzzle at (-48, 7);
     4 frames played once a shot (a kick and back)."""
-    c = Clip(name, RIG)
+    c = people.inked_clip(name, RIG, ink(who))
     p = painters(who)
     for kick in (0.0, 2.5, 1.2, 0.0):
         f = c.frame()
@@ -194,7 +218,7 @@ def hand_clip(name, who):
 
 def hair_clip():
     """The braid (24-frame loop): four links swinging behind the head (origin = neck pivot)."""
-    c = Clip("FinaHair_mc", RIG)
+    c = people.inked_clip("FinaHair_mc", RIG)
     hair = FINA["hair"]
     for i in range(24):
         t = 2 * math.pi * (i % 23) / 23.0
@@ -209,13 +233,13 @@ def hair_clip():
 
 
 def head_clip(name, who):
-    c = Clip(name, RIG)
+    c = people.inked_clip(name, RIG, ink(who))
     c.frame().draw(painters(who)["head"](who))
     return c
 
 
 def parts_sheet(name, who, with_hair):
-    c = Clip(name, RIG)
+    c = people.inked_clip(name, RIG, ink(who))
     p = painters(who)
     pieces = [p["head"](who)]
     if with_hair:
@@ -253,9 +277,13 @@ def build():
         if who == "Fina":
             clips.append(("Work", body, work(), ()))  # the rifle slung: both hands at the console
         for action, rig, poses, skip in clips:
-            c = Clip("%s%s_mc" % (prefix, action), RIG)
-            for pose in poses:
-                draw(rig, c, pose, who, skip)
+            c = people.inked_clip("%s%s_mc" % (prefix, action), RIG, ink(who))
+            braids = [None] * len(poses)
+            if who == "Fina" and action != "Fire":  # in the fire pose the braid is a sprite of its own
+                braids = people.braid_frames(rig, poses, BRAID_ROOT, BRAID_REST, braid_air(action, len(poses)),
+                                             loop=action not in ("Attack", "Jump"))
+            for pose, braid in zip(poses, braids):
+                draw(rig, c, pose, who, skip, braid)
             out.append(c)
     out += [hand_clip("FinaArmHand_mc", "Fina"), hand_clip("BiobotHand_mc", "Biobot"), head_clip("FinaHead_mc", "Fina"),
             head_clip("BiobotHead_mc", "Biobot"), hair_clip(), parts_sheet("FinaArmParts_mc", "Fina", True),

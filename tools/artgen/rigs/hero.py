@@ -37,6 +37,16 @@ THIGH, SHIN = 10.5, 9.5
 
 SUIT_NAMES = ("Green", "Orange", "Gray", "Armored", "Naked")
 
+# every clip of the hero's figure: a heavy outer line in the darkest tone of his kit, fine lines
+# between the parts (the game lays the clips over each other, so each piece keeps its own edge)
+INK = ("#1B1713", 2.8, 1.0)
+
+
+def inked_clip(name):
+    c = Clip(name, RIG)
+    c.ink = INK
+    return c
+
 
 def stand_sink(f):
     """How far the upper body has sunk on stand frame f (1..18): the game moves head, weapon
@@ -135,20 +145,20 @@ def torso(N, F, K, hip_dy, suit):
 def body_clips(suit):
     name = "Naked" if suit == "Naked" else suit
     out = []
-    c = Clip("PlayerBodyStand%s_mc" % name, RIG)
+    c = inked_clip("PlayerBodyStand%s_mc" % name)
     for f in range(1, 19):
         s = stand_sink(f)
         fr = c.frame()
         fr.draw(torso((NEAR_SHOULDER[0], NEAR_SHOULDER[1] + s), (FAR_SHOULDER[0], FAR_SHOULDER[1] + s),
                       (NECK[0], NECK[1] + s), 0.0, suit))
     out.append(c)
-    c = Clip("PlayerBodyRun%s_mc" % name, RIG)
+    c = inked_clip("PlayerBodyRun%s_mc" % name)
     for i in range(17):
         fr = c.frame()
         fr.draw(torso((RUN_WEAPON_X[i], RUN_WEAPON_Y[i]), (RUN_HAND_X[i], RUN_HAND_Y[i]),
                       (RUN_HEAD_X[i], RUN_HEAD_Y[i]), hip_bob(i), suit))
     out.append(c)
-    c = Clip("PlayerBodyJump%s_mc" % name, RIG)
+    c = inked_clip("PlayerBodyJump%s_mc" % name)
     c.frame().draw(torso(NEAR_SHOULDER, FAR_SHOULDER, NECK, -0.5, suit))
     out.append(c)
     return out
@@ -238,15 +248,15 @@ def jump_pose(f):
 
 def legs_clips(suit):
     out = []
-    c = Clip("PlayerLegsStand%s_mc" % suit, RIG)
+    c = inked_clip("PlayerLegsStand%s_mc" % suit)
     c.frame().draw(legs((-5.0, ANKLE_Y), (4.5, ANKLE_Y), 0.0, 0.0, 0.0, suit))
     out.append(c)
-    c = Clip("PlayerLegsRun%s_mc" % suit, RIG)
+    c = inked_clip("PlayerLegsRun%s_mc" % suit)
     for i in range(17):
         n, r, na, fa, hb = run_pose(i)
         c.frame().draw(legs(n, r, na, fa, hb, suit))
     out.append(c)
-    c = Clip("PlayerLegsJump%s_mc" % suit, RIG)
+    c = inked_clip("PlayerLegsJump%s_mc" % suit)
     for f in range(1, 21):
         n, r, na, fa = jump_pose(f)
         c.frame().draw(legs(n, r, na, fa, 0.0, suit))
@@ -270,15 +280,15 @@ def backpack_shapes(dx, dy):
 
 def backpack_clips():
     out = []
-    c = Clip("PlayerBackpackStand_mc", RIG)
+    c = inked_clip("PlayerBackpackStand_mc")
     for f in range(1, 19):
         c.frame().draw(backpack_shapes(0, stand_sink(f)))
     out.append(c)
-    c = Clip("PlayerBackpackRun_mc", RIG)
+    c = inked_clip("PlayerBackpackRun_mc")
     for i in range(17):
         c.frame().draw(backpack_shapes(RUN_WEAPON_X[i] - NEAR_SHOULDER[0], RUN_WEAPON_Y[i] - NEAR_SHOULDER[1]))
     out.append(c)
-    c = Clip("PlayerBackpackJump_mc", RIG)
+    c = inked_clip("PlayerBackpackJump_mc")
     for f in range(1, 21):
         c.frame().draw(backpack_shapes(0, JUMP_HAND_Y[f - 1]))
     out.append(c)
@@ -348,7 +358,7 @@ def head_shapes(kind):
 def head_clips():
     out = []
     for kind in ("Green", "Orange", "Gray", "Helmet", "Naked"):
-        c = Clip("PlayerHead%s_mc" % kind, RIG)
+        c = inked_clip("PlayerHead%s_mc" % kind)
         c.frame().draw(head_shapes(kind))
         out.append(c)
     return out
@@ -381,7 +391,7 @@ def hanging_arm(skin_arm, near):
 
 
 def parts_sheet():
-    c = Clip("PlayerParts_mc", RIG)
+    c = inked_clip("PlayerParts_mc")
     pieces = [head_shapes("Green"), head_shapes("Helmet"), head_shapes("Naked")]
     for suit in ("Green", "Orange", "Gray", "Naked"):
         pieces.append(torso(NEAR_SHOULDER, FAR_SHOULDER, NECK, 0.0, suit))

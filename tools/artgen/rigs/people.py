@@ -5,12 +5,22 @@ import math
 import palette as P
 import shapes as S
 from emit import Clip
-from geom import rotate, translate
+from geom import Mat, rotate, translate
 from paint import part
 from palette import Material
 from rigs.humanoid import Character, Dims, Pose, walk_foot
 
 RIG = "rigs/people.py"
+
+# the people's line: a heavy outer edge in their darkest tone, fine lines between the parts
+INK = ("#1B1713", 2.8, 1.0)
+INK_ROBOT = ("#151A20", 2.8, 1.0)  # the biobot's, cooler
+
+
+def inked_clip(name, rig=RIG, ink=INK):
+    c = Clip(name, rig)
+    c.ink = ink
+    return c
 
 DIMS = Dims(hip_y=8.0, hip_dx=2.0, thigh=10.0, shin=9.5, ankle_y=26.5, torso=16.0,
             neck=(0.0, -19.5), shoulder_near=(-1.5, -15.5), shoulder_far=(1.5, -15.0),
@@ -36,19 +46,174 @@ def far(m, near):
     return m if near else Material(P.shade(m.base), m.line)
 
 
-def torso(v):
+# ---------------------------------------------------------------- secondary motion
+
+def follow(drive, k=0.22, c=0.32, loop=True, start=None):
+    """A damped spring chasing a drive signal, one value a frame: it lags the drive and runs past
+    it before it settles. A loop (last frame = first) is run until it repeats, so the answer
+    closes the loop as the drive does."""
+    n = len(drive)
+    period = drive[:-1] if loop and n > 1 else drive
+    x = drive[0] if start is None else start
+    v = 0.0
+    out = []
+    for cycle in range(8 if loop else 1):
+        out = []
+        for d in period:
+            v += k * (d - x) - c * v
+            x += v
+            out.append(x)
+    if loop and n > 1:
+        out.append(out[0])
+    return out
+
+
+BRAID_LINK = 2.8
+BRAID_LINKS = 4
+LOW, HIGH = -35.0, 100.0  # up and back at most; down and forward no further than her nape
+
+
+def braid_chain(roots, rests, airs, loop, stiff=0.55, gain=(1.0, 1.6), k=0.24, c=0.3):
+    """Link angles (degrees, 0 = +x, 90 = down) of a braid hanging from its root on every frame.
+    roots: the root point a frame (figure coordinates); rests: the angle the braid would keep
+    without weight (it springs back toward it: it follows the head's turn); airs: the air's push
+    (x, y) on it (running, falling). Each link is a damped spring toward the pull of gravity,
+    inertia and air, and toward the link above it, so a swing runs down the braid late and
+    overshoots."""
+    n = len(roots)
+    period = n - 1 if loop and n > 1 else n
+    acc = []
+    for i in range(n):
+        if loop:
+            a, b, cc = roots[(i - 1) % period], roots[i % period], roots[(i + 1) % period]
+        else:
+            a, b, cc = roots[max(i - 1, 0)], roots[i], roots[min(i + 1, n - 1)]
+        acc.append((a[0] - 2 * b[0] + cc[0], a[1] - 2 * b[1] + cc[1]))
+    ang = [rests[0] + 20.0] * BRAID_LINKS
+    vel = [0.0] * BRAID_LINKS
+
+    def step(i, a):
+        gx = airs[i][0] - gain[0] * a[0]
+        gy = 1.0 + airs[i][1] - gain[1] * a[1]
+        pull = math.degrees(math.atan2(gy, gx))
+        weight = math.hypot(gx, gy)
+        for j in range(BRAID_LINKS):
+            above = rests[i] if j == 0 else ang[j - 1]
+            target = (stiff * above + weight * pull) / (stiff + weight)
+            vel[j] += k * (target - ang[j]) - c * vel[j]
+            ang[j] += vel[j]
+            for limit, side in ((LOW, -1.0), (HIGH, 1.0)):
+                if (ang[j] - limit) * side > 0:  # past a limit the braid meets her head or back: it gives
+                    ang[j] = limit + (ang[j] - limit) * 0.35
+                    vel[j] *= 0.35
+
+    if not loop:
+        for _ in range(80):  # hanging still before the clip starts
+            step(0, (0.0, 0.0))
+    out = []
+    for cycle in range(8 if loop else 1):
+        out = []
+        for i in range(period):
+            step(i, acc[i])
+            out.append(list(ang))
+    if loop and n > 1:
+        out.append(list(out[0]))
+    return out
+
+
+def braid_frames(ch, poses, root, rest, airs, loop):
+    """(root, link angles) of a braid tied at `root` (head coordinates) on every pose; the braid
+    springs back toward `rest` degrees, turned with the head."""
+    roots, rests = [], []
+    for p in poses:
+        pel, T = ch.joints(p)
+        H = T * translate(*ch.d.neck) * rotate(p.head)
+        roots.append(H.apply(*root))
+        rests.append(rest + p.lean + p.head)
+    return list(zip(roots, braid_chain(roots, rests, airs, loop)))
+
+
+def skirt_frames(ch, poses, loop, air=0.0):
+    """(front, back) hem offsets of a coat's skirt on every pose: the knee in front pushes the
+    front of the hem, the knee behind the back, and the cloth follows them late and swings past;
+    it also lags the body's sway. air: the tail's lift on a walk."""
+    fronts, backs, sways = [], [], []
+    for p in poses:
+        pel, T = ch.joints(p)
+        knees = [ch.leg_chain(p, w, pel)[1][0] - pel[0] for w in ("near", "far")]
+        fronts.append(min(knees))
+        backs.append(max(knees))
+        sways.append(p.lean)
+    mean = sum(sways) / len(sways)
+    f0, b0 = min(fronts), max(backs)
+    front = follow([0.5 * (x - f0) - 0.3 * (a - mean) for x, a in zip(fronts, sways)], loop=loop)
+    back = follow([0.45 * (x - b0) - 0.3 * (a - mean) + air for x, a in zip(backs, sways)], loop=loop)
+    return list(zip(front, back))
+
+
+def place_parts(ch, fr, pose, variant, skip=(), after=None):
+    """Draws a pose as Character.draw does (every part defined once per clip, placed with its
+    transform), leaving out the parts whose keys start with one in skip; after: {key: fn(frame)}
+    draws more right after that part (a braid over the back, a coat's skirt over the legs)."""
+    tag = "".join(ch_ for ch_ in str(variant) if ch_.isalnum())
+
+    def place(key, fn, m):
+        if any(key.startswith(k) for k in skip):
+            return
+        fr.put("%s_%s" % (key, tag), fn, m)
+        if after and key in after:
+            after[key](fr)
+
+    ch._walk(pose, variant, place)
+
+
+def braid_shape(root, angles, mat):
+    """The braid as one path: a link of plaited hair on every joint of the chain."""
+    cmds = []
+    x, y = root
+    for j, a in enumerate(angles):
+        r = math.radians(a)
+        x += BRAID_LINK * math.cos(r)
+        y += BRAID_LINK * math.sin(r)
+        m = translate(x, y) * rotate(a)
+        cmds += S.Shape(S.ellipse(0.0, 0.0, 2.3 - 0.2 * j, 2.0 - 0.2 * j)).mapped(m).cmds
+    return S.Shape(cmds, mat.base, mat.line, 1.0)
+
+
+def torso(v, skirt=True):
+    """The upper body; a coat's skirt with it unless skirt is False (the live figures draw the
+    skirt a frame at a time, swinging: coat_skirt)."""
     skin, hair, top, pants, shoes, hat, coat, extra = mats(v)
     body = S.poly([(-5.5, 1.5), (5.5, 1.5), (6.5, -8.0), (5.0, -16.5), (0.0, -18.5), (-5.0, -16.5), (-6.5, -8.0)])
     out = part(body, top, shade=S.poly([(-6.4, -3.0), (6.4, -3.0), (5.5, 1.5), (-5.5, 1.5)]),
                hl=S.poly([(-5.0, -16.5), (0.0, -18.5), (5.0, -16.5), (4.6, -15.0), (-4.6, -15.0)]))
     if coat:
-        out += part(S.poly([(-6.2, -2.0), (6.2, -2.0), (7.0, 9.5), (-7.0, 9.5)]), top,
-                    shade=S.poly([(-6.6, 4.0), (6.6, 4.0), (7.0, 9.5), (-7.0, 9.5)]))
-        out.append(S.Shape(S.poly([(-1.0, -17.5), (-2.0, 9.0)], closed=False), "none", top.line, 1.0))
+        if skirt:
+            out += coat_skirt(v)
+        else:
+            out.append(S.Shape(S.poly([(-1.0, -17.5), (-1.23, -1.5)], closed=False), "none", top.line, 1.0))
     else:
         out += part(S.rrect(-5.8, -1.0, 11.6, 2.6, 0.8), Material("#3A2F28"), width=1.0)
     if extra == "tie":
         out.append(S.Shape(S.poly([(-2.2, -17.0), (-0.8, -17.0), (-0.6, -9.0), (-1.5, -7.5), (-2.4, -9.0)]), "#B5322C", "#4A1414", 0.8))
+    return out
+
+
+def live_torso(v):
+    return torso(v, skirt=False)
+
+
+def coat_skirt(v, front=0.0, back=0.0, whole_line=True):
+    """The coat below the waist (torso coordinates): front and back move the hem's corners along x
+    (the legs push it, the air lifts the tail), a flared corner rising a little. whole_line: the
+    coat's opening drawn from the collar (else from the waist: the torso draws the rest)."""
+    top = mats(v)[2]
+    hem = [(7.0 + back, 9.5 - 0.25 * max(0.0, back)), (0.3 * (front + back), 9.5 + 0.15 * abs(front - back)),
+           (-7.0 + front, 9.5 - 0.2 * max(0.0, -front))]
+    out = part(S.poly([(-6.2, -2.0), (6.2, -2.0)] + hem), top,
+               shade=S.poly([(-6.6 + 0.5 * front, 4.0), (6.6 + 0.5 * back, 4.0)] + hem))
+    line = [(-1.0, -17.5)] if whole_line else [(-1.23, -2.0)]
+    out.append(S.Shape(S.poly(line + [(-2.0 + 0.4 * front, 9.0)], closed=False), "none", top.line, 1.0))
     return out
 
 
@@ -66,10 +231,7 @@ def head(v):
     else:
         out += part(S.smooth([(-6.5, -12.5), (-4.5, -16.5), (1.0, -18.0), (6.5, -15.0), (7.6, -8.5), (6.0, -5.5), (4.0, -10.0),
                               (-1.0, -14.0)]), hair)
-    if hat == "braid":
-        for k in range(4):
-            out += part(S.ellipse(7.5 + 1.2 * k, -8.0 + 3.2 * k, 2.2, 1.9), hair, width=1.0)
-    elif hat == "cap":
+    if hat == "cap":
         out += part(S.smooth([(-6.5, -13.0), (-4.5, -17.5), (1.5, -18.8), (6.8, -16.0), (7.2, -12.5), (0.0, -13.2)]), Material("#3F5D7A"))
         out += part(S.poly([(-11.0, -13.6), (-3.0, -14.0), (-3.0, -12.4), (-10.5, -12.4)]), Material(P.shade("#3F5D7A"), P.line("#3F5D7A")))
     elif hat == "miner":
@@ -113,7 +275,8 @@ def foot(v, near):
     return part(S.poly([(3.0, -2.4), (-1.5, -2.4), (-6.0, 0.4), (-6.2, 3.0), (3.2, 3.0)]), far(shoes, near), width=1.2)
 
 
-PERSON = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
+BRAID_ROOT = (6.0, -10.5)  # the unarmed companion's braid, tied at the back of her head (drawn live)
+PERSON = Character(DIMS, dict(torso=live_torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
 REST = Pose(lean=-2.0, head=0.0, near_arm=("ang", 95.0, 100.0), far_arm=("ang", 88.0, 95.0),
             near_foot=(-3.5, None, 0.0), far_foot=(3.0, None, 0.0))
 
@@ -143,15 +306,32 @@ def walk_poses(n=20, stride=29.0):
 
 def build():
     out = []
-    clips = [("FinaBasicStand_mc", "FinaBasic", stand_poses()), ("FinaBasicWalk_mc", "FinaBasic", walk_poses()),
-             ("DadStand_mc", "Dad", stand_poses()), ("DadWalk_mc", "Dad", walk_poses()),
-             ("DriverStand_mc", "Driver", stand_poses()), ("ProfessorStand_mc", "Professor", stand_poses()),
-             ("ProfessorEvilStand_mc", "ProfessorEvil", stand_poses()), ("ProfessorEvilWalk_mc", "ProfessorEvil", walk_poses()),
-             ("MinnerStand_mc", "Minner", stand_poses())]
-    for name, who, poses in clips:
-        c = Clip(name, RIG)
-        for pose in poses:
-            fr = c.frame()
-            PERSON.draw(fr, pose, who)
+    clips = [("FinaBasicStand_mc", "FinaBasic", stand_poses(), True), ("FinaBasicWalk_mc", "FinaBasic", walk_poses(), True),
+             ("DadStand_mc", "Dad", stand_poses(), True), ("DadWalk_mc", "Dad", walk_poses(), True),
+             ("DriverStand_mc", "Driver", stand_poses(), True), ("ProfessorStand_mc", "Professor", stand_poses(), True),
+             ("ProfessorEvilStand_mc", "ProfessorEvil", stand_poses(), True),
+             ("ProfessorEvilWalk_mc", "ProfessorEvil", walk_poses(), True), ("MinnerStand_mc", "Minner", stand_poses(), True)]
+    for name, who, poses, loop in clips:
+        c = inked_clip(name)
+        walking = name.endswith("Walk_mc")
+        for pose, after in zip(poses, secondary(PERSON, who, poses, loop, walking)):
+            place_parts(PERSON, c.frame(), pose, who, after=after)
         out.append(c)
     return out
+
+
+def secondary(ch, who, poses, loop, walking=False):
+    """For every pose, what swings with the figure ({part key: draw(frame)}): her braid, a coat's
+    skirt."""
+    hat, coat = PEOPLE[who][5], PEOPLE[who][6]
+    extra = [dict() for _ in poses]
+    if hat == "braid":
+        air = [(0.25 if walking else 0.0, 0.0)] * len(poses)
+        hair = mats(who)[1]
+        for d, (root, angles) in zip(extra, braid_frames(ch, poses, BRAID_ROOT, 34.0, air, loop)):
+            d["torso"] = lambda fr, root=root, angles=angles: fr.draw(braid_shape(root, angles, hair))
+    if coat:
+        for d, p, (front, back) in zip(extra, poses, skirt_frames(ch, poses, loop, 0.8 if walking else 0.0)):
+            T = ch.joints(p)[1]
+            d["torso"] = lambda fr, T=T, f=front, b=back: fr.draw(coat_skirt(who, f, b, whole_line=False), T)
+    return extra

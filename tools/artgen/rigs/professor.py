@@ -4,7 +4,6 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
@@ -20,20 +19,18 @@ MUZZLE = (-48.0, 12.0)
 
 def attack():
     """19 frames of the body alone, bobbing down to frame 10 and up after."""
-    c = Clip("ProfessorEvilAttack_mc", RIG)
+    c = people.inked_clip("ProfessorEvilAttack_mc", RIG)
     ch = people.PERSON
+    poses = []
     for f in range(1, 20):
         sink = 0.1 * min(f - 1, 9) - 0.1 * max(0, f - 10)
-        pose = people.REST.copy(hip=(0.0, sink), lean=-3.0, far_arm=("ang", 120.0, 150.0))
-        fr = c.frame()
-
-        def place(key, fn, m, fr=fr):
-            if key in ("head", "xhead", "uppernear", "forenear", "handnear", "xnear"):
-                return
-            fr.put(key, fn, m)
-
-        ch._walk(pose, WHO, place)
+        poses.append(people.REST.copy(hip=(0.0, sink), lean=-3.0, far_arm=("ang", 120.0, 150.0)))
+    for pose, after in zip(poses, people.secondary(ch, WHO, poses, loop=True)):
+        people.place_parts(ch, c.frame(), pose, WHO, skip=AIMED, after=after)
     return c
+
+
+AIMED = ("head", "xhead", "uppernear", "forenear", "handnear", "xnear")  # the head and gun arm are sprites
 
 
 def pistol():
@@ -46,7 +43,7 @@ def pistol():
 
 def gun_clip():
     """The gun arm: 3 frames played once a shot (recoil and back)."""
-    c = Clip("ProfessorGun_mc", RIG)
+    c = people.inked_clip("ProfessorGun_mc", RIG)
     coat = Material(people.PEOPLE[WHO][2])
     glove = Material("#858597")
     grip = (MUZZLE[0] + 10.0, MUZZLE[1])
@@ -64,14 +61,14 @@ def gun_clip():
 
 def head_clip():
     """Drawn so that, placed at (1, -3.5), the neck meets the body's."""
-    c = Clip("ProfessorHead_mc", RIG)
+    c = people.inked_clip("ProfessorHead_mc", RIG)
     neck = (people.DIMS.neck[0] - HEAD_PIVOT[0], people.DIMS.hip_y + people.DIMS.neck[1] - HEAD_PIVOT[1])
     c.frame().draw([s.mapped(translate(*neck)) for s in people.head(WHO)])
     return c
 
 
 def parts_sheet():
-    c = Clip("ProfessorParts_mc", RIG)
+    c = people.inked_clip("ProfessorParts_mc", RIG)
     d = people.DIMS
 
     def limb(fns, lengths, near):
