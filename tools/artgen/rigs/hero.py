@@ -171,7 +171,12 @@ def hip_bob(i):
     return (RUN_WEAPON_Y[i] + 6.8) * 0.8
 
 
-def leg(hip, ankle, boot_angle, suit, near):
+# the live legs' soles sit this much higher than the ankle's 3.5, so that the heavy outer line, not
+# the sole, meets the ground at y 30 (the ragdoll's pieces keep the plain boot)
+SOLE_LIFT = 0.65
+
+
+def leg(hip, ankle, boot_angle, suit, near, lift=0.0):
     """Thigh, shin and boot from the hip to the ankle, the knee bent forward (+x)."""
     _, pants, _ = suit_colours(suit)
     if not near:
@@ -188,9 +193,10 @@ def leg(hip, ankle, boot_angle, suit, near):
     out += [s.mapped(m_shin) for s in part(shin, shin_mat, shade=S.poly([(0, 0.4), (SHIN, 0.4), (SHIN, 2.4), (0, 2.8)]))]
     thigh = S.limb(THIGH, 7.0, 5.8)
     out += [s.mapped(m_thigh) for s in part(thigh, pants, shade=S.poly([(0, 0.8), (THIGH, 0.6), (THIGH, 2.9), (0, 3.5)]))]
-    boot = S.poly([(-3.0, -2.6), (1.8, -2.6), (2.6, -0.4), (6.4, 0.4), (6.8, 3.5), (-3.4, 3.5)])
+    sy = 3.5 - lift
+    boot = S.poly([(-3.0, -2.6), (1.8, -2.6), (2.6, -0.4), (6.4, 0.4), (6.8, sy), (-3.4, sy)])
     bmat = Material(P.BOOTS) if near else Material(P.shade(P.BOOTS), Material(P.BOOTS).line)
-    sole = S.poly([(-3.4, 2.2), (6.8, 2.2), (6.8, 3.5), (-3.4, 3.5)])
+    sole = S.poly([(-3.4, 2.2 - lift), (6.8, 2.2 - lift), (6.8, sy), (-3.4, sy)])
     m_boot = translate(*ankle) * rotate(boot_angle)
     out += [s.mapped(m_boot) for s in part(boot, bmat, shade=sole,
                                            hl=S.poly([(-2.8, -2.4), (1.6, -2.4), (1.9, -1.6), (-2.8, -1.6)]))]
@@ -200,7 +206,7 @@ def leg(hip, ankle, boot_angle, suit, near):
 def legs(near_ankle, far_ankle, near_boot, far_boot, hip_dy, suit):
     hn = (HIP_NEAR[0], HIP_NEAR[1] + hip_dy)
     hf = (HIP_FAR[0], HIP_FAR[1] + hip_dy)
-    return leg(hf, far_ankle, far_boot, suit, False) + leg(hn, near_ankle, near_boot, suit, True)
+    return leg(hf, far_ankle, far_boot, suit, False, SOLE_LIFT) + leg(hn, near_ankle, near_boot, suit, True, SOLE_LIFT)
 
 
 def run_foot(p):
