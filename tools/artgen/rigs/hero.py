@@ -134,12 +134,36 @@ def torso(N, F, K, hip_dy, suit):
                 details.append((S.ellipse(S_[0], S_[1] - 0.8, 3.6, 3.0), plate.base))
                 details.append((S.ellipse(S_[0], S_[1] - 2.0, 2.4, 1.0), P.ARMOR_PLATES[1]))
     shapes = part(outline, mat, shade=shade, hl=hl, details=details)
+    shapes += torso_detail(N, F, K, hip_dy, suit, mat, belt_y)
     if suit == "Armored":
         # the plates' own outline, over the suit's
         plate = Material(P.ARMOR_PLATES[0])
         shapes.append(S.Shape(S.poly([(N[0] + 4, N[1] - 1.5), (F[0] - 3, F[1] - 1.5), (5.5, 2.5 + hip_dy * 0.4),
                                       (-5.5, 2.5 + hip_dy * 0.4)]), "none", plate.line, 1.0))
     return shapes
+
+
+def torso_detail(N, F, K, hip_dy, suit, mat, belt_y):
+    """The suit's seams (placket, the sleeves' shoulder seams) in one fine line and its buttons
+    (placket, pocket flap; rivets on the armour plates) in one fill, all inside the outline."""
+    if suit == "Naked":
+        return []
+    seams = []
+    for S_, side in ((N, 1.0), (F, -1.0)):
+        seams.append([(S_[0] + 1.8 * side, S_[1] - 2.5), (S_[0] + 2.7 * side, S_[1] + 0.2), (S_[0] + 1.6 * side, S_[1] + 2.9)])
+    dots = []
+    if suit == "Armored":
+        dots = [(N[0] + 5.8, N[1] + 0.4), (F[0] - 4.8, F[1] + 0.4), (-4.0, 1.0 + hip_dy * 0.4), (4.0, 1.0 + hip_dy * 0.4)]
+        button = "#5A6168"
+    else:
+        seams.append([(K[0] + 0.3, K[1] + 4.9), (0.3, belt_y - 0.2)])
+        px, py = F[0] - 6.5, F[1] + 3.0
+        dots = [(0.3, K[1] + 7.6), (0.3, K[1] + 10.6), (px + 2.3, py + 1.4)]
+        button = P.mix(mat.base, "#FFFFFF", 0.45) if suit != "Orange" else P.SUIT_TRIM
+    seam = P.mix(mat.shade, mat.line, 0.55)
+    out = [S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none", seam, 1.0)]
+    out.append(S.Shape([c for x, y in dots for c in S.circle(x, y, 0.6)], button))
+    return out
 
 
 def body_clips(suit):
@@ -176,8 +200,9 @@ def hip_bob(i):
 SOLE_LIFT = 0.65
 
 
-def leg(hip, ankle, boot_angle, suit, near, lift=0.0):
-    """Thigh, shin and boot from the hip to the ankle, the knee bent forward (+x)."""
+def leg(hip, ankle, boot_angle, suit, near, lift=0.0, seams=None):
+    """Thigh, shin and boot from the hip to the ankle, the knee bent forward (+x). seams: a list
+    that takes the leg's seam lines (frame coordinates) and gives it a cargo pocket."""
     _, pants, _ = suit_colours(suit)
     if not near:
         pants = Material(P.shade(pants.base), pants.line)
@@ -192,7 +217,14 @@ def leg(hip, ankle, boot_angle, suit, near, lift=0.0):
     shin = S.limb(SHIN, 5.6, 4.8)
     out += [s.mapped(m_shin) for s in part(shin, shin_mat, shade=S.poly([(0, 0.4), (SHIN, 0.4), (SHIN, 2.4), (0, 2.8)]))]
     thigh = S.limb(THIGH, 7.0, 5.8)
-    out += [s.mapped(m_thigh) for s in part(thigh, pants, shade=S.poly([(0, 0.8), (THIGH, 0.6), (THIGH, 2.9), (0, 3.5)]))]
+    pocket = []
+    if seams is not None and suit != "Naked":  # a cargo pocket on the near thigh
+        pocket = [(S.rrect(3.6, -2.4, 4.4, 3.2, 0.7), P.mix(pants.base, pants.shade, 0.7))]
+        seams.append([m_thigh.apply(x, y) for x, y in ((4.8, -2.4), (4.8, 0.8))])
+    elif seams is not None:  # the shorts' hem
+        seams.append([m_thigh.apply(x, y) for x, y in ((THIGH - 1.2, -2.6), (THIGH - 1.0, 2.6))])
+    out += [s.mapped(m_thigh) for s in part(thigh, pants, shade=S.poly([(0, 0.8), (THIGH, 0.6), (THIGH, 2.9), (0, 3.5)]),
+                                            details=pocket)]
     sy = 3.5 - lift
     boot = S.poly([(-3.0, -2.6), (1.8, -2.6), (2.6, -0.4), (6.4, 0.4), (6.8, sy), (-3.4, sy)])
     bmat = Material(P.BOOTS) if near else Material(P.shade(P.BOOTS), Material(P.BOOTS).line)
@@ -200,13 +232,19 @@ def leg(hip, ankle, boot_angle, suit, near, lift=0.0):
     m_boot = translate(*ankle) * rotate(boot_angle)
     out += [s.mapped(m_boot) for s in part(boot, bmat, shade=sole,
                                            hl=S.poly([(-2.8, -2.4), (1.6, -2.4), (1.9, -1.6), (-2.8, -1.6)]))]
+    if seams is not None:  # the boot's cuff
+        seams.append([m_boot.apply(x, y) for x, y in ((-3.1, -1.2), (2.2, -1.2))])
     return out
 
 
 def legs(near_ankle, far_ankle, near_boot, far_boot, hip_dy, suit):
     hn = (HIP_NEAR[0], HIP_NEAR[1] + hip_dy)
     hf = (HIP_FAR[0], HIP_FAR[1] + hip_dy)
-    return leg(hf, far_ankle, far_boot, suit, False, SOLE_LIFT) + leg(hn, near_ankle, near_boot, suit, True, SOLE_LIFT)
+    seams = []
+    out = leg(hf, far_ankle, far_boot, suit, False, SOLE_LIFT) + leg(hn, near_ankle, near_boot, suit, True, SOLE_LIFT, seams)
+    pants = suit_colours(suit)[1]
+    out.append(S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none", P.mix(pants.shade, pants.line, 0.55), 1.0))
+    return out
 
 
 def run_foot(p):
@@ -272,31 +310,60 @@ def legs_clips(suit):
 
 # ---------------------------------------------------------------- backpack
 
-def backpack_shapes(dx, dy):
+def backpack_shapes(dx, dy, strap=None, roll_dy=0.0):
+    """The backpack moved by (dx, dy). strap: the angle (degrees, 90 = straight down) of the loose
+    strap end hanging from its bottom buckle, or None for none (the ragdoll's piece); roll_dy: the
+    bedroll on top bouncing behind the bag."""
     mat = Material(P.BACKPACK)
     m = translate(dx, dy)
     bag = S.rrect(-19.0, -12.5, 11.5, 19.0, 3.0)
-    out = part(bag, mat, shade=S.rrect(-19.0, -1.0, 11.5, 7.5, 2.5), hl=S.rrect(-18.0, -12.0, 9.5, 2.0, 1.0),
-               details=[(S.rrect(-20.2, -3.5, 4.0, 8.0, 1.5), mat.shade), (S.rrect(-17.5, -7.5, 8.0, 1.6, 0.5), mat.line)])
-    roll = S.rrect(-19.5, -16.5, 12.5, 4.6, 2.3)
-    out += part(roll, "#86976A", shade=S.rrect(-19.5, -14.4, 12.5, 2.5, 1.2))
-    out += part(S.rrect(-15.5, -17.0, 2.0, 5.6, 0.6), "#3A2F28", width=1.0)
+    out = []
+    if strap is not None:  # behind the bag: the strap end hangs from under it
+        r = math.radians(strap)
+        x0, y0 = -13.3, 5.6
+        x1, y1 = x0 + 7.0 * math.cos(r), y0 + 7.0 * math.sin(r)
+        out += part(S.capsule(x0, y0, x1, y1, 0.9), "#7A6248", width=1.0)
+    out += part(bag, mat, shade=S.rrect(-19.0, -1.0, 11.5, 7.5, 2.5), hl=S.rrect(-18.0, -12.0, 9.5, 2.0, 1.0),
+                details=[(S.rrect(-20.2, -3.5, 4.0, 8.0, 1.5), mat.shade), (S.rrect(-17.5, -7.5, 8.0, 1.6, 0.5), mat.line)])
+    if strap is not None:
+        # the flap's strap and its buckles, the side pocket's stitching
+        out.append(S.Shape(S.concat(S.rrect(-14.2, -7.9, 1.8, 8.2, 0.4)), "#7A6248", P.line("#6B5540"), 1.0))
+        out.append(S.Shape(S.concat(S.rrect(-14.6, -1.2, 2.6, 1.9, 0.4), S.rrect(-19.6, -1.2, 2.4, 1.6, 0.4)), "#C9A64A"))
+    roll = S.rrect(-19.5, -16.5 + roll_dy, 12.5, 4.6, 2.3)
+    out += part(roll, "#86976A", shade=S.rrect(-19.5, -14.4 + roll_dy, 12.5, 2.5, 1.2))
+    out += part(S.rrect(-15.5, -17.0 + roll_dy, 2.0, 5.6, 0.6), "#3A2F28", width=1.0)
     return [s.mapped(m) for s in out]
+
+
+def pack_motion(ys, loop, air=0.0):
+    """(strap angle, roll bounce) a frame from the pack's height a frame: the loose strap swings
+    behind the bag's bob, late and past it, and streams back (-x) in the air of a run (air, degrees);
+    the bedroll settles a beat after the bag."""
+    from rigs.people import follow
+
+    lag = follow(ys, k=0.3, c=0.35, loop=loop)
+    bounce = [0.8 * (l - y) for l, y in zip(lag, ys)]
+    swing = follow([90.0 + air + 40.0 * (l - y) for l, y in zip(lag, ys)], k=0.25, c=0.3, loop=loop)
+    return [(a, b) for a, b in zip(swing, bounce)]
 
 
 def backpack_clips():
     out = []
     c = inked_clip("PlayerBackpackStand_mc")
-    for f in range(1, 19):
-        c.frame().draw(backpack_shapes(0, stand_sink(f)))
+    ys = [stand_sink(f) for f in range(1, 19)]
+    for y, (a, b) in zip(ys, pack_motion(ys, loop=True)):
+        c.frame().draw(backpack_shapes(0, y, a, b))
     out.append(c)
     c = inked_clip("PlayerBackpackRun_mc")
-    for i in range(17):
-        c.frame().draw(backpack_shapes(RUN_WEAPON_X[i] - NEAR_SHOULDER[0], RUN_WEAPON_Y[i] - NEAR_SHOULDER[1]))
+    ys = [RUN_WEAPON_Y[i] - NEAR_SHOULDER[1] for i in range(17)]
+    for i, (a, b) in enumerate(pack_motion(ys, loop=True, air=28.0)):
+        c.frame().draw(backpack_shapes(RUN_WEAPON_X[i] - NEAR_SHOULDER[0], ys[i], a, b))
     out.append(c)
     c = inked_clip("PlayerBackpackJump_mc")
+    # frames 1..20 run from rising fast to falling fast: the strap trails down, then floats up
     for f in range(1, 21):
-        c.frame().draw(backpack_shapes(0, JUMP_HAND_Y[f - 1]))
+        u = min(1.0, (f - 1) / 14.0)
+        c.frame().draw(backpack_shapes(0, JUMP_HAND_Y[f - 1], 95.0 + 95.0 * u * u, 0.6 - 1.2 * u))
     out.append(c)
     return out
 
@@ -343,13 +410,19 @@ def head_shapes(kind):
                     hl=S.poly(arc(cx, cy - 0.3, rx - 0.5, ry, 215, 300, 5) + [(2.5, -17.6)]))
         brim = S.poly([(3.0, -14.6), (12.8, -14.2), (13.2, -12.8), (3.0, -12.4)])
         out += part(brim, Material(P.shade(cap.base), cap.line))
+        # the crown's panel seam and its button
+        out.append(S.Shape(S.smooth([(2.2, -13.6), (1.9, -16.8), (0.9, -19.2)], closed=False), "none",
+                           P.mix(cap.shade, cap.line, 0.55), 1.0))
+        out.append(S.Shape(S.circle(0.8, -19.4, 0.9), cap.hl))
     elif kind == "Gray":
         out += part(S.smooth(arc(cx, cy, rx + 0.5, ry + 0.6, 165, 300, 7) + [(-5.0, -8.0)]), hair)
         beret = Material("#B89A6A")
         b = S.smooth([(-8.8, -13.2), (-6.5, -18.6), (1.0, -20.3), (7.2, -18.2), (9.6, -14.4), (4.0, -13.2), (-3.0, -12.6)])
         out += part(b, beret, shade=S.poly([(-8.4, -13.4), (9.2, -14.6), (4.0, -13.4), (-3.0, -12.8)]),
                     hl=S.poly([(-4.0, -18.4), (1.0, -19.8), (5.0, -18.6), (1.0, -18.3)]))
-        out += part(S.star(5.6, -15.4, 1.9, 0.8, 4, -90), "#E3B23C", width=0.8)
+        out.append(S.Shape(S.smooth([(-7.6, -13.9), (-3.0, -13.3), (3.5, -13.8), (8.6, -14.7)], closed=False), "none",
+                           P.mix(beret.shade, beret.line, 0.55), 1.0))  # the band's seam
+        out += part(S.star(5.6, -15.4, 1.9, 0.8, 4, -90), "#E3B23C", width=1.0)
     elif kind == "Helmet":
         hm = Material("#869967")
         shell = S.smooth(arc(cx - 0.3, cy - 0.6, rx + 1.8, ry + 1.6, 170, 350, 9)
@@ -357,7 +430,11 @@ def head_shapes(kind):
         out += part(shell, hm, shade=S.poly([(-9.0, -10.2), (-8.0, -8.4), (-1.0, -11.6), (6.5, -11.8), (9.8, -10.8), (9.9, -12.4),
                                               (-1.0, -13.2), (-8.8, -12.0)]),
                     hl=S.poly(arc(cx - 0.3, cy - 0.6, rx + 0.8, ry + 0.6, 215, 300, 5) + [(2.0, -18.8)]))
-        out += part(S.poly([(-1.5, -11.0), (0.6, -11.2), (4.8, -3.2), (3.6, -2.6)]), "#3A2F28", width=0.8)
+        out += part(S.poly([(-1.5, -11.0), (0.6, -11.2), (4.8, -3.2), (3.6, -2.6)]), "#3A2F28", width=1.0)
+        # the rim's edge line and the strap's rivets
+        out.append(S.Shape(S.smooth([(-8.4, -11.2), (-1.0, -13.6), (6.5, -13.8), (9.6, -12.6)], closed=False), "none",
+                           P.mix(hm.shade, hm.line, 0.55), 1.0))
+        out.append(S.Shape(S.concat(S.circle(-0.4, -12.2, 0.8), S.circle(6.8, -12.9, 0.7)), "#B4BAC0"))
     return out
 
 
