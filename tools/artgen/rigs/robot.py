@@ -10,6 +10,7 @@ from geom import rotate, translate
 from paint import part
 from palette import Material
 from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.marks import bolts, scored
 from rigs.zombie import centred
 
 RIG = "rigs/robot.py"
@@ -17,6 +18,8 @@ COLOURS = {"Spade": "#C9A13A", "Pick": "#6996B5", "Gun": "#E87058"}
 JOINT = Material("#3C4046")
 STEEL = Material("#9AA3AC")
 EYE = "#FF5A3A"
+BOLT = "#C8CED4"
+INK = ("#141619", 2.6, 1.0)  # the clip-wide line: heavy gun-metal outside, 1 px between the plates
 POINTS = {
     "Spade": ([(-33, 5), (-36, -12), (-31, -29), (-20, -40), (-5, -43), (8, -40)], 16, 26),
     "Pick": ([(15, -45), (-3, -46), (-23, -38), (-38, -18), (-41, 1), (-38, 16)], 14, 24),
@@ -44,7 +47,10 @@ def torso(v):
                 hl=S.poly([(-9.5, -24.5), (9.5, -24.5), (9.7, -22.5), (-9.7, -22.5)]), width=2.0,
                 details=[(S.rrect(-6.0, -20.0, 12.0, 7.0, 1.5), P.shade(m.base)), (S.circle(0.0, -16.5, 2.2), EYE),
                          (S.poly([(-8, -6.5), (8, -6.5), (8, -5.0), (-8, -5.0)]), "#E0A23A")])
-    return out
+    # panel seams down the flanks and under the collar, three vent slots on the belly
+    out = scored(out, [[(-8.0, -22.5), (-8.6, -11.0)], [(8.0, -22.5), (8.6, -11.0)], [(-6.5, -22.0), (6.5, -22.0)],
+                       [(-3.5, -9.5), (3.5, -9.5)], [(-3.0, -8.2), (3.0, -8.2)], [(-2.5, -3.6), (2.5, -3.6)]])
+    return out + bolts([(-5.0, -19.0), (5.0, -19.0), (-5.0, -14.0), (5.0, -14.0), (-9.2, -23.0), (9.2, -23.0)], BOLT, 0.6)
 
 
 def head(v):
@@ -53,18 +59,26 @@ def head(v):
     out += part(S.rrect(-8.0, -15.0, 15.0, 12.0, 3.0), m, shade=S.rrect(-8.0, -8.0, 15.0, 5.0, 2.5),
                 hl=S.rrect(-7.0, -14.5, 13.0, 1.6, 0.8), width=2.0,
                 details=[(S.rrect(-8.5, -11.5, 8.0, 4.0, 1.5), "#1A1A1A"), (S.rrect(-7.5, -10.8, 3.5, 2.6, 1.0), EYE)])
+    out = scored(out, [[(1.5, -10.5), (1.5, -6.0)], [(3.2, -10.5), (3.2, -6.0)], [(4.9, -10.5), (4.9, -6.0)], [(-6.0, -5.0), (5.0, -5.0)]])
+    out += bolts([(-6.0, -13.2), (5.0, -13.2)], BOLT, 0.55)
     out += part(S.rrect(2.0, -19.5, 1.8, 5.0, 0.6), JOINT, width=1.0)
     out.append(S.Shape(S.circle(2.9, -20.0, 1.4), EYE))
     return out
 
 
+def ring(x, h):
+    """A plate's edge across a limb at x."""
+    return [(x, -h), (x, h)]
+
+
 def upper(v, near):
-    return part(S.limb(11.0, 7.0, 6.0), body_mat(v, near), width=1.5) + [S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2)]
+    return scored(part(S.limb(11.0, 7.0, 6.0), body_mat(v, near), width=1.5), [ring(6.5, 2.6)]) + \
+        [S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2)]
 
 
 def fore(v, near):
-    return part(S.limb(10.0, 6.0, 5.0), STEEL if near else Material(P.shade(STEEL.base), STEEL.line), width=1.5) + \
-        [S.Shape(S.circle(0, 0, 2.2), JOINT.base, JOINT.line, 1.0)]
+    return scored(part(S.limb(10.0, 6.0, 5.0), STEEL if near else Material(P.shade(STEEL.base), STEEL.line), width=1.5),
+                  [ring(7.5, 2.2), [(2.5, -0.8), (6.0, -0.8)]]) + [S.Shape(S.circle(0, 0, 2.2), JOINT.base, JOINT.line, 1.0)]
 
 
 def tool(v, near):
@@ -85,17 +99,18 @@ def tool(v, near):
 
 
 def thigh(v, near):
-    return part(S.limb(12.0, 8.0, 7.0), body_mat(v, near), width=1.5)
+    return scored(part(S.limb(12.0, 8.0, 7.0), body_mat(v, near), width=1.5), [ring(4.0, 3.0), ring(8.0, 2.8)])
 
 
 def shin(v, near):
-    return part(S.limb(12.0, 7.0, 6.0), STEEL if near else Material(P.shade(STEEL.base), STEEL.line), width=1.5) + \
-        [S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2)]
+    return scored(part(S.limb(12.0, 7.0, 6.0), STEEL if near else Material(P.shade(STEEL.base), STEEL.line), width=1.5),
+                  [ring(8.5, 2.4), [(3.5, 1.2), (7.5, 1.2)]]) + [S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2)]
 
 
 def foot(v, near):
     m = body_mat(v, near)
-    return part(S.poly([(5.0, -3.0), (-3.0, -3.0), (-9.0, 0.5), (-9.0, 3.5), (5.0, 3.5)]), m, width=1.5)
+    return scored(part(S.poly([(5.0, -3.0), (-3.0, -3.0), (-9.0, 0.5), (-9.0, 3.5), (5.0, 3.5)]), m, width=1.5),
+                  [[(-3.5, 0.8), (4.0, 0.8)]])
 
 
 def character(v):
@@ -155,6 +170,7 @@ def gun_fire():
 
 def parts_sheet():
     c = Clip("RobotParts_mc", RIG)
+    c.ink = INK
     order = ("Spade", "Pick", "Gun")
     pieces = []
     for v in order:
@@ -189,17 +205,20 @@ def build():
     for action, fn in order:
         for v in ("Spade", "Pick", "Gun"):
             c = Clip("Robot%s%s_mc" % (v, action), RIG)
+            c.ink = INK
             ch = character(v)
             for pose in fn():
                 ch.draw(c.frame(), pose, v)
             out.append(c)
     for v in ("Spade", "Pick", "Gun"):
         c = Clip("Robot%sAttack_mc" % v, RIG)
+        c.ink = INK
         ch = character(v)
         for pose in attack(v):
             ch.draw(c.frame(), pose, v)
         out.append(c)
     c = Clip("RobotGunFire_mc", RIG)
+    c.ink = INK
     ch = character("Gun")
     for pose in gun_fire():
         ch.draw(c.frame(), pose, "Gun")

@@ -9,6 +9,7 @@ from emit import Clip
 from geom import Mat, ease, ik2, lerp, rotate, scale, translate
 from paint import part
 from palette import Material
+from rigs.marks import scored
 from rigs.zombie import centred
 
 RIG = "rigs/spider.py"
@@ -41,15 +42,20 @@ def body_shapes(colour):
     out = part(S.ellipse(8.0, -5.0, 14.0, 11.0), m, shade=S.poly([(-5.5, -1.0), (21.5, -1.0), (18.0, 3.5), (8.0, 6.0), (-2.0, 3.5)]),
                hl=S.ellipse(6.0, -12.5, 7.0, 2.2), width=1.5,
                details=[(S.ellipse(10.0, -5.0, 6.0, 4.0), P.shade(colour)), (S.ellipse(10.5, -5.5, 3.0, 2.0), P.hl(colour))])
+    # chitin plates: seams bowing round the abdomen's back, a ridge along the carapace
+    out = scored(out, [[(1.5, -14.0), (0.0, -7.0), (0.5, 0.5), (2.5, 5.0)], [(15.0, -15.5), (17.5, -8.0), (17.0, -1.0), (14.5, 4.5)],
+                       [(7.0, -15.5), (9.0, -13.8), (12.0, -13.8), (14.0, -15.5)]])
     head = S.smooth([(-19.0, -1.0), (-15.0, -7.0), (-7.0, -8.0), (-1.0, -3.0), (-3.0, 4.0), (-12.0, 5.5), (-18.0, 3.5)])
     out += part(head, m, shade=S.poly([(-18.5, 1.5), (-2.0, 1.5), (-3.0, 4.0), (-12.0, 5.5), (-18.0, 3.5)]), width=1.5,
                 details=[(S.circle(-15.5, -3.0, 1.8), EYES), (S.circle(-12.0, -4.2, 1.4), EYES), (S.circle(-16.0, -3.3, 0.6), "#3A2A10"),
                          (S.poly([(-19.5, 2.0), (-22.0, 5.5), (-18.5, 4.8)]), P.line(colour))])
-    return out
+    return scored(out, [[(-10.0, -7.6), (-7.0, -4.5), (-3.5, -3.2)], [(-8.5, 1.0), (-4.0, 1.8)]])
 
 
 def seg_shapes(colour, near, length, w0, w1):
-    return part(S.limb(length, w0, w1), mat(colour, near), width=1.2)
+    """A leg segment with the ring of its joint cut in near the far end."""
+    x, h = length - 2.5, max(w0, w1) / 2 * 0.8
+    return scored(part(S.limb(length, w0, w1), mat(colour, near), width=1.2), [[(x, -h), (x, h)]])
 
 
 def arched_leg(hip, foot, l1, l2, k, mat):
@@ -69,11 +75,19 @@ def arched_leg(hip, foot, l1, l2, k, mat):
     lk = math.hypot(*nk) or 1.0
     nk = (nk[0] / lk, nk[1] / lk)
     w0, wk, wf = 2.4 * k, 2.0 * k, 0.6 * k
+    joints = []
+    if k >= 1.0:  # the knee's ring and the shin's joint; too small to read on the little ones
+        for c, n, w in ((knee, nk, wk * 0.85), (lerp_pt(knee, end, 0.55), n2, 1.2 * k)):
+            joints.append([(c[0] + n[0] * w, c[1] + n[1] * w), (c[0] - n[0] * w, c[1] - n[1] * w)])
     pts = [(hip[0] + n1[0] * w0, hip[1] + n1[1] * w0), (knee[0] + nk[0] * wk, knee[1] + nk[1] * wk),
            (end[0] + n2[0] * wf, end[1] + n2[1] * wf), (end[0] + math.cos(math.radians(a2)) * wf, end[1] + math.sin(math.radians(a2)) * wf),
            (end[0] - n2[0] * wf, end[1] - n2[1] * wf), (knee[0] - nk[0] * wk, knee[1] - nk[1] * wk),
            (hip[0] - n1[0] * w0, hip[1] - n1[1] * w0)]
-    return part(S.poly(pts), mat, width=max(1.0, min(2.5, 1.2 * k)))
+    return scored(part(S.poly(pts), mat, width=max(1.0, min(2.5, 1.2 * k))), joints)
+
+
+def lerp_pt(a, b, t):
+    return (lerp(a[0], b[0], t), lerp(a[1], b[1], t))
 
 
 def claw_tip(colour, near):
@@ -141,7 +155,8 @@ class Spider:
             for hip_b, rest, (l1, l2), follows in reversed(self.legs):
                 home = REST_FEET[follows] if near else (REST_FEET[follows][0] + 4.0, REST_FEET[follows][1])
                 foot = (rest[0] + (0.0 if near else 4.0) + feet[follows][0] - home[0], rest[1] + feet[follows][1] - home[1])
-                draw(arched_leg(T.apply(*hip_b), (foot[0] * k, foot[1] * k), l1 * k, l2 * k, k, mat(colour, near)))
+                # a little one's legs are hairlines: the heavy line would fill the gaps between them
+                draw(arched_leg(T.apply(*hip_b), (foot[0] * k, foot[1] * k), l1 * k, l2 * k, k, mat(colour, near)), ink=k >= 1.0)
 
         legs(False)
         limb("hand", pose.far_claw, False)
@@ -252,6 +267,7 @@ def shooter_attack(n=20):
 def parts_sheet():
     c = Clip("SpiderParts_mc", RIG)
     col = COLOURS["Red"]
+    c.ink = ink(col)
 
     def leg(which, near, fold=False):
         l1, l2 = SEG[which]
@@ -270,18 +286,25 @@ def parts_sheet():
     return c
 
 
+def ink(colour, k=1.0):
+    """The clip-wide line of a spider: a heavy outer line in its own darkest tone, 1-px inner lines."""
+    return (P.line(colour), 2.8 if k >= 1.0 else 1.8, 1.0)
+
+
 def build():
     out = []
     big = Spider(1.0)
     for name in ("Red", "Orange"):
         for action, poses in (("Stand", stand(16)), ("Walk", walk(16)), ("Attack", attack()), ("Jump", jump())):
             c = Clip("Spider%s%s_mc" % (name, action), RIG)
+            c.ink = ink(COLOURS[name])
             for p in poses:
                 big.draw(c.frame(), p, COLOURS[name])
             out.append(c)
     out.append(parts_sheet())
     for action, poses in (("Stand", stand(16)), ("Walk", walk(16)), ("Jump", jump()), ("Attack", shooter_attack())):
         c = Clip("SpiderShooter%s_mc" % action, RIG)
+        c.ink = ink(COLOURS["Shooter"])
         for p in poses:
             big.draw(c.frame(), p, COLOURS["Shooter"], shooter=True)
         out.append(c)
@@ -289,6 +312,7 @@ def build():
     for name in ("Green", "Red", "Yellow"):
         for action, poses in (("Stand", stand(12)), ("Walk", walk(12, 10.0)), ("Jump", jump(20, (4, 15), 15))):
             c = Clip("SpiderMini%s%s_mc" % (name, action), RIG)
+            c.ink = ink(COLOURS["Mini" + name], mini.k)
             for p in poses:
                 mini.draw(c.frame(), p, COLOURS["Mini" + name])
             out.append(c)
