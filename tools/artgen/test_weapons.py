@@ -90,3 +90,99 @@ class Motion(unittest.TestCase):
             with self.subTest(clip.name):
                 frames, first = longest_hold(clip)
                 self.assertLessEqual(frames, 3, "frames %d to %d look the same" % (first, first + frames - 1))
+
+
+# the game's muzzles (hero coordinates, before the aim turns them), from the weapon classes
+MUZZLE = {"Ak47": (41, -1), "WaltherP99": (32, -4.8), "Mac11": (31, -9), "Mp5": (34, -1.6), "MGL": (31, -2.6),
+          "Shotgun": (43, -1.8), "Mossberg590": (43, -1.8), "357Magnum": (36.6, -5.5), "DesertEagle": (35.5, -5),
+          "Flaregun": (35, -6), "RPG7": (34, -10), "MachineGun": (46, 10)}
+ORIGIN = (11.8, 6.8)  # hero coordinates + ORIGIN = clip coordinates
+REACH = weapons.UPPER + weapons.FORE
+
+
+def outlines(shapes):
+    """The closed outlines of a drawing as polygons (curves by their control points)."""
+    out = []
+    for s in shapes:
+        if s.fill == "none" and not s.stroke:
+            continue
+        sub = []
+        for c in s.cmds:
+            if c[0] == "M" and sub:
+                out.append(sub)
+                sub = []
+            sub += [(c[i], c[i + 1]) for i in range(1, len(c), 2)]
+        if len(sub) > 2:
+            out.append(sub)
+    return out
+
+
+def distance_to(p, polygons):
+    """0 inside any polygon, else the distance to the nearest edge."""
+    best = math.inf
+    for poly in polygons:
+        inside = False
+        for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1]):
+            if (y0 > p[1]) != (y1 > p[1]) and p[0] < x0 + (p[1] - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+            dx, dy = x1 - x0, y1 - y0
+            t = max(0.0, min(1.0, ((p[0] - x0) * dx + (p[1] - y0) * dy) / ((dx * dx + dy * dy) or 1.0)))
+            best = min(best, math.hypot(p[0] - x0 - t * dx, p[1] - y0 - t * dy))
+        if inside:
+            return 0.0
+    return best
+
+
+def at_rest(name):
+    """The gun's drawing on frame 1 (the resting pose) and its trigger hand, clip coordinates."""
+    if name == "Ak47":
+        m = weapons.gun_pose(1)
+        return [s.mapped(m) for s in weapons.ak_shapes()], m.apply(*weapons.AK_HAND)
+    m = guns.gun_transform(name, 1)
+    return [s.mapped(m) for s in guns.drawing(name, 1)[0]], m.apply(*guns.GUNS[name][1])
+
+
+class Fit(unittest.TestCase):
+    def test_the_measure_of_distance(self):
+        square = [[(0, 0), (4, 0), (4, 4), (0, 4)]]
+        for p, want in (((2, 2), 0.0), ((6, 2), 2.0), ((2, -3), 3.0), ((7, 8), 5.0)):
+            with self.subTest(p=p):
+                self.assertAlmostEqual(distance_to(p, square), want)
+
+    def test_the_muzzle_is_the_front_of_the_gun(self):
+        # the game fires from its own muzzle points: the drawing must end there, not short of it
+        # or past it, whatever its length toward the body
+        for name, (mx, my) in MUZZLE.items():
+            with self.subTest(name):
+                shapes, _ = at_rest(name)
+                muzzle = (mx + ORIGIN[0], my + ORIGIN[1])
+                self.assertLess(distance_to(muzzle, outlines(shapes)), 1.5)
+                front = max(x for s in shapes for x, y in s.points() if abs(y - muzzle[1]) < 4)
+                self.assertLess(abs(front - muzzle[0]), 2.5)
+
+    def test_the_trigger_hand_is_in_reach_and_on_the_grip(self):
+        for name in MUZZLE:
+            with self.subTest(name):
+                shapes, hand = at_rest(name)
+                self.assertLess(math.hypot(*hand), REACH - 0.05, "the arm cannot reach the trigger hand")
+                self.assertLess(distance_to(hand, outlines(shapes)), 1.0)
+
+    def test_the_back_hand_closes_on_its_gun(self):
+        # the fist (3.5 px round) lands where the game points the back hand; a revolver's far hand
+        # hangs free between shots to fan the hammer
+        for name in guns.HELD_BY:
+            if name in guns.FANNED:
+                continue
+            with self.subTest(name):
+                shapes, _ = at_rest(name)
+                self.assertLess(distance_to(guns.far_fist(name), outlines(shapes)), 1.5)
+
+    def test_the_back_hand_clips_reach_the_grips_of_their_guns(self):
+        # an unstretched back hand is drawn to the length the game's grip table asks of it
+        for name, (clip, stretched) in guns.HELD_BY.items():
+            if stretched:
+                continue
+            with self.subTest(name):
+                gx, gy = guns.GUNS[name][2][0] + ORIGIN[0], guns.GUNS[name][3][0] + ORIGIN[1]
+                fx, fy = guns.far_fist(name)
+                self.assertLess(math.hypot(fx - gx, fy - gy), 0.1)

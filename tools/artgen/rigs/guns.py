@@ -32,12 +32,15 @@ def poly(pts, mat, w=1.2):
 # gun drawings in clip coordinates at rest; each returns (shapes, magazine shapes or None)
 def walther():
     s = poly([(22.5, 3.5), (27.5, 3.5), (26.5, 11.5), (22.0, 11.0)], POLY)
+    # the frame: trigger guard in front of the grip, the rail under the slide
+    s += poly([(26.5, 3.2), (41.5, 3.2), (41.5, 5.2), (33.5, 5.4), (32.0, 8.4), (28.6, 8.4), (27.6, 5.6)], POLY, 1.0)
     s += box(21.0, -1.2, 44.5, 3.6, METAL, 1.0)
     return s, None
 
 
 def mac11():
     s = poly([(23.0, 0.5), (27.5, 0.5), (26.5, 9.5), (22.5, 9.0)], METAL)
+    s += poly([(27.0, 0.6), (33.4, 0.6), (32.6, 5.6), (28.0, 5.2)], POLY, 1.0)
     s += box(20.0, -4.5, 38.0, 1.0, METAL, 1.0) + box(37.5, -3.2, 43.5, -1.2, STEEL, 0.5)
     mag = box(23.6, 7.5, 26.6, 14.5, POLY, 0.6, 1.0)
     return s, mag
@@ -46,7 +49,8 @@ def mac11():
 def mp5():
     s = poly([(2.0, 3.0), (17.0, 2.5), (17.0, 6.5), (3.0, 9.5)], POLY)
     s += poly([(20.0, 8.0), (24.0, 8.0), (22.5, 15.5), (18.8, 15.0)], POLY)
-    s += box(16.5, 1.5, 38.0, 8.0, METAL, 1.2) + box(36.0, 3.2, 46.0, 10.5, POLY, 2.0) + box(44.5, 4.2, 47.0, 6.2, STEEL, 0.5)
+    s += poly([(41.5, 9.0), (46.6, 9.0), (47.4, 17.6), (42.8, 17.6)], POLY)
+    s += box(16.5, 1.5, 38.0, 8.0, METAL, 1.2) + box(35.5, 3.2, 46.2, 11.0, POLY, 2.0) + box(44.5, 4.2, 47.0, 6.2, STEEL, 0.5)
     mag = poly([(29.0, 7.5), (32.0, 7.5), (33.5, 18.0), (30.5, 18.5)], METAL, 1.0)
     return s, mag
 
@@ -59,7 +63,8 @@ def mgl():
     for k in range(6):
         a = math.radians(60 * k)
         s.append(S.Shape(S.circle(28.0 + 3.8 * math.cos(a), 4.5 + 3.8 * math.sin(a), 1.3), "#2A2E22"))
-    s += box(33.0, 2.0, 43.0, 7.0, METAL, 1.5) + box(38.0, 7.5, 46.0, 12.5, POLY, 1.5)
+    s += poly([(38.6, 9.0), (42.6, 9.0), (45.6, 17.6), (41.6, 18.0)], POLY)  # raked fore grip
+    s += box(33.0, 2.0, 43.0, 7.0, METAL, 1.5) + box(35.0, 7.0, 43.4, 12.2, POLY, 1.5)
     return s, None
 
 
@@ -73,23 +78,25 @@ def shotgun(long_=False):
 
 
 def pump_slide(dx):
-    return box(36.0 + dx, 6.0, 48.0 + dx, 11.8, WOOD, 2.0)
+    return box(35.5 + dx, 6.0, 48.6 + dx, 13.0, WOOD, 2.2)
 
 
 def slide_grooves(dx):
     """The fore-end's grip grooves, riding with it."""
-    return [[(x + dx, 7.6), (x + dx, 10.4)] for x in (39.5, 42.0, 44.5)]
+    return [[(x + dx, 7.8), (x + dx, 11.4)] for x in (39.5, 42.0, 44.5)]
 
 
 def revolver(kind):
+    """The one-handed guns: the grip slants back to the hand at the end of the straight arm."""
     if kind == "flare":
-        s = poly([(27.0, 3.0), (31.5, 3.0), (30.0, 12.0), (25.5, 11.5)], Material("#C8442A"))
-        s += box(26.0, -2.6, 46.8, 3.4, Material("#D9632B"), 2.0)
+        s = poly([(23.4, 3.0), (28.2, 3.0), (26.4, 12.0), (21.6, 11.2)], Material("#C8442A"))
+        s += box(22.4, -2.6, 46.8, 3.6, Material("#D9632B"), 2.0)
         return s, None
-    s = poly([(27.0, 3.0), (31.5, 3.0), (29.5, 12.0), (25.0, 11.5)], WOOD)
-    s += box(28.5, -2.2, 36.5, 4.5, METAL, 2.0)
+    s = poly([(23.2, 2.6), (28.6, 2.6), (26.0, 12.0), (20.8, 11.2)], WOOD)
+    s += box(22.8, -2.2, 36.5, 4.5, METAL, 2.0)
+    s += poly([(27.6, 4.2), (32.2, 4.2), (31.2, 8.2), (28.4, 7.6)], METAL, 1.0)  # trigger guard
     if kind == "eagle":
-        s += box(27.5, -2.6, 47.5, 3.2, STEEL, 1.0)
+        s += box(22.4, -2.6, 47.5, 3.2, STEEL, 1.0)
     else:
         s += part(S.rrect(30.0, -1.6, 6.0, 5.6, 2.0), STEEL, width=1.0)
         s += box(35.5, -0.8, 48.6, 3.0, STEEL, 0.8)
@@ -107,7 +114,8 @@ def rpg(loaded):
 
 
 def machine_gun():
-    s = poly([(10.0, 14.0), (25.0, 12.0), (25.0, 19.0), (12.0, 21.0)], POLY)
+    s = poly([(5.0, 12.6), (25.0, 11.0), (25.0, 17.4), (7.0, 20.6), (4.4, 20.2)], POLY)
+    s += poly([(16.4, 15.0), (21.4, 15.0), (20.8, 24.6), (16.6, 24.0)], POLY)
     s += box(24.0, 10.0, 44.0, 20.0, METAL, 1.5)
     s += box(43.0, 14.5, 58.0, 18.0, STEEL, 0.8) + box(44.0, 12.5, 54.0, 14.5, METAL, 0.6)
     s += poly([(33.0, 4.0), (37.0, 4.0), (38.0, 10.5), (33.0, 10.5)], METAL)
@@ -123,14 +131,15 @@ DETAIL = {
     "Mac11": ([[(29.5, -3.8), (29.5, 0.3)], [(21.2, -3.2), (28.4, -3.2)]], [(21.6, -0.6), (36.6, -0.6), (36.6, -3.4)]),
     "Mp5": ([[(18.0, 4.6), (35.0, 4.6)], [(38.8, 5.0), (38.8, 9.0)], [(41.2, 5.0), (41.2, 9.0)], [(4.6, 4.0), (4.0, 8.4)]],
             [(18.6, 6.6), (34.6, 6.6), (43.6, 4.8)]),
-    "MGL": ([[(34.2, 4.5), (42.0, 4.5)], [(40.6, 8.6), (40.6, 11.4)], [(43.2, 8.6), (43.2, 11.4)], [(3.8, 5.6), (3.4, 10.4)]],
+    "MGL": ([[(34.2, 4.5), (42.0, 4.5)], [(38.2, 8.4), (38.2, 11.0)], [(40.6, 8.4), (40.6, 11.0)], [(3.8, 5.6), (3.4, 10.4)]],
             [(28.0, 4.5), (15.6, 6.6), (22.4, 6.6)]),
     "Shotgun": ([[(19.2, 4.6), (26.4, 4.6)], [(2.4, 5.4), (2.0, 12.2)], [(29.4, 6.3), (52.0, 6.3)]],
                 [(18.6, 7.2), (28.2, 7.2), (12.5, 6.4)]),
-    "357Magnum": ([[(31.0, 0.6), (35.0, 0.6)], [(31.0, 2.6), (35.0, 2.6)], [(37.2, 0.4), (47.6, 0.4)]], [(35.2, 3.6), (47.2, 2.0)]),
-    "DesertEagle": ([[(30.0, -1.9), (30.0, 1.0)], [(31.3, -1.9), (31.3, 1.0)], [(34.0, 1.4), (46.4, 1.4)]],
-                    [(45.8, -0.8), (29.6, 9.6)]),
-    "Flaregun": ([[(33.2, -1.9), (33.2, 2.8)], [(35.0, 0.4), (45.6, 0.4)]], [(33.2, 1.0), (28.8, 9.4)]),
+    "357Magnum": ([[(31.0, 0.6), (35.0, 0.6)], [(31.0, 2.6), (35.0, 2.6)], [(37.2, 0.4), (47.6, 0.4)]],
+                  [(35.2, 3.6), (47.2, 2.0), (24.6, 8.2)]),
+    "DesertEagle": ([[(26.2, -1.9), (26.2, 1.0)], [(27.5, -1.9), (27.5, 1.0)], [(34.0, 1.4), (46.4, 1.4)]],
+                    [(45.8, -0.8), (24.8, 8.6)]),
+    "Flaregun": ([[(33.2, -1.9), (33.2, 2.8)], [(35.0, 0.4), (45.6, 0.4)]], [(33.2, 1.0), (25.0, 8.8)]),
     "RPG7": ([[(-13.0, -5.4), (-13.0, -1.1)], [(19.0, -5.4), (19.0, -1.1)], [(-11.0, -2.2), (10.0, -2.2)]],
              [(-11.0, -4.2), (9.0, -4.2), (-19.0, -3.2)]),
     "MachineGun": ([[(25.0, 13.4), (43.0, 13.4)], [(34.0, 13.4), (34.0, 19.2)], [(47.0, 15.2), (47.0, 17.4)],
@@ -152,22 +161,22 @@ def inked_gun(name, shapes, slide=None, ink=True):
 
 GUNS = {
     # name: (drawing, trigger hand, grip x, grip y, recoil, reload frames, style)
-    "WaltherP99": (walther, (24.5, 7.0), [20, 16, 12.2, 17.6, 19, 20], [-1.2, -1.9, -3.9, -2.5, -1.1, -1.2], 6, 40, "mag"),
-    "Mac11": (mac11, (25.0, 5.5), [20, 16, 12.2, 17.6, 19, 20], [-1.2, -1.9, -3.9, -2.5, -1.1, -1.2], 6, 40, "mag"),
+    "WaltherP99": (walther, (24.0, 6.6), [20, 16, 12.2, 17.6, 19, 20], [-1.2, -1.9, -3.9, -2.5, -1.1, -1.2], 6, 40, "mag"),
+    "Mac11": (mac11, (24.2, 5.2), [20, 16, 12.2, 17.6, 19, 20], [-1.2, -1.9, -3.9, -2.5, -1.1, -1.2], 6, 40, "mag"),
     "Mp5": (mp5, (21.0, 11.0), [34, 32, 30, 31, 32, 34, 34], [9, 7, 4, 6, 7, 8, 9], 7, 50, "mag"),
     "MGL": (mgl, (19.5, 11.5), [34, 32, 30, 31, 32, 34, 34], [9, 7, 4, 6, 7, 8, 9], 7, 60, "load"),
     "Shotgun": (shotgun, (20.5, 10.5), [27, 26, 22, 24, 26, 27], [4, -2, -7, -5, -1, 2], 6, 50, "load"),
     "Mossberg590": (shotgun, (20.5, 10.5), [36, 32, 28, 31, 32, 34, 35, 35, 36, 32, 29, 31, 33, 35, 35, 35, 36],
                     [7, 1, -6, -1, 3, 7, 9, 11, 11, 11, 11, 10, 10, 9, 7, 6, 7], 6, 60, "load"),
-    "357Magnum": (lambda: revolver("357"), (28.0, 7.5), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
+    "357Magnum": (lambda: revolver("357"), (23.8, 7.0), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
                   [8, 4, 0, 1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8], 6, 60, "load"),
-    "DesertEagle": (lambda: revolver("eagle"), (28.0, 7.5), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
+    "DesertEagle": (lambda: revolver("eagle"), (23.8, 7.0), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
                     [8, 4, 0, 1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8], 5, 45, "mag"),
-    "Flaregun": (lambda: revolver("flare"), (28.0, 7.5), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
+    "Flaregun": (lambda: revolver("flare"), (23.8, 7.0), [31, 24, 20, 19, 19, 19, 19, 21, 23, 24, 25, 25, 27, 29, 29],
                  [8, 4, 0, 1, 1, 1, 3, 4, 5, 5, 6, 7, 7, 8, 8], 6, 45, "load"),
-    "RPG7": (lambda: rpg(True), (7.0, 4.0), [24, 23, 21, 18, 18, 17, 17, 18, 19, 20, 20, 20, 21, 21, 22, 22, 23, 23, 23, 24],
+    "RPG7": (lambda: rpg(True), (12.8, 3.2), [24, 23, 21, 18, 18, 17, 17, 18, 19, 20, 20, 20, 21, 21, 22, 22, 23, 23, 23, 24],
              [-6, -9, -12, -14, -14, -14, -14, -14, -13, -11, -10, -9, -7, -5, -4, -2, -4, -5, -5, -6], 6, 50, "rocket"),
-    "MachineGun": (machine_gun, (33.0, 20.0), [24, 23, 21, 21, 24, 24], [0, -1, -3, -3, -1, 0], 3, 70, "belt"),
+    "MachineGun": (machine_gun, (18.4, 16.0), [24, 23, 21, 21, 24, 24], [0, -1, -3, -3, -1, 0], 3, 70, "belt"),
 }
 SHOT_FRAMES = {"WaltherP99": 6, "Mac11": 6, "Mp5": 7, "MGL": 7, "Shotgun": 6, "Mossberg590": 17, "357Magnum": 15,
                "DesertEagle": 15, "Flaregun": 15, "RPG7": 20, "MachineGun": 6}
@@ -178,7 +187,7 @@ FAN_KICK = [0.0, -15.0, -12.0, -8.5, -5.5, -3.0, -1.0, 0.6, 1.8, 2.6, 2.9, 2.6, 
 FAN_BACK = [0.0, -3.0, -2.6, -2.1, -1.6, -1.2, -0.8, -0.5, -0.3, -0.1, 0.0, 0.0, 0.0, 0.0, 0.0]
 # the hammer: cocked at rest, falls on the shot, and the far hand fans it back (degrees)
 FAN_HAMMER = [0.0, 62.0, 62.0, 60.0, 56.0, 50.0, 44.0, 38.0, 32.0, 26.0, 20.0, 14.0, 9.0, 4.0, 0.0]
-HAMMER_PIVOT = {"357Magnum": (30.0, 0.0), "DesertEagle": (29.0, -1.0), "Flaregun": (28.0, -1.0)}
+HAMMER_PIVOT = {"357Magnum": (25.0, -1.0), "DesertEagle": (24.4, -1.6), "Flaregun": (24.2, -1.6)}
 
 
 def hammer(name):
@@ -327,13 +336,37 @@ def back_hand(name, reach):
     return c
 
 
+# the back hands: the fist's distance from the far shoulder on each clip
+BACK_HANDS = {"PlayerWaltherP99Bg_mc": 10.4, "PlayerMossberg590Bg_mc": 28.4, "PlayerMp5Bg_mc": 27.7,
+              "Player357MagnumBg_mc": 24.7, "PlayerShotgunBg_mc": 19.1, "PlayerMachineGunBg_mc": 14.5}
+# the back hand the game shows with each gun, and whether it stretches that hand along its arm
+HELD_BY = {"WaltherP99": ("PlayerWaltherP99Bg_mc", False), "Mac11": ("PlayerWaltherP99Bg_mc", False),
+           "Mp5": ("PlayerMp5Bg_mc", False), "MGL": ("PlayerMp5Bg_mc", False),
+           "Shotgun": ("PlayerShotgunBg_mc", False), "Mossberg590": ("PlayerMossberg590Bg_mc", False),
+           "357Magnum": ("Player357MagnumBg_mc", True), "DesertEagle": ("Player357MagnumBg_mc", True),
+           "Flaregun": ("Player357MagnumBg_mc", True), "RPG7": ("Player357MagnumBg_mc", True),
+           "MachineGun": ("PlayerMachineGunBg_mc", True)}
+
+
+def far_fist(name):
+    """Where the back hand's fist lands at rest (clip coordinates): the game turns the hand from
+    the far shoulder at the grip of frame 1, and a stretched hand is drawn at 0.8 of its length
+    while it points within 40 degrees of level (0.95 beyond)."""
+    clip, stretched = HELD_BY[name]
+    gx, gy = GUNS[name][2][0] + 11.8, GUNS[name][3][0] + 6.8
+    vx, vy = gx - FAR_SHOULDER[0], gy - FAR_SHOULDER[1]
+    a = math.degrees(math.atan2(vy, vx)) % 360
+    k = (0.8 if a > 310 or a < 40 else 0.95) if stretched else 1.0
+    L = math.hypot(vx, vy)
+    r = BACK_HANDS[clip] * k
+    return FAR_SHOULDER[0] + vx / L * r, FAR_SHOULDER[1] + vy / L * r
+
+
 def build():
     out = []
     for name in GUNS:
         sc = shot(name)
         rc = reload(name)
         out += [sc, rc]
-    out += [back_hand("PlayerWaltherP99Bg_mc", 10.4), back_hand("PlayerMossberg590Bg_mc", 28.4),
-            back_hand("PlayerMp5Bg_mc", 27.7), back_hand("Player357MagnumBg_mc", 24.7),
-            back_hand("PlayerShotgunBg_mc", 19.1), back_hand("PlayerMachineGunBg_mc", 14.5)]
+    out += [back_hand(clip, reach) for clip, reach in BACK_HANDS.items()]
     return out

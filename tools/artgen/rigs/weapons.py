@@ -90,8 +90,10 @@ def ak_shapes(with_mag=True, ink=True):
     out += part(S.rrect(17.0, 2.2, 18.5, 7.4, 1.2), metal, shade=S.rrect(17.0, 6.8, 18.5, 2.8, 1.0),
                 hl=S.rrect(17.6, 2.6, 17.0, 1.2, 0.6), width=w)
     out += part(S.rrect(34.0, 2.4, 12.5, 2.3, 1.0), metal, width=1.0)
-    out += part(S.rrect(34.5, 4.4, 11.0, 8.0, 2.2), wood, shade=S.rrect(34.5, 9.2, 11.0, 3.2, 1.5),
-                hl=S.rrect(35.2, 4.8, 9.6, 1.3, 0.6), width=w)
+    # the lower hand guard, deep enough at its front for the far hand to close round it
+    out += part(S.poly([(34.5, 4.4), (45.6, 4.4), (46.6, 6.0), (46.8, 13.4), (45.0, 14.4), (36.0, 12.6), (34.5, 11.4)]), wood,
+                shade=S.poly([(34.5, 9.6), (46.7, 10.2), (46.8, 13.4), (45.0, 14.4), (36.0, 12.6), (34.5, 11.4)]),
+                hl=S.rrect(35.2, 4.8, 10.2, 1.3, 0.6), width=w)
     out += part(S.rrect(45.0, 4.8, 6.2, 2.0, 0.5), metal, width=1.0)
     out += part(S.rrect(50.6, 4.2, 2.4, 3.2, 0.6), metal, width=1.0)
     out += part(S.poly([(48.6, 4.8), (49.4, 1.8), (50.4, 1.8), (50.8, 4.8)]), metal, width=1.0)
@@ -279,6 +281,27 @@ def smear(pts, width):
     return S.poly(left + right[::-1])
 
 
+def turn(a, b):
+    """The shortest turn from angle a to angle b (degrees)."""
+    return (b - a + 180.0) % 360.0 - 180.0
+
+
+def tip_path(poses, tip, steps=4):
+    """Where the tool's head passed between the poses (hand x, hand y, tool angle), oldest
+    first: between two frames the hand swings about the shoulder and the tool turns in the hand,
+    so the head runs on an arc, not on the chord between its two places."""
+    out = []
+    for (ax, ay, aa), (bx, by, ba) in zip(poses, poses[1:]):
+        (pa, ra), (pb, rb) = polar((ax, ay)), polar((bx, by))
+        for j in range(steps):
+            t = j / float(steps)
+            ang, r, tool = math.radians(pa + turn(pa, pb) * t), lerp(ra, rb, t), math.radians(aa + turn(aa, ba) * t)
+            out.append((r * math.cos(ang) + tip * math.cos(tool), r * math.sin(ang) + tip * math.sin(tool)))
+    x, y, a = poses[-1]
+    out.append((x + tip * math.cos(math.radians(a)), y + tip * math.sin(math.radians(a))))
+    return out
+
+
 def wrench_attack(name, naked, tool=None, points=None, start=10, tip=None):
     tool = tool or wrench_shapes
     points = points or SWING
@@ -292,9 +315,7 @@ def wrench_attack(name, naked, tool=None, points=None, start=10, tip=None):
         if start <= f < start + len(points):
             # the smear: a ribbon along the path the tool's head took over the last frames,
             # thin where it was and full where it is now
-            tips = [(x + WT * math.cos(math.radians(a)), y + WT * math.sin(math.radians(a)))
-                    for x, y, a in frames[max(start - 2, f - 4):f]]
-            fr.draw(S.Shape(smear(tips, 4.0), "#F2F4F6", None, 0, 0.4))
+            fr.draw(S.Shape(smear(tip_path(frames[max(start - 2, f - 4):f], WT), 4.0), "#F2F4F6", None, 0, 0.4))
         hang = polar(hand)[0]
         bend = -1 if -100 < hang < 80 else 1
         sleeve_arm = arm((0, 0), hand, naked=naked, bend=bend, fist_angle=ang)
