@@ -1,6 +1,5 @@
 #include "game/objects/Chest.h"
 
-#include "game/controllers/ObjectController.h"
 #include "game/core/Art.h"
 #include "game/core/Flag.h"
 #include "game/core/G.h"
@@ -19,7 +18,7 @@
 
 #include <cmath>
 
-Chest::Chest() {
+Chest::Chest() : ItemContainer(ItemDrop::Owner::Chest, Media::ACTION_OPEN_CHEST, 15) {
     InstanceCount::constructed("Chest");
     tag = int32_t(Kind::CHEST);
     collisionFlag = Flag::RAGDOLL;
@@ -30,8 +29,6 @@ Chest::Chest() {
     addAnimFromCache(Art::SILVER_CHEST, SILVER);
     addAnimFromCache(Art::GOLD_CHEST, GOLD);
     switchAnimation(BRONZE);
-    _marker = std::make_unique<VorSprite>();
-    _marker->addAnimFromCache(Art::MARKER_USE, "def", true);
 }
 
 Chest::~Chest() = default;
@@ -62,26 +59,9 @@ void Chest::create() {
     }
     setAlpha(1);
     _lifeTime = 480 + VorMath::randomRangeInt(0, 100);
-    _isActivated = false;
-    _drop.stop();
-    repeat = false;
-    gotoAndStop(1);
-    BasicObject::create();
-    Universe* u = _universe ? _universe : G::universe;
-    if (u && u->objects) u->objects->add(this);
+    ItemContainer::create();
     _enableParticles = currentAnimationName() == GOLD;
     _particleInterval = 0;
-    _marker->setPosition(x, y - 15);
-    _marker->animSpeed = G::getAnimSpeed(0.5);
-    _marker->play();
-}
-
-void Chest::kill() {
-    _drop.stop();
-    _marker->stop();
-    Universe* u = _universe ? _universe : G::universe;
-    if (u && u->objects) u->objects->remove(this);
-    BasicObject::kill();
 }
 
 void Chest::update() {
@@ -124,25 +104,11 @@ void Chest::addContact(const VorContact& c) {
     BasicObject::addContact(c);
 }
 
-void Chest::action(Callback callback) {
-    (void)callback;
-    if (_isActivated || !exists) return;
-    animSpeed = G::getAnimSpeed(0.5);
-    repeat = false;
-    gotoAndPlay(1);
-    if (VorG::sound) VorG::sound->play(Media::ACTION_OPEN_CHEST, this);
-    _drop.start(*this);
-    _isActivated = true;
-    Universe* u = _universe ? _universe : G::universe;
-    if (u && u->objects) {
-        u->objects->callAction(targetAlias, {}, _alias);
-        u->objects->remove(this);
-    }
-    _marker->stop();
+void Chest::opened(Universe* world) {
     const std::string& look = currentAnimationName();
     if (G::statistic) {
         if (look == GOLD)
-            G::statistic->trackTrophy(u && u->level ? u->level->levelIndex : 0);
+            G::statistic->trackTrophy(world && world->level ? world->level->levelIndex : 0);
         else if (look == BRONZE)
             G::statistic->track(Tracker::BRONZE_CHESTS);
     }
