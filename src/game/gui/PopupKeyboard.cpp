@@ -1,28 +1,18 @@
 #include "game/gui/PopupKeyboard.h"
 
-#include "game/core/G.h"
 #include "game/core/PlayerController.h"
 #include "game/gui/AnimatedLabel.h"
-#include "game/gui/FadeAnimation.h"
-#include "game/gui/GuiArt.h"
+#include "game/gui/BasicAnimation.h"
 #include "game/gui/KeyItem.h"
 #include "game/gui/PrintTextAnimation.h"
-#include "game/gui/TextLabel.h"
-#include "runtime/MovieClip.h"
-#include "runtime/TextField.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorTaskManager.h"
 
-#include <cmath>
-#include <utility>
+#include <memory>
 
 namespace {
 constexpr uint32_t TEXT_COLOR = 0x86E3A9;
 constexpr double KEY_STEP = 42;
-
-std::string textOf(const std::string& id) {
-    return G::getText ? G::getText(id) : id;
-}
 
 std::vector<PopupKeyboard::Key> buildPicture() {
     std::vector<PopupKeyboard::Key> keys;
@@ -61,27 +51,12 @@ const std::vector<PopupKeyboard::Key>& PopupKeyboard::picture() {
     return keys;
 }
 
-PopupKeyboard::PopupKeyboard() : _tm(std::make_unique<VorTaskManager>()) {
-    _fade = GuiArt::make("MenuBg_mc");
-    _fade->alpha = 0.7;
-    addChild(_fade.get()); // takes the pointer: the screen beneath cannot be used
-    _bg = GuiArt::make("PopupKeyboardBg_mc");
-    _bg->x = VorG::widthHalf;
-    _bg->y = VorG::heightHalf;
-    _bg->mouseEnabled = false;
-    addChild(_bg.get());
-    setAnimation(std::make_unique<FadeAnimation>(8));
-}
+PopupKeyboard::PopupKeyboard() : BasicPopup("PopupKeyboardBg_mc") {}
 
-PopupKeyboard::~PopupKeyboard() {
-    _tm->clear();
-    if (_animation) _animation->free();
-    _members.clear();
-    _owned.clear();
-}
+PopupKeyboard::~PopupKeyboard() = default;
 
 void PopupKeyboard::show(Callback) {
-    if (_freed) return;
+    if (freed()) return;
     alpha = 1;
     if (_animation) _animation->show();
     const double cx = VorG::widthHalf, cy = VorG::heightHalf;
@@ -100,9 +75,7 @@ void PopupKeyboard::makeKey(const Key& k) {
         auto item = std::make_unique<KeyItem>(k.value);
         item->x = x;
         item->y = y;
-        addChild(item.get());
-        _members.push_back(item.get());
-        _owned.push_back(std::move(item));
+        own(std::move(item));
         return;
     }
     const int index = k.value;
@@ -120,55 +93,10 @@ void PopupKeyboard::makeKey(const Key& k) {
     b->getLabel()->show();
 }
 
-void PopupKeyboard::hide(Callback) {
-    if (_freed) return;
-    for (BasicElement* m : _members) {
-        _tm->addInstantTask([m] { m->hide(); });
-        _tm->addPause(0.1);
-    }
-    if (_animation) _animation->hide([this] { free(); });
-}
-
 void PopupKeyboard::free() {
-    if (_freed) return;
-    _freed = true;
-    _tm->clear();
-    for (BasicElement* m : _members)
-        m->free();
-    _members.clear();
-    if (_fade) removeChild(_fade.get());
-    if (_bg) removeChild(_bg.get());
-    if (_animation) _animation->free();
-    detach();
+    if (freed()) return;
+    BasicPopup::free();
     eventKey.clear();
-}
-
-bool PopupKeyboard::makeLabel(double x, double y, const std::string& text, int size, uint32_t colour) {
-    auto label = std::make_unique<TextLabel>(size, colour, TextLabel::DEFAULT);
-    label->textField->setText(text);
-    double w = label->textField->textWidth();
-    label->textField->boxWidth = w + 10;
-    label->x = x - w / 2;
-    label->y = y;
-    label->setAnimation(std::make_unique<PrintTextAnimation>());
-    TextLabel* p = label.get();
-    addChild(p);
-    _owned.push_back(std::move(label));
-    _members.push_back(p);
-    p->show();
-    return true;
-}
-
-void PopupKeyboard::makeAnimatedButton(double x, double y, const std::string& art, AnimatedButton::Handler onClick) {
-    auto b = std::make_unique<AnimatedButton>(art);
-    b->onClick = std::move(onClick);
-    b->x = x;
-    b->y = y;
-    AnimatedButton* p = b.get();
-    addChild(p);
-    _owned.push_back(std::move(b));
-    _members.push_back(p);
-    p->show();
 }
 
 AnimatedButton* PopupKeyboard::letterKey(int index) const {

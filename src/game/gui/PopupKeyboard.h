@@ -1,24 +1,14 @@
 #pragma once
-// The on-screen keyboard of the controls screen: the 26 letters among decorative keys on a
-// panel, over a dimmer that catches the pointer. A letter sends eventKey with the slot being
-// rebound and the letter's index in PlayerController::KEYS, then closes; the close button
-// only closes. Closing fades the whole popup out (a quarter of a second), and then it frees
-// itself.
-#include "game/gui/AnimatedButton.h"
-#include "game/gui/BasicElement.h"
+// The on-screen keyboard of the controls screen (BasicPopup): the 26 letters among decorative
+// keys on a panel. A letter sends eventKey with the slot being rebound and the letter's index
+// in PlayerController::KEYS, then closes; the close button only closes.
+#include "game/gui/BasicPopup.h"
 #include "vorrel/utils/VorEvent.h"
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <vector>
 
-namespace rt {
-class MovieClip;
-}
-class VorTaskManager;
-
-class PopupKeyboard : public BasicElement {
+class PopupKeyboard : public BasicPopup {
 public:
     PopupKeyboard();
     ~PopupKeyboard() override;
@@ -37,25 +27,12 @@ public:
     static const std::vector<Key>& picture();
 
     void show(Callback callback = nullptr) override;
-    void hide(Callback callback = nullptr) override;
     void free() override;
 
-    bool makeLabel(double x, double y, const std::string& text, int size, uint32_t colour);
-    void makeAnimatedButton(double x, double y, const std::string& art, AnimatedButton::Handler onClick);
-
-    const std::vector<BasicElement*>& members() const { return _members; }
     // The letter key of the index, once made.
     AnimatedButton* letterKey(int index) const;
     AnimatedButton* closeButton() const;
-    bool freed() const { return _freed; }
-    rt::MovieClip* dimmer() const { return _fade.get(); }
 
 private:
     void makeKey(const Key& key);
-
-    std::unique_ptr<rt::MovieClip> _fade, _bg;
-    std::unique_ptr<VorTaskManager> _tm;
-    std::vector<BasicElement*> _members;
-    std::vector<std::unique_ptr<BasicElement>> _owned;
-    bool _freed = false;
 };
