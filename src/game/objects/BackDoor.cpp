@@ -15,7 +15,6 @@
 #include "game/invisible/PlayerRespawn.h"
 #include "game/levels/LevelBase.h"
 #include "game/objects/BasicEnemy.h"
-#include "game/objects/HeroSupply.h"
 #include "game/objects/Player.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
@@ -250,7 +249,7 @@ void BackDoor::teleport() {
         Universe* u = _universe ? _universe : G::universe;
         auto* hero = u ? dynamic_cast<Player*>(u->player) : nullptr;
         if (!hero) return;
-        HeroSupply::teleport(*hero, _teleportTarget.x, _teleportTarget.y);
+        hero->teleport(_teleportTarget.x, _teleportTarget.y);
         if (u->camera) u->camera->reset();
         u->giveControl();
         if (G::gameGui && G::gameGui->shutter) G::gameGui->shutter->hide();

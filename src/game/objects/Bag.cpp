@@ -11,7 +11,6 @@
 #include "game/helpers/InstanceCount.h"
 #include "game/helpers/ShopData.h"
 #include "game/objects/BasicBullet.h"
-#include "game/objects/HeroSupply.h"
 #include "game/objects/Player.h"
 #include "game/objects/ThingAmmo.h"
 #include "game/objects/ThingCoin.h"
@@ -106,7 +105,7 @@ void Bag::dropLoot(int32_t amount) {
     Universe* u = G::universe;
     auto* hero = u ? dynamic_cast<Player*>(u->player) : nullptr;
     if (!hero) return;
-    const uint32_t kind = HeroSupply::ammoKind(*hero, false);
+    const uint32_t kind = hero->getAmmoKind(false);
     if (kind == ShopData::NONE) return;
     if (ThingAmmo* a = ThingAmmo::make(kind, c.x, c.y, 0, VorPoint(velocity.x * 2, velocity.y * 2)))
         a->setAngularVelocity(VorMath::randomRangeInt(-15, 15));

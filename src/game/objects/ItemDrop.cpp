@@ -7,7 +7,6 @@
 #include "game/helpers/ShopData.h"
 #include "game/levels/LevelBase.h"
 #include "game/objects/BasicObject.h"
-#include "game/objects/HeroSupply.h"
 #include "game/objects/Player.h"
 #include "game/objects/ThingAmmo.h"
 #include "game/objects/ThingCoin.h"
@@ -104,7 +103,7 @@ bool ItemDrop::step(BasicObject& container) {
     } else if (kind == ShopData::AMMO_DEFAULT) {
         // Waits while the hero drives; with no firearm the unit drops nothing.
         if (hero) {
-            const uint32_t ammo = HeroSupply::ammoKind(*hero, true);
+            const uint32_t ammo = hero->getAmmoKind(true);
             if (ammo != ShopData::NONE) made = ThingAmmo::make(ammo, px, py, angle, half);
             e.quantity -= 1;
         }

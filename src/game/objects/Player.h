@@ -197,7 +197,8 @@ public:
     // The barnacle's hold (a death while held leaves the ragdoll without its head).
     void freeze() { _isFreeze = true; }
     void unfreeze() { _isFreeze = false; }
-    // Moves the living hero to (x, y), his wheel at the same offset below; velocities kept.
+    // Moves the living hero to (x, y) at angle 0, his wheel at the same offset below, at once
+    // (the body's place and the sprite's); velocities kept. Nothing for a dead or killed hero.
     void teleport(double x, double y);
 
     // --- Ammunition for loot and supply ---

@@ -176,9 +176,17 @@ void Player::dropLoot() {
 }
 
 void Player::teleport(double px, double py) {
+    if (dead || !exists) return;
     const double below = wheel ? wheel->y - y : 0;
     setTransform(px, py, 0);
-    if (wheel) wheel->setTransform(px, py + below, 0);
+    x = px;
+    y = py;
+    angle = 0;
+    if (wheel) {
+        wheel->setTransform(px, py + below, 0);
+        wheel->x = px;
+        wheel->y = py + below;
+    }
 }
 
 // --- Trophies ---

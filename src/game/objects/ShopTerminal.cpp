@@ -9,7 +9,6 @@
 #include "game/helpers/InstanceCount.h"
 #include "game/helpers/ShopData.h"
 #include "game/interfaces/IShopOverlay.h"
-#include "game/objects/HeroSupply.h"
 #include "game/objects/Player.h"
 #include "game/objects/ShopStorage.h"
 #include "vorrel/VorG.h"
@@ -52,8 +51,8 @@ void ShopTerminal::setItems(const std::vector<std::optional<ItemRecord>>& record
         if (!r) continue;
         uint32_t kind = ShopData::stringToKind(r->itemKind);
         if (kind == ShopData::AMMO_DEFAULT) {
-            std::vector<uint32_t> carried, free;
-            if (hero) HeroSupply::ammoKinds(*hero, carried);
+            const std::vector<uint32_t> carried = hero ? hero->getAmmoKinds() : std::vector<uint32_t>{};
+            std::vector<uint32_t> free;
             for (uint32_t k : carried)
                 if (std::none_of(_items.begin(), _items.end(), [k](const Entry& e) { return e.kind == k; }))
                     free.push_back(k);

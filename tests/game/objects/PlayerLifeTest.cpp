@@ -539,6 +539,31 @@ TEST_F(HeroLifeTest, ATeleportKeepsTheWheelUnderTheBody) {
     EXPECT_NEAR(hero->wheel->y - hero->y, below, 1);
 }
 
+TEST_F(HeroLifeTest, ATeleportMovesTheLivingHeroAtOnceAndNeverTheDeadOne) {
+    const double below = hero->wheel->y - hero->y;
+    hero->teleport(700, 300);
+    // Before any step: what reads his place in the same frame (the camera) finds him there.
+    EXPECT_DOUBLE_EQ(hero->x, 700);
+    EXPECT_DOUBLE_EQ(hero->y, 300);
+    EXPECT_DOUBLE_EQ(hero->angle, 0);
+    EXPECT_DOUBLE_EQ(hero->wheel->x, 700);
+    EXPECT_DOUBLE_EQ(hero->wheel->y, 300 + below);
+    frame(10);
+
+    // Struck down (his death waits for his own update), then fallen into his ragdoll.
+    hero->blow(VorPoint(4, -2), VorPoint(hero->x, hero->y), 2);
+    ASSERT_TRUE(hero->dead);
+    for (bool fallen : {false, true}) {
+        if (fallen) frame();
+        ASSERT_EQ(hero->exists, !fallen);
+        const double at = hero->x;
+        hero->teleport(100, 200);
+        EXPECT_DOUBLE_EQ(hero->x, at) << fallen;
+        frame();
+        EXPECT_GT(std::abs(hero->x - 100), 100) << fallen;
+    }
+}
+
 // --- Trophies ---
 
 TEST_F(HeroLifeTest, TwoLifeTrophiesGive132InPlayAnd12AfterTheLevelIsReloaded) {
