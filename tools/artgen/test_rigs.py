@@ -137,6 +137,54 @@ class Worlds(unittest.TestCase):
                         self.assertIn(line.split()[1], table)
 
 
+class Motion(unittest.TestCase):
+    ATTACKS = [("zombie", zombie.ZOMBIE, zombie.attack_poses, 14), ("giant zombie", hulk.HULK, hulk.attack_front, 10),
+               ("giant zombie slam", hulk.HULK, hulk.attack_ground, 13), ("skeleton", skeleton.SKELETON, skeleton.attack_poses, 11)]
+
+    def test_the_striking_hand_moves_on_every_frame_up_to_the_strike_and_never_flips_round(self):
+        # a pose key that places the hand and one that sets the angles once swapped halfway: the arm
+        # held still for five frames, then turned half round in one
+        for name, rig, poses, strike in self.ATTACKS:
+            ps = poses()
+            for f in range(2, strike + 1):
+                with self.subTest(name, frame=f):
+                    a, b = rig.hand_tip(ps[f - 2]), rig.hand_tip(ps[f - 1])
+                    self.assertGreater(math.hypot(a[0] - b[0], a[1] - b[1]), 0.2)
+                    for which in ("near", "far"):
+                        turn = [abs((x - y + 180) % 360 - 180) for x, y in zip(_arm(rig, ps[f - 2], which), _arm(rig, ps[f - 1], which))]
+                        self.assertLess(max(turn), 120.0)
+
+    def test_loose_pieces_close_their_loops_and_trail_in_the_walk(self):
+        from rigs import mutant
+        loops = [("zombie walk", zombie.ZOMBIE, zombie.walk_poses(), "tail"), ("zombie stand", zombie.ZOMBIE, zombie.stand_poses(), "strap"),
+                 ("giant walk", hulk.HULK, hulk.walk_poses(), "belt"), ("skeleton walk", skeleton.SKELETON, skeleton.walk_poses(), "belt"),
+                 ("mutant walk", mutant.MUTANT, mutant.gait(20, 29.0, 5.0, -6.0, 0.5), "aerial")]
+        for name, rig, ps, piece in loops:
+            with self.subTest(name):
+                sway = [p.sway[piece] for p in ps]
+                self.assertAlmostEqual(sway[0], sway[-1], places=6)  # the last frame repeats the first
+                self.assertGreater(max(sway) - min(sway), 2.0)  # it moves on its own
+        # the walk's wind carries the shirt's tail back (+x) from hanging straight down (90)
+        world = [p.sway["tail"] + p.lean for p in zombie.walk_poses()]
+        self.assertLess(sum(world) / len(world), 85.0)
+
+    def test_stitches_add_no_element_and_no_outline(self):
+        from paint import part
+        from rigs.humanoid import stitched
+        import shapes as S
+        for shapes in (part(S.rrect(0, 0, 10, 6, 1), "#808080"), part(S.rrect(0, 0, 10, 6, 1), "#808080", shade=S.rrect(0, 3, 10, 3))):
+            with self.subTest(len(shapes)):
+                sewn = stitched(shapes, [(1, 1), (5, 2), (9, 1)])
+                self.assertEqual(len(sewn), len(shapes))
+                self.assertEqual([s.closed_outlines() for s in sewn], [s.closed_outlines() for s in shapes])
+                self.assertEqual(sum(len(s.cmds) for s in sewn), sum(len(s.cmds) for s in shapes) + 4)
+
+
+def _arm(rig, pose, which):
+    pel, T = rig.joints(pose)
+    return rig.arm_chain(pose, which, T)[3:]
+
+
 def palette_worlds():
     import palette
     return sorted(palette.WORLDS)

@@ -185,7 +185,7 @@ def attack_ground():
     # rocks back past its stance before it settles
     rise = REST.copy(lean=2.0, hip=(1.0, 0.5), near_arm=("ang", 200.0, 195.0), far_arm=("ang", 195.0, 190.0))
     over = REST.copy(lean=-12.0, hip=(-2.0, 2.0), head=-6.0, near_arm=("ang", -170.0, -160.0), far_arm=("ang", -165.0, -155.0))
-    keys = [(1, REST), (5, rise), (9, up), (11, up.copy(lean=10.0)), (12, over), (13, slam), (15, slam.copy(hip=(-5.0, 8.0))),
+    keys = [(1, REST), (5, rise), (9, up), (11, up.copy(lean=10.0, near_arm=("ik", (-3.0, -55.0), -1), far_arm=("ik", (5.0, -55.0), -1))), (12, over), (13, slam), (15, slam.copy(hip=(-5.0, 8.0))),
             (18, slam.copy(lean=-28.0, hip=(-4.0, 6.0))), (21, REST.copy(lean=-1.0, hip=(0.5, -1.0), head=2.0)), (24, REST)]
     return HULK.swing(HULK.keyframes(keys, 24), loop=False)
 

@@ -10,7 +10,7 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, stitched, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/mutant.py"
@@ -37,18 +37,70 @@ def skin(v, near=True):
     return far(Material(SKIN[v[0]]), near)
 
 
-def torso(v):
-    colour, body_only = v
-    # a hunched back: the hump rises behind the neck and the radio rides high on it
-    out = part(S.rrect(10.0, -30.0, 9.0, 20.0, 2.5), PACK, shade=S.rrect(10.0, -18.0, 9.0, 8.0, 2.0), width=1.5,
-               details=[(S.rrect(12.0, -27.0, 5.0, 3.0, 0.8), "#6FE0EE")])
-    out += part(S.rrect(15.0, -40.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0)
-    out += part(S.smooth([(-7.5, 1.5), (7.5, 1.5), (10.0, -10.0), (12.0, -22.0), (7.5, -30.5), (-1.0, -29.5), (-7.5, -25.0),
+def radio():
+    """The radio set on the back, in body coordinates: case, shade, dial."""
+    return part(S.rrect(10.0, -30.0, 9.0, 20.0, 2.5), PACK, shade=S.rrect(10.0, -18.0, 9.0, 8.0, 2.0), width=1.5,
+                details=[(S.rrect(12.0, -27.0, 5.0, 3.0, 0.8), "#6FE0EE")])
+
+
+def antenna():
+    return part(S.rrect(15.0, -40.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0)
+
+
+def body(v):
+    """The fatigues: a hunched back whose hump rises behind the neck, where the radio rides."""
+    out = part(S.smooth([(-7.5, 1.5), (7.5, 1.5), (10.0, -10.0), (12.0, -22.0), (7.5, -30.5), (-1.0, -29.5), (-7.5, -25.0),
                           (-8.8, -12.0)]), FATIGUES,
                 shade=S.poly([(-8.6, -6.0), (9.6, -6.0), (7.5, 1.5), (-7.5, 1.5)]),
                 hl=S.poly([(-6.8, -25.0), (-1.0, -29.0), (7.2, -30.0), (10.0, -26.0), (6.5, -27.6), (-1.0, -27.2)]),
-                details=[(S.rrect(-7.8, -3.0, 15.6, 3.0, 0.8), "#2F2A25"), (S.rrect(-6.0, -20.0, 5.0, 4.0, 1.0), P.shade(FATIGUES.base))])
-    return out
+                # the radio's shoulder strap runs down the chest into the belt (one path with the pocket)
+                details=[(S.rrect(-7.8, -3.0, 15.6, 3.0, 0.8), "#2F2A25"),
+                         (S.rrect(-6.0, -20.0, 5.0, 4.0, 1.0) + S.poly([(-1.2, -29.2), (1.2, -29.5), (5.4, -3.0), (3.0, -3.0)]),
+                          P.shade(FATIGUES.base))])
+    # the strap's edges and the pocket's flap
+    return stitched(out, [(-1.2, -29.2), (3.0, -3.0)], [(1.2, -29.5), (5.4, -3.0)], [(-6.0, -18.6), (-1.0, -18.6)])
+
+
+def torso(v):
+    """The body with the radio on its back, as the ragdoll's sheet measures it."""
+    return radio() + antenna() + body(v)
+
+
+def _on(shapes, pin, rest, parent=None):
+    """Shapes drawn in body coordinates, given in the coordinates of a hanger pinned at pin
+    (body coordinates) with its rest direction, so that at rest they stand where drawn."""
+    m = rotate(-rest) * translate(-pin[0], -pin[1])
+    return [s.mapped(m) for s in shapes]
+
+
+PACK_PIN, PACK_REST = (12.5, -29.5), 90.0
+AERIAL_PIN = (15.8, -29.5)  # body coordinates of the aerial's foot
+
+
+def radio_piece(v):
+    return _on(radio(), PACK_PIN, PACK_REST)
+
+
+def aerial(v):
+    # along +x from its foot, in the radio's coordinates at rest the aerial points up (-y)
+    return _on(antenna(), AERIAL_PIN, -90.0)
+
+
+def belt_end(v):
+    return part(S.poly([(-1.0, -1.2), (6.0, -1.0), (7.0, 0.0), (6.0, 1.0), (-1.0, 1.2)]), PACK, width=1.2)
+
+
+# the radio set rides loose on its straps, the aerial whips, the belt's end swings
+_ax, _ay = AERIAL_PIN[0] - PACK_PIN[0], AERIAL_PIN[1] - PACK_PIN[1]
+HANGERS = [
+    Hanger("pack", "torso", PACK_PIN, PACK_REST, radio_piece, layer="under", length=12.0, weight=0.0, spring=0.12,
+           damp=0.25, drag=0.0, reach=6.0),
+    # the aerial's foot in the radio's own coordinates (its +x runs down the body at rest)
+    Hanger("aerial", "pack", (_ay, -_ax), -180.0, aerial, layer="under", length=10.0, weight=0.0, spring=0.1,
+           damp=0.12, drag=0.03, reach=30.0, ink=False),
+    Hanger("belt", "torso", (-6.0, -1.2), 96.0, belt_end, layer="over", length=6.0, weight=0.25, spring=0.02, damp=0.12,
+           drag=0.05, reach=60.0),
+]
 
 
 def head(v):
@@ -56,8 +108,9 @@ def head(v):
     out = part(S.rrect(-3.0, -4.0, 6.0, 6.0, 2.0), sk)
     skull = S.smooth([(-8.0, -9.0), (-6.0, -15.5), (0.5, -17.0), (6.5, -14.5), (7.5, -8.0), (5.0, -2.5), (-2.0, -1.5), (-6.5, -3.5)])
     out += part(skull, sk, shade=S.poly([(-6.5, -3.5), (-2.0, -1.5), (5.0, -2.5), (7.5, -8.0), (5.5, -6.5), (-2.0, -4.5)]),
-                details=[(S.ellipse(-4.8, -9.5, 1.8, 1.5), "#FF9A2E"), (S.ellipse(-5.0, -9.5, 0.6, 0.6), "#3A1A0A"),
-                         (S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]), "#2A1A1A")])
+                details=[(S.ellipse(-4.8, -9.5, 1.8, 1.5), "#FF9A2E"),
+                         (S.ellipse(-5.0, -9.5, 0.6, 0.6) + S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]),
+                          "#2A1A1A")])
     # no helmet: a bare skull swollen by a growth at the back, a steel respirator over the mouth
     out += part(S.smooth([(0.5, -16.6), (4.0, -21.5), (9.5, -20.0), (10.5, -13.5), (7.0, -9.5), (5.0, -12.0)]), sk,
                 hl=S.poly([(3.0, -19.6), (5.5, -20.8), (8.6, -19.6), (5.6, -19.4)]))
@@ -106,10 +159,11 @@ def extras(v, where):
 
 
 def character():
-    return Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot,
-                                extras=extras))
+    return Character(DIMS, dict(torso=body, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot,
+                                extras=extras, hangers=HANGERS))
 
 
+MUTANT = character()
 HOLD = ("ang", 112.0, 180.0)  # forearm level, so the rifle held in the hand points ahead (-x)
 REST = Pose(lean=-4.0, head=0.0, near_arm=HOLD, far_arm=("ik", (-20.0, -3.0), 1), near_foot=(-5.0, None, 0.0), far_foot=(4.0, None, 0.0))
 
@@ -119,7 +173,7 @@ def stand():
     for f in range(24):
         s = math.sin(2 * math.pi * f / 23.0)
         out.append(REST.copy(hip=(0.0, 0.4 - 0.4 * math.cos(2 * math.pi * f / 23.0)), head=2.0 * s))
-    return out
+    return MUTANT.swing(out, loop=True)
 
 
 def gait(n, stride, lift, lean, bob):
@@ -128,9 +182,11 @@ def gait(n, stride, lift, lean, bob):
         p = f / (n - 1.0)
         nx, ny, na = walk_foot(p, stride / 2, lift, DIMS.ankle_y, 0.45 if lean < -8 else 0.5)
         fx, fy, fa = walk_foot(p + 0.5, stride / 2, lift, DIMS.ankle_y, 0.45 if lean < -8 else 0.5)
-        out.append(REST.copy(hip=(0.0, bob * (1 + math.cos(4 * math.pi * p))), lean=lean,
+        # the back rocks a little with each step, so the radio and its aerial have to follow
+        rock = 1.5 * math.sin(4 * math.pi * p - 0.6)
+        out.append(REST.copy(hip=(0.0, bob * (1 + math.cos(4 * math.pi * p))), lean=lean + rock, head=-rock,
                              near_foot=(-DIMS.hip_dx + nx, ny, -na), far_foot=(DIMS.hip_dx + fx, fy, -fa)))
-    return out
+    return MUTANT.swing(out, loop=True, wind=stride / (n - 1.0))
 
 
 def attack():
@@ -141,7 +197,7 @@ def attack():
         sink = 0.1 * min(f - 1, 9) - 0.1 * max(0, f - 10)
         p = REST.copy(hip=(0.0, sink), lean=-2.0, near_arm=("ang", 95.0, 100.0), far_arm=("ik", (-6.0, -2.0), 1))
         out.append(p)
-    return out
+    return MUTANT.swing(out, loop=False)
 
 
 def hand_clip(colour):
@@ -174,7 +230,9 @@ def parts_sheet():
         pieces.append(head((col, True)))
     for col in SKIN:
         pieces.append([s for s in torso((col, True))][3:])  # the body without the radio pack
-    pieces.append(torso(("Yellow", True))[:3] + part(S.rrect(13.0, -36.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0))
+    # the radio set: its outline drawn just inside the case, so the piece measures as the case
+    pieces.append(torso(("Yellow", True))[:3] + [S.Shape(S.rrect(10.75, -29.25, 7.5, 18.5, 1.75), "none", PACK.line, 1.5)]
+                  + part(S.rrect(13.0, -36.0, 1.6, 11.0, 0.6), Material("#2A2E28"), width=1.0))
 
     def limb(fns, lengths, v, near):
         out, y = [], 0.0
