@@ -187,15 +187,32 @@ def torso(v, skirt=True):
     body = S.poly([(-5.5, 1.5), (5.5, 1.5), (6.5, -8.0), (5.0, -16.5), (0.0, -18.5), (-5.0, -16.5), (-6.5, -8.0)])
     out = part(body, top, shade=S.poly([(-6.4, -3.0), (6.4, -3.0), (5.5, 1.5), (-5.5, 1.5)]),
                hl=S.poly([(-5.0, -16.5), (0.0, -18.5), (5.0, -16.5), (4.6, -15.0), (-4.6, -15.0)]))
+    seam = P.mix(top.shade, top.line, 0.55)
     if coat:
+        # the coat's lapel and breast pocket, in the same line as its opening
+        lapel = S.concat(S.poly([(-3.6, -17.2), (-1.6, -12.0), (-0.9, -15.6)], closed=False),
+                         S.poly([(1.2, -11.4), (4.2, -11.4), (4.1, -9.6)], closed=False))
         if skirt:
             out += coat_skirt(v)
+            out.append(S.Shape(lapel, "none", seam, 1.0))
         else:
-            out.append(S.Shape(S.poly([(-1.0, -17.5), (-1.23, -1.5)], closed=False), "none", top.line, 1.0))
+            out.append(S.Shape(S.concat(S.poly([(-1.0, -17.5), (-1.23, -1.5)], closed=False), lapel), "none", top.line, 1.0))
+        dots = [(-2.4, -6.4), (-2.5, -2.6)]
     else:
         out += part(S.rrect(-5.8, -1.0, 11.6, 2.6, 0.8), Material("#3A2F28"), width=1.0)
+        # the shirt's placket and pocket
+        out.append(S.Shape(S.concat(S.poly([(-2.6, -17.0), (-3.2, -1.2)], closed=False),
+                                    S.poly([(0.4, -13.0), (3.8, -13.0), (3.6, -9.8), (0.6, -9.8)], closed=True)), "none", seam, 1.0))
+        dots = [(-2.2, -12.2), (-2.4, -7.2)]
     if extra == "tie":
-        out.append(S.Shape(S.poly([(-2.2, -17.0), (-0.8, -17.0), (-0.6, -9.0), (-1.5, -7.5), (-2.4, -9.0)]), "#B5322C", "#4A1414", 0.8))
+        out.append(S.Shape(S.poly([(-2.2, -17.0), (-0.8, -17.0), (-0.6, -9.0), (-1.5, -7.5), (-2.4, -9.0)]), "#B5322C", "#4A1414", 1.0))
+        dots = dots[1:]
+    buttons = S.concat(*[S.circle(x, y, 0.6) for x, y in dots])
+    if not coat:
+        buttons += S.rrect(-1.6, -0.8, 2.6, 2.2, 0.5)  # the belt's buckle
+        out.append(S.Shape(buttons, "#C9A64A"))
+    else:
+        out.append(S.Shape(buttons, P.mix(top.line, top.shade, 0.4)))
     return out
 
 
@@ -213,7 +230,8 @@ def coat_skirt(v, front=0.0, back=0.0, whole_line=True):
     out = part(S.poly([(-6.2, -2.0), (6.2, -2.0)] + hem), top,
                shade=S.poly([(-6.6 + 0.5 * front, 4.0), (6.6 + 0.5 * back, 4.0)] + hem))
     line = [(-1.0, -17.5)] if whole_line else [(-1.23, -2.0)]
-    out.append(S.Shape(S.poly(line + [(-2.0 + 0.4 * front, 9.0)], closed=False), "none", top.line, 1.0))
+    pocket = S.poly([(1.4 + 0.3 * back, 2.4), (4.8 + 0.4 * back, 2.4), (4.9 + 0.5 * back, 5.6)], closed=False)
+    out.append(S.Shape(S.concat(S.poly(line + [(-2.0 + 0.4 * front, 9.0)], closed=False), pocket), "none", top.line, 1.0))
     return out
 
 

@@ -5,7 +5,7 @@ import math
 import palette as P
 import shapes as S
 from geom import rotate, translate
-from paint import part
+from paint import detail, part
 from palette import Material
 from rigs import people
 from rigs.zombie import centred
@@ -37,7 +37,10 @@ def pistol():
     m = Material("#858597")
     out = part(S.rrect(-10.0, -2.4, 12.0, 4.8, 1.2), m, hl=S.rrect(-9.5, -2.0, 11.0, 1.0, 0.4), width=1.2)
     out += part(S.poly([(-1.0, 2.0), (2.5, 2.0), (3.5, 8.0), (0.0, 8.0)]), m, width=1.0)
-    out += part(S.circle(-6.0, 0.0, 1.4), Material("#6FE0EE"), width=0.8)
+    out += part(S.circle(-6.0, 0.0, 1.4), Material("#6FE0EE"), width=1.0)
+    # the slide's seam and cooling slots, the grip's screw: drawn as the held guns are
+    out += detail(seams=[[(-9.4, 0.9), (1.4, 0.9)], [(-3.2, -2.4), (-3.2, -0.6)], [(-1.6, -2.4), (-1.6, -0.6)]],
+                  bolts=[(1.3, 5.0)], seam=m.line, bolt="#C4CAD0")
     return out
 
 
