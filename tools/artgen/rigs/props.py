@@ -7,7 +7,7 @@ import pixelfont
 import shapes as S
 from emit import Clip
 from geom import rotate, translate
-from paint import inked, part
+from paint import detail, inked, part
 from palette import Material
 
 RIG = "rigs/props.py"
@@ -16,6 +16,17 @@ PLANK = Material("#9A6A3C")
 WEAK = Material("#7A5A3A")
 STEEL = Material("#7E868E")
 KEY_ORDER = "QWERTYUIOPASDFGHJKLZXCVBNM"
+
+
+def inked_clip(name, ink):
+    """A clip drawn with a heavy outer line (colour, heavy, inner) under every frame."""
+    c = Clip(name, RIG)
+    c.ink = ink
+    return c
+
+
+def wood_ink(mat):
+    return (mat.line, 3.0, 1.0)
 
 
 def plank(w, h, mat, seed, weak=False):
@@ -38,7 +49,7 @@ def plank(w, h, mat, seed, weak=False):
 
 
 def wood():
-    c = Clip("Wood_mc", RIG)
+    c = inked_clip("Wood_mc", wood_ink(PLANK))
     for weak in (False, True):
         mat = WEAK if weak else PLANK
         for i, (w, h) in enumerate(PLANKS):
@@ -49,7 +60,7 @@ def wood():
 
 def wood_parts():
     """Halves of planks: 1-4 sound, 5-8 weak, each centred, a broken end on the right."""
-    c = Clip("WoodParts_mc", RIG)
+    c = inked_clip("WoodParts_mc", wood_ink(PLANK))
     for weak in (False, True):
         mat = WEAK if weak else PLANK
         for i in range(4):
@@ -57,8 +68,12 @@ def wood_parts():
             x, y = -w / 2, -h / 2
             outline = S.poly([(x, y), (x + w - 3, y), (x + w, y + h * 0.3), (x + w - 4, y + h * 0.55), (x + w - 1, y + h),
                               (x, y + h)])
-            c.frame().draw(part(outline, mat, shade=S.poly([(x, y + h * 0.62), (x + w - 3.2, y + h * 0.62), (x + w - 1, y + h), (x, y + h)]),
-                                hl=S.poly([(x + 1, y + 0.8), (x + w - 4, y + 0.8), (x + w - 4, y + 2.4), (x + 1, y + 2.4)])))
+            f = c.frame()
+            f.draw(part(outline, mat, shade=S.poly([(x, y + h * 0.62), (x + w - 3.2, y + h * 0.62), (x + w - 1, y + h), (x, y + h)]),
+                        hl=S.poly([(x + 1, y + 0.8), (x + w - 4, y + 0.8), (x + w - 4, y + 2.4), (x + 1, y + 2.4)])))
+            # the grain runs on to the splintered end, the nails stay in the sound end
+            f.draw(detail([[(x + 4, y + h * 0.35), (x + w - 5, y + h * 0.38)], [(x + 6, y + h * 0.6), (x + w - 4, y + h * 0.58)]],
+                          [(x + 4.0, y + h * 0.3), (x + 4.0, y + h * 0.7)], seam=mat.shade, bolt="#5E646A", r=1.1))
     return c
 
 
@@ -74,7 +89,7 @@ def rope():
 
 
 def bridge():
-    c = Clip("Bridge_mc", RIG)
+    c = inked_clip("Bridge_mc", wood_ink(PLANK))
     for look, mat in ((1, PLANK), (2, Material("#7E6A52"))):
         f = c.frame()
         f.draw(plank(50, 12, mat, look))
@@ -84,8 +99,8 @@ def bridge():
 
 def corpse():
     """Dry bones sized 16x16 (skull), 16x24 (ribs), 6x24, 6x20, 6x16, 6x16 (long bones)."""
-    c = Clip("Corpse_mc", RIG)
     bone = Material(P.BONE, P.BONE_LINE)
+    c = inked_clip("Corpse_mc", (bone.line, 2.4, 1.0))
     f = c.frame()
     f.draw(part(S.smooth([(-7, 1), (-6.5, -5), (0, -7.5), (6.5, -5), (7, 1), (4, 7), (-4, 7)]), bone,
                 details=[(S.ellipse(-3, -1, 2, 2.2), "#2A241C"), (S.ellipse(3, -1, 2, 2.2), "#2A241C"),
@@ -125,8 +140,11 @@ def gear_shape(r, teeth, mat, rusty):
     return out
 
 
+GEAR_INK = (P.line(STEEL.base), 2.6, 1.0)
+
+
 def gears():
-    c = Clip("Gear_mc", RIG)
+    c = inked_clip("Gear_mc", GEAR_INK)
     for rusty in (False, True):
         mat = Material("#8A6E4E") if rusty else STEEL
         for r, teeth in ((35, 14), (25, 10), (15, 7)):

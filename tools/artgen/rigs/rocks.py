@@ -4,7 +4,7 @@ import palette as P
 import shapes as S
 from emit import Clip
 from geom import rotate
-from paint import part
+from paint import detail, part
 from palette import Material
 
 RIG = "rigs/rocks.py"
@@ -66,14 +66,21 @@ def rock(pts):
     w = max(p[0] for p in pts) - min(p[0] for p in pts)
     out.append(S.Shape(S.poly([(cx - w * 0.15, cy - (y1 - y0) * 0.1), (cx, cy + (y1 - y0) * 0.05), (cx + w * 0.12, cy - 0.5)], closed=False),
                        "none", STONE.line, 1.0))
+    # a fine fracture running in from an edge
+    a, b = pts[0], pts[1]
+    ex, ey = (a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0
+    crack = [(ex, ey), (ex + (cx - ex) * 0.35 + 1.5, ey + (cy - ey) * 0.35), (ex + (cx - ex) * 0.55, ey + (cy - ey) * 0.6 + 1.0)]
+    out += detail([crack], seam=P.shade(STONE.shade))
     return out
 
 
 def build():
     c = Clip("Rock_mc", RIG)
+    c.ink = (STONE.line, 3.0, 1.0)
     for v in range(1, 23):
         c.frame().draw(rock(VERTICES[v]))
     chips = Clip("RockParts_mc", RIG)
+    chips.ink = (STONE.line, 2.2, 1.0)
     for k, pts in enumerate(([(-4, -5), (4, -3), (3, 5), (-3, 4)], [(-3, -5), (4, -4), (4, 3), (-4, 5)],
                              [(-4, -3), (2, -5), (4, 4), (-3, 5)], [(-3, -4), (4, -5), (3, 5), (-4, 2)])):
         chips.frame().draw(part(S.poly(pts), STONE, shade=S.poly(clip_y(pts, 1.0, True)), width=1.0))

@@ -5,13 +5,16 @@ import palette as P
 import shapes as S
 from emit import Clip, radial_gradient
 from geom import rotate, translate
-from paint import part
+from paint import detail, part
 from palette import Material
-from rigs.props import gear_shape
+from rigs.props import GEAR_INK, gear_shape
 
 RIG = "rigs/world.py"
 HOUSING = Material("#56657A")
 WARM = "#FFE8A0"
+RIVET = "#B4BAC0"
+# fittings take a heavy outer line in the housing's line tone, fine lines between their parts
+INK = (HOUSING.line, 2.6, 1.0)
 
 
 def fog_of_war():
@@ -41,13 +44,16 @@ def gibs(name, cols):
 def lab_light(name, shape):
     """Frame 1 off, frame 2 lit with a small halo inside the clip."""
     c = Clip(name, RIG)
+    c.ink = INK
     c.add_def(radial_gradient("g", [(0.0, "#FFFFFF", 0.9), (0.35, WARM, 0.5), (1.0, WARM, 0.0)]))
     w, h = shape
     for lit in (False, True):
         f = c.frame()
         if lit:
-            f.draw(S.Shape(S.ellipse(0, 0, w * 0.9, h * 1.6 + 10), "none", None, 0, 0.8, grad="g"))
+            f.draw(S.Shape(S.ellipse(0, 0, w * 0.9, h * 1.6 + 10), "none", None, 0, 0.8, grad="g"), ink=False)
         f.draw(part(S.rrect(-w / 2 - 3, -h / 2 - 3, w + 6, h + 6, 3), HOUSING, width=1.5))
+        if w >= 20:  # screws at the housing's ends
+            f.draw(detail(bolts=[(-w / 2 - 1.2, 0), (w / 2 + 1.2, 0)], bolt=RIVET, r=0.7))
         f.draw(S.Shape(S.rrect(-w / 2, -h / 2, w, h, 2), "#FFF8DC" if lit else "#3A4554", "#1A2028", 1.0))
         if lit:
             f.draw(S.Shape(S.rrect(-w / 2 + 2, -h / 2 + 1, w - 4, h * 0.35, 1), "#FFFFFF", None, 0, 0.8))
@@ -57,20 +63,28 @@ def lab_light(name, shape):
 
 def lamp_light(name, body, glow):
     c = Clip(name, RIG)
+    c.ink = INK
     c.add_def(radial_gradient("g", [(0.0, "#FFFFFF", 0.9), (0.4, glow, 0.55), (1.0, glow, 0.0)]))
     for lit in (False, True):
         f = c.frame()
         if lit:
-            f.draw(S.Shape(S.circle(0, 2, 20), "none", None, 0, 0.85, grad="g"))
+            f.draw(S.Shape(S.circle(0, 2, 20), "none", None, 0, 0.85, grad="g"), ink=False)
         f.draw(body(lit))
     return c
 
 
 def hanging_lamp(lit):
-    out = part(S.rrect(-1, -20, 2, 12, 0.5), Material("#3C4046"), width=1.0)
-    out += part(S.poly([(-8, 0), (-3, -8), (3, -8), (8, 0)]), HOUSING)
+    out = part(S.poly([(-8, 0), (-3, -8), (3, -8), (8, 0)]), HOUSING)
     out.append(S.Shape(S.ellipse(0, 1, 4, 2.5), "#FFF8DC" if lit else "#3A4554", "#1A2028", 1.0))
     return out
+
+
+def hanging_lamp_clip():
+    """The lamp hangs by a thin rod kept out of the heavy line, which would fill it in."""
+    c = lamp_light("LightLamp1_mc", hanging_lamp, WARM)
+    for f in c.frames:
+        f.draw(part(S.rrect(-1, -20, 2, 12, 0.5), Material("#3C4046"), width=1.0), ink=False)
+    return c
 
 
 def barrel_lamp(lit):
@@ -81,6 +95,7 @@ def barrel_lamp(lit):
 
 def box_lamp(lit):
     out = part(S.rrect(-8, -6, 16, 12, 1.5), Material("#A87A48"))
+    out += detail(bolts=[(-6, -4), (6, -4), (-6, 4), (6, 4)], bolt="#7E848A", r=0.6)
     out.append(S.Shape(S.rrect(-5, -3, 10, 6, 1), "#FFF8DC" if lit else "#3A4554", "#1A2028", 1.0))
     return out
 
@@ -99,10 +114,12 @@ def light_fog(name, colour):
 def wall_fan():
     """12 frames, blades a quarter turn apart over the cycle (frame 12 = frame 1)."""
     c = Clip("WallFanBig_mc", RIG)
+    c.ink = (P.line("#3A4554"), 3.2, 1.0)
     blade = S.smooth([(3, -3), (24, -8), (27, 0), (22, 5), (3, 3)])
     for i in range(12):
         f = c.frame()
         f.draw(part(S.rrect(-30, -30, 60, 60, 5), Material("#3A4554"), width=2.0))
+        f.draw(detail(bolts=[(-27, -27), (27, -27), (-27, 27), (27, 27)], bolt=RIVET, r=0.9))
         f.draw(S.Shape(S.circle(0, 0, 27), "#141A22", "#56657A", 1.5))
         for k in range(4):
             m = rotate(90 * k + 90.0 * (i % 11) / 11.0)
@@ -116,6 +133,7 @@ def wall_fan():
 
 def two_gears():
     c = Clip("TwoGears_mc", RIG)
+    c.ink = GEAR_INK
     a = Material("#7E868E")
     big = gear_shape(15, 8, a, False)
     small = gear_shape(11, 6, a, False)
@@ -131,7 +149,7 @@ def build():
     out = [fog_of_war(), gibs("ZombieParticle_mc", ("#6E5A4E", "#5B4E44", "#4A2A2A", P.BONE)),
            gibs("RobotParticle_mc", ("#9AA3AC", "#6E7378", "#3C4046", "#FF9A2E"))]
     out += [lab_light("LightLabWall1_mc", (24, 8)), lab_light("LightLabWall2_mc", (12, 12)), lab_light("LightLabWall3_mc", (30, 6))]
-    out += [lamp_light("LightLamp1_mc", hanging_lamp, WARM), lamp_light("LightBarrel_mc", barrel_lamp, "#FFB04A"),
+    out += [hanging_lamp_clip(), lamp_light("LightBarrel_mc", barrel_lamp, "#FFB04A"),
             lamp_light("LightBox_mc", box_lamp, WARM)]
     out += [light_fog("LightFog1_mc", "#FFE8A0"), light_fog("LightFog2_mc", "#BFE8FF"), wall_fan(), two_gears()]
     return out
