@@ -56,6 +56,23 @@ class StrikePoints(unittest.TestCase):
         mouth = boss.mouth_at(bosses.sb_fire()[bosses.SB_FIRE_FRAME - 1])
         self.assertLess(math.hypot(mouth[0] - bosses.SB_MUZZLE[0], mouth[1] - bosses.SB_MUZZLE[1]), 3.0)
 
+    def test_robot_boss_hits_and_launches_where_the_game_does(self):
+        from rigs import bosses
+        boss = bosses.BOSS
+        melee, fire, salvo = bosses.melee(), bosses.fire(), bosses.rockets()
+        for k, p in enumerate(bosses.MELEE):
+            frame = bosses.MELEE_START + k
+            with self.subTest("fist", frame=frame):
+                tip = boss.hand_tip(melee[frame - 1])
+                self.assertLess(math.hypot(tip[0] - p[0], tip[1] - p[1]), 1.0)
+        muzzle = boss.hand_tip(fire[bosses.FIRE_FRAME - 1], "far")
+        self.assertLess(math.hypot(muzzle[0] - bosses.FIREBALL[0], muzzle[1] - bosses.FIREBALL[1]), 1.0)
+        # each salvo frame fires one tube: the one whose mouth the game launches from
+        for frame, want in zip(bosses.SALVO_FRAMES, bosses.LAUNCH):
+            with self.subTest("rack", frame=frame):
+                mouths = bosses.rack_mouths(salvo[frame - 1])
+                self.assertLess(min(math.hypot(x - want[0], y - want[1]) for x, y in mouths), 1.0)
+
     def test_attacks_end_on_the_pose_they_start_from(self):
         for rig, poses, variant in ((zombie.ZOMBIE, zombie.attack_poses(), ("Green", True)),
                                     (skeleton.SKELETON, skeleton.attack_poses(), "Armor"),

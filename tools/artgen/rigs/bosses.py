@@ -1,45 +1,84 @@
-"""The robot boss (the robot rig at 2.6 times the size, its fist on the game's eight melee
-points of AttackMelee frames 15..22, the fireball on AttackFire 16, rockets on AttackRocket 19,
-27 and 35) and the spider boss (its own body on long legs, the spider rig's gait at 4.5 times the size, its
-claw on the eleven strike points of Attack frames 19..29; no level queues it)."""
+"""The two bosses, each drawn for itself and facing left.
+
+The robot boss is a war machine on the shared two-legged rig with proportions of its own: an
+armoured hull wider at the shoulders than at the waist, a low visor head, twin exhaust stacks, a
+rack of three launch tubes on its back whose mouths are where the salvo's rockets leave
+(AttackRocket frames 19, 27 and 35), piston legs on broad feet, a crusher fist on the near arm that
+passes the game's eight melee points on AttackMelee frames 15..22 and a cannon on the far arm whose
+muzzle is where the fireball leaves on AttackFire frame 16.
+
+The spider boss has its own body on long legs, the spider rig's gait at 4.5 times the size, and
+its claw on the eleven strike points of Attack frames 19..29 (no level queues it)."""
 import math
 
 import palette as P
 import shapes as S
 from emit import Clip
-from geom import Mat, rotate, scale, translate
-from paint import part
+from geom import Mat, ease, ik2, rotate, scale, translate
+from paint import detail, part
 from palette import Material
-from rigs import robot, spider
+from rigs import spider
 from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/bosses.py"
-K = 2.6
+
+# ---------------------------------------------------------------- robot boss
+# where the game hits, in clip pixels from the boss's centre, facing left
 MELEE = [(-47, 56), (-77, 35), (-95, 6), (-94, -34), (-76, -68), (-45, -87), (-11, -90), (19, -84)]
-HULL = "#8A929A"
-
-
-def scaled(fn):
-    def paint(*args):
-        out = []
-        for s in fn(*args):
-            t = s.mapped(scale(K))
-            t.width = 2.0 if s.stroke else 0.0
-            out.append(t)
-        return out
-    return paint
-
-
-robot.COLOURS.setdefault("Boss", HULL)
-robot.TOOL.setdefault("Boss", 6.0)
-base = robot.dims("Boss")
-DIMS = Dims(**{k: (tuple(x * K for x in v) if isinstance(v, tuple) else v * K) for k, v in base.__dict__.items()})
-# where the salvo's three rockets leave (body coordinates, facing left) and the pose that fires them
+MELEE_START = 15
+FIREBALL = (-102.0, -28.0)
+FIRE_FRAME = 16
 LAUNCH = [(-6.0, -48.0), (6.0, -48.0), (20.0, -48.0)]
-REST = Pose(lean=-3.0, near_arm=("ang", 115.0, 140.0), far_arm=("ang", 100.0, 120.0), near_foot=(-18.0, None, 0.0),
-            far_foot=(16.0, None, 0.0))
-SALVO = REST.copy(lean=4.0, head=-6.0).copy(hip=(2.0, 4.0), lean=6.0)
+SALVO_FRAMES = (19, 27, 35)
+
+HULL = Material("#8A929A")
+HULL_FAR = Material(P.shade(HULL.base), HULL.line)
+IRON = Material("#6A737B")
+IRON_FAR = Material(P.shade(IRON.base), IRON.line)
+CHROME = Material("#C9D0D6")
+POD = Material("#D99A36")
+VENT = "#202428"
+EYE = "#FF5A3A"
+BOLT = "#D3D8DD"
+SEAM = "#2B3036"
+INK = ("#14181B", 4.4, 1.2)  # the hull's darkest line: a heavy outer line, fine lines between the plates
+
+# The standing figure's top (the stacks' caps) and its soles are where the live body model
+# expects them: its head zone and its foot wheel are measured from them.
+STACK_TOP = -91.2
+SOLE = 15.7
+
+DIMS = Dims(hip_y=24.0, hip_dx=11.0, thigh=30.0, shin=34.0, ankle_y=86.0, torso=58.0, neck=(-24.0, -58.0),
+            shoulder_near=(-12.0, -50.0), shoulder_far=(4.0, -48.0), upper=32.0, fore=30.0, hand=24.0, cannon=34.0)
+
+
+class WarMachine(Character):
+    """The shared rig, with the far arm reaching to its cannon's muzzle instead of a hand."""
+
+    def tip_length(self, which):
+        return self.d.hand if which == "near" else self.d.cannon
+
+    def arm_chain(self, pose, which, T):
+        d = self.d
+        sh = T.apply(*(d.shoulder_near if which == "near" else d.shoulder_far))
+        spec = pose.near_arm if which == "near" else pose.far_arm
+        if spec[0] == "ik":
+            a1, a2 = ik2(sh[0], sh[1], spec[1][0], spec[1][1], d.upper, d.fore + self.tip_length(which), spec[2])
+        else:
+            a1, a2 = spec[1], spec[2]
+        el = (sh[0] + d.upper * math.cos(math.radians(a1)), sh[1] + d.upper * math.sin(math.radians(a1)))
+        wr = (el[0] + d.fore * math.cos(math.radians(a2)), el[1] + d.fore * math.sin(math.radians(a2)))
+        return sh, el, wr, a1, a2
+
+    def hand_tip(self, pose, which="near"):
+        pel, T = self.joints(pose)
+        sh, el, wr, a1, a2 = self.arm_chain(pose, which, T)
+        L = self.tip_length(which)
+        return (wr[0] + L * math.cos(math.radians(a2)), wr[1] + L * math.sin(math.radians(a2)))
+
+    def torso_at(self, pose):
+        return self.joints(pose)[1]
 
 
 def inverse(m):
@@ -48,91 +87,263 @@ def inverse(m):
     return Mat(a, b, c, d, -(a * m.e + c * m.f), -(b * m.e + d * m.f))
 
 
-def head_transform(pose):
-    return translate(pose.hip[0], DIMS.hip_y + pose.hip[1]) * rotate(pose.lean) * translate(*DIMS.neck) * rotate(pose.head)
+REST = Pose(lean=-3.0, head=0.0, near_arm=("ang", 106.0, 116.0), far_arm=("ang", 92.0, 158.0),
+            near_foot=(-16.0, None, 0.0), far_foot=(14.0, None, 0.0))
+# the salvo stance: braced, the hull tipped back so the rack points up and ahead
+SALVO = REST.copy(lean=5.0, head=-4.0, hip=(3.0, 4.0), near_arm=("ang", 100.0, 128.0), far_arm=("ang", 86.0, 150.0))
+RACK_DIR = 45.0  # from a tube's mouth back into the rack (degrees)
 
 
-def launcher_head(v):
-    """The boss's own head: a visor block carrying the rack of three launch tubes, their mouths
-    where the salvo's rockets leave, pointing up and ahead."""
-    out = []
-    for s in robot.head(v):
-        t = s.mapped(scale(K))
-        t.width = 2.0 if s.stroke else 0.0
-        out.append(t)
-    out = out[:-2]  # the rack takes the antenna's place
-    inv = inverse(head_transform(SALVO))
-    d = (math.cos(math.radians(45)), math.sin(math.radians(45)))  # from the mouth back into the rack
+def rack_mouths_local():
+    """The tube mouths in hull coordinates: where the salvo stance puts them on the launch points."""
+    inv = inverse(translate(SALVO.hip[0], DIMS.hip_y + SALVO.hip[1]) * rotate(SALVO.lean))
+    return [inv.apply(x, y) for x, y in LAUNCH]
+
+
+def rack_mouths(pose):
+    T = translate(pose.hip[0], DIMS.hip_y + pose.hip[1]) * rotate(pose.lean)
+    return [T.apply(x, y) for x, y in rack_mouths_local()]
+
+
+def rack():
+    """Three launch tubes in an armoured box on the back, their mouths up and ahead."""
+    r = math.radians(RACK_DIR)
+    d = (math.cos(r), math.sin(r))
     n = (-d[1], d[0])
-    tubes, mouths = [], []
-    for lx, ly in LAUNCH:
-        mx, my = inv.apply(lx, ly)
-        pts = [(mx + n[0] * 4.5, my + n[1] * 4.5), (mx + d[0] * 18 + n[0] * 4.5, my + d[1] * 18 + n[1] * 4.5),
-               (mx + d[0] * 18 - n[0] * 4.5, my + d[1] * 18 - n[1] * 4.5), (mx - n[0] * 4.5, my - n[1] * 4.5)]
-        tubes += S.poly(pts)
-        mouths += S.ellipse(mx, my, 3.2, 3.2)
-    out += part(tubes, Material("#E0A23A"), width=2.0)
-    out.append(S.Shape(mouths, "#2A2010"))
+    m = rack_mouths_local()
+
+    def at(p, t, s):
+        return (p[0] + d[0] * t + n[0] * s, p[1] + d[1] * t + n[1] * s)
+
+    box = S.poly([at(m[0], 9.0, 7.0), at(m[0], 36.0, 7.0), at(m[2], 36.0, -7.0), at(m[2], 9.0, -7.0)])
+    out = part(box, POD, details=[(S.concat(*[S.poly([at(m[0], t, 7.0), at(m[0], t + 3.0, 7.0), at(m[2], t + 3.0, -7.0), at(m[2], t, -7.0)])
+                                    for t in (15.0, 21.0)]), "#2A2620")], width=1.5)
+    tubes = []
+    for p in m:
+        tubes += S.poly([at(p, -0.5, 4.5), at(p, 16.0, 4.5), at(p, 16.0, -4.5), at(p, -0.5, -4.5)])
+    out.append(S.Shape(tubes, CHROME.base, IRON.line, 1.5))
+    holes = []
+    for p in m:
+        holes += S.Shape(S.ellipse(0.0, 0.0, 1.4, 3.2)).mapped(translate(*at(p, -0.3, 0.0)) * rotate(RACK_DIR)).cmds
+    out.append(S.Shape(holes, VENT))
     return out
 
 
-BOSS = Character(DIMS, dict(torso=scaled(robot.torso), head=launcher_head, upper=scaled(robot.upper), fore=scaled(robot.fore),
-                            hand=scaled(lambda v, near: part(S.rrect(-1, -4, 7, 8, 2), Material("#4B5258"), width=1.2)),
-                            thigh=scaled(robot.thigh), shin=scaled(robot.shin), foot=scaled(robot.foot)))
+def stacks():
+    """Twin exhaust stacks rising from the back, raked a little, with flared caps (path commands)."""
+    cmds = []
+    for x0, w, top in ((14.0, 7.0, STACK_TOP), (24.0, 6.0, STACK_TOP + 6.0)):
+        k = 3.0  # rake
+        cmds += S.poly([(x0, -52.0), (x0 + w, -52.0), (x0 + w + k, top + 4.0), (x0 + w + k + 1.6, top + 4.0),
+                        (x0 + w + k + 1.6, top), (x0 + k - 1.6, top), (x0 + k - 1.6, top + 4.0), (x0 + k, top + 4.0)])
+    return cmds
+
+
+HULL_PTS = [(-18.0, -2.0), (-28.0, -18.0), (-40.0, -36.0), (-36.0, -54.0), (-22.0, -60.0), (10.0, -62.0), (28.0, -58.0),
+            (36.0, -42.0), (32.0, -22.0), (20.0, -2.0)]
+
+
+def hull():
+    """The armoured hull, wider at the shoulders than at the waist, with its plates, rivets and
+    chest vents."""
+    out = part(S.poly(HULL_PTS), HULL,
+               shade=S.poly([(-29.3, -20.0), (30.8, -20.0), (20.0, -2.0), (-18.0, -2.0), (-28.0, -18.0)]),
+               hl=S.poly([(-35.2, -53.2), (-21.8, -59.0), (10.0, -61.0), (27.4, -57.0), (26.8, -55.4), (10.0, -59.0),
+                          (-21.2, -57.0), (-34.6, -51.6)]),
+               details=[(S.concat(*[S.rrect(-35.0 + 1.8 * k, -46.0 + 6.0 * k, 15.0, 3.0, 1.2) for k in range(3)]), VENT)],
+               width=2.0)
+    seams = [[(-16.0, -57.5), (-12.0, -30.0), (-24.0, -24.0)], [(16.0, -60.0), (16.0, -22.0)],
+             [(-26.0, -14.0), (28.5, -14.0)], [(22.0, -36.0), (34.0, -36.0)]]
+    bolts = [(-13.0, -52.0), (-11.0, -40.0), (-16.0, -27.0), (12.5, -55.0), (12.5, -45.0), (12.5, -35.0), (12.5, -25.0),
+             (-20.0, -10.0), (-8.0, -10.0), (4.0, -10.0), (16.0, -10.0), (26.0, -47.0), (30.0, -30.0)]
+    out += detail(seams, bolts, seam=SEAM, bolt=BOLT, r=1.0)
+    return out
+
+
+PELVIS = S.poly([(-21.0, -8.0), (21.0, -8.0), (23.0, 5.0), (13.0, 11.0), (-13.0, 11.0), (-23.0, 5.0)])
+
+
+def torso(v):
+    # the stacks and the armoured pelvis behind the hull, in one path
+    return part(stacks() + PELVIS, IRON, width=1.5) + hull() + rack()
+
+
+def head(v):
+    """Low and wedge-shaped between the shoulders, a glowing slit visor at the front."""
+    shell = S.poly([(-18.0, 3.0), (-23.0, -8.0), (-16.0, -21.0), (4.0, -23.0), (11.0, -12.0), (8.0, 1.0), (-2.0, 5.0)])
+    return part(shell, HULL, hl=S.poly([(-15.4, -20.0), (3.5, -22.0), (4.8, -20.0), (-14.2, -18.2)]),
+                details=[(S.poly([(-22.6, -10.6), (-9.0, -12.2), (-9.0, -7.6), (-21.2, -6.4)]), EYE)], width=2.0)
+
+
+def upper(v, near):
+    m = HULL if near else HULL_FAR
+    out = part(S.limb(DIMS.upper, 16.0, 13.0), m, width=1.5)
+    if near:
+        # the pauldron: an armour plate over the shoulder, standing out past the hull
+        shell = S.poly([(-19.0, -12.0), (-7.0, -18.5), (12.0, -17.5), (22.0, -9.0), (22.0, 9.0), (10.0, 16.0), (-12.0, 15.0),
+                        (-20.0, 4.0)])
+        out += part(shell, HULL, hl=S.poly([(-17.5, -11.0), (-7.0, -17.0), (11.0, -16.0), (10.0, -14.0), (-7.0, -14.8), (-16.5, -9.0)]),
+                    details=[(S.concat(*[S.circle(x, y, 1.1) for x, y in ((-12.0, -8.0), (1.0, -12.0), (14.0, -9.0))]), BOLT)],
+                    width=2.0)
+    return out
+
+
+def fore(v, near):
+    return part(S.limb(DIMS.fore, 15.0, 19.0), HULL if near else HULL_FAR, width=1.5)
+
+
+def hand(v, near):
+    """The near hand: a crusher fist with two talons, their tips at DIMS.hand. The far one: the
+    cannon, its muzzle at DIMS.cannon."""
+    if near:
+        out = part(S.rrect(-3.0, -12.0, 18.0, 24.0, 4.0), IRON, width=1.5)
+        L = DIMS.hand
+        talons = S.poly([(11.0, -12.5), (L - 4.0, -10.0), (L, -2.5), (L - 6.0, -4.5), (13.0, -6.0)]) + \
+            S.poly([(13.0, -3.0), (L - 3.0, -1.5), (L - 0.5, 0.0), (L - 3.0, 1.5), (13.0, 3.0)]) + \
+            S.poly([(11.0, 12.5), (L - 4.0, 10.0), (L, 2.5), (L - 6.0, 4.5), (13.0, 6.0)])
+        return out + [S.Shape(talons, CHROME.base, CHROME.line, 1.2)]
+    L = DIMS.cannon
+    out = [S.Shape(S.rrect(-3.0, -9.0, 17.0, 18.0, 3.0) + S.rrect(12.0, -5.0, L - 16.0, 10.0, 1.5), IRON_FAR.base,
+                   IRON_FAR.line, 1.5)]
+    return out + part(S.rrect(L - 6.0, -6.5, 6.0, 13.0, 1.5), CHROME, width=1.2)
+
+
+def thigh(v, near):
+    return part(S.limb(DIMS.thigh, 22.0, 17.0), HULL if near else HULL_FAR, width=1.5)
+
+
+def shin(v, near):
+    """A piston: the armoured casing below the knee, a collar, and the chrome rod down to the ankle."""
+    rod = part(S.rrect(12.0, -4.8, DIMS.shin - 10.0, 9.6, 2.0), CHROME if near else Material(P.shade(CHROME.base), CHROME.line),
+               width=1.2)
+    casing = S.rrect(-9.0, -10.5, 24.0, 21.0, 7.0) + S.rrect(13.0, -7.5, 5.0, 15.0, 1.5)
+    return rod + [S.Shape(casing, (HULL if near else HULL_FAR).base, HULL.line, 1.5)]
+
+
+def foot(v, near):
+    s = SOLE
+    return part(S.poly([(-27.0, s), (-25.0, s - 7.0), (-12.0, -3.0), (-2.0, -7.0), (9.0, -5.0), (14.0, s - 7.0), (15.0, s)]),
+                HULL if near else HULL_FAR, width=1.5)
+
+
+BOSS = WarMachine(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
+
+
+def _loop(knots, q):
+    """A periodic curve through (q, value) knots on 0..1, eased between them."""
+    q %= 1.0
+    pts = list(knots) + [(knots[0][0] + 1.0, knots[0][1])]
+    for (q0, v0), (q1, v1) in zip(pts, pts[1:]):
+        if q0 <= q <= q1:
+            return v0 + (v1 - v0) * ease((q - q0) / (q1 - q0))
+    return knots[0][1]
+
+
+# one step of the walk, from a foot's landing (q = 0) to the other's: the hull drops onto the
+# planted leg and settles, rises as the other leg passes, dips before the next stomp
+STEP_HIP = [(0.0, 3.5), (0.12, 6.5), (0.32, 2.0), (0.58, -1.0), (0.84, 0.5), (0.95, 2.6)]
+STEP_LEAN = [(0.0, -6.5), (0.16, -2.0), (0.4, -4.0), (0.7, -4.5), (0.92, -2.5)]
+STEP_HEAD = [(0.0, 2.0), (0.14, -2.5), (0.4, 0.5), (0.8, 0.0)]
 
 
 def stand():
-    return [REST.copy(hip=(0.0, 1.0 - math.cos(2 * math.pi * f / 23.0)), head=2 * math.sin(2 * math.pi * f / 23.0)) for f in range(24)]
+    """24 frames a loop: the engine's slow throb, the visor scanning."""
+    out = []
+    for f in range(24):
+        t = 2 * math.pi * f / 24.0
+        out.append(REST.copy(hip=(0.0, 0.9 * (1 - math.cos(t))), head=1.5 * math.sin(t), lean=-3.0 + 0.6 * math.sin(t),
+                             near_arm=("ang", 106.0 + 1.5 * math.sin(t - 0.6), 116.0 + 2.5 * math.sin(t - 0.9)),
+                             far_arm=("ang", 92.0 - 1.0 * math.sin(t - 0.6), 158.0 - 1.5 * math.sin(t - 0.9))))
+    return out
 
 
 def walk():
-    """28 frames, 111 px a cycle (6 rad/s on a 24-px wheel)."""
+    """28 frames, 110 px a cycle (6 rad/s on a 24-px wheel): heavy stomps, each landing sinking
+    the hull and the arms swinging late."""
     out = []
     for f in range(28):
-        p = f / 27.0
-        nx, ny, na = walk_foot(p, 55.0 / 2, 12.0, DIMS.ankle_y)
-        fx, fy, fa = walk_foot(p + 0.5, 55.0 / 2, 12.0, DIMS.ankle_y)
-        s = math.sin(2 * math.pi * p)
-        out.append(REST.copy(hip=(0.0, 2.0 + 2.0 * math.cos(4 * math.pi * p)), near_arm=("ang", 115 - 12 * s, 140 - 10 * s),
-                             far_arm=("ang", 100 + 12 * s, 120 + 10 * s), near_foot=(-10 + nx, ny, -na), far_foot=(10 + fx, fy, -fa)))
+        p = f / 28.0
+        q = (2 * p) % 1.0
+        nx, ny, na = walk_foot(p, 55.0 / 2, 14.0, DIMS.ankle_y)
+        fx, fy, fa = walk_foot(p + 0.5, 55.0 / 2, 14.0, DIMS.ankle_y)
+        s = math.sin(2 * math.pi * (p - 0.08))
+        out.append(REST.copy(hip=(0.0, _loop(STEP_HIP, q)), lean=_loop(STEP_LEAN, q), head=_loop(STEP_HEAD, q),
+                             near_arm=("ang", 106.0 - 14.0 * s, 116.0 - 16.0 * s), far_arm=("ang", 92.0 + 8.0 * s, 158.0 + 6.0 * s),
+                             near_foot=(-6.0 + nx, ny, -na), far_foot=(6.0 + fx, fy, -fa)))
     return out
 
 
 def melee():
-    low = REST.copy(lean=-10.0, hip=(4.0, 8.0), near_arm=("ik", (-30.0, 70.0), 1))
-    keys = [(1, REST), (13, low)]
+    """28 frames: the fist drawn back low behind the hull while the machine sinks and leans away,
+    then the uppercut through the eight points (frames 15..22), carried over the head past the
+    last one, and a heavy settle."""
+    back = REST.copy(lean=7.0, hip=(5.0, 7.0), near_arm=("ik", (30.0, 52.0), -1), far_arm=("ang", 80.0, 130.0))
+    coil = back.copy(lean=10.0, hip=(7.0, 10.0), near_arm=("ik", (36.0, 44.0), -1))
+    keys = [(1, REST), (7, back), (12, coil), (14, REST.copy(lean=-12.0, hip=(-5.0, 9.0), near_arm=("ik", (-18.0, 64.0), 1)))]
     for k, pt in enumerate(MELEE):
         t = k / 7.0
-        keys.append((15 + k, REST.copy(lean=-14.0 + 24.0 * t, hip=(-4.0, 6.0 - 8.0 * t), near_arm=("ik", pt, 1 if t < 0.5 else -1))))
-    keys.append((28, REST))
+        keys.append((MELEE_START + k, REST.copy(lean=-15.0 + 27.0 * t, hip=(-7.0 + 7.0 * t, 8.0 - 11.0 * t),
+                                                 near_arm=("ik", pt, 1 if t < 0.5 else -1), far_arm=("ang", 96.0, 150.0 - 20.0 * t))))
+    keys += [(24, REST.copy(lean=15.0, hip=(2.0, -3.0), near_arm=("ik", (42.0, -66.0), -1), far_arm=("ang", 90.0, 128.0))),
+             (26, REST.copy(lean=-5.0, hip=(0.0, 3.0), near_arm=("ang", 96.0, 104.0))), (28, REST)]
     return keyframes(keys, 28)
 
 
 def fire():
-    aim = REST.copy(lean=-6.0, near_arm=("ik", (-102.0, -28.0), 1))
-    return keyframes([(1, REST), (10, aim), (16, aim.copy(lean=2.0)), (19, aim), (24, REST)], 24)
+    """24 frames: the cannon comes up, the machine braces, the fireball leaves the muzzle on
+    frame 16, the kick throws the barrel up and the hull back, and it settles."""
+    aim = REST.copy(lean=-6.0, hip=(-3.0, 2.0), far_arm=("ik", (FIREBALL[0] + 8.0, FIREBALL[1] + 4.0), 1))
+    brace = REST.copy(lean=-3.0, hip=(1.0, 4.0), far_arm=("ik", (FIREBALL[0] + 10.0, FIREBALL[1] + 2.0), 1))
+    shot = REST.copy(lean=-8.0, hip=(-6.0, 2.0), far_arm=("ik", FIREBALL, 1))
+    kick = REST.copy(lean=2.0, hip=(3.0, 4.0), far_arm=("ik", (FIREBALL[0] + 14.0, FIREBALL[1] - 16.0), 1))
+    keys = [(1, REST), (9, aim), (14, brace), (FIRE_FRAME, shot), (18, kick), (20, aim.copy(lean=-7.0)), (24, REST)]
+    return keyframes(keys, 24)
 
 
 def rockets():
-    up = REST.copy(lean=4.0, head=-6.0)
-    keys = [(1, REST), (10, up)]
-    for f in (19, 27, 35):
-        keys += [(f, SALVO), (f + 2, up)]
-    keys.append((40, REST))
+    """40 frames: crouches, rises into the braced stance and fires the rack's three tubes on
+    frames 19, 27 and 35, each shot kicking the hull back and down."""
+    crouch = REST.copy(lean=-5.0, hip=(-1.0, 7.0), head=3.0)
+    kick = SALVO.copy(lean=10.0, hip=(6.0, 8.0), head=-1.0)
+    keys = [(1, REST), (8, crouch), (15, SALVO.copy(lean=6.5, hip=(3.0, 3.0)))]
+    for f in SALVO_FRAMES:
+        keys += [(f, SALVO), (f + 2, kick), (f + 5, SALVO.copy(lean=4.0, hip=(2.5, 3.5)))]
+    keys = [k for k in keys if k[0] < 40] + [(40, REST)]
     return keyframes(keys, 40)
 
 
 def robobot_parts():
+    """The ragdoll's pieces in the order of its varieties: head, hull, pelvis, the near leg and
+    foot, the far leg and foot, the near arm and fist, the far arm and cannon."""
     c = Clip("RobobotParts_mc", RIG)
-    p = BOSS.p
-    pieces = [p["head"]("Boss"), p["torso"]("Boss"), scaled(lambda: part(S.rrect(-8, -4, 16, 8, 2), robot.JOINT))(),
-              [s.mapped(rotate(90)) for s in p["thigh"]("Boss", True)], p["foot"]("Boss", True),
-              [s.mapped(rotate(90)) for s in p["thigh"]("Boss", False)], p["foot"]("Boss", False),
-              [s.mapped(rotate(90)) for s in p["upper"]("Boss", True)], [s.mapped(rotate(90)) for s in p["fore"]("Boss", True)],
-              [s.mapped(rotate(90)) for s in p["upper"]("Boss", False)], [s.mapped(rotate(90)) for s in p["fore"]("Boss", False)]]
+    d = DIMS
+
+    def leg(near):
+        out = [s.mapped(rotate(90)) for s in thigh(None, near)]
+        return out + [s.mapped(translate(0, d.thigh) * rotate(90)) for s in shin(None, near)]
+
+    def brush(near):
+        out = [s.mapped(rotate(90)) for s in fore(None, near)]
+        return out + [s.mapped(translate(0, d.fore) * rotate(90)) for s in hand(None, near)]
+
+    pieces = [head(None), part(stacks(), IRON, width=1.5) + hull() + rack(), part(PELVIS, IRON, width=1.5), leg(True), foot(None, True), leg(False), foot(None, False),
+              [s.mapped(rotate(90)) for s in upper(None, True)], brush(True),
+              [s.mapped(rotate(90)) for s in upper(None, False)], brush(False)]
     for piece in pieces:
         c.frame().draw(centred(piece))
     return c
+
+
+def robot_boss():
+    out = []
+    for name, poses in (("RobobotStand_mc", stand()), ("RobobotWalk_mc", walk()), ("RobobotAttackRocket_mc", rockets()),
+                        ("RobobotAttackMelee_mc", melee()), ("RobobotAttackFire_mc", fire())):
+        c = Clip(name, RIG)
+        for pose in poses:
+            BOSS.draw(c.frame(), pose, "Boss")
+        out.append(c)
+    out.append(robobot_parts())
+    return out
 
 
 # ---------------------------------------------------------------- spider boss
@@ -244,12 +455,4 @@ def spider_boss():
 
 
 def build():
-    out = []
-    for name, poses in (("RobobotStand_mc", stand()), ("RobobotWalk_mc", walk()), ("RobobotAttackRocket_mc", rockets()),
-                        ("RobobotAttackMelee_mc", melee()), ("RobobotAttackFire_mc", fire())):
-        c = Clip(name, RIG)
-        for pose in poses:
-            BOSS.draw(c.frame(), pose, "Boss")
-        out.append(c)
-    out.append(robobot_parts())
-    return out + spider_boss()
+    return robot_boss() + spider_boss()
