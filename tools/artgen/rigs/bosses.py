@@ -129,10 +129,10 @@ def rack():
     return out
 
 
-def stacks():
+def stacks(top=STACK_TOP):
     """Twin exhaust stacks rising from the back, raked a little, with flared caps (path commands)."""
     cmds = []
-    for x0, w, top in ((14.0, 7.0, STACK_TOP), (24.0, 6.0, STACK_TOP + 6.0)):
+    for x0, w, top in ((14.0, 7.0, top), (24.0, 6.0, top + 6.0)):
         k = 3.0  # rake
         cmds += S.poly([(x0, -52.0), (x0 + w, -52.0), (x0 + w + k, top + 4.0), (x0 + w + k + 1.6, top + 4.0),
                         (x0 + w + k + 1.6, top), (x0 + k - 1.6, top), (x0 + k - 1.6, top + 4.0), (x0 + k, top + 4.0)])
@@ -175,17 +175,18 @@ def head(v):
                 details=[(S.poly([(-22.6, -10.6), (-9.0, -12.2), (-9.0, -7.6), (-21.2, -6.4)]), EYE)], width=2.0)
 
 
-def upper(v, near):
-    m = HULL if near else HULL_FAR
-    out = part(S.limb(DIMS.upper, 16.0, 13.0), m, width=1.5)
-    if near:
-        # the pauldron: an armour plate over the shoulder, standing out past the hull
-        shell = S.poly([(-19.0, -12.0), (-7.0, -18.5), (12.0, -17.5), (22.0, -9.0), (22.0, 9.0), (10.0, 16.0), (-12.0, 15.0),
-                        (-20.0, 4.0)])
-        out += part(shell, HULL, hl=S.poly([(-17.5, -11.0), (-7.0, -17.0), (11.0, -16.0), (10.0, -14.0), (-7.0, -14.8), (-16.5, -9.0)]),
-                    details=[(S.concat(*[S.circle(x, y, 1.1) for x, y in ((-12.0, -8.0), (1.0, -12.0), (14.0, -9.0))]), BOLT)],
-                    width=2.0)
-    return out
+def pauldron():
+    """An armour plate over the near shoulder, standing out past the hull (arm coordinates)."""
+    shell = S.poly([(-19.0, -12.0), (-7.0, -18.5), (12.0, -17.5), (22.0, -9.0), (22.0, 9.0), (10.0, 16.0), (-12.0, 15.0),
+                    (-20.0, 4.0)])
+    return part(shell, HULL, hl=S.poly([(-17.5, -11.0), (-7.0, -17.0), (11.0, -16.0), (10.0, -14.0), (-7.0, -14.8), (-16.5, -9.0)]),
+                details=[(S.concat(*[S.circle(x, y, 1.1) for x, y in ((-12.0, -8.0), (1.0, -12.0), (14.0, -9.0))]), BOLT)],
+                width=2.0)
+
+
+def upper(v, near, plate=True):
+    out = part(S.limb(DIMS.upper, 16.0, 13.0), HULL if near else HULL_FAR, width=1.5)
+    return out + pauldron() if near and plate else out
 
 
 def fore(v, near):
@@ -326,8 +327,12 @@ def robobot_parts():
         out = [s.mapped(rotate(90)) for s in fore(None, near)]
         return out + [s.mapped(translate(0, d.fore) * rotate(90)) for s in hand(None, near)]
 
-    pieces = [head(None), part(stacks(), IRON, width=1.5) + hull() + rack(), part(PELVIS, IRON, width=1.5), leg(True), foot(None, True), leg(False), foot(None, False),
-              [s.mapped(rotate(90)) for s in upper(None, True)], brush(True),
+    # the pauldron stays on the hull, so that both upper arms hang from their shoulders alike
+    plate = [s.mapped(translate(*d.shoulder_near) * rotate(90)) for s in pauldron()]
+    # the wreck's stacks are cut short: at their full height the hull's box would ride up into the head's
+    pieces = [head(None), part(stacks(STACK_TOP + 12.0), IRON, width=1.5) + hull() + rack() + plate, part(PELVIS, IRON, width=1.5),
+              leg(True), foot(None, True), leg(False), foot(None, False),
+              [s.mapped(rotate(90)) for s in upper(None, True, plate=False)], brush(True),
               [s.mapped(rotate(90)) for s in upper(None, False)], brush(False)]
     for piece in pieces:
         c.frame().draw(centred(piece))
