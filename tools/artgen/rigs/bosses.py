@@ -121,10 +121,10 @@ def rack():
     tubes = []
     for p in m:
         tubes += S.poly([at(p, -0.5, 4.5), at(p, 16.0, 4.5), at(p, 16.0, -4.5), at(p, -0.5, -4.5)])
-    out.append(S.Shape(tubes, CHROME.base, IRON.line, 1.5))
+    out.append(S.Shape(tubes, IRON.hl, IRON.line, 1.5))
     holes = []
     for p in m:
-        holes += S.Shape(S.ellipse(0.0, 0.0, 1.4, 3.2)).mapped(translate(*at(p, -0.3, 0.0)) * rotate(RACK_DIR)).cmds
+        holes += S.Shape(S.ellipse(0.0, 0.0, 1.8, 3.4)).mapped(translate(*at(p, 1.4, 0.0)) * rotate(RACK_DIR)).cmds
     out.append(S.Shape(holes, VENT))
     return out
 
@@ -317,6 +317,7 @@ def robobot_parts():
     """The ragdoll's pieces in the order of its varieties: head, hull, pelvis, the near leg and
     foot, the far leg and foot, the near arm and fist, the far arm and cannon."""
     c = Clip("RobobotParts_mc", RIG)
+    c.ink = INK
     d = DIMS
 
     def leg(near):
@@ -344,6 +345,7 @@ def robot_boss():
     for name, poses in (("RobobotStand_mc", stand()), ("RobobotWalk_mc", walk()), ("RobobotAttackRocket_mc", rockets()),
                         ("RobobotAttackMelee_mc", melee()), ("RobobotAttackFire_mc", fire())):
         c = Clip(name, RIG)
+        c.ink = INK
         for pose in poses:
             BOSS.draw(c.frame(), pose, "Boss")
         out.append(c)
@@ -369,21 +371,36 @@ SB_LEGS = [((-12.0, 3.0), (-36.0, SB_GROUND), (27.0, 27.0), "front"),
            ((4.0, 4.0), (33.0, SB_GROUND), (27.0, 27.0), "back")]
 
 
-def sb_body(colour):
-    """A bloated, spiked abdomen riding high behind a low head that hangs its fangs down to the
-    muzzle; a cluster of green eyes."""
+def sb_abdomen(colour):
+    """A bloated abdomen riding high, armoured in chitin plates, spiked along its back."""
     m = Material(colour)
     out = part(S.ellipse(13.0, -9.0, 17.0, 13.5), m, shade=S.poly([(-3.5, -3.0), (30.0, -3.0), (26.0, 2.5), (13.0, 4.5), (0.0, 2.0)]),
                hl=S.ellipse(11.0, -19.5, 9.0, 2.6), width=1.4,
                details=[(S.poly([(8.0, -14.0), (13.0, -17.0), (18.0, -14.0), (16.5, -6.0), (13.0, -3.5), (9.5, -6.0)]), P.shade(colour))])
+    # the plates' edges run over the back, each with a row of pale bumps
+    plates = []
+    for x0, h in ((3.5, 10.0), (13.0, 12.8), (22.5, 10.6)):
+        plates += S.smooth([(x0 - 1.2, -9.0 - h), (x0 + 1.6, -9.0), (x0 - 1.2, -9.0 + h * 0.9)], closed=False)
+    out.append(S.Shape(plates, "none", P.line(colour), 0.8))
+    bumps = [(6.5, -18.5), (7.5, -12.5), (16.0, -19.5), (17.0, -13.5), (25.0, -15.5), (25.5, -9.5), (1.5, -14.0)]
+    out.append(S.Shape([c for x, y in bumps for c in S.circle(x, y, 0.6)], P.hl(colour)))
     spikes = []
     for x, y, a in ((2.0, -19.0, -120), (9.0, -22.5, -100), (17.0, -22.5, -80), (24.5, -18.5, -55), (29.5, -11.0, -30)):
         r = math.radians(a)
         spikes += S.poly([(x - 2.0 * math.sin(r), y + 2.0 * math.cos(r)), (x + 5.0 * math.cos(r), y + 5.0 * math.sin(r)),
                           (x + 2.0 * math.sin(r), y - 2.0 * math.cos(r))])
     out.append(S.Shape(spikes, P.line(colour), P.line(colour), 0.8))
+    return out
+
+
+def sb_head(colour):
+    """A low head under a plated brow, hanging its fangs down to the muzzle; a cluster of green eyes."""
+    m = Material(colour)
     head = S.smooth([(-19.0, -2.0), (-13.0, -8.0), (-3.0, -7.5), (3.0, -2.0), (4.0, 6.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)])
-    out += part(head, m, shade=S.poly([(-17.5, 4.0), (3.8, 4.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)]), width=1.4)
+    out = part(head, m, shade=S.poly([(-17.5, 4.0), (3.8, 4.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)]), width=1.4)
+    brow = S.smooth([(-17.5, -4.5), (-11.0, -7.2), (-3.5, -6.0), (1.5, -1.5)], closed=False) + \
+        S.smooth([(-2.0, -6.0), (0.5, 1.0), (-1.5, 9.5)], closed=False)
+    out.append(S.Shape(brow, "none", P.line(colour), 0.8))
     eyes = []
     for x, y, r in ((-13.5, -3.0, 1.6), (-10.0, -4.5, 1.9), (-6.0, -4.8, 1.5), (-15.5, 0.5, 1.1), (-11.5, -0.5, 1.2), (-7.5, -1.0, 1.0)):
         eyes += S.circle(x, y, r)
@@ -393,8 +410,28 @@ def sb_body(colour):
     return out
 
 
-SPIDER_BOSS = spider.Spider(SB_K, legs=SB_LEGS, body=sb_body, hand_hip=(-13.0, 2.0), hand_seg=(22.0, 22.0),
-                            mouth=(0.0, 15.6))
+def sb_body(colour):
+    return sb_abdomen(colour) + sb_head(colour)
+
+
+class BossSpider(spider.Spider):
+    """The spider rig at the boss's size. Its placed parts are scaled up, so their outlines are
+    drawn thin in their own coordinates: fine lines of SB_INK's inner width on the figure."""
+
+    def draw(self, frame, pose, colour, shooter=False):
+        clip = frame.clip
+        fine = SB_INK[2] / self.k
+
+        def place(key, fn, m):
+            if key not in clip.def_ids:
+                clip.define(key, [s.restyled(width=fine) if s.stroke and s.width > fine else s for s in fn()])
+            frame.use(key, m)
+
+        self.walk(pose, place, colour, shooter, frame.draw)
+
+
+SB_INK = (P.mix(SB_COLOUR, "#0A0A0A", 0.88), 4.5, 1.2)  # the darkest chitin line
+SPIDER_BOSS = BossSpider(SB_K, legs=SB_LEGS, body=sb_body, hand_hip=(-13.0, 2.0), hand_seg=(22.0, 22.0), mouth=(0.0, 15.6))
 
 
 def sb_pose(body=(0.0, 0.0), tilt=0.0, claw=(-30.0, 10.0), far_claw=None):
@@ -442,13 +479,13 @@ def spider_boss():
              ("SpiderBossFire_mc", sb_fire()), ("SpiderBossIdle_mc", sb_stand())]
     for name, poses in clips:
         c = Clip(name, RIG)
+        c.ink = SB_INK
         for pose in poses:
             SPIDER_BOSS.draw(c.frame(), pose, SB_COLOUR)
         out.append(c)
     c = Clip("SpiderBossParts_mc", RIG)
-    body = [s.mapped(scale(SB_K)) for s in sb_body(SB_COLOUR)]
-    n_abdomen = 6  # abdomen: fill, shade, highlight, marking, outline, spikes; then the head
-    pieces = [body[:n_abdomen], body[n_abdomen:]]
+    c.ink = SB_INK
+    pieces = [[s.mapped(scale(SB_K)) for s in fn(SB_COLOUR)] for fn in (sb_abdomen, sb_head)]
     for k in range(8):
         which = ("front", "back", "hand")[k % 3]
         l1, l2 = spider.SEG[which]
