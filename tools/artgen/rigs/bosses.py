@@ -372,18 +372,11 @@ SB_LEGS = [((-12.0, 3.0), (-36.0, SB_GROUND), (27.0, 27.0), "front"),
 
 
 def sb_abdomen(colour):
-    """A bloated abdomen riding high, armoured in chitin plates, spiked along its back."""
+    """A bloated abdomen riding high, spiked along its back."""
     m = Material(colour)
     out = part(S.ellipse(13.0, -9.0, 17.0, 13.5), m, shade=S.poly([(-3.5, -3.0), (30.0, -3.0), (26.0, 2.5), (13.0, 4.5), (0.0, 2.0)]),
                hl=S.ellipse(11.0, -19.5, 9.0, 2.6), width=1.4,
                details=[(S.poly([(8.0, -14.0), (13.0, -17.0), (18.0, -14.0), (16.5, -6.0), (13.0, -3.5), (9.5, -6.0)]), P.shade(colour))])
-    # the plates' edges run over the back, each with a row of pale bumps
-    plates = []
-    for x0, h in ((3.5, 10.0), (13.0, 12.8), (22.5, 10.6)):
-        plates += S.smooth([(x0 - 1.2, -9.0 - h), (x0 + 1.6, -9.0), (x0 - 1.2, -9.0 + h * 0.9)], closed=False)
-    out.append(S.Shape(plates, "none", P.line(colour), 0.8))
-    bumps = [(6.5, -18.5), (7.5, -12.5), (16.0, -19.5), (17.0, -13.5), (25.0, -15.5), (25.5, -9.5), (1.5, -14.0)]
-    out.append(S.Shape([c for x, y in bumps for c in S.circle(x, y, 0.6)], P.hl(colour)))
     spikes = []
     for x, y, a in ((2.0, -19.0, -120), (9.0, -22.5, -100), (17.0, -22.5, -80), (24.5, -18.5, -55), (29.5, -11.0, -30)):
         r = math.radians(a)
@@ -394,13 +387,10 @@ def sb_abdomen(colour):
 
 
 def sb_head(colour):
-    """A low head under a plated brow, hanging its fangs down to the muzzle; a cluster of green eyes."""
+    """A low head that hangs its fangs down to the muzzle; a cluster of green eyes."""
     m = Material(colour)
     head = S.smooth([(-19.0, -2.0), (-13.0, -8.0), (-3.0, -7.5), (3.0, -2.0), (4.0, 6.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)])
     out = part(head, m, shade=S.poly([(-17.5, 4.0), (3.8, 4.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)]), width=1.4)
-    brow = S.smooth([(-17.5, -4.5), (-11.0, -7.2), (-3.5, -6.0), (1.5, -1.5)], closed=False) + \
-        S.smooth([(-2.0, -6.0), (0.5, 1.0), (-1.5, 9.5)], closed=False)
-    out.append(S.Shape(brow, "none", P.line(colour), 0.8))
     eyes = []
     for x, y, r in ((-13.5, -3.0, 1.6), (-10.0, -4.5, 1.9), (-6.0, -4.8, 1.5), (-15.5, 0.5, 1.1), (-11.5, -0.5, 1.2), (-7.5, -1.0, 1.0)):
         eyes += S.circle(x, y, r)
@@ -410,8 +400,25 @@ def sb_head(colour):
     return out
 
 
+# chitin: the abdomen's plate edges running over its back, each with a row of pale bumps, and
+# the plated brow of the head
+SB_PLATES = [S.smooth([(x0 - 1.2, -9.0 - h), (x0 + 1.6, -9.0), (x0 - 1.2, -9.0 + h * 0.9)], closed=False)
+             for x0, h in ((5.5, 10.8), (14.0, 12.8), (23.0, 10.4))]
+SB_BROW = [S.smooth([(-17.5, -4.5), (-11.0, -7.2), (-3.5, -6.0), (1.5, -1.5)], closed=False),
+           S.smooth([(-2.0, -6.0), (0.5, 1.0), (-1.5, 9.5)], closed=False)]
+SB_BUMPS = [(8.5, -18.5), (9.5, -12.5), (17.0, -19.5), (18.0, -13.5), (25.5, -15.5), (26.0, -9.5), (3.0, -15.5)]
+
+
+def sb_chitin(colour, lines, bumps=()):
+    out = [S.Shape([c for cmds in lines for c in cmds], "none", P.line(colour), 0.8)]
+    if bumps:
+        out.append(S.Shape([c for x, y in bumps for c in S.circle(x, y, 0.6)], P.hl(colour)))
+    return out
+
+
 def sb_body(colour):
-    return sb_abdomen(colour) + sb_head(colour)
+    # the plates and the brow in one path over both: the head never covers a plate edge
+    return sb_abdomen(colour) + sb_head(colour) + sb_chitin(colour, SB_PLATES + SB_BROW, SB_BUMPS)
 
 
 class BossSpider(spider.Spider):
@@ -485,7 +492,9 @@ def spider_boss():
         out.append(c)
     c = Clip("SpiderBossParts_mc", RIG)
     c.ink = SB_INK
-    pieces = [[s.mapped(scale(SB_K)) for s in fn(SB_COLOUR)] for fn in (sb_abdomen, sb_head)]
+    abdomen = sb_abdomen(SB_COLOUR) + sb_chitin(SB_COLOUR, SB_PLATES, SB_BUMPS)
+    head = sb_head(SB_COLOUR) + sb_chitin(SB_COLOUR, SB_BROW)
+    pieces = [[s.mapped(scale(SB_K)) for s in piece] for piece in (abdomen, head)]
     for k in range(8):
         which = ("front", "back", "hand")[k % 3]
         l1, l2 = spider.SEG[which]
