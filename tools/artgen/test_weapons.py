@@ -168,11 +168,8 @@ class Fit(unittest.TestCase):
                 self.assertLess(distance_to(hand, outlines(shapes)), 1.0)
 
     def test_the_back_hand_closes_on_its_gun(self):
-        # the fist (3.5 px round) lands where the game points the back hand; a revolver's far hand
-        # hangs free between shots to fan the hammer
+        # the fist (3.5 px round) lands where the game points and stretches the back hand
         for name in guns.HELD_BY:
-            if name in guns.FANNED:
-                continue
             with self.subTest(name):
                 shapes, _ = at_rest(name)
                 self.assertLess(distance_to(guns.far_fist(name), outlines(shapes)), 1.5)

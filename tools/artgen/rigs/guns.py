@@ -49,7 +49,8 @@ def mac11():
 def mp5():
     s = poly([(2.0, 3.0), (17.0, 2.5), (17.0, 6.5), (3.0, 9.5)], POLY)
     s += poly([(20.0, 8.0), (24.0, 8.0), (22.5, 15.5), (18.8, 15.0)], POLY)
-    s += poly([(41.5, 9.0), (46.6, 9.0), (47.4, 17.6), (42.8, 17.6)], POLY)
+    # the fore grip: slim, so that the far hand's fist (behind it) shows round its foot
+    s += poly([(42.8, 9.0), (46.4, 9.0), (46.8, 16.2), (43.4, 16.2)], POLY)
     s += box(16.5, 1.5, 38.0, 8.0, METAL, 1.2) + box(35.5, 3.2, 46.2, 11.0, POLY, 2.0) + box(44.5, 4.2, 47.0, 6.2, STEEL, 0.5)
     mag = poly([(29.0, 7.5), (32.0, 7.5), (33.5, 18.0), (30.5, 18.5)], METAL, 1.0)
     return s, mag
@@ -63,7 +64,7 @@ def mgl():
     for k in range(6):
         a = math.radians(60 * k)
         s.append(S.Shape(S.circle(28.0 + 3.8 * math.cos(a), 4.5 + 3.8 * math.sin(a), 1.3), "#2A2E22"))
-    s += poly([(38.6, 9.0), (42.6, 9.0), (45.6, 17.6), (41.6, 18.0)], POLY)  # raked fore grip
+    s += poly([(39.6, 9.0), (42.6, 9.0), (45.4, 15.8), (42.4, 16.2)], POLY)  # raked fore grip
     s += box(33.0, 2.0, 43.0, 7.0, METAL, 1.5) + box(35.0, 7.0, 43.4, 12.2, POLY, 1.5)
     return s, None
 
@@ -325,20 +326,26 @@ def reload(name):
     return c
 
 
-def back_hand(name, reach):
+def back_hand(name, fist):
     """4 frames stopped by the aim angle: 1 aiming down, 2 level, 3 up diagonal, 4 straight up;
-    the fist stays reach px along +x, only the elbow bends."""
+    the fist stays at `fist` (the arm along +x points at the game's grip), only the elbow bends."""
     c = Clip(name, RIG)
+    reach = math.hypot(*fist)
+    turn = rotate(math.degrees(math.atan2(fist[1], fist[0])))
     for k in (1.02, 1.0, 1.08, 1.16):
         L = max(reach / 2.0 + 0.5, 12.5 * k if reach < 20 else reach / 2.0 * k)
         off = math.sqrt(max(0.0, L * L - (reach / 2.0) ** 2))
-        c.frame().draw(back_arm(reach, max(2.0, off), False))
+        c.frame().draw([s.mapped(turn) for s in back_arm(reach, max(2.0, off), False)])
     return c
 
 
-# the back hands: the fist's distance from the far shoulder on each clip
-BACK_HANDS = {"PlayerWaltherP99Bg_mc": 10.4, "PlayerMossberg590Bg_mc": 28.4, "PlayerMp5Bg_mc": 27.7,
-              "Player357MagnumBg_mc": 24.7, "PlayerShotgunBg_mc": 19.1, "PlayerMachineGunBg_mc": 14.5}
+# the back hands: where the fist is on each clip (far shoulder at the origin, the arm along +x
+# pointing at the grip). Most reach the grip of their gun's table; the stretched one of the
+# one-handed guns and the launcher, drawn at 0.8 of its length when level, has the elbow bent so
+# that its fist rests on the frame (revolvers) or under the tube (launcher) instead of hanging
+# below them
+BACK_HANDS = {"PlayerWaltherP99Bg_mc": (10.4, 0.0), "PlayerMossberg590Bg_mc": (28.4, 0.0), "PlayerMp5Bg_mc": (27.7, 0.0),
+              "Player357MagnumBg_mc": (13.8, -2.0), "PlayerShotgunBg_mc": (19.1, 0.0), "PlayerMachineGunBg_mc": (14.5, 0.0)}
 # the back hand the game shows with each gun, and whether it stretches that hand along its arm
 HELD_BY = {"WaltherP99": ("PlayerWaltherP99Bg_mc", False), "Mac11": ("PlayerWaltherP99Bg_mc", False),
            "Mp5": ("PlayerMp5Bg_mc", False), "MGL": ("PlayerMp5Bg_mc", False),
@@ -357,9 +364,8 @@ def far_fist(name):
     vx, vy = gx - FAR_SHOULDER[0], gy - FAR_SHOULDER[1]
     a = math.degrees(math.atan2(vy, vx)) % 360
     k = (0.8 if a > 310 or a < 40 else 0.95) if stretched else 1.0
-    L = math.hypot(vx, vy)
-    r = BACK_HANDS[clip] * k
-    return FAR_SHOULDER[0] + vx / L * r, FAR_SHOULDER[1] + vy / L * r
+    fx, fy = BACK_HANDS[clip]
+    return (translate(*FAR_SHOULDER) * rotate(a)).apply(fx * k, fy)
 
 
 def build():
@@ -368,5 +374,5 @@ def build():
         sc = shot(name)
         rc = reload(name)
         out += [sc, rc]
-    out += [back_hand(clip, reach) for clip, reach in BACK_HANDS.items()]
+    out += [back_hand(clip, fist) for clip, fist in BACK_HANDS.items()]
     return out
