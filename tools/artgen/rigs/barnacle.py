@@ -8,16 +8,20 @@ from emit import Clip
 from geom import rotate, scale, translate
 from paint import part
 from palette import Material
+from rigs.marks import scored
 
 RIG = "rigs/barnacle.py"
 FLESH = Material("#AC7887", P.line("#6E4150"))
 PIPE = Material("#6E7378")
 MOUTH = (0.0, 34.0)
+INK = (FLESH.line, 3.0, 1.2)  # the clip-wide line: heavy round the sack and its pipes, fine inside
 
 
-def body(squeeze, open_, phase=0.0):
+def body(squeeze, open_, phase=0.0, spread=None):
     """squeeze: 0 rest .. 1 contracted; open_: 0 shut .. 1 gaping; phase (radians) drives the
-    life of it: the sack sways from its pipes, a swallow ripples down it, the feelers drift."""
+    life of it: the sack sways from its pipes, a swallow ripples down it, the feelers trail the
+    sway; spread: how far the feelers fan out (they follow the mouth late, see feeler_spread)."""
+    spread = open_ if spread is None else spread
     w = 22.0 * (1 - 0.12 * squeeze)
     h = 1 + 0.08 * squeeze
     sway = 2.5 * math.sin(phase)
@@ -38,27 +42,53 @@ def body(squeeze, open_, phase=0.0):
                 details=[(S.ellipse(w * 0.35 + sway * 0.4, -6 + ripple, 3.5, 5.0 - ripple * 0.4), P.shade(FLESH.base)),
                          (S.ellipse(-w * 0.45 + sway * 0.6, 2 - ripple, 2.6, 3.8 + ripple * 0.4), P.shade(FLESH.base))],
                 width=2.0)
+    # folds: the skin puckers up into the point it hangs from, and creases down the flanks,
+    # bending with the swallow
+    out = scored(out, [hang([(-2.5, -31), (-5.5, -27), (-7.5, -23)]), hang([(1.0, -30.5), (1.5, -26), (1.0, -22.5)]),
+                       hang([(4.0, -31), (7.5, -27.5), (9.0, -24)]),
+                       hang([(-w * 0.8, -14), (-w * 0.7 + ripple * 0.5, -3), (-w * 0.76, 7)]),
+                       hang([(w * 0.74, -18), (w * 0.64 - ripple * 0.5, -8), (w * 0.7, 2)])])
     mw = 7.0 + 7.0 * open_
     mx = sway
     out.append(S.Shape(S.ellipse(mx, 31, mw, 3.0 + 4.0 * open_), "#3A1420", FLESH.line, 1.5))
     for k in range(5):  # teeth round the mouth
         x = mx - mw * 0.8 + k * mw * 0.4
         out.append(S.Shape(S.poly([(x - 1.2, 28.5), (x + 1.2, 28.5), (x, 31 + 2 * open_)]), P.BONE))
-    for k, sx in enumerate((-1, 1)):  # dangling feelers, drifting out of step with each other
-        drift = 3.0 * math.sin(phase + 1.7 * k)
-        out.append(S.Shape(S.poly([(mx + sx * (w * 0.5), 28), (mx + sx * (w * 0.55 + 2) + drift * 0.5, 40 + 3 * math.sin(open_ * 3 + k)),
-                                   (mx + sx * (w * 0.5 + 3) + drift, 44)], closed=False), "none", FLESH.line, 1.6))
+    for k, sx in enumerate((-1, 1)):  # dangling feelers: they trail the sway, their tips furthest behind
+        mid = 3.5 * math.sin(phase - 0.7 - 0.3 * k)
+        tip = 5.0 * math.sin(phase - 1.3 - 0.3 * k)
+        fan = sx * 6.0 * spread
+        out.append(S.Shape(S.poly([(mx + sx * (w * 0.5), 28), (mx + sx * (w * 0.55 + 2) + mid + fan * 0.5, 40 + 3 * math.sin(open_ * 3 + k)),
+                                   (mx + sx * (w * 0.5 + 3) + tip + fan, 44)], closed=False), "none", FLESH.line, 1.6))
     return out
+
+
+def feeler_spread(opens, period=None):
+    """How far the feelers fan out on each frame: they follow the mouth's opening on a soft
+    spring, so they flare late and swing past it. A loop of `period` frames is run until it
+    repeats itself."""
+    n = len(opens)
+    steps = opens[:period] if period else opens
+    y, v, got = steps[0], 0.0, []
+    for _ in range(4 if period else 1):
+        got = []
+        for o in steps:
+            got.append(max(-0.3, min(1.3, y)))
+            v = v * 0.6 + (o - y) * 0.3
+            y += v
+    return [got[i % len(got)] for i in range(n)]
 
 
 def clip(name, frames, fn, period=None):
     """period: the clip loops over that many frames (its life closes the loop); one-shots let the
     life run on."""
     c = Clip(name, RIG)
-    for i in range(frames):
-        squeeze, open_ = fn(i)
+    c.ink = INK
+    states = [fn(i) for i in range(frames)]
+    spread = feeler_spread([o for _, o in states], period)
+    for i, (squeeze, open_) in enumerate(states):
         phase = 2 * math.pi * ((i % period) / float(period) if period else i / 23.0)
-        c.frame().draw(body(squeeze, open_, phase))
+        c.frame().draw(body(squeeze, open_, phase, spread[i]))
     c.min_rect = (-32, -48, 64, 96)
     return c
 
@@ -85,8 +115,11 @@ def build():
     t.frame().draw([S.Shape(S.rrect(-5, -1.6, 10, 3.2, 1.2), "#C86A8A", "#5A2A3A", 1.0)])
     out.append(t)
     p = Clip("BarnacleParts_mc", RIG)  # 1 body, 2 left pipe, 3 right pipe, 4 left pin 1, 5 left pin 2, 6 right pin 2, 7 right pin 1
+    p.ink = INK
     sack = S.smooth([(0, -30), (20, -22), (22, 0), (18, 20), (10, 30), (-10, 30), (-18, 20), (-22, 0), (-20, -22)])
-    p.frame().draw(part(sack, FLESH, width=2.0))
+    p.frame().draw(scored(part(sack, FLESH, width=2.0), [[(-2.5, -27), (-5.5, -23), (-7.5, -19)], [(1.0, -26.5), (1.5, -22), (1.0, -18.5)],
+                                                         [(4.0, -27), (7.5, -23.5), (9.0, -20)], [(-17, -10), (-15.5, 0), (-16.5, 10)],
+                                                         [(16, -14), (14.5, -4), (15.5, 6)]]))
     for sx in (-1, 1):
         p.frame().draw(part(S.poly([(-3, -8), (3, -8), (3, 8), (-3, 8)]), PIPE, width=1.5))
     for k in range(4):

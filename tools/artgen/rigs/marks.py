@@ -1,24 +1,31 @@
 """Interior detail for the creatures and robots: inner lines cut into a part (plate seams, panel
 lines, folds, fur strokes) and bolt heads, drawn so that they cost as few paths as possible."""
+import math
+
 import shapes as S
 
 
-def scored(shapes, lines, closed=False):
-    """The part's shapes with inner lines (point lists) cut into it. When the part has an outline
-    of its own (a stroke with no fill, drawn last), the lines join that path and cost nothing;
-    otherwise they come as one stroke more in the outline's colour and width. Open lines never
-    join the silhouette under an inked clip."""
-    cmds = [c for pts in lines for c in (S.smooth(pts, closed=False) if len(pts) > 2 else S.poly(pts, closed=closed))]
-    if not cmds:
+def scored(shapes, lines=(), zigzags=()):
+    """The part's shapes with inner lines cut into it: `lines` are curves through their points,
+    `zigzags` sharp polylines (fur tufts, teeth of a seam). When the part has an outline of its
+    own (a stroke with no fill, drawn last), everything joins that path and costs nothing;
+    otherwise the zigzags join the filled outline as two-point strokes (they have no area) and
+    the curves come as one stroke more in the outline's colour and width. Open lines never join
+    the silhouette under an inked clip."""
+    curves = [c for pts in lines for c in (S.smooth(pts, closed=False) if len(pts) > 2 else S.poly(pts, closed=False))]
+    sharp = [c for pts in zigzags for a, b in zip(pts, pts[1:]) for c in (("M",) + tuple(a), ("L",) + tuple(b))]
+    if not curves and not sharp:
         return shapes
     out = list(shapes)
     last = out[-1]
     if last.stroke and last.fill == "none":
-        out[-1] = last.restyled(cmds=last.cmds + cmds)
-    elif any(len(p) > 2 for p in lines):
-        out.append(S.Shape(cmds, "none", last.stroke, last.width))
-    else:  # straight cuts have no area: the filled outline can carry them
-        out[-1] = last.restyled(cmds=last.cmds + cmds)
+        out[-1] = last.restyled(cmds=last.cmds + curves + sharp)
+        return out
+    out[-1] = last.restyled(cmds=last.cmds + sharp)
+    if any(len(p) > 2 for p in lines):
+        out.append(S.Shape(curves, "none", last.stroke, last.width))
+    elif curves:
+        out[-1] = out[-1].restyled(cmds=out[-1].cmds + curves)
     return out
 
 
@@ -27,3 +34,16 @@ def bolts(points, colour, r=0.8, rim=None):
     if not points:
         return []
     return [S.Shape([c for x, y in points for c in S.circle(x, y, r)], colour, rim, 0.6 if rim else 1.0)]
+
+
+def trace(shapes):
+    """What parts taken off to move on their own leave behind: one unpainted rectangle round
+    the box they measured (outlines included), so that their owner keeps the box it was
+    measured by."""
+    x0 = y0 = math.inf
+    x1 = y1 = -math.inf
+    for s in shapes:
+        pad = s.body_pad()
+        for x, y in s.points():
+            x0, y0, x1, y1 = min(x0, x - pad), min(y0, y - pad), max(x1, x + pad), max(y1, y + pad)
+    return S.Shape(S.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)]))

@@ -9,8 +9,8 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
-from rigs.marks import bolts, scored
+from rigs.humanoid import Character, Dims, Hanger, Pose, keyframes, walk_foot
+from rigs.marks import bolts, scored, trace
 from rigs.zombie import centred
 
 RIG = "rigs/robot.py"
@@ -53,17 +53,26 @@ def torso(v):
     return out + bolts([(-5.0, -19.0), (5.0, -19.0), (-5.0, -14.0), (5.0, -14.0), (-9.2, -23.0), (9.2, -23.0)], BOLT, 0.6)
 
 
-def head(v):
+ANTENNA_ROOT = (2.9, -14.5)  # head coordinates
+
+
+def antenna():
+    """The whip antenna and its lamp, standing up from its root (head coordinates)."""
+    return part(S.rrect(2.0, -19.5, 1.8, 5.0, 0.6), JOINT, width=1.0) + [S.Shape(S.circle(2.9, -20.0, 1.4), EYE)]
+
+
+def head(v, with_antenna=True):
+    """with_antenna=False leaves the antenna to swing on its own; its last two shapes are the
+    antenna's stalk and lamp."""
     m = body_mat(v)
     out = part(S.rrect(-2.5, -4.0, 5.0, 5.0, 1.0), JOINT, width=1.2)
     out += part(S.rrect(-8.0, -15.0, 15.0, 12.0, 3.0), m, shade=S.rrect(-8.0, -8.0, 15.0, 5.0, 2.5),
                 hl=S.rrect(-7.0, -14.5, 13.0, 1.6, 0.8), width=2.0,
                 details=[(S.rrect(-8.5, -11.5, 8.0, 4.0, 1.5), "#1A1A1A"), (S.rrect(-7.5, -10.8, 3.5, 2.6, 1.0), EYE)])
     out = scored(out, [[(1.5, -10.5), (1.5, -6.0)], [(3.2, -10.5), (3.2, -6.0)], [(4.9, -10.5), (4.9, -6.0)], [(-6.0, -5.0), (5.0, -5.0)]])
-    out += bolts([(-6.0, -13.2), (5.0, -13.2)], BOLT, 0.55)
-    out += part(S.rrect(2.0, -19.5, 1.8, 5.0, 0.6), JOINT, width=1.0)
-    out.append(S.Shape(S.circle(2.9, -20.0, 1.4), EYE))
-    return out
+    # off the head, the antenna leaves an unpainted trace of its rest place: the head keeps the
+    # box the physics model's head-shot zone was measured on
+    return out + (antenna() if with_antenna else [trace(antenna())])
 
 
 def ring(x, h):
@@ -114,7 +123,12 @@ def foot(v, near):
 
 
 def character(v):
-    return Character(dims(v), dict(torso=torso, head=head, upper=upper, fore=fore, hand=tool, thigh=thigh, shin=shin, foot=foot))
+    # the antenna is a springy whip: it trails the head's moves and wobbles past its stops
+    whip = Hanger("antenna", "head", ANTENNA_ROOT, -90.0, lambda v: [s.mapped(rotate(90) * translate(-ANTENNA_ROOT[0], -ANTENNA_ROOT[1]))
+                                                                         for s in antenna()],
+                  layer="head", length=6.0, weight=0.0, spring=0.22, damp=0.2, drag=0.03, reach=30.0)
+    return Character(dims(v), dict(torso=torso, head=lambda v: head(v, False), upper=upper, fore=fore, hand=tool, thigh=thigh,
+                                   shin=shin, foot=foot, hangers=[whip]))
 
 
 REST = Pose(lean=-3.0, head=0.0, near_arm=("ang", 120.0, 150.0), far_arm=("ang", 100.0, 120.0),
@@ -138,7 +152,8 @@ def walk():
         nx, ny, na = walk_foot(p, 36.0 / 2, 5.0, 34.5)
         fx, fy, fa = walk_foot(p + 0.5, 36.0 / 2, 5.0, 34.5)
         s = math.sin(2 * math.pi * p)
-        out.append(REST.copy(hip=(0.0, 0.8 + 1.0 * math.cos(4 * math.pi * p)), lean=-5.0,
+        # the head jolts on each stomp
+        out.append(REST.copy(hip=(0.0, 0.8 + 1.0 * math.cos(4 * math.pi * p)), lean=-5.0, head=2.0 * math.sin(4 * math.pi * p),
                              near_arm=("ang", 120.0 - 10 * s, 150.0 - 8 * s), far_arm=("ang", 100.0 + 10 * s, 120.0 + 8 * s),
                              near_foot=(-4.0 + nx, ny, -na), far_foot=(4.0 + fx, fy, -fa)))
     return out
@@ -207,20 +222,20 @@ def build():
             c = Clip("Robot%s%s_mc" % (v, action), RIG)
             c.ink = INK
             ch = character(v)
-            for pose in fn():
+            for pose in ch.swing(fn(), True, wind=0.4 if action == "Walk" else 0.0):
                 ch.draw(c.frame(), pose, v)
             out.append(c)
     for v in ("Spade", "Pick", "Gun"):
         c = Clip("Robot%sAttack_mc" % v, RIG)
         c.ink = INK
         ch = character(v)
-        for pose in attack(v):
+        for pose in ch.swing(attack(v), False):
             ch.draw(c.frame(), pose, v)
         out.append(c)
     c = Clip("RobotGunFire_mc", RIG)
     c.ink = INK
     ch = character("Gun")
-    for pose in gun_fire():
+    for pose in ch.swing(gun_fire(), False):
         ch.draw(c.frame(), pose, "Gun")
     out.append(c)
     out.append(parts_sheet())

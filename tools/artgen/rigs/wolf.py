@@ -9,7 +9,8 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, keyframes, walk_foot
+from rigs.marks import scored, trace
 from rigs.zombie import centred
 
 RIG = "rigs/wolf.py"
@@ -21,6 +22,7 @@ MANE = Material("#8A7F8F", "#2A262C")
 PLATE = Material("#8E969E")
 EYES = "#FF6A2A"
 W = 2.0
+INK = ("#141217", 3.6, 1.2)  # the clip-wide line: a heavy dark line round a big figure, fine fur lines inside
 
 DIMS = Dims(hip_y=22.0, hip_dx=10.0, thigh=30.0, shin=30.0, ankle_y=74.0, torso=55.0, neck=(-14.0, -60.0),
             shoulder_near=(-12.0, -52.0), shoulder_far=(8.0, -50.0), upper=30.0, fore=28.0, hand=14.0)
@@ -34,12 +36,34 @@ def torso(v):
     body = S.smooth([(-22, 4), (22, 4), (30, -20), (26, -48), (8, -64), (-20, -66), (-32, -50), (-30, -20)])
     out = part(body, FUR, shade=S.poly([(-30, -14), (29, -14), (22, 4), (-22, 4)]), width=W,
                details=[(S.ellipse(-6, -30, 12, 14), P.mix(FUR.base, "#8A7F8F", 0.35))])
-    out += part(S.smooth([(-34, -46), (-22, -70), (10, -70), (24, -52), (8, -46), (-14, -40)]), MANE, width=W)
+    # fur: ragged tufts where the belly's shade starts and under the chest, the mane's ragged lower edge
+    out = scored(out, zigzags=[[(-26, -15), (-23, -11.5), (-20, -15), (-17, -11.5), (-14, -15)],
+                               [(4, -15), (7, -11.5), (10, -15), (13, -11.5), (16, -15), (19, -12)],
+                               [(-14, -19), (-11, -16), (-8, -19), (-5, -16), (-2, -19)]])
+    out += scored(part(S.smooth([(-34, -46), (-22, -70), (10, -70), (24, -52), (8, -46), (-14, -40)]), MANE, width=W),
+                  zigzags=[[(17, -50.5), (14, -46), (11, -49), (7, -44.5), (3, -47.5), (-1, -43), (-5, -46), (-9, -41.5)],
+                           [(-22, -44), (-25, -47.5), (-28, -45), (-30, -48.5)]])
     out += part(S.poly([(-24, 0), (24, 0), (26, 12), (8, 8), (0, 14), (-8, 8), (-26, 12)]), Material("#3A3A44"), width=W)
     return out
 
 
-def head(v):
+def ear(near):
+    """An ear along -y from its root (head coordinates at the root)."""
+    if near:
+        return part(S.poly([(-4, -0.5), (0, -13.5), (4, 0.5)]), FUR, width=W)
+    return part(S.poly([(-3, -1), (3, -13), (5, 1)]), FUR_DARK, width=W)
+
+
+EAR_ROOTS = {False: (7.0, -31.0), True: (2.0, -32.5)}
+
+
+def ear_along_x(near):
+    """The ear as a hanger paints it: along +x from its root (it stands at -90 degrees)."""
+    return [s.mapped(rotate(90)) for s in ear(near)]
+
+
+def head(v, ears=True):
+    """ears=False leaves them to be placed on their own (they swing behind the head's moves)."""
     out = part(S.smooth([(-6, -4), (6, -4), (8, -22), (-4, -26), (-10, -16)]), MANE, width=W)
     skull = S.smooth([(-14, -24), (-6, -34), (8, -32), (14, -22), (10, -10), (-6, -8)])
     out += part(skull, FUR, width=W, details=[(S.ellipse(-4, -22, 3.2, 2.6), EYES), (S.ellipse(-5, -22, 1.0, 1.0), "#2A0A00")])
@@ -59,9 +83,11 @@ def head(v):
     for x in (-36, -24):
         teeth += S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)])
     out.append(S.Shape(teeth, P.BONE))
-    out += part(S.poly([(4, -32), (10, -44), (12, -30)]), FUR_DARK, width=W)  # ears
-    out += part(S.poly([(-2, -33), (2, -46), (6, -32)]), FUR, width=W)
-    return out
+    out = scored(out, zigzags=[[(4, -27), (7, -24.5), (5, -22), (9, -20)]])  # the ruff of the cheek
+    shapes = [s.mapped(translate(*EAR_ROOTS[near])) for near in (False, True) for s in ear(near)]
+    # placed on their own, the ears leave an unpainted trace of their rest place: the head keeps
+    # the box the physics model's head zones were measured on
+    return out + (shapes if ears else [trace(shapes)])
 
 
 def upper(v, near):
@@ -82,28 +108,62 @@ def fore(v, near):
 def hand(v, near):
     m = fur(near)
     out = part(S.ellipse(4, 0, 7, 6.5), m, width=W)
+    claws = []  # three hooked claws as one shape
     for k in (-1, 0, 1):
-        out.append(S.Shape(S.poly([(8, k * 4 - 1.5), (14, k * 5), (8, k * 4 + 1.5)]), P.BONE, "#2A241C", 1.0))
+        y = k * 4
+        claws += S.smooth([(8, y - 1.5), (11.5, y - 1.2 + 0.5 * k), (14, k * 5), (11.2, y + 0.6 + 0.5 * k), (8, y + 1.5)])
+    out.append(S.Shape(claws, P.BONE, "#2A241C", 1.0))
     return out
 
 
 def thigh(v, near):
-    return part(S.limb(30.0, 22.0, 17.0), fur(near), shade=S.poly([(0, 2), (30, 2), (30, 8), (0, 10)]), width=W)
+    return scored(part(S.limb(30.0, 22.0, 17.0), fur(near), shade=S.poly([(0, 2), (30, 2), (30, 8), (0, 10)]), width=W),
+                  zigzags=[[(6, 3), (9, 6.5), (12, 3), (15, 6.5), (18, 3), (21, 6), (24, 3)]])
 
 
 def shin(v, near):
-    return part(S.limb(30.0, 15.0, 11.0), fur(near), width=W)
+    return scored(part(S.limb(30.0, 15.0, 11.0), fur(near), width=W), zigzags=[[(6, 2), (9, 5), (12, 2), (15, 4.5), (18, 1.5)]])
 
 
 def foot(v, near):
     m = fur(near)
     out = part(S.poly([(8, -6), (-4, -6), (-20, 0), (-20, 6), (8, 6)]), m, width=W)
+    claws = []
     for k in range(3):
-        out.append(S.Shape(S.poly([(-20, -1 + 3 * k), (-25, 1 + 3 * k), (-20, 2 + 3 * k)]), P.BONE))
+        y = 3 * k
+        claws += S.poly([(-20, y - 1), (-23, y - 0.5), (-25, y + 1.5), (-23, y + 1.2), (-20, y + 2)])
+    out.append(S.Shape(claws, P.BONE))
     return out
 
 
-WOLF = Character(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
+TAIL_ROOT = (24.0, 2.0)  # torso coordinates
+
+
+def tail(piece):
+    """The bushy tail in two pieces along +x from their pivots: the root and the curling tip."""
+    if piece == 0:
+        out = part(S.smooth([(-2, -4), (6, -5.5), (14, -5.8), (20, -4), (20, 4), (14, 5.8), (6, 5), (-2, 4)]), FUR_DARK,
+                   shade=S.poly([(-2, 2.5), (20, 2.5), (20, 4), (14, 5.8), (6, 5), (-2, 4)]), width=W)
+        return scored(out, zigzags=[[(3, 1), (6, -2), (9, 1), (12, -2), (15, 1), (18, -1.5)]])
+    out = part(S.smooth([(-2, -5), (6, -5.2), (12, -3.8), (19, 0), (12, 3.5), (6, 4.8), (-2, 4.5)]), FUR_DARK,
+               hl=S.poly([(2, -4.2), (11, -3.4), (12, -2.2), (2, -3.0)]), width=W)
+    return scored(out, zigzags=[[(2, 1.5), (5, -1.5), (8, 1.5), (11, -1), (14, 1)]])
+
+
+# loose pieces: the bushy tail in two pieces behind everything, hanging back and down, and the
+# ears, standing up on stiff springs, so that they trail the body's moves and swing past its stops
+HANGERS = [
+    Hanger("tail1", "torso", TAIL_ROOT, 50.0, lambda v: tail(0), layer="back", length=18.0, weight=0.12, spring=0.05,
+           damp=0.16, drag=0.08, reach=45.0),
+    Hanger("tail2", "tail1", (18.0, 0.0), -20.0, lambda v: tail(1), layer="back", length=16.0, weight=0.1, spring=0.04,
+           damp=0.14, drag=0.1, reach=55.0),
+    Hanger("ear0", "head", EAR_ROOTS[False], -90.0, lambda v: ear_along_x(False), layer="head", length=13.0, weight=0.0,
+           spring=0.6, damp=0.5, drag=0.02, reach=18.0),
+    Hanger("ear1", "head", EAR_ROOTS[True], -90.0, lambda v: ear_along_x(True), layer="head", length=13.0, weight=0.0,
+           spring=0.7, damp=0.5, drag=0.02, reach=18.0),
+]
+WOLF = Character(DIMS, dict(torso=torso, head=lambda v: head(v, ears=False), upper=upper, fore=fore, hand=hand, thigh=thigh,
+                            shin=shin, foot=foot, hangers=HANGERS))
 REST = Pose(lean=-10.0, head=0.0, near_arm=("ang", 115.0, 140.0), far_arm=("ang", 105.0, 130.0),
             near_foot=(-18.0, None, 0.0), far_foot=(16.0, None, 0.0))
 
@@ -167,6 +227,7 @@ def jump():
 
 def parts_sheet():
     c = Clip("WolfBossParts_mc", RIG)
+    c.ink = INK
 
     def straight(fns, lengths, near):
         out, y = [], 0.0
@@ -185,10 +246,12 @@ def parts_sheet():
 
 def build():
     out = []
-    for name, poses in (("WolfBossAttack_mc", attack()), ("WolfBossFire_mc", fire()), ("WolfBossJump_mc", jump()),
-                        ("WolfBossStand_mc", stand()), ("WolfBossWalk_mc", walk())):
+    for name, poses, loop in (("WolfBossAttack_mc", attack(), False), ("WolfBossFire_mc", fire(), False),
+                              ("WolfBossJump_mc", jump(), False), ("WolfBossStand_mc", stand(), True),
+                              ("WolfBossWalk_mc", walk(), True)):
         c = Clip(name, RIG)
-        for f, pose in enumerate(poses):
+        c.ink = INK
+        for f, pose in enumerate(WOLF.swing(poses, loop, wind=0.6 if name == "WolfBossWalk_mc" else 0.0)):
             WOLF.draw(c.frame(), pose, FIRE_JAW[f] if name == "WolfBossFire_mc" else None)
         out.append(c)
     out.append(parts_sheet())
