@@ -8,7 +8,8 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import catalogue  # noqa: E402
-from rigs import hero, hulk, robot, skeleton, spider, weapons, zombie  # noqa: E402
+from models import things  # noqa: E402
+from rigs import hero, hulk, robot, skeleton, spider, vehicles, weapons, zombie  # noqa: E402
 
 
 class StrikePoints(unittest.TestCase):
@@ -209,3 +210,59 @@ def palette_worlds():
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def _polygons(cmds, steps=8):
+    """Closed subpaths of path commands as polygons (cubic segments flattened)."""
+    out, cur = [], []
+    for c in cmds:
+        if c[0] == "M":
+            cur = [c[1:3]]
+        elif c[0] == "L":
+            cur.append(c[1:3])
+        elif c[0] == "C":
+            p0 = cur[-1]
+            for k in range(1, steps + 1):
+                t = k / float(steps)
+                u = 1 - t
+                cur.append(tuple(u ** 3 * p0[i] + 3 * u * u * t * c[1 + i] + 3 * u * t * t * c[3 + i] + t ** 3 * c[5 + i] for i in (0, 1)))
+        elif c[0] == "Z" and len(cur) > 2:
+            out.append(cur)
+            cur = []
+    return out
+
+
+def _area(polys):
+    return sum(abs(sum(p[i - 1][0] * p[i][1] - p[i][0] * p[i - 1][1] for i in range(len(p)))) / 2 for p in polys)
+
+
+class TruckArches(unittest.TestCase):
+    def test_a_disc_cut_from_a_rectangle_leaves_the_area_and_pieces_it_should(self):
+        rect = [(0, 0), (100, 0), (100, 20), (0, 20)]
+        cases = [  # name, disc (cx, cy, r), pieces left
+            ("clear of it", (50, 80, 30), 1),
+            ("a notch from below", (50, 40, 30), 1),
+            ("cut right through", (50, 10, 30), 2),
+            ("cut through one end", (100, 10, 25), 1),
+            ("covering it all", (50, 10, 80), 0),
+        ]
+        for name, (cx, cy, r), n in cases:
+            with self.subTest(name):
+                pieces = vehicles.cut_disc(rect, cx, cy, r, step=1.0)
+                self.assertEqual(len(pieces), n)
+                # the area left, counted on a fine grid
+                want = sum(1 for i in range(400) for j in range(80)
+                           if math.hypot((i + 0.5) / 4 - cx, (j + 0.5) / 4 - cy) >= r) / 16.0
+                self.assertAlmostEqual(_area(pieces), want, delta=max(2.0, want * 0.01))
+
+    def test_the_body_leaves_the_tyres_of_the_model_clear_and_arches_over_them(self):
+        shapes = [s for s in vehicles.truck_body() if s.fill != "none" and s.opacity >= 1 and not s.outer]
+        polys = [p for s in shapes for p in _polygons(s.cmds)]
+        for cx, cy in (things.TRUCK_WHEEL_BACK, things.TRUCK_WHEEL_FRONT):
+            with self.subTest(wheel=(cx, cy)):
+                tyre = [(cx + r * math.cos(a * math.pi / 18), cy + r * math.sin(a * math.pi / 18))
+                        for r in (10, 30, vehicles.TYRE_R) for a in range(18, 36)]
+                covered = [p for p in tyre if any(vehicles._inside(q, *p) for q in polys)]
+                self.assertEqual(covered, [], "the body hides the tyre")
+                above = (cx, cy - vehicles.ARCH_R - 8)
+                self.assertTrue(any(vehicles._inside(q, *above) for q in polys), "no body over the arch")

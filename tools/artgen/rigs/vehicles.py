@@ -7,8 +7,9 @@ import palette as P
 import shapes as S
 from emit import Clip, radial_gradient
 from geom import rotate, translate
-from paint import inked, part
+from paint import detail, inked, part
 from palette import Material
+from models.things import TRUCK_WHEEL_BACK, TRUCK_WHEEL_FRONT
 from rigs import hero, weapons
 from rigs.props import gear_shape
 from rigs.zombie import centred
@@ -22,10 +23,12 @@ GLASS = "#6FE0EE"
 W = 2.0  # vehicles take 2-px outlines
 # machines: a heavy outer line (colour, silhouette stroke, fine inner outline)
 INK = (P.line(DARK.base), 4.0, 1.2)
+WHEEL_INK = (P.line(DARK.base), 3.0, 1.2)
 
 
-def one(name, shapes, rect=None):
+def one(name, shapes, rect=None, ink=None):
     c = Clip(name, RIG)
+    c.ink = ink
     c.frame().draw(shapes)
     if rect:
         c.min_rect = rect
@@ -80,7 +83,7 @@ def car_clips():
         c.frame().draw(car_front(d))
     out.append(c)
     out.append(one("CarBack_mc", inked(car_back(), INK)))
-    out.append(one("CarWheel_mc", wheel(17)))
+    out.append(one("CarWheel_mc", wheel(17), ink=WHEEL_INK))
     c = Clip("CarShadow_mc", RIG)
     c.add_def('<radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" stop-opacity="0.7"/>'
               '<stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>')
@@ -89,7 +92,7 @@ def car_clips():
     turret = part(S.rrect(-8, -12, 18, 12, 3), DARK, width=1.5) + part(S.rrect(8, -8.5, 25, 3.2, 1), STEEL, width=1.2)
     turret += part(S.rrect(26, -9.5, 7, 5, 1), DARK, width=1.0)
     out.append(one("CarWeapon1_mc", inked(turret, INK, [[(-2, -11), (-2, -1)]], [(4, -9), (4, -3), (28, -7)], bolt=STEEL.hl)))
-    out.append(one("CarWeapon1Props_mc", part(S.poly([(-4, -6), (4, -6), (8, 14), (-8, 14)]), DARK, width=1.5)
+    out.append(one("CarWeapon1Props_mc", ink=(INK[0], 3.0, 1.0), shapes=part(S.poly([(-4, -6), (4, -6), (8, 14), (-8, 14)]), DARK, width=1.5)
                    + part(S.circle(0, -6, 4), STEEL, width=1.2)))
     c = Clip("HeroCarParts_mc", RIG)
     for suit in ("Green", "Orange", "Gray"):
@@ -109,7 +112,9 @@ def car_clips():
         f.draw(S.Shape(S.ellipse(0, 0, 9, 6), col, None, 0, 0.35 * op))
         f.draw(S.Shape(S.rrect(-3, -3, 6, 6, 1.5), col, "#2A1010", 1.0, op))
     out.append(c)
+    # the wrecks keep the live vehicle's line; their models measure the pieces without it
     c = Clip("CarParts_mc", RIG)  # 1 body back, 2 body front, 3 bonnet front, 4 bonnet back, 5 weapon, 6 wheel
+    c.ink = INK
     c.frame().draw(centred(part(S.poly([(-40, -10), (0, -10), (0, 16), (-40, 16)]), OLIVE, width=W)))
     c.frame().draw(centred(part(S.poly([(0, -10), (40, -10), (44, 16), (0, 16)]), OLIVE, width=W)))
     c.frame().draw(centred(part(S.poly([(0, -4), (26, -2), (30, 6), (0, 6)]), OLIVE, width=W)))
@@ -153,41 +158,160 @@ def hazard(x0, y0, w, h, n):
 
 TRUCK_PAINT = Material("#7A8A58")
 TRUCK_BED = Material("#A0784A")
+# The soft tyres stand where the truck's model puts them (about 50 px round: 24 particles of
+# radius 8 at 42 px from the hub); the body, drawn in front of them, is cut away over each.
+TRUCK_WHEELS = (TRUCK_WHEEL_BACK, TRUCK_WHEEL_FRONT)
+TYRE_R = 50.0
+ARCH_R = 54.0
+ARCH_LIP = 4.0
+WELL = "#16181B"
+
+
+def rrect_pts(x, y, w, h, r, step=15):
+    """A rounded rectangle as a polygon (its corners sampled every `step` degrees)."""
+    r = max(0.0, min(r, w / 2.0, h / 2.0))
+    out = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        for k in range(0, 90 + 1, step):
+            a = math.radians(a0 + k)
+            out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
+
+
+def _inside(pts, x, y):
+    c = False
+    for i, a in enumerate(pts):
+        b = pts[i - 1]
+        if (a[1] > y) != (b[1] > y) and x < a[0] + (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]):
+            c = not c
+    return c
+
+
+def cut_disc(pts, cx, cy, r, step=4.0):
+    """The polygon less a disc: a list of polygons (a disc may split it in pieces), the cut
+    edges following the circle in steps of at most `step` degrees."""
+    seq = []  # (x, y, None) vertices outside the disc, (x, y, +1) entering it, (x, y, -1) leaving it
+    n = len(pts)
+    for i in range(n):
+        a, b = pts[i], pts[(i + 1) % n]
+        if math.hypot(a[0] - cx, a[1] - cy) >= r:
+            seq.append((a[0], a[1], None))
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        fx, fy = a[0] - cx, a[1] - cy
+        A, B, C = dx * dx + dy * dy, 2 * (fx * dx + fy * dy), fx * fx + fy * fy - r * r
+        disc = B * B - 4 * A * C
+        if A == 0 or disc <= 0:
+            continue
+        for t in sorted(((-B - math.sqrt(disc)) / (2 * A), (-B + math.sqrt(disc)) / (2 * A))):
+            if 0 < t < 1:
+                x, y = a[0] + dx * t, a[1] + dy * t
+                seq.append((x, y, 1 if (x - cx) * dx + (y - cy) * dy < 0 else -1))
+    if not any(f for _, _, f in seq):
+        return [pts] if seq else []
+    k = next(i for i, v in enumerate(seq) if v[2] == -1)
+    seq = seq[k:] + seq[:k]
+    runs = []  # boundary runs outside the disc: each from a leaving point to an entering point
+    for v in seq:
+        if v[2] == -1:
+            runs.append([v])
+        else:
+            runs[-1].append(v)
+    ang = lambda v: math.atan2(v[1] - cy, v[0] - cx)  # noqa: E731
+    out, left = [], list(range(len(runs)))
+    while left:
+        loop, i = [], left[0]
+        while i in left:
+            left.remove(i)
+            loop += [(x, y) for x, y, _ in runs[i]]
+            e = ang(runs[i][-1])
+            # round the circle the way that runs inside the polygon, to the next run's start
+            d = 1 if _inside(pts, cx + r * math.cos(e + 0.01), cy + r * math.sin(e + 0.01)) else -1
+            j = min(range(len(runs)), key=lambda q: (d * (ang(runs[q][0]) - e)) % (2 * math.pi))
+            span = (d * (ang(runs[j][0]) - e)) % (2 * math.pi)
+            m = max(1, int(math.ceil(math.degrees(span) / step)))
+            loop += [(cx + r * math.cos(e + d * span * q / m), cy + r * math.sin(e + d * span * q / m)) for q in range(1, m)]
+            i = j
+        out.append(loop)
+    return out
+
+
+def arched(pts):
+    """A closed outline with the wheel arches cut out: path commands (one subpath a piece)."""
+    pieces = [pts]
+    for cx, cy in TRUCK_WHEELS:
+        pieces = [q for p in pieces for q in cut_disc(p, cx, cy, ARCH_R)]
+    return multi(*[S.poly(p) for p in pieces])
+
+
+def arched_lines(segs):
+    """Horizontal strokes with the arches' spans left out."""
+    out = []
+    for (x0, y), (x1, _) in segs:
+        spans = [(x0, x1)]
+        for cx, cy in TRUCK_WHEELS:
+            dy = abs(y - cy)
+            if dy >= ARCH_R:
+                continue
+            h = math.sqrt(ARCH_R ** 2 - dy ** 2)
+            spans = [q for a, b in spans for q in ((a, min(b, cx - h)), (max(a, cx + h), b)) if q[1] - q[0] > 1]
+        out += [((a, y), (b, y)) for a, b in spans]
+    return out
+
+
+def clear_of_arches(pts, margin=3.0):
+    return [(x, y) for x, y in pts if all(math.hypot(x - cx, y - cy) > ARCH_R + margin for cx, cy in TRUCK_WHEELS)]
+
+
+def fender(cx, cy, y_end):
+    """The steel lip round an arch, down to height y_end on both sides."""
+    a = math.asin(max(-1.0, min(1.0, (y_end - cy) / (ARCH_R + ARCH_LIP))))
+    a0, a1 = math.pi - a, 2 * math.pi + a  # from the rear foot over the top to the front foot
+    m = 24
+    outer = [(cx + (ARCH_R + ARCH_LIP) * math.cos(a0 + (a1 - a0) * k / m), cy + (ARCH_R + ARCH_LIP) * math.sin(a0 + (a1 - a0) * k / m))
+             for k in range(m + 1)]
+    b = math.asin(max(-1.0, min(1.0, (y_end - cy) / ARCH_R)))
+    b0, b1 = math.pi - b, 2 * math.pi + b
+    inner = [(cx + ARCH_R * math.cos(b0 + (b1 - b0) * k / m), cy + ARCH_R * math.sin(b0 + (b1 - b0) * k / m)) for k in range(m + 1)]
+    return outer + inner[::-1]
 
 
 def truck_body():
     m, bed = TRUCK_PAINT, TRUCK_BED
     # chassis rails under everything, with the rear light bracket and the hitch
-    out = part(S.rrect(-184, 24, 362, 14, 3), DARK, hl=S.rrect(-182, 25, 358, 2, 1), width=W)
+    out = part(arched(rrect_pts(-184, 24, 362, 14, 3)), DARK, hl=arched(rrect_pts(-182, 25, 358, 2, 1)), width=W)
     out += part(S.rrect(-182, 34, 18, 16, 2), DARK, width=1.5)
     out += hazard(-180, 36, 14, 6, 3)
-    # the cargo bed: plank sides between steel stakes, a top rail, bolts
-    out += part(S.rrect(-180, -30, 250, 56, 3), bed, shade=S.rrect(-180, 8, 250, 18, 2), hl=S.rrect(-178, -28, 246, 3, 1.5),
-                width=W)
-    out.append(S.Shape(lines([((-178, -14), (68, -14)), ((-178, 2), (68, 2)), ((-178, 16), (68, 16))]), "none",
+    # the cargo bed: plank sides between steel stakes, a top rail, bolts; an arch over the back tyre
+    out += part(arched(rrect_pts(-180, -30, 250, 56, 3)), bed, shade=arched(rrect_pts(-180, 8, 250, 18, 2)),
+                hl=S.rrect(-178, -28, 246, 3, 1.5), width=W)
+    out.append(S.Shape(lines(arched_lines([((-178, -14), (68, -14)), ((-178, 2), (68, 2)), ((-178, 16), (68, 16))])), "none",
                        P.line(bed.base), 1.2))
     stakes = [-176, -128, -80, -32, 16, 60]
-    out += part(multi(*[S.rrect(x, -36, 8, 62, 1.5) for x in stakes]), STEEL, width=1.5)
+    out += part(multi(*[arched(rrect_pts(x, -36, 8, 62, 1.5)) for x in stakes]), STEEL, width=1.5)
     out += part(S.rrect(-184, -40, 258, 7, 2), STEEL, hl=S.rrect(-182, -39, 254, 1.6, 0.8), width=1.5)
-    out.append(bolts([(x + 4, y) for x in stakes for y in (-22, 20)], 1.4, P.line(STEEL.base)))
+    out.append(bolts(clear_of_arches([(x + 4, y) for x in stakes for y in (-22, 20)]), 1.4, P.line(STEEL.base)))
     # fuel tank on the chassis between bed and cab
     out += part(S.rrect(38, 12, 30, 18, 6), STEEL, shade=S.rrect(38, 22, 30, 8, 4), width=1.5)
     out.append(S.Shape(lines([((46, 12), (46, 30)), ((60, 12), (60, 30))]), "none", P.line(STEEL.base), 1.5))
-    # the cab: a bonnet sloping to the grille, the door with its window, a step and a mirror
-    out += part(S.poly([(70, -90), (146, -90), (156, -42), (182, -34), (188, 28), (70, 28)]), m,
-                shade=S.poly([(70, 4), (187, 4), (188, 28), (70, 28)]), hl=S.poly([(72, -88), (144, -88), (145, -85), (72, -85)]),
-                width=W)
-    out.append(S.Shape(S.poly([(96, -82), (140, -82), (150, -44), (96, -44)]), GLASS, "#1A3A44", 1.5, 0.6))
-    out.append(S.Shape(S.poly([(100, -80), (108, -80), (100, -60)]), "#E8FBFF", None, 0, 0.5))
-    out.append(S.Shape(multi(S.rrect(92, -86, 62, 112, 3)), "none", P.line(m.base), 1.5))  # door seam
-    out += part(S.rrect(138, -30, 10, 3.5, 1.5), DARK, width=1.0)  # handle
+    # the cab over the front tyre: a bonnet sloping to the grille, the door with its window above
+    # the arch, a grab handle and a mirror
+    cab = [(70, -90), (146, -90), (156, -42), (182, -34), (188, 28), (70, 28)]
+    out += part(arched(cab), m, shade=arched([(70, 4), (187, 4), (188, 28), (70, 28)]),
+                hl=S.poly([(72, -88), (144, -88), (145, -85), (72, -85)]), width=W)
+    out.append(S.Shape(S.poly([(96, -82), (140, -82), (148, -48), (96, -48)]), GLASS, "#1A3A44", 1.5, 0.6))
+    out.append(S.Shape(S.poly([(100, -80), (108, -80), (100, -62)]), "#E8FBFF", None, 0, 0.5))
+    out.append(S.Shape(multi(S.rrect(92, -86, 60, 66, 3)), "none", P.line(m.base), 1.5))  # door seam
+    out += part(S.rrect(136, -36, 10, 3.5, 1.5), DARK, width=1.0)  # door handle
+    out += part(S.rrect(74, -66, 3.5, 30, 1.5), DARK, width=1.0)  # grab handle by the door
     out += part(S.rrect(178, -26, 10, 44, 2), DARK, width=1.5)  # grille
     out.append(S.Shape(lines([((180, -20 + 6 * k), (186, -20 + 6 * k)) for k in range(7)]), "none", "#5A6068", 1.2))
     out.append(S.Shape(S.rrect(174, -32, 10, 8, 2), "#FFE8A0", "#5A4A14", 1.2))  # headlamp
-    out += part(S.rrect(166, 22, 26, 10, 2), STEEL, width=1.5)  # bumper
-    out += part(S.rrect(104, 28, 32, 6, 1.5), DARK, width=1.2)  # step
+    out += part(S.rrect(179, 20, 14, 12, 2), STEEL, width=1.5)  # bumper
     out += part(multi(S.rrect(150, -74, 3, 16, 1), S.rrect(152, -80, 8, 12, 2)), DARK, width=1.2)  # mirror
-    out.append(bolts([(76, -80), (76, -40), (76, 0), (172, -24), (172, 14)], 1.3, P.line(m.base)))
+    out.append(bolts(clear_of_arches([(76, -80), (76, -30), (82, 0), (172, -24)]), 1.3, P.line(m.base)))
+    # the steel lips round the arches
+    for (cx, cy), foot in zip(TRUCK_WHEELS, (36.0, 30.0)):
+        out += part(S.poly(fender(cx, cy, foot)), DARK, width=1.2)
     # exhaust stack with its cap and heat shield
     out += part(S.rrect(78, -124, 8, 36, 2), DARK, width=1.5)
     out += part(S.rrect(76, -112, 12, 18, 2), STEEL, width=1.2)
@@ -197,12 +321,23 @@ def truck_body():
     return inked(out, INK)
 
 
+def wheel_wells():
+    """The dark wells behind the tyres, seen through the arches (drawn behind the tyres)."""
+    wells = []
+    for cx, cy in TRUCK_WHEELS:
+        ring = [(cx + ARCH_R * math.cos(math.radians(a)), cy + ARCH_R * math.sin(math.radians(a))) for a in range(0, 360, 6)]
+        wells.append(S.poly([p for p in ring if p[1] <= 36.0]))
+    return S.Shape(multi(*wells), WELL)
+
+
 def truck_clips():
     out = [one("TruckFront_mc", truck_body())]
     c = Clip("TruckBack_mc", RIG)  # 1 empty cab, 2 driver seen
     for driver in (False, True):
         f = c.frame()
-        f.draw(part(S.poly([(92, -86), (150, -86), (172, -36), (92, -36)]), Material("#2A2E28"), width=1.5))
+        f.draw(wheel_wells())
+        # the cab's inside, seen through its window (kept within the cab's outline)
+        f.draw(part(S.poly([(93, -85), (143, -85), (151, -45), (93, -45)]), Material("#2A2E28"), width=1.5))
         if driver:
             f.draw([s.mapped(translate(124, -56)) for s in hero.head_shapes("Gray")])
     out.append(c)
@@ -236,6 +371,7 @@ def trolley_clips():
     # the parts sheet keeps the plain outlines: the wreck's boxes are measured on it
     out += [one("TrolleyFront_mc", inked(front, INK)), one("TrolleyBack_mc", inked(back, INK))]
     c = Clip("TrolleyLever_mc", RIG)  # 1 off, 2 on
+    c.ink = (INK[0], 2.4, 1.0)
     for on in (False, True):
         f = c.frame()
         f.draw(part(S.rrect(-5, 2, 10, 8, 2), DARK, width=1.5))
@@ -244,6 +380,7 @@ def trolley_clips():
         f.draw([s.mapped(m2) for s in part(S.circle(0, -18, 3.5), Material("#D9463B" if not on else "#79B543"), width=1.2)])
     out.append(c)
     c = Clip("TrolleyParts_mc", RIG)  # 1 back body, 2 front body, 3 fuel tank, 4 wheel
+    c.ink = INK
     c.frame().draw(centred(back))
     c.frame().draw(centred(part(S.poly([(-40, 4), (30, 4), (40, -10), (40, 16), (-40, 16)]), m, width=W)))
     c.frame().draw(centred(part(S.rrect(-11, -14, 22, 28, 3), STEEL, width=1.5)))
@@ -263,8 +400,9 @@ def trailer_clips():
     body += part(S.poly([(56, 12), (76, 14), (78, 18), (56, 20)]), DARK, width=1.5)
     body += part(S.circle(76, 16, 3.5), STEEL, width=1.2)
     body.append(S.Shape(S.rrect(-68, -4, 5, 8, 1.5), "#B5322C", "#4A1414", 1.0))
-    out = [one("TrailerFront_mc", inked(body, INK)), one("TrailerWheel_mc", wheel(14))]
+    out = [one("TrailerFront_mc", inked(body, INK)), one("TrailerWheel_mc", wheel(14), ink=WHEEL_INK)]
     c = Clip("TrailerParts_mc", RIG)
+    c.ink = INK
     c.frame().draw(centred(part(S.rrect(-30, -22, 60, 42, 3), m, width=W)))
     c.frame().draw(centred(part(S.rrect(-30, -22, 64, 42, 3), m, width=W)))
     c.frame().draw(wheel(14))
@@ -309,6 +447,10 @@ def machine(i, works):
     for k in range(4):
         lit = ((i % 23) // 3 + k) % 4 == 0
         out.append(S.Shape(S.circle(-30 + 20 * k, 44, 3.0), "#7EE1A1" if lit else "#2A3A30", "#10251A", 1.0))
+    # the casing's plate seams either side of the glass, the base's bolts
+    out += detail([[(-36, -40), (-41, 24)], [(36, -40), (41, 24)], [(-44, 27), (44, 27)]],
+                  [(-50, 36), (50, 36), (-50, 54), (50, 54), (-40, 54), (-20, 54), (0, 54), (20, 54), (40, 54)],
+                  seam=P.line("#56657A"), bolt=STEEL.hl, r=0.9)
     return out
 
 
@@ -320,6 +462,10 @@ def capsule(damage):
     out.append(S.Shape(S.rrect(-16, -22, 32, 48, 4), "#5B6B7A", "#2A3440", 1.5))
     out.append(S.Shape(S.circle(0, -58, 10), GLASS, "#1A3A44", 1.5, 0.7))
     out += dents(damage - 1, -36, 36, -30, 30, 5)
+    # the hull's plate seams and rivets round the hatch
+    out += detail([[(-45, -40), (45, -40)], [(-45, 14), (-16, 14)], [(16, 14), (45, 14)]],
+                  [(x, y) for x in (-20, 20) for y in (-18, 4, 22)] + [(-40, -34), (40, -34), (-40, 34), (40, 34)],
+                  seam=P.line(m.shade), bolt=P.hl(m.hl), r=0.9)
     return out
 
 
@@ -327,14 +473,17 @@ def time_machine_clips():
     out = []
     for name, works in (("TimeMachine_mc", False), ("TimeMachineWorks_mc", True)):
         c = Clip(name, RIG)
+        c.ink = INK
         for i in range(24):
             c.frame().draw(machine(i, works))
         out.append(c)
     c = Clip("TimeMachineCargo_mc", RIG)
+    c.ink = INK
     for d in range(1, 5):
         c.frame().draw(capsule(d))
     out.append(c)
     c = Clip("TimeMachineParts_mc", RIG)  # 1 bottom, 2 left, 3 top left, 4 top, 5 door
+    c.ink = INK
     m = Material("#B7C4CF")
     for pts in ([(-45, -8), (45, -8), (45, 8), (-45, 8)], [(-10, -30), (10, -30), (10, 30), (-10, 30)],
                 [(-20, -10), (0, -22), (20, -10), (20, 10), (-20, 10)], [(-30, -8), (30, -8), (24, 8), (-24, 8)],
