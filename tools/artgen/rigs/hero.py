@@ -310,10 +310,11 @@ def legs_clips(suit):
 
 # ---------------------------------------------------------------- backpack
 
-def backpack_shapes(dx, dy, strap=None, roll_dy=0.0):
+def backpack_shapes(dx, dy, strap=None, roll_dy=0.0, buckles=None):
     """The backpack moved by (dx, dy). strap: the angle (degrees, 90 = straight down) of the loose
     strap end hanging from its bottom buckle, or None for none (the ragdoll's piece); roll_dy: the
-    bedroll on top bouncing behind the bag."""
+    bedroll on top bouncing behind the bag; buckles: the flap strap and buckles (by default with
+    the loose strap)."""
     mat = Material(P.BACKPACK)
     m = translate(dx, dy)
     bag = S.rrect(-19.0, -12.5, 11.5, 19.0, 3.0)
@@ -325,9 +326,9 @@ def backpack_shapes(dx, dy, strap=None, roll_dy=0.0):
         out += part(S.capsule(x0, y0, x1, y1, 0.9), "#7A6248", width=1.0)
     out += part(bag, mat, shade=S.rrect(-19.0, -1.0, 11.5, 7.5, 2.5), hl=S.rrect(-18.0, -12.0, 9.5, 2.0, 1.0),
                 details=[(S.rrect(-20.2, -3.5, 4.0, 8.0, 1.5), mat.shade), (S.rrect(-17.5, -7.5, 8.0, 1.6, 0.5), mat.line)])
-    if strap is not None:
-        # the flap's strap and its buckles, the side pocket's stitching
-        out.append(S.Shape(S.concat(S.rrect(-14.2, -7.9, 1.8, 8.2, 0.4)), "#7A6248", P.line("#6B5540"), 1.0))
+    if buckles if buckles is not None else strap is not None:
+        # the flap's strap with its buckle, and the side pocket's buckle
+        out.append(S.Shape(S.rrect(-14.2, -7.9, 1.8, 8.2, 0.4), "#7A6248", P.line("#7A6248"), 1.0))
         out.append(S.Shape(S.concat(S.rrect(-14.6, -1.2, 2.6, 1.9, 0.4), S.rrect(-19.6, -1.2, 2.4, 1.6, 0.4)), "#C9A64A"))
     roll = S.rrect(-19.5, -16.5 + roll_dy, 12.5, 4.6, 2.3)
     out += part(roll, "#86976A", shade=S.rrect(-19.5, -14.4 + roll_dy, 12.5, 2.5, 1.2))
@@ -482,8 +483,14 @@ def parts_sheet():
     for near in (True, False):
         for suit in ("Green", "Orange", "Gray", "Naked"):
             h = (0.0, 0.0)
-            pieces.append(leg(h, (0.5, 18.5), 0.0, suit, near))
-    pieces.append(backpack_shapes(0, 0))
+            seams = [] if near else None  # the near leg's pocket and seams, as on the live figure
+            piece = leg(h, (0.5, 18.5), 0.0, suit, near, seams=seams)
+            if seams:
+                pants = suit_colours(suit)[1]
+                piece.append(S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none",
+                                     P.mix(pants.shade, pants.line, 0.55), 1.0))
+            pieces.append(piece)
+    pieces.append(backpack_shapes(0, 0, buckles=True))
     for p in pieces:
         c.frame().draw(_centred(p))
     return c
