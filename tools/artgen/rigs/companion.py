@@ -192,7 +192,7 @@ def draw(ch, clip, pose, who, skip=(), braid=None):
 
 # the braid is tied at the back of her head and springs back to hang down and back
 BRAID_ROOT = (5.5, -10.0)
-BRAID_REST = 34.0
+BRAID_REST = 50.0
 
 
 def braid_air(action, n):
@@ -231,18 +231,15 @@ def hand_clip(name, who):
 
 
 def hair_clip():
-    """The braid (24-frame loop): four links swinging behind the head (origin = neck pivot)."""
+    """The braid of her aimed head (24-frame loop, origin = neck pivot): drawn as on her full
+    figures, swaying from its root while the swing runs down the links late and past."""
     c = people.inked_clip("FinaHair_mc", RIG)
-    hair = FINA["hair"]
-    for i in range(24):
-        t = 2 * math.pi * (i % 23) / 23.0
-        f = c.frame()
-        x, y = 5.5, -10.0
-        for k in range(4):
-            a = math.radians(70 + 12 * math.sin(t - 0.6 * k))
-            x += 2.8 * math.cos(a)
-            y += 2.8 * math.sin(a)
-            f.draw(part(S.ellipse(x, y, 2.3 - 0.2 * k, 2.0 - 0.2 * k), hair, width=1.0))
+    n = 24
+    ts = [2 * math.pi * (i % (n - 1)) / (n - 1.0) for i in range(n)]
+    roots = [BRAID_ROOT] * n
+    rests = [BRAID_REST - 10.0 + 30.0 * math.sin(t) for t in ts]
+    for angles in people.braid_chain(roots, rests, [(0.0, 0.0)] * n, loop=True):
+        c.frame().draw(people.braid_shape(BRAID_ROOT, angles, FINA["hair"]))
     return c
 
 

@@ -73,7 +73,7 @@ BRAID_LINKS = 4
 LOW, HIGH = -35.0, 100.0  # up and back at most; down and forward no further than her nape
 
 
-def braid_chain(roots, rests, airs, loop, stiff=0.55, gain=(1.0, 1.6), k=0.24, c=0.3):
+def braid_chain(roots, rests, airs, loop, stiff=1.5, gain=(1.0, 1.6), k=0.24, c=0.3):
     """Link angles (degrees, 0 = +x, 90 = down) of a braid hanging from its root on every frame.
     roots: the root point a frame (figure coordinates); rests: the angle the braid would keep
     without weight (it springs back toward it: it follows the head's turn); airs: the air's push
@@ -294,6 +294,7 @@ def foot(v, near):
 
 
 BRAID_ROOT = (6.0, -10.5)  # the unarmed companion's braid, tied at the back of her head (drawn live)
+BRAID_REST = 50.0  # the angle it springs back to, without its weight
 PERSON = Character(DIMS, dict(torso=live_torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
 REST = Pose(lean=-2.0, head=0.0, near_arm=("ang", 95.0, 100.0), far_arm=("ang", 88.0, 95.0),
             near_foot=(-3.5, None, 0.0), far_foot=(3.0, None, 0.0))
@@ -346,7 +347,7 @@ def secondary(ch, who, poses, loop, walking=False):
     if hat == "braid":
         air = [(0.25 if walking else 0.0, 0.0)] * len(poses)
         hair = mats(who)[1]
-        for d, (root, angles) in zip(extra, braid_frames(ch, poses, BRAID_ROOT, 34.0, air, loop)):
+        for d, (root, angles) in zip(extra, braid_frames(ch, poses, BRAID_ROOT, BRAID_REST, air, loop)):
             d["torso"] = lambda fr, root=root, angles=angles: fr.draw(braid_shape(root, angles, hair))
     if coat:
         for d, p, (front, back) in zip(extra, poses, skirt_frames(ch, poses, loop, 0.8 if walking else 0.0)):
