@@ -8,7 +8,7 @@ import math
 import palette as P
 import shapes as S
 from geom import Mat, rotate, translate
-from paint import detail, part
+from paint import part
 from palette import Material
 from rigs import people
 from rigs.humanoid import Character, Dims, Pose, keyframes, walk_foot
@@ -28,14 +28,13 @@ def dims(hand):
 def rifle(butt_at_tip=False):
     """The rifle along -x from the grip (muzzle 34 px ahead); or, for the butt strike, along +x
     with its butt at BUTT. Drawn as the held guns are: in an inked clip its outline is the figure's
-    heavy line, and it carries its seams and pins."""
-    out = part(S.rrect(-34.0, -1.6, 24.0, 3.2, 1.0), RIFLE, width=1.2)
-    out += part(S.rrect(-13.0, -3.2, 16.0, 6.0, 1.5), RIFLE, hl=S.rrect(-12.0, -2.8, 14.0, 1.1, 0.5), width=1.2)
-    out += part(S.poly([(2.0, -2.4), (10.0, -1.0), (10.0, 4.0), (3.0, 3.0)]), Material("#3BA19A"), width=1.2)
-    # barrel bands, the receiver's lower seam and ejection port, the butt plate; pins
-    out += detail(seams=[[(-26.0, -1.6), (-26.0, 1.6)], [(-31.0, -1.6), (-31.0, 1.6)], [(-12.0, 0.9), (1.8, 0.9)],
-                         [(-8.0, -1.6), (-3.5, -1.6)], [(8.6, -1.2), (8.8, 3.8)]],
-                  bolts=[(-10.6, -0.4), (0.6, -0.4), (5.0, 0.6)], seam=RIFLE.line, bolt="#C4CAD0")
+    heavy line, and it carries its seams."""
+    # barrel bands, the receiver's lower seam and ejection port, the butt plate, in their outlines
+    out = people.seamed(part(S.rrect(-34.0, -1.6, 24.0, 3.2, 1.0), RIFLE, width=1.2), [[(-26.0, -1.6), (-26.0, 1.6)], [(-31.0, -1.6), (-31.0, 1.6)]])
+    out += people.seamed(part(S.rrect(-13.0, -3.2, 16.0, 6.0, 1.5), RIFLE, hl=S.rrect(-12.0, -2.8, 14.0, 1.1, 0.5), width=1.2),
+                         [[(-12.0, 0.9), (1.8, 0.9)], [(-8.0, -1.6), (-3.5, -1.6)]])
+    out += people.seamed(part(S.poly([(2.0, -2.4), (10.0, -1.0), (10.0, 4.0), (3.0, 3.0)]), Material("#3BA19A"), width=1.2),
+                         [[(8.6, -1.2), (8.8, 3.8)]])
     if butt_at_tip:
         m = translate(BUTT - 10.0, 0.0) * rotate(180)
         out = [s.mapped(m) for s in out]
@@ -62,21 +61,20 @@ def painters(who, butt=False, body_only=False):
     robot = who == "Biobot"
 
     def torso(v):
-        out = part(S.poly([(-5.5, 1.5), (5.5, 1.5), (6.5, -8.0), (5.0, -16.5), (0.0, -18.5), (-5.0, -16.5), (-6.5, -8.0)]), c["outfit"],
-                   shade=S.poly([(-6.4, -3.0), (6.4, -3.0), (5.5, 1.5), (-5.5, 1.5)]),
-                   hl=S.poly([(-5.0, -16.5), (0.0, -18.5), (5.0, -16.5), (4.6, -15.0), (-4.6, -15.0)]))
-        seam = P.mix(c["outfit"].shade, c["outfit"].line, 0.55)
+        if robot:  # the shell's panel lines
+            lines = [[(-4.9, -15.2), (-1.0, -13.6), (3.4, -15.2)], [(-5.9, -6.2), (-4.0, -5.6), (4.0, -5.6), (5.9, -6.2)]]
+        else:  # the jacket's front seam and chest pocket
+            lines = [[(-4.4, -15.8), (-5.3, -1.3)], [(-3.4, -11.6), (0.2, -11.6), (0.0, -8.6), (-3.2, -8.6)]]
+        out = people.seamed(part(S.poly([(-5.5, 1.5), (5.5, 1.5), (6.5, -8.0), (5.0, -16.5), (0.0, -18.5), (-5.0, -16.5), (-6.5, -8.0)]),
+                                 c["outfit"], shade=S.poly([(-6.4, -3.0), (6.4, -3.0), (5.5, 1.5), (-5.5, 1.5)]),
+                                 hl=S.poly([(-5.0, -16.5), (0.0, -18.5), (5.0, -16.5), (4.6, -15.0), (-4.6, -15.0)])), lines)
         if robot:
             out += [S.Shape(S.circle(-1.0, -10.0, 2.4), "#6FE3FF", "#1A3A4A", 1.0), S.Shape(S.rrect(-5.5, -3.0, 11.0, 2.0, 0.8), c["pants"].base)]
-            # the shell's panel lines and the bolts that hold them
-            out.append(S.Shape(S.concat(S.poly([(-4.9, -15.2), (-1.0, -13.6), (3.4, -15.2)], closed=False),
-                                        S.poly([(-5.9, -6.2), (-4.0, -5.6), (4.0, -5.6), (5.9, -6.2)], closed=False)), "none", seam, 1.0))
+            # the bolts that hold the panels
             out.append(S.Shape(S.concat(*[S.circle(x, y, 0.6) for x, y in ((-4.2, -12.6), (2.6, -12.6), (-3.6, -4.4), (3.6, -4.4))]), "#5E6E7C"))
         else:
             out += part(S.rrect(-5.8, -1.0, 11.6, 2.6, 0.8), Material("#3A2F28"), width=1.0)
-            # the jacket's front seam and chest pocket, the rifle's sling with its buckle, the belt's
-            out.append(S.Shape(S.concat(S.poly([(-4.4, -15.8), (-5.3, -1.3)], closed=False),
-                                        S.poly([(-3.4, -11.6), (0.2, -11.6), (0.0, -8.6), (-3.2, -8.6)], closed=False)), "none", seam, 1.0))
+            # the rifle's sling with its buckle, the belt's
             out.append(S.Shape(S.capsule(-4.0, -17.5, 4.5, -2.0, 0.95), "#6A4628"))
             out.append(S.Shape(S.concat(S.rrect(-1.4, -0.9, 2.6, 2.3, 0.5), S.rrect(-0.6, -11.2, 2.2, 1.8, 0.4)), "#C9A64A"))
         return out

@@ -42,6 +42,12 @@ SUIT_NAMES = ("Green", "Orange", "Gray", "Armored", "Naked")
 INK = ("#1B1713", 2.8, 1.0)
 
 
+def seamed(shapes, lines):
+    from rigs.people import seamed as with_seams
+
+    return with_seams(shapes, lines)
+
+
 def inked_clip(name):
     c = Clip(name, RIG)
     c.ink = INK
@@ -133,8 +139,8 @@ def torso(N, F, K, hip_dy, suit):
             for S_ in (N, F):
                 details.append((S.ellipse(S_[0], S_[1] - 0.8, 3.6, 3.0), plate.base))
                 details.append((S.ellipse(S_[0], S_[1] - 2.0, 2.4, 1.0), P.ARMOR_PLATES[1]))
-    shapes = part(outline, mat, shade=shade, hl=hl, details=details)
-    shapes += torso_detail(N, F, K, hip_dy, suit, mat, belt_y)
+    seams, buttons = torso_detail(N, F, K, hip_dy, suit, mat, belt_y)
+    shapes = seamed(part(outline, mat, shade=shade, hl=hl, details=details), seams) + buttons
     if suit == "Armored":
         # the plates' own outline, over the suit's
         plate = Material(P.ARMOR_PLATES[0])
@@ -144,10 +150,10 @@ def torso(N, F, K, hip_dy, suit):
 
 
 def torso_detail(N, F, K, hip_dy, suit, mat, belt_y):
-    """The suit's seams (placket, the sleeves' shoulder seams) in one fine line and its buttons
-    (placket, pocket flap; rivets on the armour plates) in one fill, all inside the outline."""
+    """The suit's seams (placket, the sleeves' shoulder seams: lines for the outline) and its
+    buttons (placket, pocket flap; rivets on the armour plates) in one fill, inside the outline."""
     if suit == "Naked":
-        return []
+        return [], []
     seams = []
     for S_, side in ((N, 1.0), (F, -1.0)):
         seams.append([(S_[0] + 1.8 * side, S_[1] - 2.5), (S_[0] + 2.7 * side, S_[1] + 0.2), (S_[0] + 1.6 * side, S_[1] + 2.9)])
@@ -160,10 +166,7 @@ def torso_detail(N, F, K, hip_dy, suit, mat, belt_y):
         px, py = F[0] - 6.5, F[1] + 3.0
         dots = [(0.3, K[1] + 7.6), (0.3, K[1] + 10.6), (px + 2.3, py + 1.4)]
         button = P.mix(mat.base, "#FFFFFF", 0.45) if suit != "Orange" else P.SUIT_TRIM
-    seam = P.mix(mat.shade, mat.line, 0.55)
-    out = [S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none", seam, 1.0)]
-    out.append(S.Shape([c for x, y in dots for c in S.circle(x, y, 0.6)], button))
-    return out
+    return seams, [S.Shape([c for x, y in dots for c in S.circle(x, y, 0.6)], button)]
 
 
 def body_clips(suit):
@@ -242,9 +245,7 @@ def legs(near_ankle, far_ankle, near_boot, far_boot, hip_dy, suit):
     hf = (HIP_FAR[0], HIP_FAR[1] + hip_dy)
     seams = []
     out = leg(hf, far_ankle, far_boot, suit, False, SOLE_LIFT) + leg(hn, near_ankle, near_boot, suit, True, SOLE_LIFT, seams)
-    pants = suit_colours(suit)[1]
-    out.append(S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none", P.mix(pants.shade, pants.line, 0.55), 1.0))
-    return out
+    return seamed(out, seams)  # drawn in the near boot's outline, over the whole leg
 
 
 def run_foot(p):
@@ -311,24 +312,23 @@ def legs_clips(suit):
 # ---------------------------------------------------------------- backpack
 
 def backpack_shapes(dx, dy, strap=None, roll_dy=0.0, buckles=None):
-    """The backpack moved by (dx, dy). strap: the angle (degrees, 90 = straight down) of the loose
-    strap end hanging from its bottom buckle, or None for none (the ragdoll's piece); roll_dy: the
-    bedroll on top bouncing behind the bag; buckles: the flap strap and buckles (by default with
-    the loose strap)."""
+    """The backpack moved by (dx, dy). strap: the angle (degrees, 90 = straight down) of the flap
+    strap's loose end, hanging from its buckle and below the bag, or None for none (the ragdoll's
+    piece); roll_dy: the bedroll on top bouncing behind the bag; buckles: the flap strap and the
+    buckles (by default with the loose end)."""
     mat = Material(P.BACKPACK)
     m = translate(dx, dy)
     bag = S.rrect(-19.0, -12.5, 11.5, 19.0, 3.0)
-    out = []
-    if strap is not None:  # behind the bag: the strap end hangs from under it
-        r = math.radians(strap)
-        x0, y0 = -13.3, 5.6
-        x1, y1 = x0 + 7.0 * math.cos(r), y0 + 7.0 * math.sin(r)
-        out += part(S.capsule(x0, y0, x1, y1, 0.9), "#7A6248", width=1.0)
-    out += part(bag, mat, shade=S.rrect(-19.0, -1.0, 11.5, 7.5, 2.5), hl=S.rrect(-18.0, -12.0, 9.5, 2.0, 1.0),
-                details=[(S.rrect(-20.2, -3.5, 4.0, 8.0, 1.5), mat.shade), (S.rrect(-17.5, -7.5, 8.0, 1.6, 0.5), mat.line)])
+    out = part(bag, mat, shade=S.rrect(-19.0, -1.0, 11.5, 7.5, 2.5), hl=S.rrect(-18.0, -12.0, 9.5, 2.0, 1.0),
+               details=[(S.rrect(-20.2, -3.5, 4.0, 8.0, 1.5), mat.shade), (S.rrect(-17.5, -7.5, 8.0, 1.6, 0.5), mat.line)])
     if buckles if buckles is not None else strap is not None:
-        # the flap's strap with its buckle, and the side pocket's buckle
-        out.append(S.Shape(S.rrect(-14.2, -7.9, 1.8, 8.2, 0.4), "#7A6248", P.line("#7A6248"), 1.0))
+        # the flap's strap (and its loose end) in one path, its buckle and the side pocket's
+        cmds = S.rrect(-14.2, -7.9, 1.8, 8.2, 0.4)
+        if strap is not None:
+            r = math.radians(strap)
+            x0, y0 = -13.3, -0.4
+            cmds = cmds + S.capsule(x0, y0, x0 + 10.5 * math.cos(r), y0 + 10.5 * math.sin(r), 0.85)
+        out.append(S.Shape(cmds, "#7A6248", P.line("#7A6248"), 1.0))
         out.append(S.Shape(S.concat(S.rrect(-14.6, -1.2, 2.6, 1.9, 0.4), S.rrect(-19.6, -1.2, 2.4, 1.6, 0.4)), "#C9A64A"))
     roll = S.rrect(-19.5, -16.5 + roll_dy, 12.5, 4.6, 2.3)
     out += part(roll, "#86976A", shade=S.rrect(-19.5, -14.4 + roll_dy, 12.5, 2.5, 1.2))
@@ -484,12 +484,7 @@ def parts_sheet():
         for suit in ("Green", "Orange", "Gray", "Naked"):
             h = (0.0, 0.0)
             seams = [] if near else None  # the near leg's pocket and seams, as on the live figure
-            piece = leg(h, (0.5, 18.5), 0.0, suit, near, seams=seams)
-            if seams:
-                pants = suit_colours(suit)[1]
-                piece.append(S.Shape([c for pts in seams for c in S.poly(pts, closed=False)], "none",
-                                     P.mix(pants.shade, pants.line, 0.55), 1.0))
-            pieces.append(piece)
+            pieces.append(seamed(leg(h, (0.5, 18.5), 0.0, suit, near, seams=seams), seams or []))
     pieces.append(backpack_shapes(0, 0, buckles=True))
     for p in pieces:
         c.frame().draw(_centred(p))

@@ -46,6 +46,18 @@ def far(m, near):
     return m if near else Material(P.shade(m.base), m.line)
 
 
+def seamed(shapes, lines):
+    """A part with its seams (open polylines in its own coordinates) drawn in its outline: fine
+    lines in the outline's colour that cost no element of their own."""
+    out = list(shapes)
+    extra = [c for pts in lines for c in S.poly(pts, closed=False)]
+    for i in range(len(out) - 1, -1, -1):
+        if out[i].stroke and extra:
+            out[i] = out[i].restyled(out[i].cmds + extra)
+            break
+    return out
+
+
 # ---------------------------------------------------------------- secondary motion
 
 def follow(drive, k=0.22, c=0.32, loop=True, start=None):
@@ -185,24 +197,20 @@ def torso(v, skirt=True):
     skirt a frame at a time, swinging: coat_skirt)."""
     skin, hair, top, pants, shoes, hat, coat, extra = mats(v)
     body = S.poly([(-5.5, 1.5), (5.5, 1.5), (6.5, -8.0), (5.0, -16.5), (0.0, -18.5), (-5.0, -16.5), (-6.5, -8.0)])
-    out = part(body, top, shade=S.poly([(-6.4, -3.0), (6.4, -3.0), (5.5, 1.5), (-5.5, 1.5)]),
-               hl=S.poly([(-5.0, -16.5), (0.0, -18.5), (5.0, -16.5), (4.6, -15.0), (-4.6, -15.0)]))
-    seam = P.mix(top.shade, top.line, 0.55)
+    if coat:  # the coat's lapel and breast pocket; its opening down to the waist (the skirt has the rest)
+        lines = [[(-3.6, -17.2), (-1.6, -12.0), (-0.9, -15.6)], [(1.2, -11.4), (4.2, -11.4), (4.1, -9.6)]]
+        if not skirt:
+            lines.append([(-1.0, -17.5), (-1.23, -1.5)])
+    else:  # the shirt's placket and pocket
+        lines = [[(-2.6, -17.0), (-3.2, -1.2)], [(0.4, -13.0), (3.8, -13.0), (3.6, -9.8), (0.6, -9.8), (0.4, -13.0)]]
+    out = seamed(part(body, top, shade=S.poly([(-6.4, -3.0), (6.4, -3.0), (5.5, 1.5), (-5.5, 1.5)]),
+                      hl=S.poly([(-5.0, -16.5), (0.0, -18.5), (5.0, -16.5), (4.6, -15.0), (-4.6, -15.0)])), lines)
     if coat:
-        # the coat's lapel and breast pocket, in the same line as its opening
-        lapel = S.concat(S.poly([(-3.6, -17.2), (-1.6, -12.0), (-0.9, -15.6)], closed=False),
-                         S.poly([(1.2, -11.4), (4.2, -11.4), (4.1, -9.6)], closed=False))
         if skirt:
             out += coat_skirt(v)
-            out.append(S.Shape(lapel, "none", seam, 1.0))
-        else:
-            out.append(S.Shape(S.concat(S.poly([(-1.0, -17.5), (-1.23, -1.5)], closed=False), lapel), "none", top.line, 1.0))
         dots = [(-2.4, -6.4), (-2.5, -2.6)]
     else:
         out += part(S.rrect(-5.8, -1.0, 11.6, 2.6, 0.8), Material("#3A2F28"), width=1.0)
-        # the shirt's placket and pocket
-        out.append(S.Shape(S.concat(S.poly([(-2.6, -17.0), (-3.2, -1.2)], closed=False),
-                                    S.poly([(0.4, -13.0), (3.8, -13.0), (3.6, -9.8), (0.6, -9.8)], closed=True)), "none", seam, 1.0))
         dots = [(-2.2, -12.2), (-2.4, -7.2)]
     if extra == "tie":
         out.append(S.Shape(S.poly([(-2.2, -17.0), (-0.8, -17.0), (-0.6, -9.0), (-1.5, -7.5), (-2.4, -9.0)]), "#B5322C", "#4A1414", 1.0))
