@@ -305,10 +305,11 @@ def rockets():
     """40 frames: crouches, rises into the braced stance and fires the rack's three tubes on
     frames 19, 27 and 35, each shot kicking the hull back and down."""
     crouch = REST.copy(lean=-5.0, hip=(-1.0, 7.0), head=3.0)
-    kick = SALVO.copy(lean=10.0, hip=(6.0, 8.0), head=-1.0)
+    # each launch shoves the hull back and down, the visor nods and the fist swings with the jolt
+    kick = SALVO.copy(lean=13.0, hip=(8.0, 10.0), head=3.0, near_arm=("ang", 90.0, 108.0), far_arm=("ang", 78.0, 138.0))
     keys = [(1, REST), (8, crouch), (15, SALVO.copy(lean=6.5, hip=(3.0, 3.0)))]
     for f in SALVO_FRAMES:
-        keys += [(f, SALVO), (f + 2, kick), (f + 5, SALVO.copy(lean=4.0, hip=(2.5, 3.5)))]
+        keys += [(f, SALVO), (f + 2, kick), (f + 5, SALVO.copy(lean=3.0, hip=(2.0, 3.0), head=-5.0))]
     keys = [k for k in keys if k[0] < 40] + [(40, REST)]
     return keyframes(keys, 40)
 
