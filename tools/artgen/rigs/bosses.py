@@ -87,7 +87,9 @@ def inverse(m):
     return Mat(a, b, c, d, -(a * m.e + c * m.f), -(b * m.e + d * m.f))
 
 
-REST = Pose(lean=-3.0, head=0.0, near_arm=("ang", 106.0, 116.0), far_arm=("ang", 92.0, 158.0),
+# at rest the fist is held forward, ready, and the cannon hangs along the legs
+NEAR_REST, FAR_REST = (116.0, 148.0), (84.0, 118.0)
+REST = Pose(lean=-3.0, head=0.0, near_arm=("ang",) + NEAR_REST, far_arm=("ang",) + FAR_REST,
             near_foot=(-16.0, None, 0.0), far_foot=(14.0, None, 0.0))
 # the salvo stance: braced, the hull tipped back so the rack points up and ahead
 SALVO = REST.copy(lean=5.0, head=-4.0, hip=(3.0, 4.0), near_arm=("ang", 100.0, 128.0), far_arm=("ang", 86.0, 150.0))
@@ -253,8 +255,8 @@ def stand():
     for f in range(24):
         t = 2 * math.pi * f / 24.0
         out.append(REST.copy(hip=(0.0, 0.9 * (1 - math.cos(t))), head=1.5 * math.sin(t), lean=-3.0 + 0.6 * math.sin(t),
-                             near_arm=("ang", 106.0 + 1.5 * math.sin(t - 0.6), 116.0 + 2.5 * math.sin(t - 0.9)),
-                             far_arm=("ang", 92.0 - 1.0 * math.sin(t - 0.6), 158.0 - 1.5 * math.sin(t - 0.9))))
+                             near_arm=("ang", NEAR_REST[0] + 1.5 * math.sin(t - 0.6), NEAR_REST[1] + 2.5 * math.sin(t - 0.9)),
+                             far_arm=("ang", FAR_REST[0] - 1.0 * math.sin(t - 0.6), FAR_REST[1] - 1.5 * math.sin(t - 0.9))))
     return out
 
 
@@ -269,7 +271,8 @@ def walk():
         fx, fy, fa = walk_foot(p + 0.5, 55.0 / 2, 14.0, DIMS.ankle_y)
         s = math.sin(2 * math.pi * (p - 0.08))
         out.append(REST.copy(hip=(0.0, _loop(STEP_HIP, q)), lean=_loop(STEP_LEAN, q), head=_loop(STEP_HEAD, q),
-                             near_arm=("ang", 106.0 - 14.0 * s, 116.0 - 16.0 * s), far_arm=("ang", 92.0 + 8.0 * s, 158.0 + 6.0 * s),
+                             near_arm=("ang", NEAR_REST[0] - 14.0 * s, NEAR_REST[1] - 16.0 * s),
+                             far_arm=("ang", FAR_REST[0] + 8.0 * s, FAR_REST[1] + 6.0 * s),
                              near_foot=(-6.0 + nx, ny, -na), far_foot=(6.0 + fx, fy, -fa)))
     return out
 
