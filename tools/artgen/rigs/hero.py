@@ -397,7 +397,8 @@ def head_shapes(kind):
     out += part(skull, skin, shade=face_shade, details=details)
     if kind in ("Naked", "Orange"):
         top = S.smooth(arc(cx, cy, rx + 0.6, ry + 0.7, 160, 345, 9) + [(6.0, -15.2), (1.0, -15.5), (-3.5, -13.0), (-5.5, -9.0)])
-        out += part(top, hair, hl=S.poly(arc(cx, cy, rx - 0.5, ry, 225, 300, 5) + [(2, -16.5), (-3, -15.5)]))
+        out += seamed(part(top, hair, hl=S.poly(arc(cx, cy, rx - 0.5, ry, 225, 300, 5) + [(2, -16.5), (-3, -15.5)])),
+                      [[(-4.6, -12.4), (-2.4, -15.0), (1.6, -16.4)]])  # a parting of strands
         if kind == "Orange":
             # scientist goggles pushed up on the forehead
             band = S.poly([(-7.0, -13.6), (8.2, -15.6), (8.4, -13.8), (-7.2, -11.9)])
