@@ -95,6 +95,7 @@ def car_clips():
     out.append(one("CarWeapon1Props_mc", ink=(INK[0], 3.0, 1.0), shapes=part(S.poly([(-4, -6), (4, -6), (8, 14), (-8, 14)]), DARK, width=1.5)
                    + part(S.circle(0, -6, 4), STEEL, width=1.2)))
     c = Clip("HeroCarParts_mc", RIG)
+    c.ink = hero.INK  # the driver thrown from the wreck keeps the live hero's line
     for suit in ("Green", "Orange", "Gray"):
         c.frame().draw(centred(hero.head_shapes(suit)))
     for suit in ("Green", "Orange", "Gray"):
