@@ -127,7 +127,7 @@ def rack():
     holes = []
     for p in m:
         holes += S.Shape(S.ellipse(0.0, 0.0, 1.8, 3.4)).mapped(translate(*at(p, 1.4, 0.0)) * rotate(RACK_DIR)).cmds
-    out.append(S.Shape(holes, VENT))
+    out.append(S.Shape(holes, VENT, CHROME.base, 1.0))  # dark mouths in bright rims
     return out
 
 
