@@ -61,13 +61,18 @@ def crates():
     bm = Material(P.shade(CRATE.base), CRATE.line)
     for w, hh in ((38, 4.5), (4.5, 38), (38, 4.5), (4.5, 38)):
         c.frame().draw(part(S.rrect(-w / 2, -hh / 2, w, hh, 0.8), bm, width=1.0))
-    c.frame().draw(part(S.rrect(-14.5, -14.5, 29, 29, 1.0), CRATE, shade=S.rrect(-14.5, 4, 29, 10.5, 1.0)))
+    seam = P.mix(CRATE.line, CRATE.base, 0.3)
+    f = c.frame()
+    f.draw(part(S.rrect(-14.5, -14.5, 29, 29, 1.0), CRATE, shade=S.rrect(-14.5, 4, 29, 10.5, 1.0)))
+    f.draw(detail([[(-14.5, y), (14.5, y)] for y in (-4.8, 4.8)], seam=seam))  # the panel's planks
     out.append(c)
     # small crate debris in crate coordinates: 1 top + left, 2 bottom + right, 3 centre
     c = inked_clip("BoxSmallParts_mc", (CRATE.line, 2.6, 1.0))
     c.frame().draw(part(S.poly([(-13, -13), (13, -13), (13, -9.5), (-9.5, -9.5), (-9.5, 13), (-13, 13)]), bm, width=1.0))
     c.frame().draw(part(S.poly([(13, -9.5), (13, 13), (-9.5, 13), (-9.5, 9.5), (9.5, 9.5), (9.5, -9.5)]), bm, width=1.0))
-    c.frame().draw(part(S.rrect(-9.5, -9.5, 19, 19, 0.8), CRATE, shade=S.rrect(-9.5, 3, 19, 6.5, 0.8)))
+    f = c.frame()
+    f.draw(part(S.rrect(-9.5, -9.5, 19, 19, 0.8), CRATE, shade=S.rrect(-9.5, 3, 19, 6.5, 0.8)))
+    f.draw(detail([[(-9.5, y), (9.5, y)] for y in (-3.2, 3.2)], seam=seam))
     out.append(c)
     return out
 

@@ -87,7 +87,7 @@ def door_double():
     for x in (-31, 25):
         f.draw(part(S.rrect(x, -53, 6, 106, 1), STEEL, width=1.5))
     # the housings' panel seams and bolts, rivets down the guide rails
-    seams = [[(-31, y), (31, y)] for y in (-90, 90)] + [[(0, -80), (0, -57)], [(0, 57), (0, 80)]]
+    seams = [[(-31, y), (31, y)] for y in (-90, 90)] + [[(0, -80), (0, -57)], [(0, 68), (0, 86)]]
     bolts = [(x, y) for x in (-27, 27) for y in (-134, -96, -84, -58, 58, 84, 96, 134)]
     bolts += [(x, y) for x in (-28, 28) for y in (-40, -14, 14, 40)]
     f.draw(detail(seams, bolts, seam=STEEL.line, bolt=RIVET, r=0.9))
@@ -171,8 +171,12 @@ def build():
     out.append(c)
     c = inked_clip("CartParts_mc", (RUST.line, 3.0, 1.0))  # 1 back part, 2 front part, 3 wheel
     body = Material(RUST.base)
-    c.frame().draw(part(S.poly([(-24, -18), (20, -18), (24, 14), (-16, 14)]), body, width=2.0))
-    c.frame().draw(part(S.poly([(-20, -18), (24, -18), (16, 14), (-24, 14)]), body, width=2.0))
+    # each half keeps a rib of the cart with its rivets
+    for pts, x in (([(-24, -18), (20, -18), (24, 14), (-16, 14)], -6), ([(-20, -18), (24, -18), (16, 14), (-24, 14)], 4)):
+        f = c.frame()
+        f.draw(part(S.poly(pts), body, width=2.0))
+        f.draw(S.Shape(S.rrect(x - 1.2, -16, 2.4, 28, 0.6), P.shade(RUST.base)))
+        f.draw(detail(bolts=[(x, -10), (x, 6)], bolt=P.hl(RUST.hl), r=0.8))
     c.frame().draw(cart_wheel())
     out.append(c)
     c = inked_clip("Bag_mc", (P.line("#B09A6E"), 2.8, 1.0))
