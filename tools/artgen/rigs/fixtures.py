@@ -127,7 +127,7 @@ def locker():
                     details=[(S.rrect(-14 + w * 0.15, -22 + k * 3.2, w * 0.5, 1.2, 0.4), body.shade) for k in range(3)], width=1.2)
         f.draw(door)
         # two hinges on the door's fixed edge, the frame's corner rivets, the door's panel seam
-        f.draw(S.Shape(S.rrect(-15.2, -22, 2.4, 6, 0.8) + S.rrect(-15.2, 16, 2.4, 6, 0.8), "#3A4238"))
+        f.draw(S.Shape(S.rrect(-15.6, -22, 3.0, 6, 0.8) + S.rrect(-15.6, 16, 3.0, 6, 0.8), "#A4ADA4", body.line, 0.8))
         seams = [[(-14 + w * 0.12, 6), (-14 + w * 0.88, 6)]] if w > 8 else []
         f.draw(detail(seams, [(-15, -29), (15, -29), (-15, 29), (15, 29)], seam=body.shade, bolt=P.hl(body.hl), r=0.7))
         if t < 0.5:
