@@ -88,7 +88,7 @@ def inverse(m):
 
 
 # at rest the fist is held forward, ready, and the cannon hangs along the legs
-NEAR_REST, FAR_REST = (116.0, 148.0), (84.0, 118.0)
+NEAR_REST, FAR_REST = (116.0, 148.0), (88.0, 138.0)
 REST = Pose(lean=-3.0, head=0.0, near_arm=("ang",) + NEAR_REST, far_arm=("ang",) + FAR_REST,
             near_foot=(-16.0, None, 0.0), far_foot=(14.0, None, 0.0))
 # the salvo stance: braced, the hull tipped back so the rack points up and ahead
