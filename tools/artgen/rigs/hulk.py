@@ -38,12 +38,12 @@ def torso(v):
     # the pecs share one path, both wounds another
     out = part(body, SKIN, shade=S.poly([(-15.2, -10.0), (14.2, -10.0), (14.0, -12.0), (11.0, 2.0), (-11.0, 2.0)]),
                hl=S.poly([(-14.0, -36.0), (-6.0, -40.4), (5.0, -43.2), (13.0, -40.6), (4.0, -41.0), (-6.0, -38.6)]),
-               details=[(S.poly([(-8.0, -24.0), (-2.0, -26.0), (0.0, -20.0), (-6.0, -18.5)])
-                         + S.poly([(2.0, -24.0), (8.0, -25.0), (8.5, -19.0), (3.0, -18.0)]), P.HULK_SHADE),
-                        (S.ellipse(-3.0, -10.0, 2.2, 1.6) + S.ellipse(6.0, -31.0, 2.6, 1.8), P.WOUND)], width=2.0)
-    # the gash over the shoulder is stitched shut; a seam runs down the belly
-    out = stitched(out, [(3.0, -31.6), (9.0, -30.4)], [(4.4, -33.2), (4.0, -29.4)], [(6.2, -33.2), (5.8, -29.2)],
-                   [(8.0, -32.6), (7.6, -29.0)], [(-1.2, -17.0), (-1.6, -13.0)])
+               details=[(S.ellipse(-3.0, -10.0, 2.2, 1.6) + S.ellipse(6.0, -31.0, 2.6, 1.8), P.WOUND)], width=2.0)
+    # the chest and belly drawn by lines, the gash over the shoulder stitched shut
+    out = stitched(out, [(-12.0, -26.0), (-7.0, -22.0), (-1.0, -21.0), (2.0, -24.0)],  # the pec's lower edge
+                   [(-1.0, -21.0), (-1.4, -14.0)], [(-8.0, -15.0), (-4.0, -14.4)],  # the belly
+                   [(3.0, -31.6), (9.0, -30.4)], [(4.4, -33.2), (4.0, -29.4)], [(6.2, -33.2), (5.8, -29.2)],
+                   [(8.0, -32.6), (7.6, -29.0)])
     out += part(S.poly([(-12.5, -2.0), (12.5, -2.0), (13.0, 5.0), (6.0, 3.5), (0.0, 6.0), (-6.0, 3.5), (-13.0, 5.0)]),
                 PANTS, width=2.0)
     # the rag belt, its buckle framed in the same path
@@ -176,17 +176,23 @@ def attack_front():
 
 
 def attack_ground():
-    """24 frames: both fists up over the head, then down on the ground in front (frame 13),
-    a short shake and back to rest."""
+    """24 frames: both fists up over the head, then down over the top in front onto the ground
+    (frame 13), the body squashing into a crouch with the blow, a bounce, and back to rest with
+    the arms bending as they come up."""
     up = REST.copy(lean=8.0, hip=(2.0, -1.0), head=6.0, near_arm=("ik", (-6.0, -52.0), -1), far_arm=("ik", (2.0, -52.0), -1))
-    slam = REST.copy(lean=-34.0, hip=(-5.0, 7.0), head=-14.0, near_arm=("ik", (-34.0, 46.0), 1),
-                     far_arm=("ik", (-26.0, 46.0), 1))
-    # the fists rise in front, hang over the head, come down over the top in front, and the body
-    # rocks back past its stance before it settles
+    # at the blow the fists reach the ground in front of the feet, the knees give
+    slam = REST.copy(lean=-50.0, hip=(-5.0, 12.0), head=-16.0, near_arm=("ik", (-38.0, 45.0), 1),
+                     far_arm=("ik", (-33.0, 44.0), 1), near_foot=(-12.0, None, 0.0), far_foot=(10.0, None, 0.0))
     rise = REST.copy(lean=2.0, hip=(1.0, 0.5), near_arm=("ang", 200.0, 195.0), far_arm=("ang", 195.0, 190.0))
-    over = REST.copy(lean=-12.0, hip=(-2.0, 2.0), head=-6.0, near_arm=("ang", -170.0, -160.0), far_arm=("ang", -165.0, -155.0))
-    keys = [(1, REST), (5, rise), (9, up), (11, up.copy(lean=10.0, near_arm=("ik", (-3.0, -55.0), -1), far_arm=("ik", (5.0, -55.0), -1))), (12, over), (13, slam), (15, slam.copy(hip=(-5.0, 8.0))),
-            (18, slam.copy(lean=-28.0, hip=(-4.0, 6.0))), (21, REST.copy(lean=-1.0, hip=(0.5, -1.0), head=2.0)), (24, REST)]
+    over = REST.copy(lean=-14.0, hip=(-2.0, 2.5), head=-6.0, near_arm=("ang", -172.0, -165.0), far_arm=("ang", -166.0, -158.0))
+    down = REST.copy(lean=-34.0, hip=(-4.0, 6.0), head=-12.0, near_arm=("ang", 150.0, 140.0), far_arm=("ang", 145.0, 135.0))
+    keys = [(1, REST), (5, rise), (8, up), (10, up.copy(lean=10.0, near_arm=("ik", (-3.0, -55.0), -1), far_arm=("ik", (5.0, -55.0), -1))),
+            (11, over), (12, down), (13, slam),
+            # the squash after the blow, a bounce, then up with bent arms, rocking back past the stance
+            (15, slam.copy(lean=-54.0, hip=(-5.5, 14.0), head=-18.0)),
+            (18, REST.copy(lean=-30.0, hip=(-4.0, 7.0), head=-10.0, near_arm=("ik", (-26.0, 30.0), 1), far_arm=("ik", (-20.0, 31.0), 1))),
+            (21, REST.copy(lean=-1.0, hip=(0.5, -1.0), head=2.0, near_arm=("ang", 118.0, 150.0), far_arm=("ang", 108.0, 140.0))),
+            (24, REST)]
     return HULK.swing(HULK.keyframes(keys, 24), loop=False)
 
 

@@ -106,14 +106,21 @@ HANGERS = [
 def head(v):
     sk = skin(v)
     out = part(S.rrect(-3.0, -4.0, 6.0, 6.0, 2.0), sk)
-    skull = S.smooth([(-8.0, -9.0), (-6.0, -15.5), (0.5, -17.0), (6.5, -14.5), (7.5, -8.0), (5.0, -2.5), (-2.0, -1.5), (-6.5, -3.5)])
-    out += part(skull, sk, shade=S.poly([(-6.5, -3.5), (-2.0, -1.5), (5.0, -2.5), (7.5, -8.0), (5.5, -6.5), (-2.0, -4.5)]),
-                details=[(S.ellipse(-4.8, -9.5, 1.8, 1.5), "#FF9A2E"),
-                         (S.ellipse(-5.0, -9.5, 0.6, 0.6) + S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]),
-                          "#2A1A1A")])
-    # no helmet: a bare skull swollen by a growth at the back, a steel respirator over the mouth
-    out += part(S.smooth([(0.5, -16.6), (4.0, -21.5), (9.5, -20.0), (10.5, -13.5), (7.0, -9.5), (5.0, -12.0)]), sk,
-                hl=S.poly([(3.0, -19.6), (5.5, -20.8), (8.6, -19.6), (5.6, -19.4)]))
+    # no helmet: one bare, swollen skull, a cluster of small growths breaking through at the back
+    out += part(S.circle(3.5, -19.467, 2.6) + S.circle(6.9, -19.2, 2.2) + S.circle(8.517, -16.2, 2.4), sk)
+    skull = S.smooth([(-8.0, -9.5), (-6.6, -15.0), (-1.0, -18.2), (5.0, -17.6), (8.4, -13.0), (8.2, -7.0), (5.0, -2.5),
+                      (-2.0, -1.5), (-6.5, -3.5)])
+    # the jaw's shade, the heavy brow over the eye and the ear share the shade's path; the eye's dark
+    # socket shares the mouth's
+    out += part(skull, sk, shade=S.poly([(-6.5, -3.5), (-2.0, -1.5), (5.0, -2.5), (7.8, -7.6), (5.5, -6.5), (-2.0, -4.5)])
+                + S.poly([(-8.4, -12.4), (-4.6, -13.2), (-2.2, -12.2), (-2.6, -10.8), (-5.2, -11.2), (-8.2, -10.6)])
+                + S.ellipse(3.6, -9.0, 1.6, 2.2),
+                hl=S.poly([(-5.0, -15.0), (-1.0, -17.4), (4.6, -16.9), (1.0, -16.0), (-3.6, -14.2)]),
+                details=[(S.ellipse(-4.9, -8.9, 2.0, 1.6) + S.poly([(-8.0, -5.0), (-3.0, -4.6), (-3.5, -3.2), (-7.4, -3.4)]),
+                          "#2A1A1A"),
+                         (S.ellipse(-5.2, -8.9, 1.0, 0.8), "#FF9A2E")])
+    # the jaw's line running back under the respirator, the ear's rim
+    out = stitched(out, [(-4.4, -2.4), (0.5, -2.0), (4.0, -3.2)], [(3.0, -10.6), (4.6, -10.0), (4.8, -8.0), (3.6, -7.0)])
     out += part(S.rrect(-10.0, -6.6, 5.4, 4.6, 1.6), RIFLE, width=1.0)
     return out
 

@@ -90,8 +90,9 @@ def head(v):
     out += part(skull, BONE, shade=S.poly([(-6.6, -5.6), (-4.0, -4.6), (-1.0, -3.8), (3.5, -4.2), (6.8, -7.5), (5.0, -7.0),
                                           (-2.0, -6.0)]),
                 hl=S.poly([(-4.6, -14.0), (0.5, -15.9), (4.6, -14.0), (0.5, -14.8)]),
-                details=[(S.ellipse(-3.8, -9.6, 2.4, 2.2) + S.poly([(-7.2, -7.0), (-6.2, -8.0), (-5.8, -6.6)]), "#2A241C"),
-                         (S.ellipse(-4.0, -9.4, 0.8, 0.8), P.ZOMBIE_EYES)], width=1.2)
+                # the socket sits low enough that a helmet's rim leaves it and its glint in view
+                details=[(S.ellipse(-3.8, -7.9, 2.4, 2.1) + S.poly([(-7.2, -5.8), (-6.4, -6.6), (-5.9, -5.4)]), "#2A241C"),
+                         (S.ellipse(-4.0, -7.8, 0.9, 0.9), P.ZOMBIE_EYES)], width=1.2)
     out = stitched(out, [(1.5, -14.6), (3.2, -12.0), (2.6, -9.6)])  # a crack in the skull
     jaw = S.poly([(-6.6, -4.8), (-1.0, -3.4), (1.5, -4.2), (1.2, -1.6), (-5.8, -1.8)])
     out += part(jaw, BONE, details=[(S.poly([(-5.6, -3.4 + 0.0), (-4.8, -3.4), (-4.8, -2.6), (-5.6, -2.6)])

@@ -18,13 +18,16 @@ BOMB_R = 7.5
 
 
 def bomb_shapes(cx, cy, spark_phase=None):
-    body = Material("#3A3A44", "#0E0E12")
+    body = Material("#42424E", "#0E0E12")
+    body.hl = "#A9AEC2"  # a bright glint, so the iron reads as a ball and not as a hole in a dark wall
     out = part(S.circle(cx, cy, BOMB_R), body, shade=S.poly([(cx - 7.4, cy + 1.2), (cx + 7.4, cy + 1.2), (cx + 5.3, cy + 5.3), (cx, cy + 7.5), (cx - 5.3, cy + 5.3)]),
-               hl=S.ellipse(cx - 2.2, cy - 4.0, 2.6, 1.3), width=1.5)
+               hl=S.ellipse(cx - 2.6, cy - 3.8, 2.4, 1.4) + S.circle(cx + 3.9, cy - 1.6, 0.8), width=1.5)
     out += part(S.rrect(cx - 2.4, cy - BOMB_R - 1.6, 4.8, 2.6, 0.8), Material("#6E7378"), width=1.0)
     fx, fy = FUSE_TIP if spark_phase is None else (cx + 1.5, cy - BOMB_R - 3.5)
     out.append(S.Shape(S.poly([(cx - 0.5, cy - BOMB_R - 1.4), (cx + 0.8, (cy - BOMB_R + fy) / 2 - 0.6), (fx, fy)], closed=False),
                        "none", "#C9A64A", 1.4))
+    if spark_phase is None:  # the carried bomb's fuse glows where the game lights its flame
+        out.append(S.Shape(S.circle(fx, fy, 1.1), "#FFB347"))
     if spark_phase is not None:
         k = 0.6 + 0.4 * math.cos(2 * math.pi * spark_phase)
         out.append(S.Shape(S.star(fx, fy, 3.2 * k + 1.0, 0.9, 5, 90 * spark_phase), "#FFE36A"))
