@@ -13,7 +13,7 @@ import shapes as S  # noqa: E402
 from geom import Box  # noqa: E402
 from paint import part  # noqa: E402
 from rigs import barnacle, robot, wolf  # noqa: E402
-from rigs.marks import scored, trace  # noqa: E402
+from rigs.marks import inside, scored, trace  # noqa: E402
 
 
 def measured(shapes):
@@ -99,6 +99,17 @@ class Detail(unittest.TestCase):
                         added = after.cmds[len(before.cmds):]
                         self.assertTrue(all(c[0] in "ML" for c in added), added)
                         self.assertEqual(sum(1 for c in added if c[0] == "M"), sum(1 for c in added if c[0] == "L"))
+
+
+    def test_a_part_inside_others_is_drawn_the_same_but_stays_out_of_the_heavy_line(self):
+        pin = S.Shape(S.circle(0, 0, 2.6), "#3C4046", "#101010", 1.2)
+        kept = inside(pin)
+        self.assertEqual(pin.closed_outlines()[:-1], [c for c in pin.cmds if c[0] != "Z"])
+        self.assertEqual(kept.closed_outlines(), [])
+        self.assertEqual((kept.fill, kept.stroke, kept.width), (pin.fill, pin.stroke, pin.width))
+        self.assertEqual(measured([kept]), measured([pin]))
+        # the path still ends where it starts, so its outline closes on the eye
+        self.assertEqual(kept.cmds[-1][-2:], kept.cmds[0][1:3])
 
 
 class Barnacle(unittest.TestCase):

@@ -47,3 +47,9 @@ def trace(shapes):
         for x, y in s.points():
             x0, y0, x1, y1 = min(x0, x - pad), min(y0, y - pad), max(x1, x + pad), max(y1, y + pad)
     return S.Shape(S.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)]))
+
+
+def inside(shape):
+    """A part that lies wholly inside the ones around it (a joint's pin on its limb): drawn the
+    same, but its outline left unclosed, so that the heavy outer line never strokes round it."""
+    return shape.restyled(cmds=[c for c in shape.cmds if c[0] != "Z"])

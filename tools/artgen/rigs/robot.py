@@ -10,7 +10,7 @@ from geom import rotate, translate
 from paint import part
 from palette import Material
 from rigs.humanoid import Character, Dims, Hanger, Pose, keyframes, walk_foot
-from rigs.marks import bolts, scored, trace
+from rigs.marks import bolts, inside, scored, trace
 from rigs.zombie import centred
 
 RIG = "rigs/robot.py"
@@ -82,12 +82,12 @@ def ring(x, h):
 
 def upper(v, near):
     return scored(part(S.limb(11.0, 7.0, 6.0), body_mat(v, near), width=1.5), [ring(6.5, 2.6)]) + \
-        [S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2)]
+        [inside(S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2))]
 
 
 def fore(v, near):
     return scored(part(S.limb(10.0, 6.0, 5.0), STEEL if near else Material(P.shade(STEEL.base), STEEL.line), width=1.5),
-                  [ring(7.5, 2.2), [(2.5, -0.8), (6.0, -0.8)]]) + [S.Shape(S.circle(0, 0, 2.2), JOINT.base, JOINT.line, 1.0)]
+                  [ring(7.5, 2.2), [(2.5, -0.8), (6.0, -0.8)]]) + [inside(S.Shape(S.circle(0, 0, 2.2), JOINT.base, JOINT.line, 1.0))]
 
 
 def tool(v, near):
@@ -113,7 +113,7 @@ def thigh(v, near):
 
 def shin(v, near):
     return scored(part(S.limb(12.0, 7.0, 6.0), STEEL if near else Material(P.shade(STEEL.base), STEEL.line), width=1.5),
-                  [ring(8.5, 2.4), [(3.5, 1.2), (7.5, 1.2)]]) + [S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2)]
+                  [ring(8.5, 2.4), [(3.5, 1.2), (7.5, 1.2)]]) + [inside(S.Shape(S.circle(0, 0, 2.6), JOINT.base, JOINT.line, 1.2))]
 
 
 def foot(v, near):
