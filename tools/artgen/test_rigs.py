@@ -236,7 +236,7 @@ def _area(polys):
     return sum(abs(sum(p[i - 1][0] * p[i][1] - p[i][0] * p[i - 1][1] for i in range(len(p)))) / 2 for p in polys)
 
 
-class TruckArches(unittest.TestCase):
+class WheelArches(unittest.TestCase):
     def test_a_disc_cut_from_a_rectangle_leaves_the_area_and_pieces_it_should(self):
         rect = [(0, 0), (100, 0), (100, 20), (0, 20)]
         cases = [  # name, disc (cx, cy, r), pieces left
@@ -255,14 +255,22 @@ class TruckArches(unittest.TestCase):
                            if math.hypot((i + 0.5) / 4 - cx, (j + 0.5) / 4 - cy) >= r) / 16.0
                 self.assertAlmostEqual(_area(pieces), want, delta=max(2.0, want * 0.01))
 
-    def test_the_body_leaves_the_tyres_of_the_model_clear_and_arches_over_them(self):
-        shapes = [s for s in vehicles.truck_body() if s.fill != "none" and s.opacity >= 1 and not s.outer]
-        polys = [p for s in shapes for p in _polygons(s.cmds)]
-        for cx, cy in (things.TRUCK_WHEEL_BACK, things.TRUCK_WHEEL_FRONT):
-            with self.subTest(wheel=(cx, cy)):
-                tyre = [(cx + r * math.cos(a * math.pi / 18), cy + r * math.sin(a * math.pi / 18))
-                        for r in (10, 30, vehicles.TYRE_R) for a in range(18, 36)]
-                covered = [p for p in tyre if any(vehicles._inside(q, *p) for q in polys)]
-                self.assertEqual(covered, [], "the body hides the tyre")
-                above = (cx, cy - vehicles.ARCH_R - 8)
-                self.assertTrue(any(vehicles._inside(q, *above) for q in polys), "no body over the arch")
+    def test_the_bodies_leave_the_wheels_of_their_models_clear_and_arch_over_them(self):
+        cases = [  # vehicle, its body's shapes (every damage frame of the car), wheel places, tyre and arch radii
+            ("truck", [vehicles.truck_body()], (things.TRUCK_WHEEL_BACK, things.TRUCK_WHEEL_FRONT), vehicles.TYRE_R,
+             vehicles.ARCH_R),
+            ("car", [vehicles.car_front(d) for d in range(1, 5)], (things.CAR_WHEEL_BACK, things.CAR_WHEEL_FRONT),
+             vehicles.CAR_TYRE_R, vehicles.CAR_ARCH_R),
+        ]
+        for name, frames, wheels, tyre_r, arch_r in cases:
+            for d, body in enumerate(frames, 1):
+                shapes = [s for s in body if s.fill != "none" and s.opacity >= 0.5 and not s.outer]
+                polys = [p for s in shapes for p in _polygons(s.cmds)]
+                for cx, cy in wheels:
+                    with self.subTest(name, frame=d, wheel=(cx, cy)):
+                        tyre = [(cx + r * math.cos(a * math.pi / 18), cy + r * math.sin(a * math.pi / 18))
+                                for r in (tyre_r * 0.2, tyre_r * 0.6, tyre_r) for a in range(18, 36)]
+                        covered = [p for p in tyre if any(vehicles._inside(q, *p) for q in polys)]
+                        self.assertEqual(covered, [], "the body hides the wheel")
+                        above = (cx, cy - arch_r - 3)
+                        self.assertTrue(any(vehicles._inside(q, *above) for q in polys), "no body over the arch")

@@ -20,6 +20,10 @@ STEEL_INK = (P.line("#6A7888"), 3.2, 1.0)
 SMALL_INK = (P.line(METAL.base), 2.4, 1.0)
 
 
+def multi(*cmds):
+    return [c for x in cmds for c in x]
+
+
 def inked_clip(name, ink):
     c = Clip(name, RIG)
     c.ink = ink
@@ -88,8 +92,13 @@ def chest(name, trim, body="#7A4E2E"):
         t = min(1.0, i / 10.0)
         f = c.frame()
         lid_ang = swing[i]
-        if t > 0.2:  # glow of the treasure inside
-            f.draw(S.Shape(S.ellipse(0, -4, 12 * t, 5 * t), "#FFE36A", None, 0, 0.55 * t), ink=False)
+        if t > 0.2:  # the heap of coins rises into view, glinting, as the lid opens
+            k = min(1.0, (t - 0.2) / 0.6)
+            f.draw(S.Shape(S.ellipse(0, -4, 12 * t, 5 * t), "#FFE36A", None, 0, 0.45 * t), ink=False)
+            heap = S.smooth([(-13, -3), (-9, -4 - 3 * k), (-3, -4 - 5 * k), (3, -4 - 5.5 * k), (9, -4 - 3.5 * k), (13, -3)])
+            f.draw(S.Shape(heap, P.GOLD, P.line(P.GOLD), 1.0), ink=False)
+            f.draw(S.Shape(multi(S.ellipse(-6, -4 - 2.6 * k, 2.0, 0.9), S.ellipse(2, -4 - 4 * k, 2.0, 0.9),
+                                 S.ellipse(7, -4 - 2.2 * k, 1.8, 0.8), S.circle(-1.5, -4 - 4.6 * k, 0.8)), "#FFF6C8"), ink=False)
         f.draw(part(S.rrect(-16, -4, 32, 18, 2), wood, shade=S.rrect(-16, 6, 32, 8, 1.5), width=1.5))
         f.draw(part(S.rrect(-16, 3, 32, 3, 0.8), band, width=1.0))
         for x in (-13, 11):
@@ -216,7 +225,7 @@ def buttons():
 
 def build():
     out = crates()
-    out += [chest("BronzeChest_mc", "#B07A4A"), chest("SilverChest_mc", "#B8C0C8"), chest("GoldChest_mc", "#FFF0A8", P.GOLD)]
+    out += [chest("BronzeChest_mc", "#D08A3E"), chest("SilverChest_mc", "#B8C0C8"), chest("GoldChest_mc", "#FFF0A8", P.GOLD)]
     out += [locker(), door_part(), lamp("Flasher_mc", 12, 6, "#FF9A2E"), lamp("FlasherLamp1_mc", 12, 0, "#D9463B")]
     out += buttons()
     return out

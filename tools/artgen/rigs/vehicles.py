@@ -9,7 +9,7 @@ from emit import Clip, radial_gradient
 from geom import rotate, translate
 from paint import detail, inked, part
 from palette import Material
-from models.things import TRUCK_WHEEL_BACK, TRUCK_WHEEL_FRONT
+from models.things import CAR_WHEEL_BACK, CAR_WHEEL_FRONT, TRUCK_WHEEL_BACK, TRUCK_WHEEL_FRONT
 from rigs import hero, weapons
 from rigs.props import gear_shape
 from rigs.zombie import centred
@@ -44,33 +44,52 @@ def wheel(r):
     return out
 
 
-def dents(k, x0, x1, y0, y1, seed):
-    out = []
+def dents(k, x0, x1, y0, y1, seed, base="#5E6B48"):
+    """k dents of a battered panel: each a pressed-in hollow in the panel's shade with a lit lower
+    rim and a scratch to the bare metal, all in three paths."""
+    hollows, rims, scratches = [], [], []
     for q in range(k):
         x = x0 + (x1 - x0) * ((q * 37 + seed) % 100) / 100.0
         y = y0 + (y1 - y0) * ((q * 53 + seed) % 100) / 100.0
-        out.append(S.Shape(S.blob(x, y, 4.0 + q, q + seed), "#2A2A2E", None, 0, 0.85))
-        out.append(S.Shape(S.poly([(x - 6, y - 3), (x + 2, y + 1), (x + 7, y - 4)], closed=False), "none", "#1A1A1A", 1.2))
-    return out
+        r = 4.0 + q
+        hollows += S.blob(x, y, r, q + seed)
+        rims += S.poly([(x + r * 0.9 * math.cos(math.radians(a)), y + r * 0.8 * math.sin(math.radians(a))) for a in range(10, 150, 20)],
+                       closed=False)
+        scratches += S.poly([(x - r - 2, y - 3), (x + 2, y + 1), (x + r + 3, y - 4)], closed=False)
+    if not hollows:
+        return []
+    return [S.Shape(hollows, P.shade(P.shade(base)), None, 0, 0.9), S.Shape(rims, "none", P.hl(base), 1.0),
+            S.Shape(scratches, "none", "#A8AEB4", 0.8)]
 
 
 # ---------------------------------------------------------------- car
+# the wheels stand where the car's model puts them; the body is cut away over each
+CAR_WHEELS = (CAR_WHEEL_BACK, CAR_WHEEL_FRONT)
+CAR_TYRE_R = 17.0
+CAR_ARCH_R = 20.0
 def car_front(damage):
-    out = part(S.poly([(-86, -6), (-60, -10), (22, -10), (30, -24), (80, -22), (88, -6), (86, 16), (-86, 16)]), OLIVE,
-               shade=S.poly([(-86, 6), (87, 6), (86, 16), (-86, 16)]), hl=S.poly([(30, -23), (79, -21), (80, -19), (31, -20)]), width=W)
+    wheels, r = CAR_WHEELS, CAR_ARCH_R
+    body = [(-86, -6), (-60, -10), (22, -10), (30, -24), (80, -22), (88, -6), (86, 16), (-86, 16)]
+    out = part(arched(body, wheels, r), OLIVE, shade=arched([(-86, 6), (87, 6), (86, 16), (-86, 16)], wheels, r),
+               hl=S.poly([(30, -23), (79, -21), (80, -19), (31, -20)]), width=W)
     out += part(S.rrect(-30, -8, 44, 16, 3), Material(P.shade(OLIVE.base), OLIVE.line), width=1.5)  # the door
     out.append(S.Shape(S.rrect(70, -18, 14, 5, 2), "#FFE8A0", "#5A4A14", 1.0))
     out.append(S.Shape(S.rrect(-88, -4, 6, 6, 1.5), "#B5322C", "#4A1414", 1.0))
-    out += dents(damage - 1, -70, 70, -6, 10, 11)
+    # bumpers fore and aft, the steel lips of the arches
+    out += part(multi(S.rrect(84, 4, 7, 9, 2), S.rrect(-91, 4, 7, 9, 2)), DARK, width=1.2)
+    for cx, cy in wheels:
+        out += part(S.poly(fender(cx, cy, 14.0, r, 2.5)), DARK, width=1.0)
+    out += dents(damage - 1, -34, 34, -6, 10, 11, OLIVE.base)  # between the arches
     if damage >= 4:
         out.append(S.Shape(S.poly([(30, -24), (60, -30), (80, -22)]), DARK.base, DARK.line, 1.5))
     # panel seams fore and aft of the door, the sill's bolts
-    return inked(out, INK, [[(-40, -8), (-40, 14)], [(22, -8), (22, 14)], [(30, -21), (30, -12)]],
-                 [(-80, 11), (-56, 11), (36, 11), (58, 11), (80, 11)], seam=P.line(OLIVE.base), bolt=STEEL.hl)
+    return inked(out, INK, [[(-34, -8), (-34, 14)], [(22, -8), (22, 14)], [(30, -21), (30, -12)]],
+                 clear_of_arches([(-84, 11), (-30, 12), (36, 11), (80, 11)], wheels, r), seam=P.line(OLIVE.base), bolt=STEEL.hl)
 
 
 def car_back():
-    out = part(S.poly([(-70, -10), (-60, -40), (10, -40), (22, -10)]), Material(P.shade(OLIVE.base), OLIVE.line), width=W)
+    out = [wells(CAR_WHEELS, CAR_ARCH_R, 15.0)]
+    out += part(S.poly([(-70, -10), (-60, -40), (10, -40), (22, -10)]), Material(P.shade(OLIVE.base), OLIVE.line), width=W)
     out.append(S.Shape(S.poly([(-54, -36), (4, -36), (14, -12), (-64, -12)]), GLASS, "#1A3A44", 1.5, 0.55))
     out += part(S.rrect(-68, -14, 60, 6, 2), DARK, width=1.5)
     return out
@@ -236,11 +255,11 @@ def cut_disc(pts, cx, cy, r, step=4.0):
     return out
 
 
-def arched(pts):
+def arched(pts, wheels=TRUCK_WHEELS, r=ARCH_R):
     """A closed outline with the wheel arches cut out: path commands (one subpath a piece)."""
     pieces = [pts]
-    for cx, cy in TRUCK_WHEELS:
-        pieces = [q for p in pieces for q in cut_disc(p, cx, cy, ARCH_R)]
+    for cx, cy in wheels:
+        pieces = [q for p in pieces for q in cut_disc(p, cx, cy, r)]
     return multi(*[S.poly(p) for p in pieces])
 
 
@@ -259,21 +278,27 @@ def arched_lines(segs):
     return out
 
 
-def clear_of_arches(pts, margin=3.0):
-    return [(x, y) for x, y in pts if all(math.hypot(x - cx, y - cy) > ARCH_R + margin for cx, cy in TRUCK_WHEELS)]
+def clear_of_arches(pts, wheels=TRUCK_WHEELS, r=ARCH_R, margin=3.0):
+    return [(x, y) for x, y in pts if all(math.hypot(x - cx, y - cy) > r + margin for cx, cy in wheels)]
 
 
-def fender(cx, cy, y_end):
+def fender(cx, cy, y_end, r=ARCH_R, lip=ARCH_LIP):
     """The steel lip round an arch, down to height y_end on both sides."""
-    a = math.asin(max(-1.0, min(1.0, (y_end - cy) / (ARCH_R + ARCH_LIP))))
-    a0, a1 = math.pi - a, 2 * math.pi + a  # from the rear foot over the top to the front foot
-    m = 24
-    outer = [(cx + (ARCH_R + ARCH_LIP) * math.cos(a0 + (a1 - a0) * k / m), cy + (ARCH_R + ARCH_LIP) * math.sin(a0 + (a1 - a0) * k / m))
-             for k in range(m + 1)]
-    b = math.asin(max(-1.0, min(1.0, (y_end - cy) / ARCH_R)))
-    b0, b1 = math.pi - b, 2 * math.pi + b
-    inner = [(cx + ARCH_R * math.cos(b0 + (b1 - b0) * k / m), cy + ARCH_R * math.sin(b0 + (b1 - b0) * k / m)) for k in range(m + 1)]
-    return outer + inner[::-1]
+    ring = []
+    for rr in (r + lip, r):
+        a = math.asin(max(-1.0, min(1.0, (y_end - cy) / rr)))
+        a0, a1 = math.pi - a, 2 * math.pi + a  # from the rear foot over the top to the front foot
+        ring.append([(cx + rr * math.cos(a0 + (a1 - a0) * k / 24.0), cy + rr * math.sin(a0 + (a1 - a0) * k / 24.0)) for k in range(25)])
+    return ring[0] + ring[1][::-1]
+
+
+def wells(wheels, r, bottom):
+    """The dark wells behind the wheels, seen through the arches (drawn behind the wheels)."""
+    out = []
+    for cx, cy in wheels:
+        ring = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a))) for a in range(0, 360, 6)]
+        out.append(S.poly([p for p in ring if p[1] <= bottom]))
+    return S.Shape(multi(*out), WELL)
 
 
 def truck_body():
@@ -323,12 +348,7 @@ def truck_body():
 
 
 def wheel_wells():
-    """The dark wells behind the tyres, seen through the arches (drawn behind the tyres)."""
-    wells = []
-    for cx, cy in TRUCK_WHEELS:
-        ring = [(cx + ARCH_R * math.cos(math.radians(a)), cy + ARCH_R * math.sin(math.radians(a))) for a in range(0, 360, 6)]
-        wells.append(S.poly([p for p in ring if p[1] <= 36.0]))
-    return S.Shape(multi(*wells), WELL)
+    return wells(TRUCK_WHEELS, ARCH_R, 36.0)
 
 
 def truck_clips():
@@ -462,7 +482,7 @@ def capsule(damage):
                        + [(45, -40)]), m, width=W)
     out.append(S.Shape(S.rrect(-16, -22, 32, 48, 4), "#5B6B7A", "#2A3440", 1.5))
     out.append(S.Shape(S.circle(0, -58, 10), GLASS, "#1A3A44", 1.5, 0.7))
-    out += dents(damage - 1, -36, 36, -30, 30, 5)
+    out += dents(damage - 1, -36, 36, -30, 30, 5, m.base)
     # the hull's plate seams and rivets round the hatch
     out += detail([[(-45, -40), (45, -40)], [(-45, 14), (-16, 14)], [(16, 14), (45, 14)]],
                   [(x, y) for x in (-20, 20) for y in (-18, 4, 22)] + [(-40, -34), (40, -34), (-40, 34), (40, 34)],
