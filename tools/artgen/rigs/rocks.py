@@ -1,5 +1,8 @@
 """Rocks: one frame per variety, each the polygon of the game's vertex table with the same
 origin (so the drawn stone is the physics shape), and four small chips."""
+import math
+import random
+
 import palette as P
 import shapes as S
 from emit import Clip
@@ -55,22 +58,72 @@ def clip_y(pts, y, below):
     return out
 
 
-def rock(pts):
-    inner, (cx, cy) = inset(pts, 0.72)
+def clip_half(pts, nx, ny, c):
+    """The part of a convex polygon where nx x + ny y >= c."""
+    f = lambda q: q[0] * nx + q[1] * ny - c  # noqa: E731
+    out = []
+    for i, a in enumerate(pts):
+        b = pts[(i + 1) % len(pts)]
+        if f(a) >= 0:
+            out.append(a)
+        if (f(a) >= 0) != (f(b) >= 0):
+            t = f(a) / (f(a) - f(b))
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    return out
+
+
+def weathered(pts, rnd):
+    """The stone's outline worn inside its polygon: every corner knocked off by 1.5 to 3.5 px and
+    long edges given a shallow dent, so cut blocks read as rock and stay within the shape."""
+    out = []
+    n = len(pts)
+    for i, p in enumerate(pts):
+        a, b = pts[i - 1], pts[(i + 1) % n]
+        la, lb = math.hypot(a[0] - p[0], a[1] - p[1]), math.hypot(b[0] - p[0], b[1] - p[1])
+        ka, kb = min(rnd.uniform(1.5, 3.5), la * 0.3), min(rnd.uniform(1.5, 3.5), lb * 0.3)
+        out.append((p[0] + (a[0] - p[0]) * ka / la, p[1] + (a[1] - p[1]) * ka / la))
+        out.append((p[0] + (b[0] - p[0]) * kb / lb, p[1] + (b[1] - p[1]) * kb / lb))
+        if lb > 18:  # a dent part way along the edge, pushed in toward the centre
+            t = rnd.uniform(0.35, 0.65)
+            mx, my = p[0] + (b[0] - p[0]) * t, p[1] + (b[1] - p[1]) * t
+            ex, ey = (b[1] - p[1]) / lb, -(b[0] - p[0]) / lb  # a normal of the edge
+            cx = sum(q[0] for q in pts) / n
+            cy = sum(q[1] for q in pts) / n
+            if (cx - mx) * ex + (cy - my) * ey < 0:
+                ex, ey = -ex, -ey
+            d = rnd.uniform(0.8, 1.8)
+            out.append((mx + ex * d, my + ey * d))
+    return out
+
+
+def rock(pts, v):
+    rnd = random.Random(1000 + v)
+    outline = weathered(pts, rnd)
+    inner, (cx, cy) = inset(outline, 0.72)
     ys = [p[1] for p in pts]
     y0, y1 = min(ys), max(ys)
-    cut = y0 + (y1 - y0) * 0.62
-    shade = clip_y(pts, cut, True)
-    hl = clip_y(inner, y0 + (y1 - y0) * 0.3, False)
-    out = part(S.poly(pts), STONE, shade=S.poly(shade), hl=S.poly(hl), width=1.5)
     w = max(p[0] for p in pts) - min(p[0] for p in pts)
-    out.append(S.Shape(S.poly([(cx - w * 0.15, cy - (y1 - y0) * 0.1), (cx, cy + (y1 - y0) * 0.05), (cx + w * 0.12, cy - 0.5)], closed=False),
-                       "none", STONE.line, 1.0))
-    # a fine fracture running in from an edge
-    a, b = pts[0], pts[1]
-    ex, ey = (a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0
-    crack = [(ex, ey), (ex + (cx - ex) * 0.35 + 1.5, ey + (cy - ey) * 0.35), (ex + (cx - ex) * 0.55, ey + (cy - ey) * 0.6 + 1.0)]
-    out += detail([crack], seam=P.shade(STONE.shade))
+    # the shade and the lit face part along a tilted line, each stone its own way
+    a = math.radians(rnd.uniform(-18, 18))
+    nx, ny = math.sin(a), math.cos(a)
+    shade = clip_half(outline, nx, ny, nx * cx + ny * (y0 + (y1 - y0) * 0.62))
+    hl = clip_half(inner, -nx, -ny, -(nx * cx + ny * (y0 + (y1 - y0) * 0.3)))
+    out = part(S.poly(outline), STONE, shade=S.poly(shade), hl=S.poly(hl), width=1.5)
+    # fractures running in from an edge or two, a different pair on every stone
+    cracks = []
+    for k in range(2 if w > 20 else 1):
+        i = rnd.randrange(len(pts))
+        p, q = pts[i], pts[(i + 1) % len(pts)]
+        t = rnd.uniform(0.3, 0.7)
+        x, y = p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t
+        line = [(x, y)]
+        reach = rnd.uniform(0.35, 0.6)
+        for j in range(1, 4):
+            f = reach * j / 3.0
+            jitter = rnd.uniform(-2.0, 2.0)
+            line.append((x + (cx - x) * f + jitter, y + (cy - y) * f - jitter * 0.5))
+        cracks.append(line)
+    out += detail(cracks, seam=STONE.line)
     return out
 
 
@@ -78,7 +131,7 @@ def build():
     c = Clip("Rock_mc", RIG)
     c.ink = (STONE.line, 3.0, 1.0)
     for v in range(1, 23):
-        c.frame().draw(rock(VERTICES[v]))
+        c.frame().draw(rock(VERTICES[v], v))
     chips = Clip("RockParts_mc", RIG)
     chips.ink = (STONE.line, 2.2, 1.0)
     for k, pts in enumerate(([(-4, -5), (4, -3), (3, 5), (-3, 4)], [(-3, -5), (4, -4), (4, 3), (-4, 5)],

@@ -449,8 +449,13 @@ def drilling_rig():
     front.append(S.Shape(lines([((88, -50 + 9 * k), (95, -50 + 9 * k)) for k in range(5)]), "none", P.line(STEEL.base), 1.5))
     back = part(S.rrect(-70, -40, 100, 22, 3), Material(P.shade(m.base), m.line), width=W)
     back += part(S.rrect(-58, -36, 50, 6, 2), STEEL, width=1.2)  # the piston rod
-    back += part(S.poly([(-90, -10), (-60, -28), (-60, 28), (-90, 10)]), DARK, width=W)  # the drill's housing
-    back.append(bolts([(-64, -20), (-64, 0), (-64, 20), (-80, -8), (-80, 8)], 1.4, STEEL.base))
+    # the boom that carries the cutter: a tapered arm out to the bearing the cutter turns on
+    back += part(S.poly([(-60, -18), (-102, -7), (-102, 7), (-60, 18)]), DARK, width=W)
+    back.append(S.Shape(lines([((-64, -12), (-98, -4)), ((-64, 12), (-98, 4))]), "none", P.line(STEEL.base), 1.2))
+    back += part(S.circle(-108, 0, 10), STEEL, hl=S.ellipse(-110, -4, 5, 2.2), width=1.5)
+    back += part(S.circle(-108, 0, 4), DARK, width=1.0)
+    back.append(bolts([(-64, -10), (-64, 10)] + [(-108 + 7 * math.cos(math.radians(a)), 7 * math.sin(math.radians(a)))
+                                                 for a in range(0, 360, 60)], 1.1, STEEL.hl))
     return [one("DrillingRigFront_mc", front), one("DrillingRigBack_mc", inked(back, INK))]
 
 
