@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shapes as S  # noqa: E402
 from geom import Box  # noqa: E402
 from paint import part  # noqa: E402
-from rigs import barnacle, robot, wolf  # noqa: E402
+from rigs import barnacle, robot, spider, wolf  # noqa: E402
 from rigs.marks import inside, scored, trace  # noqa: E402
 
 
@@ -52,6 +52,38 @@ class LoosePieces(unittest.TestCase):
         root = [p.sway["tail1"] for p in sway]
         tip = [p.sway["tail1"] + p.sway["tail2"] for p in sway]
         self.assertGreater(tip.index(max(tip)), root.index(max(root)))
+
+
+class FollowThrough(unittest.TestCase):
+    def strikes(self):
+        """(what, the striking tip on every frame, the last strike frame)"""
+        out = []
+        for v, (points, first, _n) in robot.POINTS.items():
+            rig = robot.character(v)
+            out.append(("robot " + v, [rig.hand_tip(p) for p in robot.attack(v)], first + len(points) - 1))
+        out.append(("wolf boss", [wolf.WOLF.hand_tip(p) for p in wolf.attack()], 24 + len(wolf.POINTS) - 1))
+        rig = spider.Spider()
+        out.append(("spider", [rig.claw_at(p) for p in spider.attack()], 14 + len(spider.CLAW) - 1))
+        return out
+
+    def test_the_blow_carries_on_past_its_last_point_and_swings_home_without_a_jump(self):
+        for what, tips, last in self.strikes():
+            with self.subTest(what):
+                at = lambda f: tips[f - 1]
+                blow = (at(last)[0] - at(last - 1)[0], at(last)[1] - at(last - 1)[1])
+                on = (at(last + 1)[0] - at(last)[0], at(last + 1)[1] - at(last)[1])
+                self.assertGreater(blow[0] * on[0] + blow[1] * on[1], 0.0, "the tip stops dead on the last point")
+                step = lambda f: math.hypot(at(f + 1)[0] - at(f)[0], at(f + 1)[1] - at(f)[1])
+                fastest_blow = max(step(f) for f in range(last - 3, last))
+                for f in range(last, len(tips)):
+                    self.assertLess(step(f), 2.5 * fastest_blow, "frame %d jumps home" % (f + 1))  # quicker, never a snap
+
+    def test_a_landing_springs_up_past_the_stance(self):
+        for what, poses, land in (("spider", spider.jump(), 18), ("mini spider", spider.jump(20, (4, 15), 15), 15)):
+            with self.subTest(what):
+                after = [p.body[1] for p in poses[land:]]
+                self.assertLess(min(after), -1.0)  # up (-y) past the rest height 0
+                self.assertEqual(poses[-1].body, spider.REST.body)
 
 
 class MeasuredBoxes(unittest.TestCase):

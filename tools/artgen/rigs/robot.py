@@ -171,8 +171,14 @@ def attack(v):
         lean = (8.0 - 22.0 * t) if down else (-12.0 + 18.0 * t)
         keys.append((start + k, REST.copy(lean=lean, hip=(-2.0 * t if down else -1.0, 1.0 if down else 0.0),
                                           near_arm=("ik", pt, (1 if t > 0.4 else -1) if down else (1 if t < 0.5 else -1)))))
+    # follow-through: the tool carries on past the last point and the body leans on after it
+    (px, py), (lx, ly) = pts[-2], pts[-1]
+    last = keys[-1][1]
+    keys.append((start + len(pts), last.copy(lean=last.lean + (-5.0 if down else 5.0),
+                                                 near_arm=("ik", (lx + 0.5 * (lx - px), ly + 0.5 * (ly - py)), last.near_arm[2]))))
     keys.append((n, REST))
-    return keyframes(keys, n)
+    # the arm turns through its joints between the keys, so the recovery swings the tool home
+    return character(v).keyframes(keys, n)
 
 
 def gun_fire():

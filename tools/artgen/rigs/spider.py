@@ -236,6 +236,9 @@ def attack(n=22):
     tilts = [12.0, 8.0, 4.0, 0.0, -3.0]
     for k, pt in enumerate(CLAW):  # rears up so that the claw reaches the high points
         keys.append((14 + k, SpiderPose(body=bodies[k], tilt=tilts[k], claw=pt)))
+    # follow-through: the claw drives on past the last point as the body dips after it
+    (px, py), (lx, ly) = CLAW[-2], CLAW[-1]
+    keys.append((20, SpiderPose(body=(-5.5, 2.5), tilt=-5.0, claw=(lx + 0.5 * (lx - px), ly + 0.5 * (ly - py)))))
     keys.append((n, REST))
     return keyed_poses(keys, n)
 
@@ -251,8 +254,9 @@ def jump(n=24, air=(4, 17), land=18):
     falling = SpiderPose(body=(0.0, -2.0), tilt=4.0, feet={"front": (-27.0, 22.0), "back": (22.0, 23.0)},
                          far_feet={"front": (-23.0, 22.0), "back": (25.0, 23.0)}, claw=(-26.0, 2.0))
     mid = (air[0] + air[1]) // 2
+    rebound = SpiderPose(body=(0.0, -1.5), tilt=1.5)  # springs up past its stance after the landing
     keys = [(1, REST), (air[0] - 1, crouch), (air[0], rising), (mid, apex), (air[1], falling), (land, crouch),
-            (n, REST)]
+            ((land + n) // 2 + 1, rebound), (n, REST)]
     return keyed_poses(keys, n)
 
 

@@ -199,8 +199,11 @@ def attack():
     for k, pt in enumerate(POINTS):
         t = k / 6.0
         keys.append((24 + k, REST.copy(lean=-8.0 - 20.0 * t, hip=(-6.0 * t, 6.0 * t), near_arm=("ik", pt, -1 if t < 0.5 else 1))))
+    # follow-through: the claw sweeps on past the last point, the body pitching after it
+    (px, py), (lx, ly) = POINTS[-2], POINTS[-1]
+    keys.append((31, REST.copy(lean=-32.0, hip=(-7.0, 7.0), near_arm=("ik", (lx + 0.4 * (lx - px), ly + 0.4 * (ly - py)), 1))))
     keys.append((34, REST))
-    return keyframes(keys, 34)
+    return WOLF.keyframes(keys, 34)
 
 
 # how far the jaw hangs open on each Fire frame: it parts while rearing, gapes for the spit
@@ -221,8 +224,9 @@ def jump():
                     near_foot=(-16.0, 60.0, -20.0), far_foot=(20.0, 64.0, 20.0))
     stomp = REST.copy(hip=(0.0, 18.0), lean=-24.0, near_arm=("ang", 100.0, 95.0), far_arm=("ang", 95.0, 90.0),
                       near_foot=(-30.0, None, 0.0), far_foot=(30.0, None, 0.0))
-    return keyframes([(1, REST), (8, crouch), (12, air), (26, air.copy(near_foot=(-20.0, 70.0, 0.0), far_foot=(22.0, 72.0, 0.0))),
-                      (29, stomp), (32, stomp), (36, REST)], 36)
+    rebound = REST.copy(hip=(0.0, -3.0), lean=-8.0)  # it straightens up past its stance, then settles
+    return WOLF.keyframes([(1, REST), (8, crouch), (12, air), (26, air.copy(near_foot=(-20.0, 70.0, 0.0), far_foot=(22.0, 72.0, 0.0))),
+                           (29, stomp), (32, stomp), (34, rebound), (36, REST)], 36)
 
 
 def parts_sheet():
