@@ -94,7 +94,6 @@ def chest(name, trim, body="#7A4E2E"):
         lid_ang = swing[i]
         if t > 0.2:  # the heap of coins rises into view, glinting, as the lid opens
             k = min(1.0, (t - 0.2) / 0.6)
-            f.draw(S.Shape(S.ellipse(0, -4, 12 * t, 5 * t), "#FFE36A", None, 0, 0.45 * t), ink=False)
             heap = S.smooth([(-13, -3), (-9, -4 - 3 * k), (-3, -4 - 5 * k), (3, -4 - 5.5 * k), (9, -4 - 3.5 * k), (13, -3)])
             f.draw(S.Shape(heap, P.GOLD, P.line(P.GOLD), 1.0), ink=False)
             f.draw(S.Shape(multi(S.ellipse(-6, -4 - 2.6 * k, 2.0, 0.9), S.ellipse(2, -4 - 4 * k, 2.0, 0.9),
