@@ -197,6 +197,21 @@ class Motion(unittest.TestCase):
                 self.assertEqual([s.closed_outlines() for s in sewn], [s.closed_outlines() for s in shapes])
                 self.assertEqual(sum(len(s.cmds) for s in sewn), sum(len(s.cmds) for s in shapes) + 4)
 
+    def test_inner_parts_close_no_silhouette_and_keep_their_outline(self):
+        from paint import part
+        from rigs.humanoid import inner
+        import shapes as S
+        for shapes in (part(S.poly([(0, 0), (6, 0), (6, 4), (0, 4)]), "#808080"),
+                       part(S.rrect(0, 0, 10, 6, 1), "#808080", shade=S.rrect(0, 3, 10, 3))):
+            with self.subTest(len(shapes)):
+                kept = inner(shapes)
+                self.assertEqual([s.closed_outlines() for s in kept], [[] for _ in shapes])
+                # the closing edge is still drawn: the outline ends where it began
+                outline = [s for s in kept if s.stroke][-1].cmds
+                self.assertEqual(outline[-1][-2:], outline[0][1:3])
+                self.assertEqual(sorted(p for s in kept for p in s.points()),
+                                 sorted(list(p for s in shapes for p in s.points()) + [outline[0][1:3]]))
+
 
 def _arm(rig, pose, which):
     pel, T = rig.joints(pose)

@@ -8,7 +8,7 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Hanger, Pose, stitched, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, inner, stitched, walk_foot
 from rigs.zombie import centred, stump
 
 RIG = "rigs/hulk.py"
@@ -72,7 +72,7 @@ HANGERS = [
 
 
 def head(v):
-    out = part(S.rrect(-4.0, -5.0, 8.0, 7.0, 2.5), SKIN, width=2.0)
+    out = inner(part(S.rrect(-4.0, -5.0, 8.0, 7.0, 2.5), SKIN, width=2.0))  # the neck
     cran = S.smooth([(-8.5, -8.0), (-6.5, -15.5), (1.0, -17.5), (7.0, -14.0), (7.5, -6.0), (2.0, -1.5), (-6.0, -2.0)])
     out += part(cran, SKIN, shade=S.poly([(-8.2, -6.0), (7.4, -7.0), (7.5, -6.0), (2.0, -1.5), (-6.0, -2.0)]),
                 details=[(S.poly([(-9.0, -11.0), (-2.0, -11.8), (-2.0, -9.8), (-8.6, -9.4)]), P.HULK_SHADE),

@@ -394,6 +394,25 @@ def stitched(shapes, *lines):
     return shapes
 
 
+def inner(shapes):
+    """A part that lies inside others (a neck, the skin under a shirt) kept out of the figure's
+    heavy outline, which then has fewer paths to draw: its outlines end on a line back to their
+    start instead of closing, so they are stroked the same but close no silhouette."""
+    out = []
+    for s in shapes:
+        if s.stroke:
+            cmds, start = [], None
+            for c in s.cmds:
+                if c[0] == "M":
+                    start = c[1:3]
+                if c[0] == "Z" and start is not None:
+                    c = ("L",) + tuple(start)
+                cmds.append(c)
+            s = s.restyled(cmds=cmds)
+        out.append(s)
+    return out
+
+
 def walk_foot(phase, stride, lift, ground, swing_start=0.5, toe=18.0):
     """Ankle x offset from the hip, ankle y and foot angle at phase 0..1: planted and sliding
     back (at ground speed) until swing_start, then lifted and carried forward (-x is front)."""

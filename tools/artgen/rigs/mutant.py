@@ -10,7 +10,7 @@ from emit import Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Hanger, Pose, stitched, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, inner, stitched, walk_foot
 from rigs.zombie import centred
 
 RIG = "rigs/mutant.py"
@@ -105,7 +105,7 @@ HANGERS = [
 
 def head(v):
     sk = skin(v)
-    out = part(S.rrect(-3.0, -4.0, 6.0, 6.0, 2.0), sk)
+    out = inner(part(S.rrect(-3.0, -4.0, 6.0, 6.0, 2.0), sk))  # the neck
     # no helmet: one bare, swollen skull, a cluster of small growths breaking through at the back
     out += part(S.circle(3.5, -19.467, 2.6) + S.circle(6.9, -19.2, 2.2) + S.circle(8.517, -16.2, 2.4), sk)
     skull = S.smooth([(-8.0, -9.5), (-6.6, -15.0), (-1.0, -18.2), (5.0, -17.6), (8.4, -13.0), (8.2, -7.0), (5.0, -2.5),

@@ -8,7 +8,7 @@ from emit import Clip
 from geom import Box, rotate, translate
 from paint import part
 from palette import Material
-from rigs.humanoid import Character, Dims, Hanger, Pose, keyframes, stitched, walk_foot
+from rigs.humanoid import Character, Dims, Hanger, Pose, inner, keyframes, stitched, walk_foot
 
 RIG = "rigs/zombie.py"
 # a heavy outer line in the family's darkest tone, fine lines inside (frame units)
@@ -36,7 +36,7 @@ PANTS = Material("#9190A1")
 def torso(v):
     sk = skin(v)
     body = S.poly([(-6.2, 1.5), (6.4, 1.5), (7.2, -7.0), (6.0, -15.8), (2.0, -19.5), (-3.5, -19.0), (-6.8, -15.0), (-7.4, -6.5)])
-    out = part(body, sk)
+    out = inner(part(body, sk))  # under the shirt
     shirt = S.poly([(-7.0, -2.0), (-4.5, 0.2), (-2.0, -2.2), (1.0, 0.6), (4.0, -1.6), (6.8, 0.4), (7.2, -7.0),
                     (6.0, -15.8), (2.4, -18.8), (-1.0, -16.2), (-3.5, -18.6), (-6.8, -15.0), (-7.4, -6.5)])
     # a darker patch sewn on over the back, in the shade's own path
@@ -56,7 +56,7 @@ def torso(v):
 
 def head(v):
     sk = skin(v)
-    out = part(S.rrect(-2.6, -4.0, 5.2, 6.5, 2.0), sk, shade=S.rrect(-2.6, -1.0, 5.2, 3.5, 1.5))
+    out = inner(part(S.rrect(-2.6, -4.0, 5.2, 6.5, 2.0), sk, shade=S.rrect(-2.6, -1.0, 5.2, 3.5, 1.5)))  # the neck
     cran = S.smooth([(-6.8, -9.5), (-5.0, -14.5), (0.5, -16.6), (5.8, -14.2), (7.8, -8.5), (6.0, -3.2), (1.5, -1.2),
                      (-3.0, -2.2), (-6.2, -4.8)])
     jaw = S.poly([(-7.8, -4.0), (-5.0, -1.0), (0.5, -0.2), (2.5, -2.8), (-2.0, -4.8)])
