@@ -118,11 +118,15 @@ class Detail(unittest.TestCase):
             ("zigzags in a filled outline", one_shape, (), zig, 0),
             ("curves on a filled outline come as one stroke", one_shape, curve, zig, 1),
             ("a straight cut in a filled outline", one_shape, [[(2, 0), (2, 6)]], (), 0),
+            ("fills after the outline carry no line", with_outline + [S.Shape(S.circle(5, 3, 1), "#F0F0F0")], (), zig, 0),
         ]
         for what, shapes, lines, zigzags, more in cases:
             with self.subTest(what):
                 cut = scored(shapes, lines, zigzags)
                 self.assertEqual(len(cut), len(shapes) + more)
+                # every cut is drawn by an outline
+                drawn = sum(len(s.cmds) for s in cut if s.stroke) - sum(len(s.cmds) for s in shapes if s.stroke)
+                self.assertGreaterEqual(drawn, sum(2 * (len(z) - 1) for z in zigzags) + (3 if lines and len(lines[0]) > 2 else 0))
                 self.assertEqual(sum((s.closed_outlines() for s in cut), []), sum((s.closed_outlines() for s in shapes), []))
                 self.assertEqual(measured(cut), measured(shapes))
                 # a filled path only ever takes straight two-point cuts: they have no area to fill

@@ -8,7 +8,7 @@ import shapes as S
 def scored(shapes, lines=(), zigzags=()):
     """The part's shapes with inner lines cut into it: `lines` are curves through their points,
     `zigzags` sharp polylines (fur tufts, teeth of a seam). When the part has an outline of its
-    own (a stroke with no fill, drawn last), everything joins that path and costs nothing;
+    own (the last stroke, with no fill), everything joins that path and costs nothing;
     otherwise the zigzags join the filled outline as two-point strokes (they have no area) and
     the curves come as one stroke more in the outline's colour and width. Open lines never join
     the silhouette under an inked clip."""
@@ -17,15 +17,19 @@ def scored(shapes, lines=(), zigzags=()):
     if not curves and not sharp:
         return shapes
     out = list(shapes)
-    last = out[-1]
-    if last.stroke and last.fill == "none":
-        out[-1] = last.restyled(cmds=last.cmds + curves + sharp)
+    stroked = [i for i, s in enumerate(out) if s.stroke]
+    if not stroked:
+        raise ValueError("no outline to cut lines with")
+    i = stroked[-1]  # the last outlined shape: fills drawn after it (eyes, teeth) carry no line
+    last = out[i]
+    if last.fill == "none":
+        out[i] = last.restyled(cmds=last.cmds + curves + sharp)
         return out
-    out[-1] = last.restyled(cmds=last.cmds + sharp)
+    out[i] = last.restyled(cmds=last.cmds + sharp)
     if any(len(p) > 2 for p in lines):
-        out.append(S.Shape(curves, "none", last.stroke, last.width))
+        out.insert(i + 1, S.Shape(curves, "none", last.stroke, last.width))
     elif curves:
-        out[-1] = out[-1].restyled(cmds=out[-1].cmds + curves)
+        out[i] = out[i].restyled(cmds=out[i].cmds + curves)
     return out
 
 

@@ -83,7 +83,7 @@ def head(v, ears=True):
     for x in (-36, -24):
         teeth += S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)])
     out.append(S.Shape(teeth, P.BONE))
-    out = scored(out, zigzags=[[(4, -27), (7, -24.5), (5, -22), (9, -20)]])  # the ruff of the cheek
+    out = scored(out, zigzags=[[(5, -15), (9.5, -16), (6.5, -12.5), (10.5, -12.5), (7.5, -9.5)]])  # the ruff behind the jaw
     shapes = [s.mapped(translate(*EAR_ROOTS[near])) for near in (False, True) for s in ear(near)]
     # placed on their own, the ears leave an unpainted trace of their rest place: the head keeps
     # the box the physics model's head zones were measured on
