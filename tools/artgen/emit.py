@@ -9,6 +9,7 @@ from shapes import Shape
 
 MARGIN = 2
 SILHOUETTE = "silhouette"  # the class of an inked frame's heavy outer line
+GROWN = "grown"  # clip.ink[3]: the silhouette is filled from outlines moved outward, not stroked
 
 
 class Frame:
@@ -78,9 +79,68 @@ class Frame:
         if not (self.clip.ink and self.outline):
             return self.items
         colour, heavy = self.clip.ink[0], self.clip.ink[1]
-        sil = Shape(self.outline, colour, colour, heavy)
+        if len(self.clip.ink) > 3 and self.clip.ink[3] == GROWN:
+            # the same band drawn as a fill of the outlines moved outward: about half the cost
+            sil = Shape(grown(self.outline, heavy / 2), colour)
+        else:
+            sil = Shape(self.outline, colour, colour, heavy)
         # marked, so that a checker measuring the figure's colours takes it for the line it shows
         return [sil.svg(' class="%s"' % SILHOUETTE)] + self.items
+
+
+def grown(cmds, d):
+    """Closed subpaths moved outward by d: each point (control points included) along the mean
+    normal of its neighbours, so a filled copy shows the band a stroke 2 d wide would show
+    outside the outline, at much less cost to draw."""
+    subs, sub = [], []
+    for c in cmds:
+        if c[0] == "M":
+            sub = [c]
+        elif c[0] == "Z":
+            subs.append(sub)
+        else:
+            sub.append(c)
+    out = []
+    for sub in subs:
+        pts = [(c[i], c[i + 1]) for c in sub for i in range(1, len(c), 2)]
+        n = len(pts)
+        if n < 3:
+            continue
+        area = sum(pts[i][0] * pts[(i + 1) % n][1] - pts[(i + 1) % n][0] * pts[i][1] for i in range(n))
+        sign = 1.0 if area > 0 else -1.0
+
+        def normal(a, b):
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            length = math.hypot(dx, dy)
+            return (0.0, 0.0) if length < 1e-9 else (dy / length * sign, -dx / length * sign)
+
+        moved = []
+        for i, p in enumerate(pts):
+            a, b, k = pts[i - 1], pts[(i + 1) % n], 1
+            while a == p and k < n:  # a curve's control point may sit on its end point
+                k += 1
+                a = pts[i - k]
+            k = 1
+            while b == p and k < n:
+                k += 1
+                b = pts[(i + k) % n]
+            n1, n2 = normal(a, p), normal(p, b)
+            nx, ny = n1[0] + n2[0], n1[1] + n2[1]
+            length = math.hypot(nx, ny)
+            if length < 1e-6:
+                nx, ny = n1
+            else:
+                # at a corner the point moves further, so both edges move by d (up to twice d)
+                k = max(0.5, length / 2)
+                nx, ny = nx / length / k, ny / length / k
+            moved.append((p[0] + nx * d, p[1] + ny * d))
+        j = 0
+        for c in sub:
+            k = (len(c) - 1) // 2
+            out.append((c[0],) + tuple(v for q in moved[j:j + k] for v in q))
+            j += k
+        out.append(("Z",))
+    return out
 
 
 def _scale(m):

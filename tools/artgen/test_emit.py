@@ -95,3 +95,20 @@ class HeavyOuterLine(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class Grown(unittest.TestCase):
+    def test_a_grown_silhouette_is_one_fill_just_outside_the_outlines(self):
+        import emit
+        for name, pts in (("clockwise", [(0, 0), (10, 0), (10, 6), (0, 6)]), ("anticlockwise", [(0, 0), (0, 6), (10, 6), (10, 0)])):
+            with self.subTest(name):
+                got = emit.grown(S.poly(pts), 1.5)
+                xs = [c[1] for c in got if c[0] != "Z"]
+                ys = [c[2] for c in got if c[0] != "Z"]
+                self.assertEqual(tuple(round(v, 6) for v in (min(xs), max(xs), min(ys), max(ys))), (-1.5, 11.5, -1.5, 7.5))
+        c = Clip("Test_mc", "test")
+        c.ink = ("#101010", 3.0, 1.0, emit.GROWN)
+        c.frame().put("body", body, translate(0, 0))
+        sil = c.frames[0].svg_items()[0]
+        self.assertIn('class="silhouette"', sil)
+        self.assertNotIn("stroke=", sil)

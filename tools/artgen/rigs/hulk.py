@@ -4,7 +4,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import GROWN, Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
@@ -13,7 +13,7 @@ from rigs.zombie import centred, stump
 
 RIG = "rigs/hulk.py"
 # the giant takes a heavier outer line than the grunts, and its inner lines stay a touch wider
-INK = ("#182012", 4.2, 1.5)
+INK = ("#182012", 4.2, 1.5, GROWN)
 UPPERCUT = [(-10, 32), (-30, 23), (-41, 9), (-42, -16), (-29, -37), (-15, -42)]
 
 DIMS = Dims(hip_y=14.0, hip_dx=6.0, thigh=16.5, shin=15.5, ankle_y=44.5, torso=30.0,

@@ -6,7 +6,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import GROWN, Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
@@ -16,7 +16,7 @@ from rigs.zombie import centred
 RIG = "rigs/mutant.py"
 # a heavy outer line in the fatigues' darkest tone, fine lines inside; the aim sprites take it
 # too, so that head and gun arm match the body they turn on
-INK = ("#1B1E1A", 2.8, 1.1)
+INK = ("#1B1E1A", 2.8, 1.1, GROWN)
 SKIN = {"Yellow": "#C9B24A", "Green": "#6FA04A"}
 FATIGUES = Material("#89929F")
 PACK = Material("#3E4A3A")

@@ -5,7 +5,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import GROWN, Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
@@ -14,7 +14,7 @@ from rigs.zombie import centred
 
 RIG = "rigs/skeleton.py"
 # a heavy outer line in the darkest bone line, fine lines inside
-INK = ("#211C15", 2.6, 1.0)
+INK = ("#211C15", 2.6, 1.0, GROWN)
 SWORD_PTS = [(-15, 27), (-33, 11), (-37, -18), (-21, -35), (2, -40), (13, -32)]
 VARIETIES = ("Basic", "Helmet", "Sheild", "Armor")
 BLADE = 17.0

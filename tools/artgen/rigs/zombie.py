@@ -4,7 +4,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import GROWN, Clip
 from geom import Box, rotate, translate
 from paint import part
 from palette import Material
@@ -12,7 +12,7 @@ from rigs.humanoid import Character, Dims, Hanger, Pose, inner, keyframes, stitc
 
 RIG = "rigs/zombie.py"
 # a heavy outer line in the family's darkest tone, fine lines inside (frame units)
-INK = ("#1E1A1C", 2.8, 1.1)
+INK = ("#1E1A1C", 2.8, 1.1, GROWN)
 CLAW = [(10, -28), (-9, -27), (-24, -20), (-32, -6), (-32, 11)]
 COLOURS = ("Blue", "Green", "Orange")
 

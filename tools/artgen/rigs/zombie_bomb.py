@@ -4,7 +4,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import GROWN, Clip
 from geom import rotate, translate
 from paint import part
 from palette import Material
@@ -52,7 +52,7 @@ def hugging(p):
 
 def zombie_bomb():
     c = Clip("ZombieBomb_mc", RIG)
-    c.ink = (Z.INK[0], 2.4, 1.1)
+    c.ink = (Z.INK[0], 2.4, 1.1, GROWN)
     for i in range(8):
         c.frame().draw(bomb_shapes(0.0, 1.5, (i % 7) / 7.0))
     return c
