@@ -71,6 +71,28 @@ def professor(x):
             "clip ProfessorGun_mc 1 %.1f %.1f" % (x + gx, y + gy)]
 
 
+def disc(cx, cy, r, colour):
+    """A filled disc as one-pixel rows (the scene format draws rectangles)."""
+    out = []
+    for y in range(int(cy - r), int(cy + r)):
+        half = math.sqrt(max(0.0, r * r - (y + 0.5 - cy) ** 2))
+        if half >= 0.5:
+            out.append("rect %d %d %d 1 %s" % (round(cx - half), y, round(2 * half), colour))
+    return out
+
+
+def truck(x):
+    """The truck on its soft tyres: the game draws those tyres itself (there is no clip of them),
+    so the scene stands in plain discs at the body model's wheel places (origin 90 px above the
+    ground: hub 40 below it, tyre radius 50)."""
+    from models import things
+    y = GROUND - 90
+    out = ["clip TruckBack_mc 2 %d %d" % (x, y)]
+    for wx, wy in (things.TRUCK_WHEEL_BACK, things.TRUCK_WHEEL_FRONT):
+        out += disc(x + wx, y + wy, 50, "24252A") + disc(x + wx, y + wy, 22, "5E636B") + disc(x + wx, y + wy, 8, "3A3D43")
+    return out + ["clip TruckFront_mc 1 %d %d" % (x, y)]
+
+
 def standing(name, x, frame=1, flip=False, ground=GROUND):
     return ["clip %s %d %d %d%s feet" % (name, frame, x, ground, " flip" if flip else "")]
 
@@ -102,33 +124,33 @@ def scene(world):
         out += standing("ZombieBlueAttack_mc", 300, frame=15) + standing("ZombieArmorGreenWalk_mc", 360, frame=6)
         out += ["clip EffectHitToToxicEnemy_mc 3 286 %d" % (GROUND - 50)]
         out += standing("ZombieBombOrangeWalk_mc", 420, frame=10) + standing("HulkGreenStand_mc", 500)
-        out += standing("RobotPickWalk_mc", 590, frame=8) + standing("SpiderRedWalk_mc", 680, frame=4)
-        out += aimed("Biobot", 750, 29, (-1, -11), (6, -6))
+        out += standing("RobotPickWalk_mc", 580, frame=8) + standing("SpiderRedWalk_mc", 660, frame=4)
+        out += aimed("Biobot", 770, 29, (-1, -11), (6, -6))
         out += standing("GoldChest_mc", 210) + standing("EffectExplosion_mc", 600, frame=6, ground=GROUND - 120)
     elif world == "caves":
         out += ["clip BarnacleIdle_mc 10 470 70"]
         out += standing("Rock_mc", 40, frame=3) + standing("BronzeChest_mc", 80)
         out += hero(150, HERO[world])
         out += standing("SkeletonBasicWalk_mc", 250, frame=4) + standing("SkeletonSheildStand_mc", 300)
-        out += standing("SkeletonHelmetAttack_mc", 350, frame=12) + standing("SpiderOrangeAttack_mc", 420, frame=14)
-        out += ["clip EffectHitToEnemy_mc 3 410 %d" % (GROUND - 20)]
-        out += aimed("MutantGreen", 490, 34, (-0.8, -18), (7, -7.5))
+        out += standing("SkeletonHelmetAttack_mc", 350, frame=12) + standing("SpiderOrangeAttack_mc", 412, frame=14)
+        out += ["clip EffectHitToEnemy_mc 3 402 %d" % (GROUND - 20)]
+        out += aimed("MutantGreen", 515, 34, (-0.8, -18), (7, -7.5))
         out += standing("WolfBossStand_mc", 640) + standing("SpiderShooterStand_mc", 760, flip=True)
         out += standing("EffectBigFire_mc", 200, frame=8) + standing("Corpse_mc", 560, frame=2)
     elif world == "surface":
-        out += standing("TruckBack_mc", 190, frame=2) + standing("TruckFront_mc", 190)
-        out += hero(410, HERO[world])
-        out += standing("ZombieOrangeWalk_mc", 480, frame=12) + standing("SkeletonArmorWalk_mc", 530, frame=8)
-        out += aimed("MutantYellow", 580, 34, (-0.8, -18), (7, -7.5))
-        out += standing("RobotGunStand_mc", 630) + standing("RobobotStand_mc", 730)
-        out += standing("BarrelFuel_mc", 390) + standing("EffectExplosionBasic_mc", 350, frame=5, ground=GROUND - 60)
+        out += truck(190)
+        out += standing("BarrelFuel_mc", 386) + hero(425, HERO[world])
+        out += standing("ZombieOrangeWalk_mc", 500, frame=12) + standing("SkeletonArmorWalk_mc", 555, frame=8)
+        out += aimed("MutantYellow", 630, 34, (-0.8, -18), (7, -7.5))
+        out += standing("RobotGunStand_mc", 690) + standing("RobobotStand_mc", 760)
+        out += standing("EffectExplosionBasic_mc", 350, frame=5, ground=GROUND - 60)
     else:
         out += standing("BoxSmall_mc", 40) + standing("Barrel_mc", 70, frame=2) + standing("SilverChest_mc", 110)
-        out += hero(180, HERO[world])
-        out += aimed("MutantYellow", 280, 34, (-0.8, -18), (7, -7.5)) + standing("SkeletonHelmetWalk_mc", 340)
-        out += standing("SpiderRedAttack_mc", 410, frame=16) + aimed("Biobot", 480, 29, (-1, -11), (6, -6))
-        out += aimed("FinaArm", 560, 29, (-1, -11), (6, -6), flip=True) + professor(640)
-        out += standing("DadStand_mc", 720, flip=True) + standing("EffectSmokeGray_mc", 420, frame=6, ground=GROUND - 80)
+        out += hero(170, HERO[world])
+        out += standing("SkeletonHelmetWalk_mc", 262) + standing("SpiderRedAttack_mc", 330, frame=16)
+        out += aimed("MutantYellow", 430, 34, (-0.8, -18), (7, -7.5)) + aimed("Biobot", 530, 29, (-1, -11), (6, -6))
+        out += aimed("FinaArm", 580, 29, (-1, -11), (6, -6), flip=True) + professor(700)
+        out += standing("DadStand_mc", 765, flip=True) + standing("EffectSmokeGray_mc", 420, frame=6, ground=GROUND - 80)
     return "\n".join(out) + "\n"
 
 

@@ -196,6 +196,7 @@ def hammer(name):
     px, py = HAMMER_PIVOT[name]
     return poly([(px - 1.0, py + 1.0), (px - 4.2, py - 3.4), (px - 2.6, py - 4.4), (px + 1.2, py - 0.8)], METAL, 1.0)
 PUMP = {"Mossberg590"}
+SHOULDERED = {"RPG7": (0.0, -3.2)}  # the tube's rest on the near shoulder (clip coordinates)
 # per Shot frame: the muzzle's climb about the back hand's grip (degrees, negative = up) where the
 # grip table holds the hand still through the recoil: the barrel keeps rising against it
 CLIMB = {"MachineGun": [0.0, 0.0, 0.0, -2.4, -1.0, 0.0]}
@@ -210,6 +211,17 @@ def gun_transform(name, f, playing=True):
         back = FAN_BACK[f - 1] if playing and f <= len(FAN_BACK) else 0.0
         return translate(hand[0] + back, hand[1]) * rotate(kick) * translate(-hand[0], -hand[1])
     i = min(f, len(gx)) - 1
+    if name in SHOULDERED:
+        # the tube rides on the shoulder: it slides back along itself and turns about its rest
+        # there, so its mouth climbs with the grip while its sight stays at the eye
+        lift = f if 1 < f < recoil else 0
+        target = (gx[i] + 11.8, gy[i] + 6.8 - lift)
+        px, py = SHOULDERED[name]
+        a0 = math.atan2(g0[1] - py, g0[0] - px)
+        a1 = math.atan2(target[1] - py, target[0] - px)
+        back = math.hypot(g0[0] - px, g0[1] - py) - math.hypot(target[0] - px, target[1] - py)
+        return (translate(px, py) * rotate(math.degrees(a1 - a0)) * translate(-px, -py)
+                * translate(-back * math.cos(a0), -back * math.sin(a0)))
     if name in PUMP and f >= recoil:
         # pumping: the slide rides under the far hand, and the gun dips about the trigger hand so
         # that the slide stays in the hand's grip
@@ -277,7 +289,7 @@ def reload(name):
     (shells, grenades, a rocket) one after another; the clip ends on the resting pose."""
     draw, hand, gx, gy, recoil, frames, style = GUNS[name]
     c = Clip("Player%sReload_mc" % name, RIG)
-    grip = (gx[0] + 11.8, gy[0] + 6.8)
+    grip = far_fist(name)  # where the back hand shows the far fist when the reload ends
     if style == "mag":
         well = (hand[0] + 5.0, hand[1] + 6.0)
         keys = [(1, grip), (int(frames * 0.15), well), (int(frames * 0.3), (well[0] - 2, well[1] + 14)),

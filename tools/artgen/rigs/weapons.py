@@ -340,11 +340,15 @@ PICK_SWING = [(-12, -38), (10, -41), (32, -31), (44, -11), (45, 15), (37, 27), (
 
 
 def sword_shapes():
+    """Grip in the fist at the origin, the crossguard just before it, a broad blade to the tip."""
     steel = Material(P.SWORD)
-    out = part(S.rrect(-5.0, -1.5, 7.0, 3.0, 1.2), Material("#6E4A2B"), width=1.0)
-    out += part(S.rrect(1.6, -4.0, 2.4, 8.0, 0.8), Material("#C9A64A"), width=1.0)
-    out += part(S.poly([(4.0, -2.0), (24.0, -2.0), (28.0, 0.0), (24.0, 2.0), (4.0, 2.0)]), steel,
-                hl=S.poly([(4.5, -1.6), (23.5, -1.6), (23.5, -0.6), (4.5, -0.6)]), width=1.2)
+    gold = Material("#C9A64A")
+    out = part(S.rrect(-6.0, -1.6, 11.0, 3.2, 1.2), Material("#6E4A2B"), width=1.0)
+    out += part(S.circle(-6.2, 0.0, 2.0), gold, width=1.0)  # pommel
+    out += part(S.rrect(4.4, -4.8, 2.6, 9.6, 1.0), gold, hl=S.rrect(4.8, -4.4, 1.0, 8.8, 0.4), width=1.0)
+    out += part(S.poly([(7.0, -2.6), (23.0, -2.2), (28.0, 0.0), (23.0, 2.2), (7.0, 2.6)]), steel,
+                shade=S.poly([(7.0, 0.6), (23.0, 0.5), (28.0, 0.0), (23.0, 2.2), (7.0, 2.6)]),
+                hl=S.poly([(7.4, -2.1), (22.8, -1.8), (22.8, -0.8), (7.4, -1.0)]), width=1.2)
     return out
 
 
@@ -356,9 +360,15 @@ def spade_shapes():
 
 
 def pick_shapes():
+    """The handle and a forged head across its end: a spike curving back to a point on one side,
+    a flat adze on the other, thick at the eye."""
+    iron = Material("#7E868E")
     out = part(S.rrect(-6.0, -1.4, 24.0, 2.8, 1.2), Material("#8A5A32"), width=1.0)
-    head = S.smooth([(16.0, -9.0), (19.5, -10.5), (21.5, -2.0), (21.5, 2.0), (19.5, 10.5), (16.0, 9.0), (18.5, 0.0)])
-    out += part(head, Material("#7E868E"), width=1.2)
+    head = S.poly([(17.2, -2.8), (17.8, -7.4), (15.2, -12.9), (20.8, -8.6), (23.2, -3.2), (23.4, 3.2), (21.2, 8.6),
+                   (18.2, 12.4), (16.0, 11.2), (18.0, 7.2), (17.2, 2.8)])
+    out += part(head, iron, shade=S.poly([(20.6, 0.0), (23.4, 0.0), (23.4, 3.2), (21.2, 8.6), (18.2, 12.4), (16.0, 11.2),
+                                          (18.0, 7.2), (19.6, 3.0)]),
+                hl=S.poly([(18.0, -3.0), (18.4, -7.2), (16.6, -11.4), (19.4, -8.2), (19.6, -3.0)]), width=1.2)
     return out
 
 
