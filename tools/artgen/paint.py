@@ -27,13 +27,18 @@ def flat(cmds, colour, outline=None, width=1.0):
     return [S.Shape(cmds, colour, outline, width)]
 
 
-def silhouette(shapes, colour, width):
+def silhouette(shapes, colour, width, grown=False):
     """One filled and stroked path under a whole object: every outlined part's outline at once,
-    so the object's outer edge reads heavier than the fine lines between its parts."""
+    so the object's outer edge reads heavier than the fine lines between its parts. grown: the
+    same band as a fill of the outlines moved outward by width / 2 (no stroke), cheaper to draw."""
     cmds = []
     for s in shapes:
         cmds += s.closed_outlines()  # closed, opaque outlines only: see-through glass and open strokes stay out
-    out = S.Shape(cmds, colour, colour, width)
+    if grown:
+        from emit import grown as moved_out
+        out = S.Shape(moved_out(cmds, width / 2.0), colour)
+    else:
+        out = S.Shape(cmds, colour, colour, width)
     out.outer = True
     return out
 
@@ -56,6 +61,8 @@ def detail(seams=(), bolts=(), seam="#171819", bolt="#B4BAC0", seam_width=1.0, r
 
 def inked(shapes, outer, seams=(), bolts=(), **kw):
     """A machine drawn with a heavy outer silhouette, fine inner lines and its interior detail
-    (seams and bolts) on top. outer: (colour, silhouette stroke width, inner outline width)."""
-    colour, heavy, inner = outer
-    return [silhouette(shapes, colour, heavy)] + fine(shapes, inner) + detail(seams, bolts, **kw)
+    (seams and bolts) on top. outer: (colour, silhouette stroke width, inner outline width), and
+    optionally emit.GROWN for the silhouette filled from outlines moved outward."""
+    colour, heavy, inner = outer[:3]
+    grown = len(outer) > 3 and outer[3] == "grown"
+    return [silhouette(shapes, colour, heavy, grown)] + fine(shapes, inner) + detail(seams, bolts, **kw)

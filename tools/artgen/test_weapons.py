@@ -134,12 +134,15 @@ def distance_to(p, polygons):
 
 
 def at_rest(name):
-    """The gun's drawing on frame 1 (the resting pose) and its trigger hand, clip coordinates."""
+    """The gun's parts on frame 1 (the resting pose; its heavy outer line left out, which lies
+    outside them) and its trigger hand, clip coordinates."""
     if name == "Ak47":
         m = weapons.gun_pose(1)
-        return [s.mapped(m) for s in weapons.ak_shapes()], m.apply(*weapons.AK_HAND)
-    m = guns.gun_transform(name, 1)
-    return [s.mapped(m) for s in guns.drawing(name, 1)[0]], m.apply(*guns.GUNS[name][1])
+        shapes, hand = weapons.ak_shapes(), weapons.AK_HAND
+    else:
+        m = guns.gun_transform(name, 1)
+        shapes, hand = guns.drawing(name, 1)[0], guns.GUNS[name][1]
+    return [s.mapped(m) for s in shapes if not s.outer], m.apply(*hand)
 
 
 class Fit(unittest.TestCase):

@@ -7,7 +7,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import GROWN, Clip
 from geom import Mat, ease, ik2, lerp, rotate, translate
 from paint import inked, part
 from palette import Material
@@ -72,7 +72,7 @@ def back_arm(reach, bend_off, naked):
 # ---------------------------------------------------------------- AK-47
 
 # held guns: a heavy outer line (colour, silhouette stroke, fine inner outline)
-GUN_INK = (P.line(P.GUN_METAL), 2.6, 1.0)
+GUN_INK = (P.line(P.GUN_METAL), 2.6, 1.0, GROWN)
 
 
 def ak_shapes(with_mag=True, ink=True):
