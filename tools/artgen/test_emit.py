@@ -35,20 +35,56 @@ def figure(ink, arm_inked=True):
     return c
 
 
-def paths(frame_svg):
-    return [i for i in frame_svg if i.startswith("<path")]
+def silhouettes(frame):
+    """The frame's heavy-line elements (they come first) and the rest."""
+    items = frame.svg_items()
+    n = sum(1 for i in items if 'class="silhouette"' in i)
+    return items[:n], items[n:]
+
+
+def leg():
+    """A thin arched leg: its outline fills little of its box."""
+    return part(S.poly([(0, 0), (10, -12), (22, -14), (32, 0), (30, 1), (21, -11), (11, -9), (2, 1)]), SKIN)
 
 
 class HeavyOuterLine(unittest.TestCase):
-    def test_an_inked_frame_starts_with_one_silhouette_of_every_closed_outline(self):
+    def test_an_inked_frame_starts_with_its_heavy_line_under_every_part(self):
         c = figure(("#101010", 3.0, 1.0))
         for f in c.frames:
-            items = f.svg_items()
-            self.assertEqual(len(items), len(f.items) + 1)
-            self.assertIn('stroke="#101010" stroke-width="3"', items[0])
-            # body circle, arm outline, the drawn triangle: three closed subpaths
-            self.assertEqual(items[0].count("Z"), 3)
-        self.assertNotEqual(c.frames[0].svg_items()[0], c.frames[1].svg_items()[0], "the arm moves")
+            line, rest = silhouettes(f)
+            self.assertEqual(rest, f.items)
+            # the compact body and arm: their outlines grown and filled in one path; the shape
+            # drawn straight in: its outline stroked
+            self.assertEqual(len(line), 2)
+            self.assertIn('fill="#101010"', line[0])
+            self.assertNotIn("stroke=", line[0])
+            self.assertEqual(line[0].count("Z"), 2)
+            self.assertIn('fill="none" stroke="#101010" stroke-width="3"', line[1])
+            self.assertEqual(line[1].count("Z"), 1)
+        self.assertNotEqual(silhouettes(c.frames[0])[0], silhouettes(c.frames[1])[0], "the arm moves")
+
+    def test_a_grown_outline_reaches_half_the_line_past_the_part_as_it_turns(self):
+        c = Clip("Grow_mc", "test")
+        c.ink = ("#101010", 4.0, 1.0)
+        f = c.frame()
+        f.put("arm", arm, translate(5, 5) * rotate(90))
+        grown = [p for p in f.grown]
+        xs = [v for cmd in grown for v in cmd[1::2]]
+        ys = [v for cmd in grown for v in cmd[2::2]]
+        # the arm (6 x 20 along y) turned to lie along -x from (5, 5): grown by 2 on every side
+        self.assertAlmostEqual(min(xs), 5 - 20 - 2, places=6)
+        self.assertAlmostEqual(max(xs), 5 + 2, places=6)
+        self.assertAlmostEqual(min(ys), 5 - 3 - 2, places=6)
+        self.assertAlmostEqual(max(ys), 5 + 3 + 2, places=6)
+
+    def test_a_thin_arched_part_is_stroked_not_grown(self):
+        c = Clip("Legs_mc", "test")
+        c.ink = ("#101010", 3.0, 1.0)
+        f = c.frame()
+        f.put("leg", leg, translate(0, 0))
+        line, _ = silhouettes(f)
+        self.assertEqual(len(line), 1)
+        self.assertIn('fill="none" stroke="#101010" stroke-width="3"', line[0])
 
     def test_inner_outlines_are_thinned_but_never_widened(self):
         c = figure(("#101010", 3.0, 1.0))
@@ -63,7 +99,8 @@ class HeavyOuterLine(unittest.TestCase):
     def test_a_part_kept_out_adds_nothing_to_the_silhouette(self):
         c = figure(("#101010", 3.0, 1.0), arm_inked=False)
         for f in c.frames:
-            self.assertEqual(f.svg_items()[0].count("Z"), 2)
+            line, _ = silhouettes(f)
+            self.assertEqual(line[0].count("Z"), 1, "the body alone is grown")
 
     def test_a_plain_clip_is_written_as_before(self):
         c = figure(None)
