@@ -9,7 +9,8 @@ from shapes import Shape
 
 MARGIN = 2
 SILHOUETTE = "silhouette"  # the class of an inked frame's heavy outer line
-GROWN = "grown"  # clip.ink[3]: the silhouette is filled from outlines moved outward, not stroked
+GROWN = "grown"  # clip.ink[3], the default: the heavy line is a fill of the outlines moved outward
+STROKED = "stroked"  # clip.ink[3]: the heavy line is the outlines stroked (twice the drawing cost)
 
 
 class Frame:
@@ -18,7 +19,10 @@ class Frame:
         self.items = []
         self.box = Box()  # all the ink, the silhouette included: what e_bounds must hold
         self.core = Box()  # the body's ink at its outlines' drawn-with widths, without a silhouette
-        self.outline = []  # closed outlines of the inked parts, in frame coordinates
+        self.outline = []  # closed outlines of the inked parts' filled shapes, in frame coordinates
+        self.rings = []  # closed outlines with nothing filled under them (a ring, a wire loop)
+        self._filled = set()  # paths drawn filled straight into this frame
+        self._heavy = None  # the grown outlines, once made
 
     def draw(self, shape, m=None, ink=True):
         """Draws a shape (or a list of shapes) mapped by m. ink=False keeps it out of the clip's
@@ -36,8 +40,11 @@ class Frame:
             self.box.add(x, y, pad)
             if not s.outer:
                 self.core.add(x, y, core)
+        path = tuple(s.cmds)
+        if _fills(s):
+            self._filled.add(path)
         if ink:
-            self._outline(s.closed_outlines())
+            self._outline(s.closed_outlines(), path in self._filled)
         self.items.append(s.svg())
 
     def put(self, ref, shapes, m, ink=True):
@@ -62,30 +69,56 @@ class Frame:
             if not b.empty:
                 for x, y in ((b.x0, b.y0), (b.x1, b.y0), (b.x0, b.y1), (b.x1, b.y1)):
                     into.add(*m.apply(x, y))
-        if ink:
-            self._outline(Shape(self.clip.def_outlines[ref]).mapped(m).cmds)
+        if ink and self.clip.ink:
+            self._outline(Shape(self.clip.def_outlines[ref]).mapped(m).cmds, True)
+            self._outline(Shape(self.clip.def_rings[ref]).mapped(m).cmds, False)
         self.items.append('<use xlink:href="#%s" transform="%s"/>' % (ref, m.svg()))
 
-    def _outline(self, cmds):
+    def _outline(self, cmds, filled):
         if self.clip.ink and cmds:
-            half = self.clip.ink[1] / 2
-            for c in cmds:
+            if not (filled and self._grown()):  # a grown outline bounds itself in finish()
+                half = self.clip.ink[1] / 2
+                for c in cmds:
+                    for i in range(1, len(c), 2):
+                        self.box.add(c[i], c[i + 1], half)
+            (self.outline if filled else self.rings).extend(cmds)
+
+    def finish(self):
+        """Grows the frame's filled outlines once all its parts are in, and bounds them."""
+        if self._heavy is None:
+            self._heavy = grown(self.outline, self.clip.ink[1] / 2) if self.outline and self._grown() else []
+            for c in self._heavy:
                 for i in range(1, len(c), 2):
-                    self.box.add(c[i], c[i + 1], half)
-            self.outline += cmds
+                    self.box.add(c[i], c[i + 1])
+        return self._heavy
+
+    def _grown(self):
+        return len(self.clip.ink) < 4 or self.clip.ink[3] != STROKED
 
     def svg_items(self):
-        """The frame's elements: the clip's silhouette (when it has one) under everything."""
-        if not (self.clip.ink and self.outline):
+        """The frame's elements: the clip's heavy line (when it has one) under everything. The
+        filled parts' outlines moved outward by half the line's width make one filled path: the
+        band a stroke would show outside them, for about half the drawing cost (the parts' own
+        fills cover the rest). Outlines with nothing filled under them are stroked, so that a
+        ring keeps its hole."""
+        if not (self.clip.ink and (self.outline or self.rings)):
             return self.items
         colour, heavy = self.clip.ink[0], self.clip.ink[1]
-        if len(self.clip.ink) > 3 and self.clip.ink[3] == GROWN:
-            # the same band drawn as a fill of the outlines moved outward: about half the cost
-            sil = Shape(grown(self.outline, heavy / 2), colour)
-        else:
-            sil = Shape(self.outline, colour, colour, heavy)
         # marked, so that a checker measuring the figure's colours takes it for the line it shows
-        return [sil.svg(' class="%s"' % SILHOUETTE)] + self.items
+        mark = ' class="%s"' % SILHOUETTE
+        out = []
+        stroked = self.rings
+        if self.outline and self._grown():
+            out.append(Shape(self.finish(), colour).svg(mark))
+        else:
+            stroked = self.outline + self.rings
+        if stroked:
+            out.append(Shape(stroked, "none", colour, heavy).svg(mark))
+        return out + self.items
+
+
+def _fills(s):
+    return (s.fill not in (None, "none") or s.grad) and s.opacity >= 1
 
 
 def grown(cmds, d):
@@ -130,8 +163,9 @@ def grown(cmds, d):
             if length < 1e-6:
                 nx, ny = n1
             else:
-                # at a corner the point moves further, so both edges move by d (up to twice d)
-                k = max(0.5, length / 2)
+                # at a corner the point moves further, so both edges move by d; at a sharp tip
+                # (a claw, a blade) no further than 1.43 d, or the tip would grow a spike
+                k = max(0.7, length / 2)
                 nx, ny = nx / length / k, ny / length / k
             moved.append((p[0] + nx * d, p[1] + ny * d))
         j = 0
@@ -164,7 +198,8 @@ class Clip:
         # the closed outlines of its inked parts stroked `heavy` wide, and no outline of the clip
         # is wider than `inner`: a heavy outer line with fine lines between the parts
         self.ink = None
-        self.def_outlines = {}
+        self.def_outlines = {}  # ref -> closed outlines of the part's filled shapes
+        self.def_rings = {}  # ref -> closed outlines with nothing filled under them
 
     def frame(self):
         f = Frame(self)
@@ -178,15 +213,20 @@ class Clip:
         self.def_ids.add(ref)
         pts = []
         body = []
-        outlines = []
+        outlines, rings = [], []
+        filled = set()  # paths some shape of the part fills
         for s in shapes:
             s = self.thinned(s)
             for x, y in s.points():
                 pts.append((x, y, s.width / 2, s.body_pad(), s.outer))
-            outlines += s.closed_outlines()
+            path = tuple(s.cmds)
+            if _fills(s):
+                filled.add(path)
+            (outlines if path in filled else rings).extend(s.closed_outlines())
             body.append(s.svg())
         self.def_points[ref] = pts
         self.def_outlines[ref] = outlines
+        self.def_rings[ref] = rings
         self.defs.append('<g id="%s">%s</g>' % (ref, "".join(body)))
         return ref
 
@@ -205,6 +245,8 @@ class Clip:
             return self.rect
         b = Box()
         for f in self.frames:
+            if self.ink:
+                f.finish()
             b.add_box(f.box)
         b.add(0, 0)
         if self.min_rect:

@@ -42,49 +42,55 @@ def silhouettes(frame):
     return items[:n], items[n:]
 
 
-def leg():
-    """A thin arched leg: its outline fills little of its box."""
-    return part(S.poly([(0, 0), (10, -12), (22, -14), (32, 0), (30, 1), (21, -11), (11, -9), (2, 1)]), SKIN)
+def ring():
+    """A loop of wire: an outline with nothing filled under it."""
+    return [S.Shape(S.circle(0, 0, 6), "none", "#333333", 1.5)]
 
 
 class HeavyOuterLine(unittest.TestCase):
-    def test_an_inked_frame_starts_with_its_heavy_line_under_every_part(self):
+    def test_an_inked_frame_starts_with_one_grown_fill_of_every_filled_outline(self):
         c = figure(("#101010", 3.0, 1.0))
         for f in c.frames:
             line, rest = silhouettes(f)
             self.assertEqual(rest, f.items)
-            # the compact body and arm: their outlines grown and filled in one path; the shape
-            # drawn straight in: its outline stroked
-            self.assertEqual(len(line), 2)
+            self.assertEqual(len(line), 1)
             self.assertIn('fill="#101010"', line[0])
             self.assertNotIn("stroke=", line[0])
-            self.assertEqual(line[0].count("Z"), 2)
-            self.assertIn('fill="none" stroke="#101010" stroke-width="3"', line[1])
-            self.assertEqual(line[1].count("Z"), 1)
+            # body circle, arm outline, the triangle drawn straight in: three closed subpaths
+            self.assertEqual(line[0].count("Z"), 3)
         self.assertNotEqual(silhouettes(c.frames[0])[0], silhouettes(c.frames[1])[0], "the arm moves")
 
-    def test_a_grown_outline_reaches_half_the_line_past_the_part_as_it_turns(self):
+    def test_a_placed_part_grows_by_half_the_line_on_every_side_as_it_turns(self):
         c = Clip("Grow_mc", "test")
         c.ink = ("#101010", 4.0, 1.0)
         f = c.frame()
-        f.put("arm", arm, translate(5, 5) * rotate(90))
-        grown = [p for p in f.grown]
-        xs = [v for cmd in grown for v in cmd[1::2]]
-        ys = [v for cmd in grown for v in cmd[2::2]]
-        # the arm (6 x 20 along y) turned to lie along -x from (5, 5): grown by 2 on every side
-        self.assertAlmostEqual(min(xs), 5 - 20 - 2, places=6)
-        self.assertAlmostEqual(max(xs), 5 + 2, places=6)
-        self.assertAlmostEqual(min(ys), 5 - 3 - 2, places=6)
-        self.assertAlmostEqual(max(ys), 5 + 3 + 2, places=6)
+        f.put("arm", lambda: part(S.poly([(-3, 0), (3, 0), (3, 20), (-3, 20)]), SKIN), translate(5, 5) * rotate(90))
+        d = f.svg_items()[0].split('d="')[1].split('"')[0]
+        vals = [float(v) for v in d.replace("M", " ").replace("L", " ").replace("Z", " ").split()]
+        xs, ys = vals[0::2], vals[1::2]
+        # the 6 x 20 arm turned to lie along -x from (5, 5), grown by 2 on every side
+        self.assertEqual((round(min(xs), 2), round(max(xs), 2), round(min(ys), 2), round(max(ys), 2)), (-17, 7, 0, 10))
 
-    def test_a_thin_arched_part_is_stroked_not_grown(self):
-        c = Clip("Legs_mc", "test")
+    def test_a_ring_keeps_its_hole_the_line_is_stroked(self):
+        c = Clip("Ring_mc", "test")
         c.ink = ("#101010", 3.0, 1.0)
         f = c.frame()
-        f.put("leg", leg, translate(0, 0))
+        f.put("ring", ring, translate(0, 0))
         line, _ = silhouettes(f)
         self.assertEqual(len(line), 1)
         self.assertIn('fill="none" stroke="#101010" stroke-width="3"', line[0])
+        g = Clip("DrawnRing_mc", "test").frame()
+        g.clip.ink = ("#101010", 3.0, 1.0)
+        g.draw(ring())
+        self.assertIn('fill="none" stroke="#101010"', silhouettes(g)[0][0])
+
+    def test_a_clip_may_ask_for_the_stroked_line(self):
+        import emit
+        c = figure(("#101010", 3.0, 1.0, emit.STROKED))
+        line, _ = silhouettes(c.frames[0])
+        self.assertEqual(len(line), 1)
+        self.assertIn('fill="none" stroke="#101010" stroke-width="3"', line[0])
+        self.assertEqual(line[0].count("Z"), 3)
 
     def test_inner_outlines_are_thinned_but_never_widened(self):
         c = figure(("#101010", 3.0, 1.0))
@@ -100,7 +106,7 @@ class HeavyOuterLine(unittest.TestCase):
         c = figure(("#101010", 3.0, 1.0), arm_inked=False)
         for f in c.frames:
             line, _ = silhouettes(f)
-            self.assertEqual(line[0].count("Z"), 1, "the body alone is grown")
+            self.assertEqual(line[0].count("Z"), 2, "the body and the triangle alone")
 
     def test_a_plain_clip_is_written_as_before(self):
         c = figure(None)
@@ -109,6 +115,7 @@ class HeavyOuterLine(unittest.TestCase):
 
     def test_the_body_box_ignores_the_silhouette_and_the_thinning(self):
         plain, heavy = figure(None), figure(("#101010", 5.0, 1.0))
+        heavy.bounds()  # grows the outlines and bounds them
         for p, h in zip(plain.frames, heavy.frames):
             self.assertEqual((p.core.x0, p.core.y0, p.core.x1, p.core.y1), (h.core.x0, h.core.y0, h.core.x1, h.core.y1))
             self.assertEqual((p.box.x0, p.box.x1), (p.core.x0, p.core.x1))
