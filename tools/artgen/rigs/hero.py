@@ -10,7 +10,7 @@ import math
 
 import palette as P
 import shapes as S
-from emit import Clip
+from emit import STROKED, Clip
 from geom import Mat, ease, ik2, lerp, rotate, translate
 from paint import part
 from palette import Material
@@ -50,7 +50,9 @@ def seamed(shapes, lines):
 
 def inked_clip(name):
     c = Clip(name, RIG)
-    c.ink = INK
+    # the legs' line is stroked: a grown line reaches further under a boot's sharp heel, and the
+    # soles must meet the ground where the game stands the hero
+    c.ink = INK + (STROKED,) if "Legs" in name else INK
     return c
 
 
