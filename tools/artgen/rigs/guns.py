@@ -284,6 +284,10 @@ def shot(name):
     return c
 
 
+# where the far hand takes hold of the magazine: its foot (for the pistols, the foot of the grip)
+MAG_WELL = {"WaltherP99": (24.4, 11.0), "Mac11": (25.2, 14.0), "Mp5": (32.0, 17.4), "DesertEagle": (23.8, 11.2)}
+
+
 def reload(name):
     """Both hands: the far hand takes the magazine out and puts a new one in, or loads rounds
     (shells, grenades, a rocket) one after another; the clip ends on the resting pose."""
@@ -291,9 +295,20 @@ def reload(name):
     c = Clip("Player%sReload_mc" % name, RIG)
     grip = far_fist(name)  # where the back hand shows the far fist when the reload ends
     if style == "mag":
-        well = (hand[0] + 5.0, hand[1] + 6.0)
-        keys = [(1, grip), (int(frames * 0.15), well), (int(frames * 0.3), (well[0] - 2, well[1] + 14)),
-                (int(frames * 0.45), (well[0] - 4, well[1] + 18)), (int(frames * 0.62), well),
+        well = MAG_WELL[name]
+        # the far shoulder as seen from the gun while it is tilted for the reload: the hand that
+        # pulls the magazine down stays within the arm's reach of it, so the magazine never
+        # leaves the fist
+        back = translate(*hand) * rotate(14.0) * translate(-hand[0], -hand[1])
+        sx, sy = back.apply(*FAR_SHOULDER)
+
+        def reach(p, r=23.5):
+            dx, dy = p[0] - sx, p[1] - sy
+            k = min(1.0, r / math.hypot(dx, dy))
+            return (sx + dx * k, sy + dy * k)
+
+        keys = [(1, grip), (int(frames * 0.15), well), (int(frames * 0.3), reach((well[0] - 2, well[1] + 12))),
+                (int(frames * 0.45), reach((well[0] - 6, well[1] + 16))), (int(frames * 0.62), well),
                 (int(frames * 0.75), (hand[0] + 10, hand[1] - 6)), (int(frames * 0.85), (hand[0] + 6, hand[1] - 6)),
                 (frames - 3, grip), (frames, grip)]
     elif style == "rocket":
@@ -324,7 +339,7 @@ def reload(name):
         else:
             shapes, mag = drawing(name, 1)
             if style == "mag" and mag and int(frames * 0.15) < f < int(frames * 0.62):
-                d = (keyed(keys, f)[0] - (hand[0] + 5.0), keyed(keys, f)[1] - (hand[1] + 6.0))
+                d = (keyed(keys, f)[0] - well[0], keyed(keys, f)[1] - well[1])
                 if f < int(frames * 0.3) or f > int(frames * 0.45):
                     fr.put("mag", mag, m * translate(*d))
                 fr.put("gun_nomag", [s for s in shapes if s not in mag], m)
