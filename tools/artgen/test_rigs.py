@@ -57,6 +57,38 @@ class StrikePoints(unittest.TestCase):
         mouth = boss.mouth_at(bosses.sb_fire()[bosses.SB_FIRE_FRAME - 1])
         self.assertLess(math.hypot(mouth[0] - bosses.SB_MUZZLE[0], mouth[1] - bosses.SB_MUZZLE[1]), 3.0)
 
+    def test_no_spider_part_drawn_over_the_head_covers_an_eye(self):
+        """The claws rear up past the face: whatever is drawn after the head (the near claw's
+        forearm and tip) must leave every eye showing, in every frame of every clip."""
+        from rigs import bosses
+
+        def inside(pt, shape):
+            nums = [v for c in shape.cmds for v in c[1:]]
+            poly = list(zip(nums[0::2], nums[1::2]))
+            hit = False
+            for (x0, y0), (x1, y1) in zip(poly, poly[1:] + poly[:1]):
+                if (y0 > pt[1]) != (y1 > pt[1]) and pt[0] < x0 + (pt[1] - y0) * (x1 - x0) / (y1 - y0):
+                    hit = not hit
+            return hit
+
+        guard = bosses.sb_pose(body=(4.0, 8.0), tilt=-6.0, claw=(-16.0, -8.0), far_claw=(-10.0, -6.0))
+        cases = [("spider", spider.Spider(), spider.EYE_SPOTS, spider.stand(16) + spider.walk(16) + spider.attack() + spider.jump()),
+                 ("mini spider", spider.Spider(0.45), spider.EYE_SPOTS, spider.stand(12) + spider.jump(20, (4, 15), 15)),
+                 ("spider boss", bosses.SPIDER_BOSS, bosses.SB_EYE_SPOTS,
+                  bosses.sb_attack() + bosses.sb_stand() + bosses.sb_fire() + [guard])]
+        for name, rig, eyes, poses in cases:
+            for f, pose in enumerate(poses):
+                drawn = []
+                rig.walk(pose, lambda key, fn, m: drawn.append((key, [s.mapped(m) for s in fn()])), "#A0A0A0",
+                         draw=lambda shapes, ink=True: drawn.append(("drawn", shapes)))
+                keys = [key for key, _ in drawn]
+                self.assertIn("head", keys)
+                T = spider.scale(rig.k) * spider.translate(*pose.body) * spider.rotate(pose.tilt)
+                over = [s for _, shapes in drawn[keys.index("head") + 1:] for s in shapes if s.fill != "none"]
+                for x, y, _r in eyes:
+                    with self.subTest(name, pose=f, eye=(x, y)):
+                        self.assertFalse(any(inside(T.apply(x, y), s) for s in over))
+
     def test_robot_boss_hits_and_launches_where_the_game_does(self):
         from rigs import bosses
         boss = bosses.BOSS

@@ -375,12 +375,17 @@ SB_LEGS = [((-12.0, 3.0), (-36.0, SB_GROUND), (27.0, 27.0), "front"),
            ((4.0, 4.0), (33.0, SB_GROUND), (27.0, 27.0), "back")]
 
 
+SB_SHIELD = S.poly([(8.0, -14.0), (13.0, -17.0), (18.0, -14.0), (16.5, -6.0), (13.0, -3.5), (9.5, -6.0)])
+
+
 def sb_abdomen(colour):
     """A bloated abdomen riding high, spiked along its back."""
     m = Material(colour)
     out = part(S.ellipse(13.0, -9.0, 17.0, 13.5), m, shade=S.poly([(-3.5, -3.0), (30.0, -3.0), (26.0, 2.5), (13.0, 4.5), (0.0, 2.0)]),
                hl=S.ellipse(11.0, -19.5, 9.0, 2.6), width=1.4,
-               details=[(S.poly([(8.0, -14.0), (13.0, -17.0), (18.0, -14.0), (16.5, -6.0), (13.0, -3.5), (9.5, -6.0)]), P.shade(colour))])
+               details=[(SB_SHIELD, P.mix(colour, P.shade(colour), 0.45))])
+    # the shield's upper rim catches the light, so it reads as a raised plate on the back
+    out.append(S.Shape(S.smooth([(8.6, -13.2), (13.0, -16.0), (17.4, -13.2)], closed=False), "none", P.hl(colour), 0.9))
     spikes = []
     for x, y, a in ((2.0, -19.0, -120), (9.0, -22.5, -100), (17.0, -22.5, -80), (24.5, -18.5, -55), (29.5, -11.0, -30)):
         r = math.radians(a)
@@ -390,13 +395,16 @@ def sb_abdomen(colour):
     return out
 
 
+SB_EYE_SPOTS = [(-13.5, -3.0, 1.6), (-10.0, -4.5, 1.9), (-6.0, -4.8, 1.5), (-15.5, 0.5, 1.1), (-11.5, -0.5, 1.2), (-7.5, -1.0, 1.0)]
+
+
 def sb_head(colour):
     """A low head that hangs its fangs down to the muzzle; a cluster of green eyes."""
     m = Material(colour)
     head = S.smooth([(-19.0, -2.0), (-13.0, -8.0), (-3.0, -7.5), (3.0, -2.0), (4.0, 6.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)])
     out = part(head, m, shade=S.poly([(-17.5, 4.0), (3.8, 4.0), (0.0, 11.0), (-8.0, 11.5), (-16.0, 7.0)]), width=1.4)
     eyes = []
-    for x, y, r in ((-13.5, -3.0, 1.6), (-10.0, -4.5, 1.9), (-6.0, -4.8, 1.5), (-15.5, 0.5, 1.1), (-11.5, -0.5, 1.2), (-7.5, -1.0, 1.0)):
+    for x, y, r in SB_EYE_SPOTS:
         eyes += S.circle(x, y, r)
     out.append(S.Shape(eyes, SB_EYES, "#2A3A10", 0.6))
     fangs = S.poly([(-3.5, 9.5), (-1.0, 15.6), (-0.2, 10.0)]) + S.poly([(0.2, 10.0), (1.0, 15.6), (3.5, 9.5)])
@@ -421,8 +429,13 @@ def sb_chitin(colour, lines, bumps=()):
 
 
 def sb_body(colour):
-    # the plates and the brow in one path over both: the head never covers a plate edge
-    return sb_abdomen(colour) + sb_head(colour) + sb_chitin(colour, SB_PLATES + SB_BROW, SB_BUMPS)
+    return sb_abdomen(colour) + sb_chitin(colour, SB_PLATES, SB_BUMPS)
+
+
+def sb_face(colour):
+    """The head with its brow, drawn over the root of the near claw: a raised claw never hides
+    the eyes."""
+    return sb_head(colour) + sb_chitin(colour, SB_BROW)
 
 
 class BossSpider(spider.Spider):
@@ -442,7 +455,8 @@ class BossSpider(spider.Spider):
 
 
 SB_INK = (P.mix(SB_COLOUR, "#0A0A0A", 0.88), 4.5, 1.2)  # the darkest chitin line
-SPIDER_BOSS = BossSpider(SB_K, legs=SB_LEGS, body=sb_body, hand_hip=(-13.0, 2.0), hand_seg=(22.0, 22.0), mouth=(0.0, 15.6))
+SPIDER_BOSS = BossSpider(SB_K, legs=SB_LEGS, body=sb_body, hand_hip=(-13.0, 2.0), hand_seg=(22.0, 22.0), mouth=(0.0, 15.6),
+                         head=sb_face)
 
 
 def sb_pose(body=(0.0, 0.0), tilt=0.0, claw=(-30.0, 10.0), far_claw=None):

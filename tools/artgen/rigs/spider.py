@@ -17,6 +17,7 @@ CLAW = [(-13, -37), (-23, -31), (-29, -20), (-31, -8), (-30, 3)]
 COLOURS = {"Red": "#E2664A", "Orange": "#D9772A", "Shooter": "#907FAA",
            "MiniGreen": "#79B543", "MiniRed": "#E0705A", "MiniYellow": "#E3C23A"}
 EYES = "#FFE36A"
+EYE_SPOTS = [(-15.5, -3.0, 1.8), (-12.0, -4.2, 1.4)]  # body coordinates: centre, radius
 GROUND = 20.0
 # hips on the body (body coordinates) and segment lengths
 HIPS = {"hand": (-11.0, -1.0), "front": (-5.0, 3.0), "back": (5.0, 3.0)}
@@ -33,11 +34,18 @@ MOUTH = (-20.0, 3.0)  # body coordinates
 
 
 def mat(colour, near=True):
+    """A near part in its colour; a far part a shade deeper still, so the legs behind fall back
+    from the eight in front instead of tangling with them."""
     m = Material(colour)
-    return m if near else Material(P.shade(colour), m.line)
+    return m if near else Material(P.shade(P.shade(colour)), m.line)
 
 
 def body_shapes(colour):
+    """The abdomen and the head, as the ragdoll's body piece shows them."""
+    return abdomen_shapes(colour) + head_shapes(colour)
+
+
+def abdomen_shapes(colour):
     m = Material(colour)
     out = part(S.ellipse(8.0, -5.0, 14.0, 11.0), m, shade=S.poly([(-5.5, -1.0), (21.5, -1.0), (18.0, 3.5), (8.0, 6.0), (-2.0, 3.5)]),
                hl=S.ellipse(6.0, -12.5, 7.0, 2.2), width=1.5,
@@ -45,9 +53,16 @@ def body_shapes(colour):
     # chitin plates: seams bowing round the abdomen's back, a ridge along the carapace
     out = scored(out, [[(1.5, -14.0), (0.0, -7.0), (0.5, 0.5), (2.5, 5.0)], [(15.0, -15.5), (17.5, -8.0), (17.0, -1.0), (14.5, 4.5)],
                        [(7.0, -15.5), (9.0, -13.8), (12.0, -13.8), (14.0, -15.5)]])
+    return out
+
+
+def head_shapes(colour):
+    """The head with its eyes: drawn over the root of the near claw, so that the claw never hides
+    the face."""
+    m = Material(colour)
     head = S.smooth([(-19.0, -1.0), (-15.0, -7.0), (-7.0, -8.0), (-1.0, -3.0), (-3.0, 4.0), (-12.0, 5.5), (-18.0, 3.5)])
-    out += part(head, m, shade=S.poly([(-18.5, 1.5), (-2.0, 1.5), (-3.0, 4.0), (-12.0, 5.5), (-18.0, 3.5)]), width=1.5,
-                details=[(S.circle(-15.5, -3.0, 1.8), EYES), (S.circle(-12.0, -4.2, 1.4), EYES), (S.circle(-16.0, -3.3, 0.6), "#3A2A10"),
+    out = part(head, m, shade=S.poly([(-18.5, 1.5), (-2.0, 1.5), (-3.0, 4.0), (-12.0, 5.5), (-18.0, 3.5)]), width=1.5,
+                details=[(S.circle(x, y, r), EYES) for x, y, r in EYE_SPOTS] + [(S.circle(-16.0, -3.3, 0.6), "#3A2A10"),
                          (S.poly([(-19.5, 2.0), (-22.0, 5.5), (-18.5, 4.8)]), P.line(colour))])
     return scored(out, [[(-10.0, -7.6), (-7.0, -4.5), (-3.5, -3.2)], [(-8.5, 1.0), (-4.0, 1.8)]])
 
@@ -111,11 +126,12 @@ def mix(a, b, t):
 
 
 class Spider:
-    def __init__(self, k=1.0, legs=None, body=None, hand_hip=None, hand_seg=None, mouth=None):
+    def __init__(self, k=1.0, legs=None, body=None, hand_hip=None, hand_seg=None, mouth=None, head=None):
         self.k = k  # size (mini spiders are smaller)
         # a spider of its own build (the boss) gives its legs, body painter, claw hip and length
         self.legs = legs or LEGS
-        self.body = body or body_shapes
+        self.body = body or abdomen_shapes
+        self.head = head or head_shapes  # drawn between the near claw's upper and lower segments
         self.hand_hip = hand_hip or HIPS["hand"]
         self.hand_seg = hand_seg or SEG["hand"]
         self.mouth = mouth or MOUTH
@@ -146,6 +162,8 @@ class Spider:
             tag = ("n" if near else "f") + which
             w = 1.0 if which == "hand" else 0.85
             place("u" + tag, lambda: seg_shapes(colour, near, seg[0], 5.0 * w, 4.0 * w), translate(*hip) * rotate(a1) * scale(k))
+            if which == "hand" and near:
+                place("head", lambda: self.head(colour), T)
             place("l" + tag, lambda: seg_shapes(colour, near, seg[1], 4.0 * w, 2.0 * w), translate(*knee) * rotate(a2) * scale(k))
             if which == "hand":
                 place("c" + tag, lambda: claw_tip(colour, near), translate(*end) * rotate(a2) * scale(k))
@@ -292,7 +310,13 @@ def parts_sheet():
 
 def ink(colour, k=1.0):
     """The clip-wide line of a spider: a heavy outer line in its own darkest tone, 1-px inner lines."""
-    return (P.line(colour), 2.8 if k >= 1.0 else 1.8, 1.0)
+    return (line_tone(colour), 2.8 if k >= 1.0 else 1.4, 1.0)
+
+
+def line_tone(colour):
+    """The heavy line: the family's line tone taken most of the way to a cool near-black, so it
+    stays darker than the brown cave walls instead of sinking into them."""
+    return P.mix(P.line(colour), "#0C0C10", 0.7)
 
 
 def build():
