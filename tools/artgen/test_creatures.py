@@ -97,6 +97,18 @@ class MeasuredBoxes(unittest.TestCase):
                 painted = [s for s in bare if s.fill != "none" or s.stroke]
                 self.assertLess(len(painted), len(whole))
 
+    def test_the_wolf_head_and_mane_stay_inside_the_boxes_the_models_were_measured_on(self):
+        # the head zones and the ragdoll's head and body come from these boxes: a muzzle, ruff or
+        # mane lock drawn past them would move the physics
+        for v in sorted(set(wolf.FIRE_JAW)) + [None]:
+            with self.subTest(jaw=v):
+                self.assertEqual(measured(wolf.head(v)), measured([wolf.measured_head(v)]))
+                self.assertEqual(measured(wolf.head(v, ears=False)), measured([wolf.measured_head(v)]))
+        torso = wolf.torso(None)
+        without_mane = [s for s in torso if wolf.MANE.base not in (s.fill, s.stroke) and wolf.MANE.line != s.stroke]
+        self.assertLess(len(without_mane), len(torso))
+        self.assertEqual(measured(torso), measured(without_mane))
+
     def test_a_trace_paints_nothing_and_joins_no_outline(self):
         shapes = [S.Shape(S.circle(0, 0, 3), "#808080", "#101010", 2.0), S.Shape(S.circle(6, 0, 1), "#F0F0F0")]
         t = trace(shapes)

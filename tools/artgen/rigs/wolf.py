@@ -34,15 +34,19 @@ def fur(near):
 
 def torso(v):
     body = S.smooth([(-22, 4), (22, 4), (30, -20), (26, -48), (8, -64), (-20, -66), (-32, -50), (-30, -20)])
-    out = part(body, FUR, shade=S.poly([(-30, -14), (29, -14), (22, 4), (-22, 4)]), width=W,
-               details=[(S.ellipse(-6, -30, 12, 14), P.mix(FUR.base, "#8A7F8F", 0.35))])
-    # fur: ragged tufts where the belly's shade starts and under the chest, the mane's ragged lower edge
-    out = scored(out, zigzags=[[(-26, -15), (-23, -11.5), (-20, -15), (-17, -11.5), (-14, -15)],
-                               [(4, -15), (7, -11.5), (10, -15), (13, -11.5), (16, -15), (19, -12)],
-                               [(-14, -19), (-11, -16), (-8, -19), (-5, -16), (-2, -19)]])
-    out += scored(part(S.smooth([(-34, -46), (-22, -70), (10, -70), (24, -52), (8, -46), (-14, -40)]), MANE, width=W),
-                  zigzags=[[(17, -50.5), (14, -46), (11, -49), (7, -44.5), (3, -47.5), (-1, -43), (-5, -46), (-9, -41.5)],
-                           [(-22, -44), (-25, -47.5), (-28, -45), (-30, -48.5)]])
+    # the belly's shade rises from the groin round the flank towards the back, as the barrel turns away
+    shade = S.smooth([(-29.5, -8), (-16, -13), (0, -17.5), (16, -23), (29.5, -27), (29.5, -16), (26.5, -6), (22, 2.5),
+                      (0, 3.5), (-22, 2.5), (-27.5, -2)])
+    out = part(body, FUR, shade=shade, width=W, details=[(S.ellipse(-6, -30, 12, 14), P.mix(FUR.base, "#8A7F8F", 0.35))])
+    out = scored(out, zigzags=[[(-20, -10.5), (-17, -7.5), (-14, -12)], [(8, -17), (11, -14.5), (14, -19.5)]])
+    # the mane: long locks over the neck and shoulders that break the back's line, ragged below
+    mane = S.poly([(-33, -44), (-31, -58), (-24, -68), (-14, -70), (-6, -68.5), (0, -70), (2, -65), (12, -68.5), (12, -62),
+                   (22, -63), (19, -56.5), (28.5, -55), (23, -49.5), (29, -44.5), (21.5, -42), (16, -44), (12, -38.5),
+                   (8, -43), (3, -37), (-2, -42), (-7, -36), (-12, -41), (-18, -37.5), (-22, -43), (-27, -39.5)])
+    out += scored(part(mane, MANE, width=W), zigzags=[[(-18, -62), (-10, -56), (-4, -50)], [(2, -60), (8, -54), (12, -48)],
+                                                      [(-26, -56), (-22, -50)]])
+    # the rounder mane the ragdoll's body was measured on stays as an unpainted trace
+    out.append(trace(part(S.smooth([(-34, -46), (-22, -70), (10, -70), (24, -52), (8, -46), (-14, -40)]), MANE, width=W)))
     out += part(S.poly([(-24, 0), (24, 0), (26, 12), (8, 8), (0, 14), (-8, 8), (-26, 12)]), Material("#3A3A44"), width=W)
     return out
 
@@ -62,8 +66,9 @@ def ear_along_x(near):
     return [s.mapped(rotate(90)) for s in ear(near)]
 
 
-def head(v, ears=True):
-    """ears=False leaves them to be placed on their own (they swing behind the head's moves)."""
+def measured_head(v):
+    """The box the physics models' head zones were measured on (the earlier, rounder head with
+    its ears): the drawn head leaves it as an unpainted trace, so that it measures the same."""
     out = part(S.smooth([(-6, -4), (6, -4), (8, -22), (-4, -26), (-10, -16)]), MANE, width=W)
     skull = S.smooth([(-14, -24), (-6, -34), (8, -32), (14, -22), (10, -10), (-6, -8)])
     out += part(skull, FUR, width=W, details=[(S.ellipse(-4, -22, 3.2, 2.6), EYES), (S.ellipse(-5, -22, 1.0, 1.0), "#2A0A00")])
@@ -83,11 +88,44 @@ def head(v, ears=True):
     for x in (-36, -24):
         teeth += S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)])
     out.append(S.Shape(teeth, P.BONE))
-    out = scored(out, zigzags=[[(5, -15), (9.5, -16), (6.5, -12.5), (10.5, -12.5), (7.5, -9.5)]])  # the ruff behind the jaw
+    return trace(out + [s.mapped(translate(*EAR_ROOTS[near])) for near in (False, True) for s in ear(near)])
+
+
+def head(v, ears=True):
+    """ears=False leaves them to be placed on their own (they swing behind the head's moves)."""
+    # the ruff behind the cheek: ragged locks of the mane's grey swept back and down
+    out = part(S.poly([(-8, -22), (2, -27), (9, -25), (13, -22), (11, -19), (13, -15), (10, -13), (12.5, -8.5),
+                       (8, -8), (8, -4.5), (3, -6), (0, -4.5), (-4, -7), (-9, -5)]), MANE, width=W)
+    # a long low skull: the crown slopes to a brow ridge, and the muzzle grows forward out of it
+    skull = S.smooth([(-12, -27), (-4, -33), (6, -31.5), (12, -24), (9, -13), (-6, -9), (-13, -16)])
+    out += part(skull, FUR, width=W)
+    # the lower jaw hinges at the back of the mouth: v is how far it hangs open (degrees)
+    opened = float(v or 0)
+    hinge = translate(-10, -11) * rotate(-opened) * translate(10, 11)
+    if opened:
+        out.append(S.Shape(S.poly([(-10, -12), (-38, -12)] + [hinge.apply(x, y) for x, y in ((-34, -7), (-10, -8))]),
+                           "#3A1418"))
+    lower = [hinge.apply(x, y) for x, y in ((-10, -12.5), (-35, -11), (-33, -6.5), (-20, -6), (-9, -5.5))]
+    out += part(S.poly(lower), FUR_DARK, width=W)
+    # the muzzle tapers from the brow to the nose; its underside is shaded up to the lip line
+    snout = S.poly([(-11, -25.5), (-17, -23.5), (-30, -19.5), (-38.5, -17.5), (-41.5, -15.5), (-42, -12.5),
+                    (-36, -11), (-12, -11)])
+    out += part(snout, FUR, shade=S.poly([(-41.8, -13.2), (-30, -14.2), (-12, -15), (-12, -11), (-36, -11), (-42, -12.5)]),
+                hl=S.poly([(-14, -24), (-30, -19), (-30, -18), (-14, -22.5)]), width=W,
+                details=[(S.smooth([(-42.2, -16), (-39, -17.8), (-37.2, -15), (-39.5, -12.8), (-42.2, -13.4)]), "#141218")])
+    # the brow ridge: a dark ledge over the eye where the muzzle leaves the skull
+    out.append(S.Shape(S.smooth([(-15, -24.5), (-9, -27.5), (-1, -27.6), (-2, -25.8), (-9, -25.4)]), FUR_DARK.line))
+    out.append(S.Shape(S.poly([(-9, -23.6), (-3.2, -25.2), (-1.6, -22.5), (-6.6, -21.4)]), EYES))
+    out.append(S.Shape(S.circle(-4.4, -23.2, 0.9), "#2A0A00"))
+    # the fangs, upper and lower, as one shape
+    teeth = S.poly([hinge.apply(x, y) for x, y in ((-31, -10.5), (-28, -10.5), (-29.5, -14.5))])
+    for x in (-35, -24):
+        teeth += S.poly([(x, -11.5), (x + 2.4, -11.5), (x + 1.2, -6.5)])
+    out.append(S.Shape(teeth, P.BONE))
+    out = scored(out, zigzags=[[(2, -20), (6, -17.5), (3, -15), (7, -12.5)]])  # locks of the ruff over the cheek
     shapes = [s.mapped(translate(*EAR_ROOTS[near])) for near in (False, True) for s in ear(near)]
-    # placed on their own, the ears leave an unpainted trace of their rest place: the head keeps
-    # the box the physics model's head zones were measured on
-    return out + (shapes if ears else [trace(shapes)])
+    # placed on their own, the ears leave their rest place to the trace, which holds them too
+    return [measured_head(v)] + out + (shapes if ears else [])
 
 
 def upper(v, near):
