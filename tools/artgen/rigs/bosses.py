@@ -33,13 +33,19 @@ LAUNCH = [(-6.0, -48.0), (6.0, -48.0), (20.0, -48.0)]
 SALVO_FRAMES = (19, 27, 35)
 
 HULL = Material("#8A929A")
-HULL_FAR = Material(P.shade(HULL.base), HULL.line)
+# the far arm and leg stand one shade back from the near ones and the hull
+HULL_FAR = Material(P.shade(P.mix(HULL.base, "#000000", 0.16)), HULL.line)
+FOOT_FAR = Material(P.shade(HULL.base), HULL.line)  # the far foot: the hull's own shade tone
 IRON = Material("#6A737B")
-IRON_FAR = Material(P.shade(IRON.base), IRON.line)
+IRON_FAR = Material(P.shade(P.mix(IRON.base, "#000000", 0.16)), IRON.line)
+CHROME_FAR = Material(P.shade(P.mix("#C9D0D6", "#000000", 0.1)), Material("#C9D0D6").line)
 CHROME = Material("#C9D0D6")
 POD = Material("#D99A36")
 VENT = "#202428"
 EYE = "#FF5A3A"
+EYE_HOT = "#FFC2A6"
+CORE = "#FF4A2A"  # the reactor glowing behind the chest grille
+CORE_HOT = "#FFB27A"
 BOLT = "#D3D8DD"
 SEAM = "#2B3036"
 INK = ("#14181B", 4.4, 1.2)  # the hull's darkest line: a heavy outer line, fine lines between the plates
@@ -145,6 +151,18 @@ HULL_PTS = [(-18.0, -2.0), (-28.0, -18.0), (-40.0, -36.0), (-36.0, -54.0), (-22.
             (36.0, -42.0), (32.0, -22.0), (20.0, -2.0)]
 
 
+GRILLE = [(-38.2, -49.0), (-24.0, -50.0), (-19.0, -28.0), (-31.4, -25.0)]
+
+
+def grille():
+    """The chest grille on the front of the hull: a dark recess, the red core glowing in it and
+    the iron bars across (fills drawn under the hull's outline)."""
+    bars = S.concat(*[S.poly([(-38.0 + 1.5 * k, -46.0 + 5.2 * k), (-22.0 + 1.0 * k, -47.0 + 5.2 * k),
+                              (-21.4 + 1.0 * k, -45.0 + 5.2 * k), (-37.4 + 1.5 * k, -44.0 + 5.2 * k)]) for k in range(4)])
+    return [(S.poly(GRILLE), VENT), (S.ellipse(-30.0, -37.5, 6.5, 10.5), CORE), (S.ellipse(-32.0, -37.0, 2.6, 5.5), CORE_HOT),
+            (bars, "#3A4047")]
+
+
 def hull():
     """The armoured hull, wider at the shoulders than at the waist, with its plates, rivets and
     chest vents."""
@@ -152,8 +170,7 @@ def hull():
                shade=S.poly([(-29.3, -20.0), (30.8, -20.0), (20.0, -2.0), (-18.0, -2.0), (-28.0, -18.0)]),
                hl=S.poly([(-35.2, -53.2), (-21.8, -59.0), (10.0, -61.0), (27.4, -57.0), (26.8, -55.4), (10.0, -59.0),
                           (-21.2, -57.0), (-34.6, -51.6)]),
-               details=[(S.concat(*[S.rrect(-35.0 + 1.8 * k, -46.0 + 6.0 * k, 15.0, 3.0, 1.2) for k in range(3)]), VENT)],
-               width=2.0)
+               details=grille(), width=2.0)
     seams = [[(-16.0, -57.5), (-12.0, -30.0), (-24.0, -24.0)], [(16.0, -60.0), (16.0, -22.0)],
              [(-26.0, -14.0), (28.5, -14.0)], [(22.0, -36.0), (34.0, -36.0)]]
     bolts = [(-13.0, -52.0), (-11.0, -40.0), (-16.0, -27.0), (12.5, -55.0), (12.5, -45.0), (12.5, -35.0), (12.5, -25.0),
@@ -171,7 +188,23 @@ def torso(v):
 
 
 def head(v):
-    """Low and wedge-shaped between the shoulders, a glowing slit visor at the front."""
+    """A big wedge helm thrust forward of the shoulders, so the near shoulder plate hides only its
+    back: a wide red visor across its face in a dark slot, a brow plate and a chin grille."""
+    shell = S.poly([(-36.0, 2.0), (-42.0, -9.0), (-36.0, -24.0), (-17.0, -29.0), (2.0, -28.0), (9.0, -15.0), (6.0, 3.0), (-14.0, 8.0)])
+    slot = S.poly([(-42.0, -15.5), (-17.0, -18.5), (-14.0, -7.5), (-39.5, -4.5)])
+    visor = S.poly([(-40.5, -14.0), (-18.0, -16.8), (-15.8, -9.0), (-38.6, -6.2)])
+    glint = S.poly([(-38.8, -12.8), (-22.0, -15.0), (-21.6, -13.4), (-38.2, -11.2)])
+    chin = S.concat(*[S.poly([(-34.0 + 3.6 * k, 0.0 - 0.5 * k), (-32.4 + 3.6 * k, 0.0 - 0.5 * k), (-31.4 + 3.6 * k, 4.0 - 0.5 * k),
+                              (-33.0 + 3.6 * k, 4.2 - 0.5 * k)]) for k in range(4)])
+    out = part(shell, HULL, shade=S.poly([(-36.0, 2.0), (-38.5, -3.5), (4.4, -4.0), (6.0, 3.0), (-14.0, 8.0)]),
+               hl=S.poly([(-35.0, -22.5), (-17.0, -27.5), (1.0, -26.5), (2.0, -24.5), (-17.0, -25.0), (-33.8, -20.5)]),
+               details=[(slot, VENT), (visor, EYE), (glint, EYE_HOT), (chin, VENT)], width=2.0)
+    return out + detail([[(-12.0, -27.5), (-9.0, -18.0)], [(-12.0, -6.0), (-7.0, 5.5)]], [(-4.0, -22.0), (0.0, -10.0)],
+                        seam=SEAM, bolt=BOLT, r=1.0)
+
+
+def wreck_head():
+    """The helm as the wreck's loose piece: the ragdoll's head was measured on this smaller shell."""
     shell = S.poly([(-18.0, 3.0), (-23.0, -8.0), (-16.0, -21.0), (4.0, -23.0), (11.0, -12.0), (8.0, 1.0), (-2.0, 5.0)])
     return part(shell, HULL, hl=S.poly([(-15.4, -20.0), (3.5, -22.0), (4.8, -20.0), (-14.2, -18.2)]),
                 details=[(S.poly([(-22.6, -10.6), (-9.0, -12.2), (-9.0, -7.6), (-21.2, -6.4)]), EYE)], width=2.0)
@@ -217,7 +250,7 @@ def thigh(v, near):
 
 def shin(v, near):
     """A piston: the armoured casing below the knee, a collar, and the chrome rod down to the ankle."""
-    rod = part(S.rrect(12.0, -4.8, DIMS.shin - 10.0, 9.6, 2.0), CHROME if near else Material(P.shade(CHROME.base), CHROME.line),
+    rod = part(S.rrect(12.0, -4.8, DIMS.shin - 10.0, 9.6, 2.0), CHROME if near else CHROME_FAR,
                width=1.2)
     casing = S.rrect(-9.0, -10.5, 24.0, 21.0, 7.0) + S.rrect(13.0, -7.5, 5.0, 15.0, 1.5)
     return rod + [S.Shape(casing, (HULL if near else HULL_FAR).base, HULL.line, 1.5)]
@@ -226,7 +259,7 @@ def shin(v, near):
 def foot(v, near):
     s = SOLE
     return part(S.poly([(-27.0, s), (-25.0, s - 7.0), (-12.0, -3.0), (-2.0, -7.0), (9.0, -5.0), (14.0, s - 7.0), (15.0, s)]),
-                HULL if near else HULL_FAR, width=1.5)
+                HULL if near else FOOT_FAR, width=1.5)
 
 
 BOSS = WarMachine(DIMS, dict(torso=torso, head=head, upper=upper, fore=fore, hand=hand, thigh=thigh, shin=shin, foot=foot))
@@ -335,7 +368,7 @@ def robobot_parts():
     # the pauldron stays on the hull, so that both upper arms hang from their shoulders alike
     plate = [s.mapped(translate(*d.shoulder_near) * rotate(90)) for s in pauldron()]
     # the wreck's stacks are cut short: at their full height the hull's box would ride up into the head's
-    pieces = [head(None), part(stacks(STACK_TOP + 12.0), IRON, width=1.5) + hull() + rack() + plate, part(PELVIS, IRON, width=1.5),
+    pieces = [wreck_head(), part(stacks(STACK_TOP + 12.0), IRON, width=1.5) + hull() + rack() + plate, part(PELVIS, IRON, width=1.5),
               leg(True), foot(None, True), leg(False), foot(None, False),
               [s.mapped(rotate(90)) for s in upper(None, True, plate=False)], brush(True),
               [s.mapped(rotate(90)) for s in upper(None, False)], brush(False)]
