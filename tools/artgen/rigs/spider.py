@@ -174,7 +174,10 @@ class Spider:
                 home = REST_FEET[follows] if near else (REST_FEET[follows][0] + 4.0, REST_FEET[follows][1])
                 foot = (rest[0] + (0.0 if near else 4.0) + feet[follows][0] - home[0], rest[1] + feet[follows][1] - home[1])
                 # a little one's legs are hairlines: the heavy line would fill the gaps between them
-                draw(arched_leg(T.apply(*hip_b), (foot[0] * k, foot[1] * k), l1 * k, l2 * k, k, mat(colour, near)), ink=k >= 1.0)
+                m = mat(colour, near)
+                if k < 1.0:  # a hairline leg outlined in the line tone is all outline: edge it in its own shade
+                    m = Material(m.base, P.shade(m.base))
+                draw(arched_leg(T.apply(*hip_b), (foot[0] * k, foot[1] * k), l1 * k, l2 * k, k, m), ink=k >= 1.0)
 
         legs(False)
         limb("hand", pose.far_claw, False)
