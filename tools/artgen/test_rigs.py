@@ -114,6 +114,32 @@ class StrikePoints(unittest.TestCase):
                              [s.d() for s in rig.shapes(poses[-1], variant)])
 
 
+
+class ProfessorGunArm(unittest.TestCase):
+    """The game turns the professor's gun clip about its origin, laid at GUN_PIVOT from his centre,
+    and fires from MUZZLE in that clip."""
+
+    def test_the_pistol_fires_from_the_muzzle_point(self):
+        from rigs import professor as prof
+        f = prof.gun_clip().frames[0]
+        f.finish()
+        self.assertLess(abs(f.core.x0 - prof.MUZZLE[0]), 1.5)  # the barrel's end is the arm's front
+        self.assertTrue(f.core.y0 < prof.MUZZLE[1] < f.core.y1)
+
+    def test_the_arm_starts_on_his_body_not_behind_his_back(self):
+        from rigs import professor as prof
+        body = prof.attack().frames[0]
+        body.finish()
+        x = prof.GUN_PIVOT[0] + prof.SHOULDER[0]
+        y = prof.GUN_PIVOT[1] + prof.SHOULDER[1]
+        b = body.core
+        self.assertTrue(b.x0 + 3 < x < b.x1 - 3 and b.y0 + 3 < y < b.y1 - 3, (x, y, b.x0, b.x1, b.y0, b.y1))
+        for k, f in enumerate(prof.gun_clip().frames):
+            with self.subTest(frame=k + 1):
+                f.finish()  # no frame draws arm behind the shoulder, where his back is
+                self.assertLess(f.core.x1, prof.SHOULDER[0] + 5.0)
+
+
 class HeroRig(unittest.TestCase):
     def test_stand_sink_matches_the_game_steps(self):
         # the game: reset at frame 2, 0.15 px down on each new frame below 10, up above 10

@@ -354,10 +354,13 @@ def grenade():
 
 def blast(name, frames, R, pop=False, smoke_after=0.45):
     def draw(c, f, t, i):
+        if pop and i == 0:
+            # the flash's glow: yellow-white at the heart, orange towards a rim that fades out
+            c.add_def(radial_gradient("glow", [(0.0, "#FFFBE8", 0.95), (0.35, P.FIRE[0], 0.92), (0.62, P.FIRE[1], 0.88),
+                                               (0.84, "#FFB04A", 0.8), (0.93, P.FIRE[2], 0.5), (1.0, P.FIRE[2], 0.0)]))
         if pop and i == 1:
-            # the flash of the blast: a ragged hot glow with a small white heart, no hard disc
-            f.draw(fill(S.blob(0, 0, R * 0.6, 11, 9, 0.3), P.FIRE[1], 0.85))
-            f.draw(fill(S.blob(0, 0, R * 0.34, 12, 7, 0.3), P.FIRE[0], 0.95))
+            # the flash: a ragged glow around the young fireball (a fainter one over the wall reads olive)
+            f.draw(S.Shape(S.blob(0, 0, R * 0.6, 11, 9, 0.25), "none", None, 0, 1.0, grad="glow"))
         fireball(f, name, t, R, n=10 if R > 40 else 8, smoke_after=smoke_after)
         if t < 0.5:
             streaks(f, name, t * 1.6, ("#FFB04A", "#FFF4B0"), n=6, speed=R * 1.1, cone=180, direction=0, length=R * 0.18, seed=3)

@@ -434,11 +434,14 @@ def head_shapes(kind):
         out += part(shell, hm, shade=S.poly([(-9.0, -10.2), (-8.0, -8.4), (-1.0, -11.6), (6.5, -11.8), (9.8, -10.8), (9.9, -12.4),
                                               (-1.0, -13.2), (-8.8, -12.0)]),
                     hl=S.poly(arc(cx - 0.3, cy - 0.6, rx + 0.8, ry + 0.6, 215, 300, 5) + [(2.0, -18.8)]))
-        out += part(S.poly([(-1.5, -11.0), (0.6, -11.2), (4.8, -3.2), (3.6, -2.6)]), "#3A2F28", width=1.0)
+        # the chin strap: a thin open line down the cheek in front of the ear to the jaw, clear of
+        # the eye; an open stroke stays out of the heavy outline, so it keeps its one pixel
+        out.append(S.Shape(S.smooth([(0.3, -11.6), (0.9, -8.6), (1.8, -5.2), (3.2, -2.5)], closed=False), "none",
+                           P.mix(hm.shade, hm.line, 0.7), 1.0))
         # the rim's edge line and the strap's rivets
         out.append(S.Shape(S.smooth([(-8.4, -11.2), (-1.0, -13.6), (6.5, -13.8), (9.6, -12.6)], closed=False), "none",
                            P.mix(hm.shade, hm.line, 0.55), 1.0))
-        out.append(S.Shape(S.concat(S.circle(-0.4, -12.2, 0.8), S.circle(6.8, -12.9, 0.7)), "#B4BAC0"))
+        out.append(S.Shape(S.concat(S.circle(0.2, -12.1, 0.8), S.circle(6.8, -12.9, 0.7)), "#B4BAC0"))
     return out
 
 

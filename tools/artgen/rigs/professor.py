@@ -44,21 +44,37 @@ def pistol():
     return out
 
 
+SHOULDER = (-15.0, -5.0)  # his near shoulder as the attack body lays it, seen from the gun's pivot
+ELBOW = (-17.5, 8.5)  # at his hip: the upper arm hangs along the coat, the forearm reaches forward
+
+
+def segment(a, b, w0, w1, mat, width=1.5):
+    """A tapered limb drawn from point a to point b."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    m = translate(*a) * rotate(math.degrees(math.atan2(dy, dx)))
+    return [s.mapped(m) for s in part(S.limb(math.hypot(dx, dy), w0, w1), mat, width=width)]
+
+
 def gun_clip():
-    """The gun arm: 3 frames played once a shot (recoil and back)."""
+    """The gun arm: 3 frames played once a shot (recoil and back). The clip turns about its origin
+    to aim; the arm bends from his shoulder down to the elbow at his hip and forward to the pistol."""
     c = people.inked_clip("ProfessorGun_mc", RIG)
     coat = Material(people.PEOPLE[WHO][2])
-    glove = Material("#858597")
+    cuff = Material(P.shade(coat.base), coat.line)
+    glove = Material("#4A4854")
     grip = (MUZZLE[0] + 10.0, MUZZLE[1])
-    L = math.hypot(*grip)
-    ang = math.degrees(math.atan2(grip[1], grip[0]))
+    hand = (grip[0] + 0.5, grip[1] + 2.0)
     for kick in (0.0, 3.0, 1.0):
         f = c.frame()
-        m = translate(kick, -kick * 0.3)
-        f.draw([s.mapped(m * rotate(ang)) for s in part(S.limb(L * 0.5, 5.0, 4.4), coat)])
-        f.draw([s.mapped(m * rotate(ang) * translate(L * 0.5, 0)) for s in part(S.limb(L * 0.5, 4.4, 3.8), coat)])
+        m = translate(kick, -kick * 0.3)  # the recoil pushes the hand and gun back; the elbow gives
+        elbow = (ELBOW[0] + kick * 0.4, ELBOW[1] - kick * 0.1)
+        wrist = (hand[0] + 3.2 + kick, hand[1] - 0.8 - kick * 0.3)
+        cuffed = (wrist[0] + 2.4, wrist[1] - 0.2)
+        f.draw(segment(SHOULDER, elbow, 5.4, 4.8, coat))
+        f.draw(segment(elbow, cuffed, 4.8, 4.4, coat))
+        f.draw(segment(cuffed, wrist, 4.8, 4.8, cuff, width=1.0))
         f.draw([s.mapped(m * translate(*grip)) for s in pistol()])
-        f.draw([s.mapped(m * translate(grip[0] + 0.5, grip[1] + 2.0)) for s in part(S.ellipse(0, 0, 2.8, 2.6), glove, width=1.2)])
+        f.draw([s.mapped(m * translate(*hand)) for s in part(S.ellipse(0, 0, 2.8, 2.6), glove, width=1.2)])
     return c
 
 
