@@ -178,14 +178,21 @@ TAIL_ROOT = (24.0, 2.0)  # torso coordinates
 
 
 def tail(piece):
-    """The bushy tail in two pieces along +x from their pivots: the root and the curling tip."""
+    """The brush in two pieces along +x from their pivots: the root, thickening as it leaves the
+    rump, and the full brush, ragged along its edges, ending in a dark-tipped tuft of locks."""
     if piece == 0:
-        out = part(S.smooth([(-2, -4), (6, -5.5), (14, -5.8), (20, -4), (20, 4), (14, 5.8), (6, 5), (-2, 4)]), FUR_DARK,
-                   shade=S.poly([(-2, 2.5), (20, 2.5), (20, 4), (14, 5.8), (6, 5), (-2, 4)]), width=W)
-        return scored(out, zigzags=[[(3, 1), (6, -2), (9, 1), (12, -2), (15, 1), (18, -1.5)]])
-    out = part(S.smooth([(-2, -5), (6, -5.2), (12, -3.8), (19, 0), (12, 3.5), (6, 4.8), (-2, 4.5)]), FUR_DARK,
-               hl=S.poly([(2, -4.2), (11, -3.4), (12, -2.2), (2, -3.0)]), width=W)
-    return scored(out, zigzags=[[(2, 1.5), (5, -1.5), (8, 1.5), (11, -1), (14, 1)]])
+        out = part(S.poly([(-2, -3.5), (5, -4.6), (12, -5.8), (17, -7.4), (16.5, -5.6), (21, -6.6), (21, 6.2), (15, 5.4),
+                           (16.5, 8.2), (10, 5.2), (10.5, 7.2), (4, 4.4), (-2, 3.5)]), FUR_DARK,
+                   shade=S.poly([(-2, 1.8), (10, 2.6), (21, 3.0), (21, 6.2), (15, 5.4), (16.5, 8.2), (10, 5.2), (10.5, 7.2),
+                                 (4, 4.4), (-2, 3.5)]), width=W)
+        return scored(out, zigzags=[[(4, -1), (9, 0.5), (14, -0.5)]])
+    outline = S.poly([(-3, -6.6), (5, -8), (7, -10), (9, -7.8), (14, -7), (15.5, -8.8), (18, -5.6), (24, -5), (21, -2.4),
+                      (27, -0.6), (21.5, 1.4), (25, 4.6), (18.5, 4.4), (13, 6.6), (12.5, 8.8), (8.5, 7), (2, 7.2),
+                      (2.5, 9.2), (-3, 6)])
+    tip = S.poly([(15.5, -8.8), (18, -5.6), (24, -5), (21, -2.4), (27, -0.6), (21.5, 1.4), (25, 4.6), (18.5, 4.4),
+                  (14.5, 5.8), (16.5, 1), (15.2, -4)])
+    out = part(outline, FUR_DARK, shade=tip, hl=S.poly([(1, -6), (11, -6.2), (13, -4.6), (1, -4.4)]), width=W)
+    return scored(out, zigzags=[[(2, 1.5), (8, 3), (12, 2)], [(6, -3), (11, -1.5)]])
 
 
 # loose pieces: the bushy tail in two pieces behind everything, hanging back and down, and the
