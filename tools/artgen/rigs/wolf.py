@@ -160,12 +160,17 @@ def thigh(v, near):
 
 
 def shin(v, near):
-    return scored(part(S.limb(30.0, 15.0, 11.0), fur(near), width=W), zigzags=[[(6, 2), (9, 5), (12, 2), (15, 4.5), (18, 1.5)]])
+    # the hock: the heel's point stands out behind the ankle, so the hind leg bends like a beast's
+    hock = part(S.smooth([(17, -4.5), (25, -7), (30.5, -9.6), (33, -5), (30.5, 1)]), fur(near), width=W)
+    return hock + scored(part(S.limb(30.0, 15.0, 11.0), fur(near), width=W), zigzags=[[(8, 2.5), (13, 4.5), (18, 2)]])
 
 
 def foot(v, near):
     m = fur(near)
-    out = part(S.poly([(8, -6), (-4, -6), (-20, 0), (-20, 6), (8, 6)]), m, width=W)
+    # a paw: the heel rises behind the ankle into the hock, the toes stand as two knuckles
+    out = scored(part(S.poly([(1, -6), (6.5, -5.5), (8, 0), (6.5, 6), (-16, 6), (-19.5, 4.6), (-20, 1.5), (-17.5, -1.4),
+                              (-13.5, -1.2), (-11, -3.6), (-6, -4), (-2, -5.6)]), m, width=W),
+                 zigzags=[[(-13.5, -1.2), (-12.5, 2.5)], [(-7.5, -3.8), (-7, 0.5)]])
     claws = []
     for k in range(3):
         y = 3 * k
