@@ -27,6 +27,7 @@ POINTS = {
 }
 TOOL = {"Spade": 19.0, "Pick": 21.0, "Gun": 15.0}
 ROCKET = (-34.0, -4.0)
+TOOL_BOX = {"Spade": (-1.5, -5.1, 19.6, 5.1), "Pick": (-1.5, -11.6, 21.6, 11.6)}  # wrist coordinates, lines included
 
 
 def dims(v):
@@ -96,11 +97,22 @@ def tool(v, near):
     if not near:
         return part(S.rrect(-1.0, -2.6, 5.0, 5.2, 1.5), JOINT, width=1.2)
     if v == "Spade":
-        out = part(S.rrect(-1.0, -1.4, L - 6.0, 2.8, 1.0), JOINT, width=1.0)
-        out += part(S.poly([(L - 8.0, -4.5), (L - 2.0, -4.5), (L, 0.0), (L - 2.0, 4.5), (L - 8.0, 4.5)]), STEEL, width=1.2)
+        # a dark shaft into a steel socket that flares into a broad blade, dished (the far half in
+        # shade), with a bright worn edge round its point
+        out = part(S.rrect(-1.0, -1.4, L - 12.0, 2.8, 1.0), JOINT, width=1.0)
+        out += part(S.poly([(L - 14.0, -1.5), (L - 11.0, -1.9), (L - 10.6, -4.4), (L - 2.6, -4.1), (L - 0.5, -1.8), (L, 0.0),
+                            (L - 0.5, 1.8), (L - 2.6, 4.1), (L - 10.6, 4.4), (L - 11.0, 1.9), (L - 14.0, 1.5)]), STEEL,
+                    shade=S.poly([(L - 9.8, 0.6), (L - 2.8, 0.6), (L - 1.4, 1.6), (L - 3.0, 3.3), (L - 9.8, 3.5)]),
+                    hl=S.poly([(L - 2.6, -3.6), (L - 0.9, -1.6), (L - 0.4, 0.0), (L - 0.9, 1.6), (L - 2.6, 3.6), (L - 1.8, 1.4),
+                               (L - 1.4, 0.0), (L - 1.8, -1.4)]), width=1.2)
     elif v == "Pick":
+        # a forged head across the shaft's end: a wedge tapering to its point on the side the blow
+        # leads with, a short squared back behind the eye
         out = part(S.rrect(-1.0, -1.4, L - 3.0, 2.8, 1.0), JOINT, width=1.0)
-        out += part(S.smooth([(L - 4.0, -9.0), (L - 1.0, -9.5), (L, 0.0), (L - 1.0, 9.5), (L - 4.0, 9.0), (L - 2.5, 0.0)]), STEEL, width=1.2)
+        out += part(S.poly([(L - 2.6, -10.0), (L - 0.6, -6.5), (L, -2.6), (L, 2.6), (L - 0.4, 6.8), (L - 3.8, 6.8), (L - 4.4, 2.6),
+                            (L - 4.4, -2.6), (L - 3.6, -6.0)]), STEEL,
+                    shade=S.poly([(L - 4.4, 2.6), (L - 0.4, 2.6), (L - 0.4, 6.8), (L - 3.8, 6.8)]),
+                    hl=S.poly([(L - 2.6, -9.4), (L - 1.0, -6.5), (L - 0.5, -2.8), (L - 1.6, -2.8), (L - 2.2, -6.4)]), width=1.2)
     else:  # the gun arm: a stubby barrel along +x with a butt at the tip
         out = part(S.rrect(-1.0, -3.0, L, 6.0, 1.5), Material("#3C4046"), hl=S.rrect(0.0, -2.6, L - 2, 1.2, 0.5), width=1.2)
         out += part(S.rrect(L - 4.0, -4.0, 4.0, 8.0, 1.2), Material(COLOURS["Gun"]), width=1.0)
@@ -214,7 +226,12 @@ def parts_sheet():
     for near in (False, True):
         for v in order:
             pieces.append(arm(v, near))
-    pieces += [[s.mapped(rotate(-90)) for s in tool("Spade", True)], [s.mapped(rotate(-90)) for s in tool("Pick", True)]]
+    # the tools keep the boxes their ragdoll pieces were measured on (the pick's new head is
+    # narrower than the old crescent was)
+    for v in ("Spade", "Pick"):
+        x0, y0, x1, y1 = TOOL_BOX[v]
+        t = tool(v, True) + [trace([S.Shape(S.poly([(x0, y0), (x1, y0), (x1, y1), (x0, y1)]))])]
+        pieces.append([s.mapped(rotate(-90)) for s in t])
     for p in pieces:
         c.frame().draw(centred(p))
     return c
