@@ -27,6 +27,7 @@ POINTS = {
 }
 TOOL = {"Spade": 19.0, "Pick": 21.0, "Gun": 15.0}
 ROCKET = (-34.0, -4.0)
+HEAD_OVER = {"Spade": range(19, 24), "Pick": range(8, 17)}  # attack frames whose swing passes the head
 TOOL_BOX = {"Spade": (-1.5, -5.1, 19.6, 5.1), "Pick": (-1.5, -11.6, 21.6, 11.6)}  # wrist coordinates, lines included
 
 
@@ -252,8 +253,14 @@ def build():
         c = Clip("Robot%sAttack_mc" % v, RIG)
         c.ink = INK
         ch = character(v)
-        for pose in ch.swing(attack(v), False):
-            ch.draw(c.frame(), pose, v)
+        for f, pose in enumerate(ch.swing(attack(v), False), 1):
+            frame = c.frame()
+            ch.draw(frame, pose, v)
+            if f in HEAD_OVER.get(v, ()):
+                # the overhead swing goes up past the far side of the head: the head is drawn again
+                # over the arm and shaft, so they pass behind it, not across the face
+                _pel, T = ch.joints(pose)
+                frame.use("head_" + v, T * translate(*ch.d.neck) * rotate(pose.head))
         out.append(c)
     c = Clip("RobotGunFire_mc", RIG)
     c.ink = INK
