@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -163,9 +166,29 @@ TEST_F(ShippedTextTest, EveryIdTheGameUsesExistsInBothDocuments) {
     text->loadLang("en");
 }
 
+// The text ids that the phrase tasks of the shipped scene task lists name.
+std::set<std::string> scenePhraseIds() {
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(HALDRUN2_ASSETS_DIR) + "/scenes")) {
+        if (entry.path().extension() != ".xml") continue;
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_file(entry.path().c_str())) << entry.path();
+        for (pugi::xml_node task : doc.document_element().children("task")) {
+            const std::string id = task.child_value();
+            if (std::string(task.attribute("kind").value()) == "phrase" && !id.empty()) ids.insert(id);
+        }
+    }
+    return ids;
+}
+
 TEST_F(ShippedTextTest, DocumentsHoldEachIdOnceAndNoIdTheGameDoesNotUse) {
-    const std::set<std::string> used(TextIds::all().begin(), TextIds::all().end());
+    std::set<std::string> used(TextIds::all().begin(), TextIds::all().end());
     EXPECT_EQ(used.size(), TextIds::all().size()) << "the list names an id twice";
+    // The scenes' phrases are named by their task lists.
+    const std::set<std::string> phrases = scenePhraseIds();
+    ASSERT_FALSE(phrases.empty());
+    for (const std::string& id : phrases) EXPECT_FALSE(used.count(id)) << id << " is also a screen's text";
+    used.insert(phrases.begin(), phrases.end());
     for (const char* code : {"en", "ru"}) {
         std::vector<std::string> ids = idsIn(code);
         std::set<std::string> unique(ids.begin(), ids.end());
