@@ -1,18 +1,21 @@
 #pragma once
-// The base of the movement schedules: a schedule bound to the object it moves, with a
-// scratch velocity point for its tasks.
+// The base of the hero's movement schedules: a schedule bound to the hero it moves and the
+// world, with a scratch velocity point for its steps.
 #include "vorrel/VorPoint.h"
 #include "vorrel/VorSchedule.h"
 
 #include <string>
 
-class BasicObject;
+class Player;
+class Universe;
 
 class BasicControl : public VorSchedule {
 public:
-    BasicControl(std::string name, BasicObject* unit) : VorSchedule(std::move(name)), unit(unit) {}
+    // The world is the current one (G::universe) at construction.
+    BasicControl(std::string name, Player* unit);
     ~BasicControl() override = default;
 
-    BasicObject* unit = nullptr;
+    Player* unit = nullptr;
+    Universe* world = nullptr;
     VorPoint velocity;
 };
