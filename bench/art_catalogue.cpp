@@ -1,8 +1,9 @@
 // Renders the game's whole art catalogue (the 412 keys that are not weak, from assets/art)
 // through the animation cache as at start-up, five clips a step, parsing included, side by
-// side in one run: on one render thread without a frame folder; the first start on every core
-// with an empty frame folder (every clip drawn and stored); a later start on every core with
-// the frame folder filled (every clip read back).
+// side in one run: on one render thread without a frame folder and with an empty one; the
+// first start on 8 threads (a smaller machine) and on every core with an empty frame folder
+// (every clip drawn and stored); a later start on every core with the frame folder filled
+// (every clip read back).
 #include "runtime/ArtLibrary.h"
 #include "runtime/Paths.h"
 #include "vorrel/VorAnimCache.h"
@@ -87,12 +88,14 @@ void BM_ArtCatalogue(benchmark::State& state) {
 
 } // namespace
 
-// (render threads, clips a step, start): 1 thread without a frame folder; one per core (0)
-// on the first start and on a later one.
+// (render threads, clips a step, start): 1 thread without a frame folder and with an empty one;
+// 8 threads (a smaller machine's cores) and one per core (0) on the first start; one per core on
+// a later one.
 BENCHMARK(BM_ArtCatalogue)
     ->ArgNames({"threads", "per_step", "start"})
     ->Args({1, 5, NO_FOLDER})
     ->Args({1, 5, EMPTY_FOLDER})
+    ->Args({8, 5, EMPTY_FOLDER})
     ->Args({0, 5, EMPTY_FOLDER})
     ->Args({0, 5, FILLED_FOLDER})
     ->Unit(benchmark::kMillisecond)

@@ -1,5 +1,6 @@
 #include "runtime/ClipRenderer.h"
 
+#include "runtime/ClipPainter.h"
 #include "runtime/Log.h"
 
 #include <librsvg/rsvg.h>
@@ -192,19 +193,18 @@ struct Handle {
     }
 };
 
-// The frame document's text, and whether librsvg draws some element of it apart.
+// The frame document, and whether librsvg draws some element of it apart.
 struct FrameDocument {
-    std::string text;
+    std::unique_ptr<pugi::xml_document> doc;
     bool drawnApart = false;
+    std::string text() const;
 };
 FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children, int first, int last,
                            const IntRect* view, bool viewOnlyWhenApart);
 
-bool open(Handle& handle, bool& framed, const ClipData& clip, ClipRenderer::Children children, int first = 1,
-          int last = 0, const IntRect* view = nullptr) {
-    FrameDocument doc = makeDocument(clip, children, first, last, view, true);
-    framed = view && doc.drawnApart;
-    const std::string& text = doc.text;
+bool open(Handle& handle, bool& framed, const ClipData& clip, const FrameDocument& doc, bool withView) {
+    framed = withView && doc.drawnApart;
+    const std::string text = doc.text();
     GError* err = nullptr;
     handle.h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
     if (!handle.h) {
@@ -245,6 +245,18 @@ void renderInto(RsvgHandle* h, bool framed, int frame, const IntRect& rect, Bitm
     cairo_surface_destroy(surface);
 }
 
+void paintInto(const ClipPainter& painter, int frame, const IntRect& rect, Bitmap& bmp) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels()),
+                                            CAIRO_FORMAT_ARGB32, bmp.width(), bmp.height(), bmp.width() * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -rect.x, -rect.y);
+    painter.paint(cr, "__hf" + std::to_string(frame));
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+}
+
 } // namespace
 
 namespace {
@@ -261,7 +273,9 @@ bool drawnApart(pugi::xml_node n) {
 FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children, int first, int last,
                            const IntRect* view, bool viewOnlyWhenApart) {
     pugi::xml_node node = clip.node();
-    pugi::xml_document out;
+    FrameDocument result;
+    result.doc = std::make_unique<pugi::xml_document>();
+    pugi::xml_document& out = *result.doc;
     pugi::xml_node svg = out.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
@@ -282,7 +296,6 @@ FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children
             copyNode(c, g, f, true, children, fold);
         }
     }
-    FrameDocument result;
     result.drawnApart = bool(svg.find_node([](pugi::xml_node n) { return drawnApart(n); }));
     // The root's size and viewBox go before its overflow, where a reader of the text looks first.
     if (view && !view->empty() && (result.drawnApart || !viewOnlyWhenApart)) {
@@ -297,17 +310,20 @@ FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children
         svg.insert_attribute_before("height", svg.attribute("overflow")) = "1";
         svg.insert_attribute_before("viewBox", svg.attribute("overflow")) = "0 0 1 1";
     }
-    std::ostringstream ss;
-    out.save(ss, "", pugi::format_raw | pugi::format_no_declaration);
-    result.text = ss.str();
     return result;
+}
+
+std::string FrameDocument::text() const {
+    std::ostringstream ss;
+    doc->save(ss, "", pugi::format_raw | pugi::format_no_declaration);
+    return ss.str();
 }
 
 } // namespace
 
 std::string ClipRenderer::frameDocument(const ClipData& clip, Children children, int first, int last,
                                         const IntRect* view) {
-    return makeDocument(clip, children, first, last, view, false).text;
+    return makeDocument(clip, children, first, last, view, false).text();
 }
 
 namespace {
@@ -316,7 +332,9 @@ ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
     Handle handle;
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
     bool framed = false;
-    if (!open(handle, framed, clip, ClipRenderer::Children::All, frame, frame)) return box;
+    if (!open(handle, framed, clip, makeDocument(clip, ClipRenderer::Children::All, frame, frame, nullptr, true),
+              false))
+        return box;
     RsvgRectangle ink, logical;
     GError* err = nullptr;
     std::string id = "#__hf" + std::to_string(frame);
@@ -373,14 +391,25 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
     std::vector<Bitmap> frames;
     first = std::max(1, first);
     int last = count <= 0 ? int(clip.totalFrames()) : std::min(int(clip.totalFrames()), first + count - 1);
-    Handle handle;
     bool fits = allocatable(clip, rect);
+    bool drawn = fits && !rect.empty() && first <= last;
+    std::optional<FrameDocument> doc;
+    if (drawn) doc = makeDocument(clip, children, first, last, &rect, true);
+    // The plain markup the art generator writes is drawn straight; anything else by librsvg.
+    std::optional<ClipPainter> painter;
+    if (doc && !doc->drawnApart) {
+        painter.emplace(doc->doc->document_element());
+        if (!painter->plain()) painter.reset();
+    }
+    Handle handle;
     bool framed = false;
-    bool ok =
-        fits && !rect.empty() && first <= last && open(handle, framed, clip, children, first, last, &rect);
+    bool ok = drawn && (painter || open(handle, framed, clip, *doc, true));
     for (int f = first; f <= last; ++f) {
         Bitmap bmp(fits ? std::max(0, rect.width) : 0, fits ? std::max(0, rect.height) : 0);
-        if (ok) renderInto(handle.h, framed, f, rect, bmp, clip.file);
+        if (painter)
+            paintInto(*painter, f, rect, bmp);
+        else if (ok)
+            renderInto(handle.h, framed, f, rect, bmp, clip.file);
         frames.push_back(std::move(bmp));
     }
     return frames;
@@ -456,12 +485,8 @@ std::vector<std::shared_ptr<const Bitmap>> ClipRenderer::renderShared(const Clip
 Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect& rect, Children children) {
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
     if (!allocatable(clip, rect)) return Bitmap();
-    Bitmap bmp(std::max(0, rect.width), std::max(0, rect.height));
-    Handle handle;
-    bool framed = false;
-    if (!rect.empty() && open(handle, framed, clip, children, frame, frame, &rect))
-        renderInto(handle.h, framed, frame, rect, bmp, clip.file);
-    return bmp;
+    if (rect.empty()) return Bitmap(std::max(0, rect.width), std::max(0, rect.height));
+    return std::move(renderFrames(clip, rect, children, frame, 1).front());
 }
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #pragma once
-// Renders clip frames into bitmaps with librsvg and cairo. Every call makes its own librsvg
-// handle, so calls on several threads at once are safe (one handle per thread, never shared).
+// Renders clip frames into bitmaps with librsvg and cairo: the plain markup the art generator
+// writes straight with cairo (rt::ClipPainter), anything else with librsvg. Every call makes its
+// own painter or librsvg handle, so calls on several threads at once are safe (never shared).
 #include "runtime/Bitmap.h"
 #include "runtime/ClipBox.h"
 #include "runtime/ClipData.h"

@@ -1,0 +1,39 @@
+#pragma once
+// Draws a frame document straight with cairo when it keeps to the plain SVG the art generator
+// writes: paths (M, L, C, Z) filled and stroked in solid colours, groups, definitions placed with
+// <use>, and matrix, translate and rotate transforms. It makes the very cairo calls librsvg makes
+// for that markup, in the same order and with the same matrices, so the pixels are the same, and
+// it skips librsvg's reading of the text, its tree and its measuring of every element. Anything
+// else (other elements, attributes or values, gradients, text, group opacity) makes the document
+// not plain, and the caller draws it with librsvg.
+#include <memory>
+#include <string>
+
+typedef struct _cairo cairo_t;
+
+namespace pugi {
+class xml_node;
+} // namespace pugi
+
+namespace rt {
+
+class ClipPainter {
+public:
+    // Reads the document below its root <svg>. The node is only read here, not kept.
+    explicit ClipPainter(pugi::xml_node svg);
+    ~ClipPainter();
+    ClipPainter(const ClipPainter&) = delete;
+    ClipPainter& operator=(const ClipPainter&) = delete;
+
+    // Whether every element of the document is drawn here.
+    bool plain() const;
+    // Draws the element with the id (first of that id in document order) in the user space that
+    // cr's matrix sets; false when the document is not plain or has no such element.
+    bool paint(cairo_t* cr, const std::string& id) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace rt

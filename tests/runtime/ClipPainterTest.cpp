@@ -1,0 +1,206 @@
+// The straight cairo drawing of plain clip markup against librsvg's drawing of the same frame
+// document: the same pixels, and anything outside the plain markup left to librsvg.
+#include "runtime/ArtLibrary.h"
+#include "runtime/ClipPainter.h"
+#include "runtime/ClipRenderer.h"
+#include "runtime/Paths.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+using namespace rt;
+
+namespace {
+
+std::shared_ptr<ClipData> parse(const std::string& body) {
+    return ClipData::parse("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\">" +
+                               body + "</svg>",
+                           "test.svg", "Test_mc");
+}
+
+// Frame n of the clip as librsvg draws its frame document, the viewport the frame's rectangle.
+Bitmap byLibrsvg(const ClipData& clip, int frame, const IntRect& rect) {
+    std::string text = ClipRenderer::frameDocument(clip, ClipRenderer::Children::All, frame, frame, &rect);
+    Bitmap bmp(rect.width, rect.height);
+    GError* err = nullptr;
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &err);
+    if (!h) {
+        ADD_FAILURE() << clip.file << ": " << (err ? err->message : "librsvg cannot read it");
+        if (err) g_error_free(err);
+        return bmp;
+    }
+    rsvg_handle_set_dpi(h, 96);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp.pixels()),
+                                            CAIRO_FORMAT_ARGB32, bmp.width(), bmp.height(), bmp.width() * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, -rect.x, -rect.y);
+    const RsvgRectangle viewport{double(rect.x), double(rect.y), double(rect.width), double(rect.height)};
+    std::string id = "#__hf" + std::to_string(frame);
+    if (!rsvg_handle_render_layer(h, cr, id.c_str(), &viewport, &err)) {
+        ADD_FAILURE() << clip.file << ": " << (err ? err->message : "librsvg cannot draw it");
+        if (err) g_error_free(err);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    g_object_unref(h);
+    return bmp;
+}
+
+// Whether the frame document of the clip is drawn straight.
+bool plain(const ClipData& clip) {
+    pugi::xml_document doc;
+    std::string text = ClipRenderer::frameDocument(clip, ClipRenderer::Children::All);
+    EXPECT_TRUE(doc.load_string(text.c_str()));
+    return ClipPainter(doc.document_element()).plain();
+}
+
+struct Difference {
+    int most = 0;      // the largest difference of a channel
+    int pixels = 0;    // pixels with any difference
+    int x = 0, y = 0;  // where the largest one is
+};
+
+Difference compare(const Bitmap& a, const Bitmap& b) {
+    Difference d;
+    if (a.width() != b.width() || a.height() != b.height()) {
+        d.most = 256;
+        return d;
+    }
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            Pixel p = a.getPixel(x, y), q = b.getPixel(x, y);
+            if (p == q) continue;
+            ++d.pixels;
+            for (int s = 0; s < 32; s += 8) {
+                int v = std::abs(int((p >> s) & 0xFF) - int((q >> s) & 0xFF));
+                if (v > d.most) d.most = v, d.x = x, d.y = y;
+            }
+        }
+    return d;
+}
+
+// The animation cache's rectangle of a clip.
+IntRect rectOf(const ClipData& clip) {
+    ClipBox b = ClipRenderer::clipRect(clip);
+    if (b.empty) return {};
+    return {int(std::ceil(b.x)), int(std::ceil(b.y)), std::max(0, int(std::ceil(b.width))),
+            std::max(0, int(std::ceil(b.height)))};
+}
+
+} // namespace
+
+// Every clip of the art library: its first, middle and last frames are the same pixels whichever
+// way they are drawn, and the generated clips are drawn straight.
+TEST(ClipPainter, ArtLibraryFramesAreLibrsvgsPixels) {
+    setAssetsDir(HALDRUN2_ASSETS_DIR);
+    ArtLibrary::clearCache();
+    std::ifstream in(std::string(HALDRUN2_ASSETS_DIR) + "/art/manifest.json");
+    auto man = nlohmann::json::parse(in);
+    int clips = 0, straight = 0;
+    for (const auto& [name, info] : man["clips"].items()) {
+        auto clip = ArtLibrary::load(name, false);
+        IntRect rect = rectOf(*clip);
+        if (rect.empty()) continue;
+        ++clips;
+        if (plain(*clip)) ++straight;
+        int last = int(clip->totalFrames());
+        for (int f : {1, (last + 1) / 2, last}) {
+            Bitmap ours = ClipRenderer::renderFrame(*clip, f, rect);
+            Difference d = compare(ours, byLibrsvg(*clip, f, rect));
+            EXPECT_EQ(d.most, 0) << name << " frame " << f << ": " << d.pixels << " pixels differ, most at ("
+                                 << d.x << ", " << d.y << ")";
+        }
+    }
+    ArtLibrary::clearCache();
+    setAssetsDir("");
+    EXPECT_GT(clips, 400);
+    // All but the few clips with gradients, text or group opacity.
+    EXPECT_GE(straight, clips - 40) << straight << " of " << clips << " clips drawn straight";
+}
+
+// Small frames that reach the corners of the plain markup: each is drawn straight and gives
+// librsvg's pixels exactly.
+TEST(ClipPainter, PlainMarkupGivesLibrsvgsPixels) {
+    const char* cases[] = {
+        // a fill and a stroke over the same path, round joins and caps
+        R"~(<path d="M2 2 L18 3 C22 8 14 16 4 17 Z" fill="#5B708A" stroke="#272E38" stroke-width="1.1"
+                 stroke-linejoin="round" stroke-linecap="round"/>)~",
+        // opacities that fall between two steps of 255, short colours, no fill
+        R"~(<path d="M1 1 L19 1 L19 19 Z" fill="#f80" fill-opacity="0.5"/>
+           <path d="M1 19 L10 2 L19 19" fill="none" stroke="#0AF" stroke-width="3" stroke-opacity="0.3"/>)~",
+        // the initial fill is black; a miter join of a wide stroke, cut at the miter limit
+        R"~(<path d="M2 18 L10 2 L18 18 Z"/>
+           <path d="M3 10 L10 12 L17 10" fill="none" stroke="#C00" stroke-width="4"/>
+           <path d="M2 3 L18 4 L2 5" fill="none" stroke="#0C0" stroke-width="2" stroke-linejoin="bevel"/>)~",
+        // more pairs after a move are lines; commas and spaces; numbers with exponents
+        R"~(<path d="M2,2 18,2 18 ,18 2e0 1.8e1Z M6 6 L14 6 L14 14 L6 14 Z" fill="#123456"/>)~",
+        // definitions placed by <use> through matrices, translations and rotations, the placed
+        // group's own transform applying too
+        R"~(<defs><g id="part" transform="translate(1 0)"><path d="M0 -2 L8 -1.5 C10 0 10 0 8 1.5 L0 2 Z"
+                  fill="#9A9888" stroke="#302B28" stroke-width="1.1" stroke-linejoin="round"/></g></defs>
+           <g data-frame="1"><use xlink:href="#part" transform="matrix(0.866 0.5 -0.5 0.866 4 6)"/>
+             <use xlink:href="#part" transform="translate(6 14) rotate(-35)"/>
+             <g transform="translate(2.5 1.25)"><use xlink:href="#part" transform="rotate(200)"/></g></g>)~",
+    };
+    for (const char* body : cases) {
+        auto clip = parse(body);
+        EXPECT_TRUE(plain(*clip)) << body;
+        IntRect rect{-2, -2, 24, 24};
+        Bitmap ours = ClipRenderer::renderFrame(*clip, 1, rect);
+        Bitmap theirs = byLibrsvg(*clip, 1, rect);
+        Difference d = compare(ours, theirs);
+        EXPECT_EQ(d.most, 0) << body << "\n" << d.pixels << " pixels differ, most at (" << d.x << ", " << d.y << ")";
+        int painted = 0;
+        for (int y = 0; y < ours.height(); ++y)
+            for (int x = 0; x < ours.width(); ++x)
+                painted += ours.getPixel(x, y) != 0;
+        EXPECT_GT(painted, 20) << body;
+    }
+}
+
+// Markup outside the plain subset goes to librsvg, which still draws it.
+TEST(ClipPainter, AnythingElseIsLeftToLibrsvg) {
+    const char* cases[] = {
+        R"~(<rect x="0" y="0" width="10" height="10" fill="#f00"/>)~",
+        R"~(<circle cx="5" cy="5" r="4" fill="#f00"/>)~",
+        R"~(<path d="M0 0 Q10 0 10 10 Z" fill="#f00"/>)~",
+        R"~(<path d="m0 0 l10 0 l0 10 z" fill="#f00"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" fill="red"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" fill-rule="evenodd"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" style="fill:#f00"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" stroke="#000" stroke-linecap="square"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" stroke="#000" stroke-dasharray="2 1"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" transform="scale(2)"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" transform="rotate(30 5 5)"/>)~",
+        R"~(<path d="M0 0 L10 0 L10 10 Z 4" fill="#f00"/>)~",
+        R"~(<g fill="#f00"><path d="M0 0 L10 0 L10 10 Z"/></g>)~",
+        R"~(<g opacity="0.5"><path d="M0 0 L10 0 L10 10 Z" fill="#f00"/><path d="M0 0 L5 5" stroke="#00f"/></g>)~",
+        R"~(<defs><radialGradient id="r"><stop offset="0" stop-color="#fff"/></radialGradient></defs>
+           <path d="M0 0 L10 0 L10 10 Z" fill="url(#r)"/>)~",
+        R"~(<use xlink:href="#missing"/>)~",
+        R"~(<use xlink:href="#part" x="2"/><defs><g id="part"><path d="M0 0 L10 0 L10 10 Z"/></g></defs>)~",
+        // a definition that places another, or itself
+        R"~(<defs><g id="a"><use xlink:href="#b"/></g><g id="b"><path d="M0 0 L10 0 L10 10 Z"/></g></defs>
+           <use xlink:href="#a"/>)~",
+        R"~(<defs><g id="a"><use xlink:href="#a"/></g></defs><use xlink:href="#a"/>)~",
+        R"~(<text data-name="tf" data-font="Regular" data-size="8" x="0" y="8" fill="#fff">Hi</text>)~",
+    };
+    for (const char* body : cases) {
+        auto clip = parse(std::string(R"~(<rect data-name="e_bounds" x="0" y="0" width="12" height="12"/>)~") + body);
+        EXPECT_FALSE(plain(*clip)) << body;
+        Bitmap ours = ClipRenderer::renderFrame(*clip, 1, {0, 0, 12, 12});
+        EXPECT_EQ(compare(ours, byLibrsvg(*clip, 1, {0, 0, 12, 12})).most, 0) << body;
+    }
+}
