@@ -9,6 +9,7 @@
 #include "game/core/Tracker.h"
 #include "game/effects/BasicEffect.h"
 #include "game/gui/BasicMenu.h"
+#include "game/gui/CutScene.h"
 #include "game/gui/GameGui.h"
 #include "game/invisible/ActionArea.h"
 #include "game/invisible/InvisibleObject.h"
@@ -215,6 +216,8 @@ void Universe::giveControl() {
 
 void Universe::clear() {
     _isClearing = true;
+    // Scenes left open by the level end with it (no callbacks: their starters go too).
+    CutScene::freeAll();
     for (VorGroup* g : {&bgEffects, &bgObjectsGroup, &objectsGroup, &sortedGroup, &fgObjectsGroup, &fogGroup,
                         &staticGroup, &frontEffectsGroup, &textsGroup})
         g->kill();

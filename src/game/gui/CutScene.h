@@ -31,21 +31,20 @@
 // loads are freed by freeAll(), which the world calls when it clears its level.
 #include "runtime/DisplayObject.h"
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace pugi {
-class xml_document;
-class xml_node;
-} // namespace pugi
 namespace rt {
 class MovieClip;
 }
 class TextButton;
 class TextLabel;
+class Universe;
 class VorTaskManager;
 
 class CutScene : public rt::DisplayObject {
@@ -72,6 +71,11 @@ public:
     static constexpr double LINE_PITCH = 10;
     static constexpr size_t LINE_LENGTH = 35; // characters a line, for the splitter
     static constexpr double PHRASE_PAUSE = 0.03; // seconds a character after a phrase
+    // The parts on the frame art (its panel spans x -210 .. 210, y 0 .. 95 from the origin).
+    static constexpr double PORTRAIT_X = -168, PORTRAIT_Y = 42; // the portrait's slot, left
+    static constexpr double TEXT_X = -122, TEXT_Y = 16;         // the first line's top-left
+    static constexpr double MARKER_X = 192, MARKER_Y = 62;
+    static constexpr double SKIP_X = 160;
 
     // A player owned by the run's list of players.
     static CutScene* make();
@@ -113,6 +117,9 @@ public:
     // Cuts a text into lines of at most LINE_LENGTH characters at single spaces; every
     // line keeps its trailing space.
     static std::vector<std::string> splitOnLines(const std::string& text);
+    // The list of the id read from the scenes folder (a plain name only), or none: a file
+    // that is missing or does not parse is reported with its path.
+    static Document readList(const std::string& id);
     // The built-in scene ids, in registry order.
     static const std::vector<std::string>& builtInIds();
     // The task kinds a list may name.
@@ -144,7 +151,10 @@ private:
     void readTask(const pugi::xml_node& task);
     void appendClosing();
     void fail();
-    void queueRecord(const Record& record);
+    // Every step of the queue runs through these, so that a freed player is never
+    // destroyed while its own step runs.
+    void addStep(std::function<void()> step);
+    void addBlockingStep(std::function<bool()> step);
 
     // The steps of the list.
     void clear();
@@ -161,8 +171,8 @@ private:
     void playerSwitchWeapon();
     void close();
     void hideSkip();
-    void detachParts();
 
+    Universe* _universe = nullptr;
     std::unique_ptr<VorTaskManager> _tm;
     Callback _callback;
     std::unique_ptr<rt::MovieClip> _frame, _nextMarker, _upic;
@@ -175,6 +185,8 @@ private:
     bool _closeScript = true;
     bool _created = false;
     bool _freed = false;
+    bool _skipped = false;
+    int32_t _stepDepth = 0;
     std::vector<Entry> _scripts;
     std::vector<Record> _importantList;
     std::string _tmpLevelAlias, _tmpRespawnAlias;
