@@ -360,3 +360,139 @@ TEST_F(CutSceneTest, TasksReadTheirAttributesAsWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// The game's own lists and texts.
+class SceneListsTest : public CutSceneTest {
+protected:
+    void SetUp() override {
+        CutSceneTest::SetUp();
+        G::text = Text::getInstance();
+        G::text->loadLang("en");
+        G::getText = [](const std::string& id) { return G::text->get(id); };
+    }
+    void TearDown() override {
+        G::text->loadLang("en");
+        CutSceneTest::TearDown();
+    }
+    // The phrase ids of a list, in order.
+    static std::vector<std::string> phraseIds(const pugi::xml_document& doc) {
+        std::vector<std::string> ids;
+        for (pugi::xml_node task : doc.document_element().children("task"))
+            if (std::string(task.attribute("kind").value()) == "phrase" && *task.child_value())
+                ids.push_back(task.child_value());
+        return ids;
+    }
+};
+
+TEST_F(SceneListsTest, EveryRegisteredListParsesWithKnownKindsAndKnownTexts) {
+    CutScene* scene = CutScene::make();
+    const auto& kinds = CutScene::taskKinds();
+    std::vector<std::string> ids = CutScene::builtInIds();
+    ASSERT_EQ(ids.size(), 35u);
+    for (const std::string& id : ids)
+        EXPECT_TRUE(scene->containsScript(id)) << id;
+    ids.push_back("s2_prisoner4"); // read by its file name
+    std::map<std::string, std::set<std::string>> missing; // language -> ids
+    std::set<std::string> phrases;
+    int present = 0;
+    for (const std::string& id : ids) {
+        if (!fs::exists(CutScene::scenesFolder() + id + ".xml")) continue;
+        ++present;
+        CutScene::Document doc = CutScene::readList(id);
+        ASSERT_TRUE(doc) << id;
+        for (pugi::xml_node task : doc->document_element().children("task")) {
+            const std::string kind = task.attribute("kind").value();
+            EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << id << ": " << kind;
+        }
+        for (const std::string& p : phraseIds(*doc))
+            phrases.insert(p);
+    }
+    EXPECT_GE(present, 14); // levels 1 to 5 at least
+    for (const char* lang : {"en", "ru"}) {
+        G::text->loadLang(lang);
+        for (const std::string& p : phrases)
+            if (G::text->get(p) == p) missing[lang].insert(p);
+        EXPECT_TRUE(missing[lang].empty()) << lang << ": " << missing[lang].size() << " ids missing, first "
+                                           << (missing[lang].empty() ? "" : *missing[lang].begin());
+    }
+}
+
+// A stand-in layout of level 1's opening: the two camera anchors, the creator and the tutorial
+// board it calls, and a hero stand-in for the camera to come back to.
+TEST_F(SceneListsTest, TheLevelOneOpeningPlaysToItsEndOverALayoutWithItsAliases) {
+    world->camera->setArea(4000, 1200);
+    world->start();
+    CameraAnchor* hero = CameraAnchor::make(400, 600);
+    world->player = hero;
+    CameraAnchor* intro1 = CameraAnchor::make(1800, 500);
+    intro1->setAlias("cameraIntro1");
+    CameraAnchor* intro2 = CameraAnchor::make(3000, 700);
+    intro2->setAlias("cameraIntro2");
+    for (CameraAnchor* a : {intro1, intro2})
+        world->objects->add(a);
+    CallTarget* creator = target("creator0");
+    CallTarget* tutorial = target("tutorial1");
+    world->camera->setTarget(hero, true);
+
+    CutScene* scene = CutScene::make();
+    scene->create("s1_intro", [this] { ++callbacks; });
+    EXPECT_TRUE(gui.isFade()); // the white screen is up before the first step
+    EXPECT_FALSE(gui.allowShowGui);
+
+    frame(3);
+    EXPECT_EQ(creator->actions, 1);
+    EXPECT_EQ(world->camera->getTarget(), intro1);
+    EXPECT_EQ(world->camera->mode(), Camera::MODE_CINEMA);
+    framesUntil([&] { return world->camera->getTarget() == intro2; }, 200);
+    ASSERT_EQ(world->camera->getTarget(), intro2);
+    const double startX = -VorG::scroll.x;
+    frame(60);
+    EXPECT_GT(-VorG::scroll.x, startX + 100) << "the camera pans towards the second anchor";
+    framesUntil([&] { return world->camera->getTarget() == hero; }, 300);
+    EXPECT_EQ(world->camera->getTarget(), hero);
+
+    // Four phrases, each typed and waiting for a key.
+    const std::vector<std::string> turn = {"s1_dlg1_hero1", "s1_dlg1_hero1a", "s1_dlg1_hero2", "s1_dlg1_hero3"};
+    for (const std::string& id : turn) {
+        framesUntil([&] { return scene->nextMarker()->visible; }, 400);
+        ASSERT_TRUE(scene->nextMarker()->visible) << id;
+        EXPECT_TRUE(scene->isShown());
+        EXPECT_EQ(scene->y, CutScene::SHOWN_Y);
+        const std::vector<std::string> lines = CutScene::splitOnLines(G::getText(id));
+        ASSERT_LE(lines.size(), 4u) << id;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lineOf(scene, int(i)), lines[i]) << id;
+        EXPECT_EQ(tutorial->actions, 0);
+        keys.keyDown(*VorKeyboard::keyCode("SPACEBAR"));
+        framesUntil([&] { return !scene->nextMarker()->visible; }, 10);
+        keys.keyUp(*VorKeyboard::keyCode("SPACEBAR"));
+        frame(2);
+    }
+    framesUntil([&] { return callbacks > 0; }, 200);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(tutorial->actions, 1);
+    EXPECT_EQ(creator->actions, 1);
+    EXPECT_EQ(world->camera->getTarget(), hero);
+    EXPECT_EQ(world->camera->mode(), Camera::MODE_HERO);
+    EXPECT_TRUE(gui.allowShowGui);
+    EXPECT_TRUE(scene->freed());
+}
+
+TEST_F(SceneListsTest, SkippingTheLevelOneOpeningStillCallsTheTutorialAndCloses) {
+    world->start();
+    CallTarget* creator = target("creator0");
+    CallTarget* tutorial = target("tutorial1");
+    CutScene* scene = CutScene::make();
+    scene->create("s1_intro", [this] { ++callbacks; });
+    framesUntil([&] { return scene->nextMarker()->visible; }, 600);
+    ASSERT_TRUE(scene->skipButton()->visible);
+    scene->skipButton()->eventClick.send();
+    framesUntil([&] { return callbacks > 0; }, 200);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(creator->actions, 1);
+    EXPECT_EQ(tutorial->actions, 1);
+}
+
+} // namespace
