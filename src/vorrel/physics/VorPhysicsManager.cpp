@@ -554,10 +554,11 @@ bool VorPhysicsManager::queryShapes(const VorRect& rect, std::vector<b2Fixture*>
     return collector.found() > 0;
 }
 
-bool VorPhysicsManager::queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out) {
+bool VorPhysicsManager::queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out,
+                                  size_t maxCount) {
     std::vector<b2Fixture*> shapes;
     shapes.reserve(64);
-    bool found = queryShapes(rect, shapes, 1024);
+    bool found = queryShapes(rect, shapes, maxCount);
     for (b2Fixture* f : shapes) {
         VorBody* owner = bodyOf(f);
         if (!owner) continue;

@@ -102,10 +102,10 @@ public:
     void free();
 
     // Appends the VorBody of every shape whose bounding box overlaps the rectangle
-    // (corners left, top, right, bottom in pixels), once per shape, at most 1024
+    // (corners left, top, right, bottom in pixels), once per shape, at most maxCount
     // shapes; with a type, only bodies whose collisionType shares a bit with it.
     // True when the engine found a shape, whether or not it passed the type test.
-    bool queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out);
+    bool queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out, size_t maxCount = 1024);
     // queryRect over the square of side `size` pixels centred on p.
     bool queryCircle(const VorPoint& p, double size, const VorType* type, std::vector<VorBody*>& out);
     bool getObjectsUnderPoint(const VorPoint& p, std::vector<VorBody*>& out, const VorType* type = nullptr);
