@@ -16,6 +16,7 @@
 #include "game/gui/GameOverMenu.h"
 #include "game/gui/PauseMenu.h"
 #include "game/levels/LevelBase.h"
+#include "game/levels/LevelClasses.h"
 #include "runtime/MovieClip.h"
 #include "vorrel/VorG.h"
 #include "vorrel/debug/VorConsole.h"
@@ -73,7 +74,7 @@ const char* Game::screenClassName(uint32_t id) {
 }
 
 std::map<std::string, Game::LevelClass>& Game::levelClasses() {
-    static std::map<std::string, LevelClass> classes;
+    static std::map<std::string, LevelClass> classes = LevelClasses::all();
     return classes;
 }
 

@@ -53,6 +53,7 @@ void VorBody::create() {
 }
 
 void VorBody::reset(double nx, double ny) {
+    ++_lives;
     VorSprite::reset(nx, ny);
     if (!manager) return;
     // An engine body of this object is never left behind in the world.

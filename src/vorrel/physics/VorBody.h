@@ -10,6 +10,7 @@
 #include "vorrel/VorSprite.h"
 #include "vorrel/physics/VorType.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
 
     // True while the engine body exists.
     bool hasBody() const { return _body != nullptr; }
+    // How many times the object has been (re)made through reset: a holder that kept the
+    // count can tell a pooled object handed out again from the one it knew.
+    uint64_t lives() const { return _lives; }
 
     void free() override;
     // Binds to physics of VorG and makes the engine body at the current position.
@@ -100,6 +104,7 @@ protected:
     bool _canRotate = true;
     bool _canSleep = true;
     bool _removed = true;
+    uint64_t _lives = 0;
 
 private:
     friend class VorBridge;

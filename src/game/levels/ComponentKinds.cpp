@@ -1,0 +1,326 @@
+#include "game/levels/ComponentKinds.h"
+
+#include "game/core/G.h"
+#include "game/core/Kind.h"
+#include "game/core/Universe.h"
+#include "game/levels/LevelBase.h"
+#include "game/objects/Barrel.h"
+#include "game/objects/BoxBig.h"
+#include "game/objects/BoxSmall.h"
+#include "game/objects/Bridge.h"
+#include "game/objects/CameraAnchor.h"
+#include "game/objects/FogOfWar.h"
+#include "game/objects/Gear.h"
+#include "game/objects/Ground.h"
+#include "game/objects/Rock.h"
+#include "game/objects/Rope.h"
+#include "game/objects/Wall.h"
+#include "game/objects/Wood.h"
+#include "runtime/ClipChild.h"
+#include "runtime/Log.h"
+#include "vorrel/VorG.h"
+#include "vorrel/helpers/VorData.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr ComponentParam::Type TEXT = ComponentParam::TEXT;
+constexpr ComponentParam::Type FLAG = ComponentParam::FLAG;
+constexpr ComponentParam::Type INT = ComponentParam::INT;
+constexpr ComponentParam::Type REAL = ComponentParam::REAL;
+
+std::string text(const VorCollection& p, const std::string& key, const std::string& fallback = "") {
+    return p.getValue(key).text(fallback);
+}
+double number(const VorCollection& p, const std::string& key, double fallback = 0) {
+    return p.getValue(key).number(fallback);
+}
+bool flag(const VorCollection& p, const std::string& key, bool fallback = false) {
+    return p.getValue(key).boolean(fallback);
+}
+
+// --- Named bodies (filed by the builder from their names) ---
+BasicObject* makeWoodBody(const VorData& r, const VorCollection& p) {
+    return Wood::make(uint32_t(number(p, "variety")), r.x, r.y, r.rotation, flag(p, "weak"));
+}
+BasicObject* makeRockBody(const VorData& r, const VorCollection& p) {
+    return Rock::make(uint32_t(number(p, "variety")), r.x, r.y, r.rotation);
+}
+BasicObject* makeBridgeBody(const VorData& r, const VorCollection& p) {
+    return Bridge::make(uint32_t(number(p, "variety")), r.x, r.y, r.rotation);
+}
+BasicObject* makeGroundBody(const VorData& r, const VorCollection& p) {
+    return Ground::make(uint32_t(number(p, "variety", Ground::RECT)), r.x, r.y, r.width, r.height, r.rotation);
+}
+
+// --- World objects ---
+BasicObject* makeBoxBig(const VorData& r, const VorCollection&) {
+    return BoxBig::make(r.x, r.y, r.rotation);
+}
+BasicObject* makeBoxSmall(const VorData& r, const VorCollection&) {
+    return BoxSmall::make(r.x, r.y, r.rotation);
+}
+ComponentKind::Make makeBarrel(const char* variety) {
+    return [variety](const VorData& r, const VorCollection& p) -> BasicObject* {
+        Barrel* b = Barrel::make(variety, r.x, r.y, r.rotation);
+        if (!b) return nullptr;
+        if (p.containsKey("alias")) b->setAlias(text(p, "alias"));
+        return b;
+    };
+}
+BasicObject* makeRope(const VorData& r, const VorCollection& p) {
+    return Rope::make(text(p, "variety", Rope::ROPE) == Rope::WIRE ? Rope::WIRE : Rope::ROPE, r.x, r.y, r.rotation,
+                      number(p, "weight"));
+}
+BasicObject* makeGear(const VorData& r, const VorCollection& p) {
+    const std::string v = text(p, "variety");
+    const uint32_t variety = v == "middle" ? 2 : v == "small" ? 3 : 1;
+    Gear::make(variety, r.x, r.y, number(p, "motorSpeed"), flag(p, "weakJoint"), flag(p, "rusty"));
+    return nullptr;
+}
+BasicObject* makeFogOfWar(const VorData& r, const VorCollection& p) {
+    FogOfWar* f = FogOfWar::make(r.x, r.y, r.width, r.height, r.rotation);
+    if (!f) return nullptr;
+    if (p.containsKey("alias")) f->setAlias(text(p, "alias"));
+    f->delay = number(p, "delay");
+    return nullptr;
+}
+BasicObject* makeWall(const VorData& r, const VorCollection& p) {
+    Wall* w = Wall::make(r.x, r.y, r.width, r.height, r.rotation);
+    if (!w) return nullptr;
+    if (p.containsKey("alias")) w->setAlias(text(p, "alias"));
+    w->targetAlias = text(p, "targetAlias", "null");
+    w->delay = number(p, "delay");
+    w->setCreated(flag(p, "created"));
+    w->once = flag(p, "once");
+    return nullptr;
+}
+void scanCameraAnchor(LevelBase&, const ComponentInstance& c) {
+    CameraAnchor* a = CameraAnchor::make(c.x, c.y);
+    if (a && c.value("alias").isText()) a->setAlias(c.text("alias"));
+}
+
+// --- Pending joints and actions ---
+void scanJoint(LevelBase& level, const ComponentInstance& c) {
+    const std::string v = c.text("variety");
+    uint32_t kind = 0;
+    if (v == "basic") kind = LevelBase::JOINT_BASIC;
+    else if (v == "static") kind = LevelBase::JOINT_STATIC;
+    else if (v == "strong") kind = LevelBase::JOINT_STRONG;
+    else if (v == "weak") kind = LevelBase::JOINT_WEAK;
+    else if (v == "superWeak") kind = LevelBase::JOINT_SUPER_WEAK;
+    if (!kind) return; // another variety records nothing; the child is consumed all the same
+    LevelBase::PendingJoint j;
+    j.variety = kind;
+    j.point.setPoint(c.x, c.y);
+    j.effect = c.text("effect");
+    j.sound = c.text("sound");
+    level.addPendingJoint(j);
+}
+void scanAction(LevelBase& level, const ComponentInstance& c) {
+    const std::string a = c.text("action");
+    LevelBase::PendingAction p;
+    if (a == "destroyBody") p.kind = LevelBase::ACTION_DESTROY_BODY;
+    else if (a == "destroyJoint") p.kind = LevelBase::ACTION_DESTROY_JOINT;
+    else if (a == "destroyObject") p.kind = LevelBase::ACTION_DESTROY_OBJECT;
+    else if (a == "dropRock") p.kind = LevelBase::ACTION_BREAK_ROCK;
+    p.alias = c.text("alias");
+    p.delay = c.number("delay");
+    p.effect = c.text("effect");
+    p.sound = c.text("sound");
+    p.x = c.x;
+    p.y = c.y;
+    level.addPendingAction(p);
+}
+} // namespace
+
+// The vocabulary in test order. A row: number, name, way, kind tag of the record, the
+// parameters ({name, type = TEXT, fallback = unset, shifted = false}), joint rectangle,
+// the scan maker (SCAN, PENDING), the record maker (STORED).
+const std::vector<ComponentKind>& ComponentKinds::all() {
+    static const std::vector<ComponentKind> kinds = {
+        {1, "Respawn_com", ComponentKind::SCAN, 0, {}},
+        {2, "RespawnPoint_com", ComponentKind::SCAN, 0, {}},
+        {3, "EnemyRespawn_com", ComponentKind::SCAN, 0, {}},
+        {4, "Supply_com", ComponentKind::SCAN, 0, {}},
+        {5, "BoxBig_com", ComponentKind::STORED, Kind::BOX_BIG, {}, true, nullptr, makeBoxBig},
+        {6, "BoxSmall_com", ComponentKind::STORED, Kind::BOX_SMALL, {}, true, nullptr, makeBoxSmall},
+        {7, "Barrel_com", ComponentKind::STORED, Kind::BARREL, {{"alias"}}, true, nullptr, makeBarrel(Barrel::BASIC)},
+        {8, "BarrelFuel_com", ComponentKind::STORED, Kind::BARREL, {{"alias"}, {"damage", REAL, 3}}, true, nullptr, makeBarrel(Barrel::FUEL)},
+        {9, "Bag_com", ComponentKind::STORED, Kind::BAG, {}, true},
+        {10, "Rope_com", ComponentKind::STORED, Kind::ROPE, {{"variety", TEXT, "rope"}, {"weight", REAL}, {"targetAlias"}}, true, nullptr, makeRope},
+        {11, "Gear_com", ComponentKind::STORED, Kind::GEAR, {{"variety"}, {"motorSpeed", REAL, 0}, {"weakJoint", FLAG, false}, {"rusty", FLAG, false}}, false, nullptr, makeGear},
+        {12, "Chest_com", ComponentKind::STORED, Kind::CHEST, {}},
+        {13, "Locker_com", ComponentKind::STORED, Kind::LOCKER, {}},
+        {14, "ShopTerminal_com", ComponentKind::STORED, Kind::SHOP_TERMINAL, {}},
+        {15, "ShopStorage_com", ComponentKind::STORED, Kind::SHOP_STORAGE, {}},
+        {16, "BackDoor1_com", ComponentKind::STORED, Kind::BACK_DOOR, {}},
+        {17, "BackDoor2_com", ComponentKind::STORED, Kind::BACK_DOOR, {}},
+        {18, "Flasher_com", ComponentKind::STORED, Kind::FLASHER, {}},
+        {19, "TimeMachine_com", ComponentKind::STORED, Kind::TIME_MACHINE, {}},
+        {20, "TimeMachineCargo_com", ComponentKind::STORED, Kind::TIME_MACHINE_CARGO, {}, true},
+        {21, "ColorKey_com", ComponentKind::STORED, Kind::COLOR_KEY, {}, true},
+        {22, "SomeWeapon_com", ComponentKind::STORED, Kind::WEAPON, {}, true},
+        {23, "ActionMarker_com", ComponentKind::STORED, Kind::ACTION_MARKER, {}},
+        {24, "WorkMarker_com", ComponentKind::STORED, Kind::WORK_MARKER, {}},
+        {25, "Zombie_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, {}},
+        {26, "ZombieBomb_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE_BOMB, {}},
+        {27, "Hulk_com", ComponentKind::STORED, Kind::ENEMY_HULK, {}},
+        {28, "ZombieArmor_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, {}},
+        {29, "Spider_com", ComponentKind::STORED, Kind::ENEMY_SPIDER, {}},
+        {30, "SpiderShooter_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_SHOOTER, {}},
+        {31, "SpiderMini_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_MINI, {}},
+        {32, "SpiderBoss_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_BOSS, {}},
+        {33, "Professor_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR, {}},
+        {34, "Minner_com", ComponentKind::STORED, Kind::ENEMY_MINNER, {}},
+        {35, "Driver_com", ComponentKind::STORED, Kind::ENEMY_DRIVER, {}},
+        {36, "RobotPick_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, {}},
+        {37, "RobotSpade_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, {}},
+        {38, "RobotGun_com", ComponentKind::STORED, Kind::ENEMY_ROBOT_SHOOTER, {}},
+        {39, "SkeletonBasic_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
+        {40, "SkeletonHelmet_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
+        {41, "SkeletonSheild_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
+        {42, "SkeletonArmored_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
+        {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, {}},
+        {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, {}},
+        {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
+        {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, {}},
+        {47, "NpcFina_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
+        {48, "NpcDad_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
+        {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
+        {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
+        {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, {}},
+        {52, "Barnacle_com", ComponentKind::STORED, Kind::ENEMY_BARNACLE, {}},
+        {53, "GameTutorial_com", ComponentKind::STORED, Kind::TUTORIAL, {}},
+        {54, "WireOut_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, {}, true},
+        {55, "WireIn_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, {}, true},
+        {56, "DoorDouble_com", ComponentKind::STORED, Kind::DOOR_DOUBLE, {}},
+        {57, "Creator_com", ComponentKind::SCAN, 0, {}},
+        {58, "Destructor_com", ComponentKind::SCAN, 0, {}},
+        {59, "Exit_com", ComponentKind::SCAN, 0, {}},
+        {60, "Lock_com", ComponentKind::SCAN, 0, {}},
+        {61, "Trigger_com", ComponentKind::SCAN, 0, {}},
+        {62, "Music_com", ComponentKind::SCAN, 0, {}},
+        {63, "Action_com", ComponentKind::PENDING, 0, {{"action"}, {"alias"}, {"delay", REAL, 0}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}}, false, scanAction},
+        {64, "Script_com", ComponentKind::SCAN, 0, {}},
+        {65, "Joint_com", ComponentKind::PENDING, 0, {{"variety"}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}}, false, scanJoint},
+        {66, "ActionChain_com", ComponentKind::SCAN, 0, {}},
+        {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}},
+        {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}},
+        {69, "Truck_com", ComponentKind::STORED, Kind::TRUCK, {}, true},
+        {70, "Velevator_com", ComponentKind::STORED, Kind::VELEVATOR, {}},
+        {71, "Helevator_com", ComponentKind::STORED, Kind::HELEVATOR, {}},
+        {72, "VelevatorControl_com", ComponentKind::STORED, Kind::BUTTON, {}},
+        {73, "HelevatorControl_com", ComponentKind::STORED, Kind::BUTTON, {}},
+        {74, "VPulloutPlatform_com", ComponentKind::STORED, Kind::VPULLOUT_PLATFORM, {}},
+        {75, "OpeningPlatformSmall_com", ComponentKind::STORED, Kind::OPENING_PLATFORM, {}},
+        {76, "OpeningPlatformBig_com", ComponentKind::STORED, Kind::OPENING_PLATFORM, {}},
+        {77, "Button_com", ComponentKind::STORED, Kind::BUTTON, {}},
+        {78, "ButtonWall_com", ComponentKind::STORED, Kind::BUTTON, {}},
+        {79, "ButtonKey_com", ComponentKind::STORED, Kind::BUTTON_KEY, {}},
+        {80, "FogOfWar_com", ComponentKind::STORED, Kind::STATIC_FOG_OF_WAR, {{"alias"}, {"delay", REAL, 0}}, false, nullptr, makeFogOfWar},
+        {81, "Insects_com", ComponentKind::STORED, Kind::STATIC_INSECTS, {}},
+        {82, "StaticEffect_com", ComponentKind::STORED, Kind::STATIC_EFFECT, {}},
+        {83, "FireEffect_com", ComponentKind::STORED, Kind::STATIC_FIRE, {}},
+        {84, "LightWallLab1_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
+        {85, "LightWallLab2_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
+        {86, "LightLamp1_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
+        {87, "LightBarrel_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
+        {88, "LightBox_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
+        {89, "LightFog1_com", ComponentKind::STORED, Kind::STATIC_FOG, {}},
+        {90, "LightFog2_com", ComponentKind::STORED, Kind::STATIC_FOG, {}},
+        {91, "TaskManager_com", ComponentKind::SCAN, 0, {}},
+        {92, "WallFanBig_com", ComponentKind::STORED, Kind::STATIC_OBJECT, {}},
+        {93, "JumpArea_com", ComponentKind::SCAN, 0, {}},
+        {94, "Transporter_com", ComponentKind::STORED, Kind::TRANSPORTER, {}},
+        {95, "DynamicWall_com", ComponentKind::STORED, Kind::WALL, {{"alias"}, {"targetAlias", TEXT, "null"}, {"delay", REAL, 0}, {"created", FLAG, false}, {"once", FLAG, false}}, false, nullptr, makeWall},
+        {96, "CameraAnchor_com", ComponentKind::SCAN, 0, {{"alias"}}, false, scanCameraAnchor},
+        {97, "SpaceShip_com", ComponentKind::STORED, Kind::SPACE_SHIP, {}},
+        {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}},
+        {99, "WayPoint_com", ComponentKind::SCAN, 0, {}},
+        {100, "WayPointSmall_com", ComponentKind::SCAN, 0, {}},
+        {101, "Trolley_com", ComponentKind::STORED, Kind::TROLLEY, {}, true},
+        {102, "Trailer_com", ComponentKind::STORED, Kind::TRAILER, {}, true},
+        {103, "DrillingRig_com", ComponentKind::STORED, Kind::DRILLING_RIG, {}},
+        {104, "Teleport_com", ComponentKind::SCAN, 0, {}},
+    };
+    return kinds;
+}
+
+const ComponentKind* ComponentKinds::find(const std::string& name) {
+    for (const ComponentKind& k : all())
+        if (name == k.name) return &k;
+    return nullptr;
+}
+
+const ComponentKind* ComponentKinds::ofRecord(const VorCollection* properties) {
+    if (!properties) return nullptr;
+    const VorValue name = properties->getValue(COMPONENT_KEY);
+    return name.isText() ? find(name.text()) : nullptr;
+}
+
+ComponentKind::Make ComponentKinds::bodyMaker(uint32_t kindTag) {
+    switch (kindTag) {
+    case Kind::WOOD:
+        return makeWoodBody;
+    case Kind::ROCK:
+        return makeRockBody;
+    case Kind::BRIDGE:
+        return makeBridgeBody;
+    case Kind::GROUND:
+        return makeGroundBody;
+    default:
+        return nullptr; // corpses and the spaceship door come with their classes
+    }
+}
+
+ComponentInstance::ComponentInstance(const rt::ClipChild& c, const VorPoint& o, const std::vector<ComponentParam>& params)
+    : child(c), offset(o), x(c.x + o.x), y(c.y + o.y), width(c.width), height(c.height), rotation(c.rotation),
+      scaleX(c.scaleX), _params(params) {}
+
+VorValue ComponentInstance::value(const std::string& name) const {
+    const ComponentParam* decl = nullptr;
+    for (const ComponentParam& p : _params)
+        if (name == p.name) decl = &p;
+    const std::optional<std::string> raw = child.param(name);
+    if (!decl) return raw ? VorValue(*raw) : VorValue();
+    if (!raw) return decl->fallback;
+    auto wrong = [&]() {
+        VorG::log("ComponentKinds - " + child.kind + " \"" + name + "\" = \"" + *raw + "\" is not a " +
+                      (decl->type == FLAG ? "flag" : "number") + ": taken as its default.",
+                  rt::LogKind::ERROR);
+        return decl->fallback;
+    };
+    switch (decl->type) {
+    case TEXT:
+        return VorValue(*raw);
+    case FLAG:
+        if (*raw == "true" || *raw == "1") return VorValue(true);
+        if (*raw == "false" || *raw == "0") return VorValue(false);
+        return wrong();
+    case INT:
+    case REAL: {
+        const char* s = raw->c_str();
+        char* end = nullptr;
+        errno = 0;
+        double v = std::strtod(s, &end);
+        while (end && *end == ' ')
+            ++end;
+        if (end == s || (end && *end) || errno == ERANGE || !std::isfinite(v)) return wrong();
+        if (decl->type == INT) v = std::trunc(v);
+        if (decl->shifted) v += offset.x;
+        return VorValue(v);
+    }
+    }
+    return decl->fallback;
+}
+
+std::shared_ptr<VorCollection> ComponentInstance::properties() const {
+    auto p = std::make_shared<VorCollection>();
+    for (const ComponentParam& d : _params)
+        p->setValue(d.name, value(d.name));
+    p->setValue(COMPONENT_KEY, child.kind);
+    return p;
+}
