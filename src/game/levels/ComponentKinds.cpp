@@ -52,7 +52,8 @@ BasicObject* makeBridgeBody(const VorData& r, const VorCollection& p) {
     return Bridge::make(uint32_t(number(p, "variety")), r.x, r.y, r.rotation);
 }
 BasicObject* makeGroundBody(const VorData& r, const VorCollection& p) {
-    return Ground::make(uint32_t(number(p, "variety", Ground::RECT)), r.x, r.y, r.width, r.height, r.rotation);
+    return Ground::make(uint32_t(number(p, "variety", Ground::RECT)), r.x, r.y, r.width, r.height,
+                        r.rotation);
 }
 
 // --- World objects ---
@@ -71,8 +72,8 @@ ComponentKind::Make makeBarrel(const char* variety) {
     };
 }
 BasicObject* makeRope(const VorData& r, const VorCollection& p) {
-    return Rope::make(text(p, "variety", Rope::ROPE) == Rope::WIRE ? Rope::WIRE : Rope::ROPE, r.x, r.y, r.rotation,
-                      number(p, "weight"));
+    return Rope::make(text(p, "variety", Rope::ROPE) == Rope::WIRE ? Rope::WIRE : Rope::ROPE, r.x, r.y,
+                      r.rotation, number(p, "weight"));
 }
 BasicObject* makeGear(const VorData& r, const VorCollection& p) {
     const std::string v = text(p, "variety");
@@ -106,11 +107,16 @@ void scanCameraAnchor(LevelBase&, const ComponentInstance& c) {
 void scanJoint(LevelBase& level, const ComponentInstance& c) {
     const std::string v = c.text("variety");
     uint32_t kind = 0;
-    if (v == "basic") kind = LevelBase::JOINT_BASIC;
-    else if (v == "static") kind = LevelBase::JOINT_STATIC;
-    else if (v == "strong") kind = LevelBase::JOINT_STRONG;
-    else if (v == "weak") kind = LevelBase::JOINT_WEAK;
-    else if (v == "superWeak") kind = LevelBase::JOINT_SUPER_WEAK;
+    if (v == "basic")
+        kind = LevelBase::JOINT_BASIC;
+    else if (v == "static")
+        kind = LevelBase::JOINT_STATIC;
+    else if (v == "strong")
+        kind = LevelBase::JOINT_STRONG;
+    else if (v == "weak")
+        kind = LevelBase::JOINT_WEAK;
+    else if (v == "superWeak")
+        kind = LevelBase::JOINT_SUPER_WEAK;
     if (!kind) return; // another variety records nothing; the child is consumed all the same
     LevelBase::PendingJoint j;
     j.variety = kind;
@@ -122,10 +128,14 @@ void scanJoint(LevelBase& level, const ComponentInstance& c) {
 void scanAction(LevelBase& level, const ComponentInstance& c) {
     const std::string a = c.text("action");
     LevelBase::PendingAction p;
-    if (a == "destroyBody") p.kind = LevelBase::ACTION_DESTROY_BODY;
-    else if (a == "destroyJoint") p.kind = LevelBase::ACTION_DESTROY_JOINT;
-    else if (a == "destroyObject") p.kind = LevelBase::ACTION_DESTROY_OBJECT;
-    else if (a == "dropRock") p.kind = LevelBase::ACTION_BREAK_ROCK;
+    if (a == "destroyBody")
+        p.kind = LevelBase::ACTION_DESTROY_BODY;
+    else if (a == "destroyJoint")
+        p.kind = LevelBase::ACTION_DESTROY_JOINT;
+    else if (a == "destroyObject")
+        p.kind = LevelBase::ACTION_DESTROY_OBJECT;
+    else if (a == "dropRock")
+        p.kind = LevelBase::ACTION_BREAK_ROCK;
     p.alias = c.text("alias");
     p.delay = c.number("delay");
     p.effect = c.text("effect");
@@ -147,11 +157,39 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {4, "Supply_com", ComponentKind::SCAN, 0, {}},
         {5, "BoxBig_com", ComponentKind::STORED, Kind::BOX_BIG, {}, true, nullptr, makeBoxBig},
         {6, "BoxSmall_com", ComponentKind::STORED, Kind::BOX_SMALL, {}, true, nullptr, makeBoxSmall},
-        {7, "Barrel_com", ComponentKind::STORED, Kind::BARREL, {{"alias"}}, true, nullptr, makeBarrel(Barrel::BASIC)},
-        {8, "BarrelFuel_com", ComponentKind::STORED, Kind::BARREL, {{"alias"}, {"damage", REAL, 3}}, true, nullptr, makeBarrel(Barrel::FUEL)},
+        {7,
+         "Barrel_com",
+         ComponentKind::STORED,
+         Kind::BARREL,
+         {{"alias"}},
+         true,
+         nullptr,
+         makeBarrel(Barrel::BASIC)},
+        {8,
+         "BarrelFuel_com",
+         ComponentKind::STORED,
+         Kind::BARREL,
+         {{"alias"}, {"damage", REAL, 3}},
+         true,
+         nullptr,
+         makeBarrel(Barrel::FUEL)},
         {9, "Bag_com", ComponentKind::STORED, Kind::BAG, {}, true},
-        {10, "Rope_com", ComponentKind::STORED, Kind::ROPE, {{"variety", TEXT, "rope"}, {"weight", REAL}, {"targetAlias"}}, true, nullptr, makeRope},
-        {11, "Gear_com", ComponentKind::STORED, Kind::GEAR, {{"variety"}, {"motorSpeed", REAL, 0}, {"weakJoint", FLAG, false}, {"rusty", FLAG, false}}, false, nullptr, makeGear},
+        {10,
+         "Rope_com",
+         ComponentKind::STORED,
+         Kind::ROPE,
+         {{"variety", TEXT, "rope"}, {"weight", REAL}, {"targetAlias"}},
+         true,
+         nullptr,
+         makeRope},
+        {11,
+         "Gear_com",
+         ComponentKind::STORED,
+         Kind::GEAR,
+         {{"variety"}, {"motorSpeed", REAL, 0}, {"weakJoint", FLAG, false}, {"rusty", FLAG, false}},
+         false,
+         nullptr,
+         makeGear},
         {12, "Chest_com", ComponentKind::STORED, Kind::CHEST, {}},
         {13, "Locker_com", ComponentKind::STORED, Kind::LOCKER, {}},
         {14, "ShopTerminal_com", ComponentKind::STORED, Kind::SHOP_TERMINAL, {}},
@@ -203,9 +241,21 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {60, "Lock_com", ComponentKind::SCAN, 0, {}},
         {61, "Trigger_com", ComponentKind::SCAN, 0, {}},
         {62, "Music_com", ComponentKind::SCAN, 0, {}},
-        {63, "Action_com", ComponentKind::PENDING, 0, {{"action"}, {"alias"}, {"delay", REAL, 0}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}}, false, scanAction},
+        {63,
+         "Action_com",
+         ComponentKind::PENDING,
+         0,
+         {{"action"}, {"alias"}, {"delay", REAL, 0}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}},
+         false,
+         scanAction},
         {64, "Script_com", ComponentKind::SCAN, 0, {}},
-        {65, "Joint_com", ComponentKind::PENDING, 0, {{"variety"}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}}, false, scanJoint},
+        {65,
+         "Joint_com",
+         ComponentKind::PENDING,
+         0,
+         {{"variety"}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}},
+         false,
+         scanJoint},
         {66, "ActionChain_com", ComponentKind::SCAN, 0, {}},
         {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}},
         {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}},
@@ -220,7 +270,14 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {77, "Button_com", ComponentKind::STORED, Kind::BUTTON, {}},
         {78, "ButtonWall_com", ComponentKind::STORED, Kind::BUTTON, {}},
         {79, "ButtonKey_com", ComponentKind::STORED, Kind::BUTTON_KEY, {}},
-        {80, "FogOfWar_com", ComponentKind::STORED, Kind::STATIC_FOG_OF_WAR, {{"alias"}, {"delay", REAL, 0}}, false, nullptr, makeFogOfWar},
+        {80,
+         "FogOfWar_com",
+         ComponentKind::STORED,
+         Kind::STATIC_FOG_OF_WAR,
+         {{"alias"}, {"delay", REAL, 0}},
+         false,
+         nullptr,
+         makeFogOfWar},
         {81, "Insects_com", ComponentKind::STORED, Kind::STATIC_INSECTS, {}},
         {82, "StaticEffect_com", ComponentKind::STORED, Kind::STATIC_EFFECT, {}},
         {83, "FireEffect_com", ComponentKind::STORED, Kind::STATIC_FIRE, {}},
@@ -235,7 +292,18 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {92, "WallFanBig_com", ComponentKind::STORED, Kind::STATIC_OBJECT, {}},
         {93, "JumpArea_com", ComponentKind::SCAN, 0, {}},
         {94, "Transporter_com", ComponentKind::STORED, Kind::TRANSPORTER, {}},
-        {95, "DynamicWall_com", ComponentKind::STORED, Kind::WALL, {{"alias"}, {"targetAlias", TEXT, "null"}, {"delay", REAL, 0}, {"created", FLAG, false}, {"once", FLAG, false}}, false, nullptr, makeWall},
+        {95,
+         "DynamicWall_com",
+         ComponentKind::STORED,
+         Kind::WALL,
+         {{"alias"},
+          {"targetAlias", TEXT, "null"},
+          {"delay", REAL, 0},
+          {"created", FLAG, false},
+          {"once", FLAG, false}},
+         false,
+         nullptr,
+         makeWall},
         {96, "CameraAnchor_com", ComponentKind::SCAN, 0, {{"alias"}}, false, scanCameraAnchor},
         {97, "SpaceShip_com", ComponentKind::STORED, Kind::SPACE_SHIP, {}},
         {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}},
@@ -276,7 +344,8 @@ ComponentKind::Make ComponentKinds::bodyMaker(uint32_t kindTag) {
     }
 }
 
-ComponentInstance::ComponentInstance(const rt::ClipChild& c, const VorPoint& o, const std::vector<ComponentParam>& params)
+ComponentInstance::ComponentInstance(const rt::ClipChild& c, const VorPoint& o,
+                                     const std::vector<ComponentParam>& params)
     : child(c), offset(o), x(c.x + o.x), y(c.y + o.y), width(c.width), height(c.height), rotation(c.rotation),
       scaleX(c.scaleX), _params(params) {}
 

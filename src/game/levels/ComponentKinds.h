@@ -43,7 +43,8 @@ struct ComponentParam {
 // One placed instance as the makers read it: the position with the section offset added.
 class ComponentInstance {
 public:
-    ComponentInstance(const rt::ClipChild& child, const VorPoint& offset, const std::vector<ComponentParam>& params);
+    ComponentInstance(const rt::ClipChild& child, const VorPoint& offset,
+                      const std::vector<ComponentParam>& params);
 
     const rt::ClipChild& child;
     VorPoint offset;
@@ -77,11 +78,11 @@ struct ComponentKind {
     int32_t number;   // place in the vocabulary (test order)
     const char* name; // "Zombie_com"
     Way way;
-    uint32_t kind = 0;                   // Kind tag of the stored record
-    std::vector<ComponentParam> params;  // in the order they are set
-    bool jointRect = false;              // stored with a joint rectangle
-    Scan scan = nullptr;                 // SCAN, PENDING
-    Make make = nullptr;                 // STORED
+    uint32_t kind = 0;                  // Kind tag of the stored record
+    std::vector<ComponentParam> params; // in the order they are set
+    bool jointRect = false;             // stored with a joint rectangle
+    Scan scan = nullptr;                // SCAN, PENDING
+    Make make = nullptr;                // STORED
 };
 
 class ComponentKinds {

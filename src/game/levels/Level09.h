@@ -13,6 +13,9 @@ public:
         addForeground("Level09_mc");
         addBackground("Level09BG_mc");
         _gridSize.setPoint(24, 8);
-        if (VorG::animationCache) VorG::animationCache->cacheWeakAnim({Art::WOLF_BOSS_ATTACK, Art::WOLF_BOSS_FIRE, Art::WOLF_BOSS_JUMP, Art::WOLF_BOSS_STAND, Art::WOLF_BOSS_WALK, Art::WOLF_BOSS_PARTS});
+        if (VorG::animationCache)
+            VorG::animationCache->cacheWeakAnim({Art::WOLF_BOSS_ATTACK, Art::WOLF_BOSS_FIRE,
+                                                 Art::WOLF_BOSS_JUMP, Art::WOLF_BOSS_STAND,
+                                                 Art::WOLF_BOSS_WALK, Art::WOLF_BOSS_PARTS});
     }
 };

@@ -18,6 +18,9 @@ public:
         addBackground("Level13bBG_mc", 3072);
         addBackground("Level13cBG_mc", 6144);
         _gridSize.setPoint(72, 7);
-        if (VorG::animationCache) VorG::animationCache->cacheWeakAnim({Art::ROBOBOT_BOSS_STAND, Art::ROBOBOT_BOSS_WALK, Art::ROBOBOT_BOSS_ATTACK_ROCKET, Art::ROBOBOT_BOSS_ATTACK_MELEE, Art::ROBOBOT_BOSS_ATTACK_FIRE, Art::ROBOBOT_BOSS_PARTS});
+        if (VorG::animationCache)
+            VorG::animationCache->cacheWeakAnim(
+                {Art::ROBOBOT_BOSS_STAND, Art::ROBOBOT_BOSS_WALK, Art::ROBOBOT_BOSS_ATTACK_ROCKET,
+                 Art::ROBOBOT_BOSS_ATTACK_MELEE, Art::ROBOBOT_BOSS_ATTACK_FIRE, Art::ROBOBOT_BOSS_PARTS});
     }
 };

@@ -13,6 +13,9 @@ public:
         addForeground("Level16_mc");
         addBackground("Level16BG_mc");
         _gridSize.setPoint(24, 14);
-        if (VorG::animationCache) VorG::animationCache->cacheWeakAnim({Art::ROBOBOT_BOSS_STAND, Art::ROBOBOT_BOSS_WALK, Art::ROBOBOT_BOSS_ATTACK_ROCKET, Art::ROBOBOT_BOSS_ATTACK_MELEE, Art::ROBOBOT_BOSS_ATTACK_FIRE, Art::ROBOBOT_BOSS_PARTS});
+        if (VorG::animationCache)
+            VorG::animationCache->cacheWeakAnim(
+                {Art::ROBOBOT_BOSS_STAND, Art::ROBOBOT_BOSS_WALK, Art::ROBOBOT_BOSS_ATTACK_ROCKET,
+                 Art::ROBOBOT_BOSS_ATTACK_MELEE, Art::ROBOBOT_BOSS_ATTACK_FIRE, Art::ROBOBOT_BOSS_PARTS});
     }
 };

@@ -152,7 +152,8 @@ void LevelBase::load(bool full) {
     if (_universe->respawnController) _universe->respawnController->init();
 }
 
-void LevelBase::startTileMap(VorTileMap& map, int32_t cols, int32_t rows, const std::vector<LayoutEntry>& entries) {
+void LevelBase::startTileMap(VorTileMap& map, int32_t cols, int32_t rows,
+                             const std::vector<LayoutEntry>& entries) {
     map.kill();
     map.setTileSize(TILE_SIZE, TILE_SIZE);
     map.setGrid(cols, rows);
@@ -246,7 +247,8 @@ void LevelBase::makeLevelDynamics(const rt::ClipData* clip, const VorPoint& offs
     }
     for (const rt::ClipChild& c : clip->childrenOfFrame(1)) {
         if (!c.visible || isHidden(c)) continue;
-        if (makeJointFromClip(c, offset) || makeObjectFromClip(c, offset) || makeObjectFromComponent(c, offset))
+        if (makeJointFromClip(c, offset) || makeObjectFromClip(c, offset) ||
+            makeObjectFromComponent(c, offset))
             hide(c);
     }
 }
@@ -277,7 +279,8 @@ bool LevelBase::makeObjectFromClip(const rt::ClipChild& child, const VorPoint& o
         props->setValue("weak", false);
     } else if (has(CLIP_ROCK)) {
         kind = Kind::ROCK;
-        props->setValue("variety", name.size() == 5 ? digitAt(name, 4) : digitAt(name, 4) * 10 + digitAt(name, 5));
+        props->setValue("variety",
+                        name.size() == 5 ? digitAt(name, 4) : digitAt(name, 4) * 10 + digitAt(name, 5));
     } else if (has(CLIP_BRIDGE)) {
         kind = Kind::BRIDGE;
         props->setValue("variety", digitAt(name, 6));
@@ -307,13 +310,15 @@ bool LevelBase::makeObjectFromComponent(const rt::ClipChild& child, const VorPoi
     if (child.kind.empty()) return false;
     const ComponentKind* k = ComponentKinds::find(child.kind);
     if (!k) {
-        VorG::log("LevelBase::makeObjectFromComponent() - Unknown component kind \"" + child.kind + "\": skipped.",
+        VorG::log("LevelBase::makeObjectFromComponent() - Unknown component kind \"" + child.kind +
+                      "\": skipped.",
                   rt::LogKind::ERROR);
         return false;
     }
     const ComponentInstance c(child, offset, k->params);
     if (k->way == ComponentKind::STORED) {
-        addToStorage(cellOf(c.x), cellOf(c.y), k->kind, child, offset, VorValue(c.properties()), k->jointRect);
+        addToStorage(cellOf(c.x), cellOf(c.y), k->kind, child, offset, VorValue(c.properties()),
+                     k->jointRect);
         return true;
     }
     if (k->scan) {
@@ -367,8 +372,8 @@ void LevelBase::makeLevelBody(const rt::ClipData* clip, const VorPoint& offset) 
     for (const rt::ClipChild& c : clip->childrenOfFrame(1)) {
         // Ground is a named element; a component of an unknown kind is skipped, not ground.
         if (!c.visible || isHidden(c) || c.name.empty() || c.name == TILE_MARKER || !c.kind.empty()) continue;
-        Ground::make(c.name == CLIP_CIRCLE ? Ground::CIRCLE : Ground::RECT, c.x + offset.x, c.y + offset.y, c.width,
-                     c.height, c.rotation);
+        Ground::make(c.name == CLIP_CIRCLE ? Ground::CIRCLE : Ground::RECT, c.x + offset.x, c.y + offset.y,
+                     c.width, c.height, c.rotation);
         hide(c);
     }
 }
@@ -528,8 +533,8 @@ void LevelBase::attachPending() {
 
 VorJoint* LevelBase::makeJoint(uint32_t kind, const VorPoint& point, BasicObject* a, BasicObject* b,
                                const std::string& effect, const std::string& sound) {
-    const std::string where = "LevelBase::makeJoint() - Can`t make joint in x:" + numberText(point.x) +
-                              " y:" + numberText(point.y);
+    const std::string where =
+        "LevelBase::makeJoint() - Can`t make joint in x:" + numberText(point.x) + " y:" + numberText(point.y);
     if (!a || !b) throw std::runtime_error(where);
     if (!a->hasBody() || !b->hasBody())
         throw std::runtime_error(where + " aBody: " + describe(a) + " bBody: " + describe(b));
@@ -561,6 +566,7 @@ bool LevelBase::callOnLoadScript() {
     if (_onLoadScript == "none") return false;
     const std::string alias = _onLoadScript;
     _onLoadScript = "none";
-    if (_universe && _universe->objects) _universe->objects->callAction(alias, {}, "LevelBase::callOnLoadScript()");
+    if (_universe && _universe->objects)
+        _universe->objects->callAction(alias, {}, "LevelBase::callOnLoadScript()");
     return true;
 }
