@@ -25,8 +25,9 @@ SCENE_PHRASE = re.compile(r"^s\d+_dlg\d+_")
 
 
 def split_lines(text, length=LINE_LENGTH):
-    """The dialogue frame's splitter: words cut at single spaces, each line keeps its trailing
-    space, a line that reaches exactly `length` characters closes at once."""
+    """The dialogue frame's splitter (CutScene::splitOnLines): words cut at single spaces, each
+    line keeps its trailing space, a line that reaches exactly `length` characters closes at
+    once."""
     lines = []
     line = ""
     for word in text.split(" "):
@@ -36,7 +37,9 @@ def split_lines(text, length=LINE_LENGTH):
                 lines.append(line)
                 line = ""
         else:
-            lines.append(line)
+            # as the game does: a word longer than a line stands alone, no empty line before it
+            if line:
+                lines.append(line)
             line = word + " "
     if line:
         lines.append(line)

@@ -14,8 +14,9 @@ class SplitterTest(unittest.TestCase):
             ("a" * 34 + " b", ["a" * 34 + " ", "b "]),
             ("a" * 33 + " b", ["a" * 33 + " ", "b "]),
             ("a" * 32 + " b", ["a" * 32 + " b "]),
-            # a word longer than a line gets a line of its own after an empty one
-            ("x" * 40, ["", "x" * 40 + " "]),
+            # a word longer than a line stands on a line of its own
+            ("x" * 40, ["x" * 40 + " "]),
+            ("ab " + "x" * 40 + " c", ["ab ", "x" * 40 + " ", "c "]),
             # consecutive spaces give empty words, so extra spaces
             ("a  b", ["a  b "]),
         ]
