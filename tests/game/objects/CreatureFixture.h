@@ -62,6 +62,12 @@ public:
         return m;
     }
 
+    // What a level load does: every object killed, the registries emptied; the world's
+    // layers alive again.
+    void fresh() {
+        world->clear();
+        world->reset(0, 0);
+    }
     // A flat static floor whose top is at y.
     void floorAt(double y, double left = -2000, double right = 2000) {
         Ground::make(Ground::RECT, (left + right) / 2, y + 10, right - left, 20);

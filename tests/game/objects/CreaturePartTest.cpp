@@ -171,7 +171,7 @@ TEST_F(CreaturePartTest, each_family_builds_lists_draws_and_joins_its_pieces) {
     };
     for (const Family& f : families) {
         SCOPED_TRACE(f.name);
-        world->clear();
+        fresh();
         world->bodies->clear();
         world->joints->clear();
         const std::vector<BasicObject*> list = f.make();
@@ -253,7 +253,7 @@ TEST_F(CreaturePartTest, a_skeleton_swaps_its_right_hand_for_the_shield_and_leav
         bool sawPiece = false, sawPickUp = false;
         for (uint32_t seed = 1; seed < 40 && !(sawPiece && sawPickUp); ++seed) {
             SCOPED_TRACE(testing::Message() << c.helmet << c.sheild << c.headShot << " seed " << seed);
-            world->clear();
+            fresh();
             VorMathTestHook::seed(seed * 7919);
             std::vector<BasicObject*> list = SkeletonPart::make(0, 0, -1, c.helmet, c.sheild, c.headShot);
             auto* pickUp = dynamic_cast<ThingWeapon*>(list.back());
@@ -292,7 +292,7 @@ TEST_F(CreaturePartTest, a_head_shot_bursts_where_the_head_would_be_in_the_blood
         {true, [] { SkeletonPart::make(0, 0, 1, false, false, true); }, EffectExplosion::BASIC},
     };
     for (const Case& c : cases) {
-        world->clear();
+        fresh();
         G::greenBlood = c.green;
         c.make();
         EXPECT_EQ(effects(c.explosion), 1) << c.explosion;
@@ -320,7 +320,7 @@ TEST_F(CreaturePartTest, a_torn_joint_makes_the_head_hop_and_bleed_and_bones_sta
     }
     EXPECT_EQ(blood.born, 6); // four from the head, two from the body
 
-    world->clear();
+    fresh();
     const std::vector<BasicObject*> skeleton = SkeletonPart::make(300, 0, 1);
     VorJoint* bone = nullptr;
     for (const JointRecord& r : world->joints->members)
