@@ -31,7 +31,8 @@ bool BasicJump::init() {
 
 bool BasicJump::beforeAction() {
     BasicEnemy& u = *unit;
-    if (u.currentFrame >= 3 && u.jumpInterval > VorG::framerate() * 0.5) {
+    const uint32_t fps = VorG::framerate() ? VorG::framerate() : GAME_FRAMERATE;
+    if (u.currentFrame >= 3 && u.jumpInterval > fps * 0.5) {
         u.applyImpulse(VorPoint(0, u.jumpForce));
         if (u.joint) u.joint->setEnableLimit(true);
         u.jumpInterval = 0;

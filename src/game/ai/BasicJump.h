@@ -17,6 +17,8 @@ public:
     // Seconds of vertical standstill without ground after which the jump counts as landed.
     static constexpr double GIVE_UP = 0.5;
     static constexpr int32_t LANDING_FRAME = 18;
+    // The frame rate counted with when no engine runs (headless tools and tests).
+    static constexpr uint32_t GAME_FRAMERATE = 35;
 
     explicit BasicJump(BasicEnemy* unit);
 
