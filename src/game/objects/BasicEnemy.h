@@ -173,7 +173,7 @@ public:
     int32_t getActionDistance() override { return 0; }
     void debugDraw(VorDrawer* layer) override { (void)layer; }
     std::string alias() const override { return _alias; }
-    // Stores the value and registers the body, unless it is "", "null", "spider" or
+    // Stores the value and registers the body (once), unless it is "", "null", "spider" or
     // "zombie" (then the previous alias stays).
     void setAlias(const std::string& value) override;
     bool isNeedToUpdate() const override { return false; }
