@@ -1,7 +1,7 @@
 // The five generic creature schedules on the test creature standing on real ground: their
 // drawn durations, the stand's brake, the walk's patrol limits, the melee swing (its strike
 // frame, who it hits and how often, the push, sparks and sound) and the jump.
-#include "CreatureFixture.h"
+#include "EnemyFixture.h"
 
 #include "game/ai/BasicJump.h"
 #include "game/effects/EffectSpark.h"
@@ -16,7 +16,7 @@ using doubles::TestCreature;
 
 namespace {
 
-class GenericSchedulesTest : public CreatureTest {
+class GenericSchedulesTest : public EnemyBaseTest {
 protected:
     // The creature that strikes: standing, facing left.
     TestCreature* standing(double x = 400) {
@@ -128,10 +128,10 @@ TEST_F(GenericSchedulesTest, APatrollingWalkerReversesAtItsLimitsAndStaysBetween
 TEST_F(GenericSchedulesTest, ASwingStrikesFromItsStrikeFrameEachHostileOrBreakableOnceAndTheSoundPlaysOnce) {
     TestCreature* c = standing();
     const VorPoint p0(c->x - 18, c->y - 22), p1(c->x - 27, c->y - 10);
-    Prop* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, p0.x, p0.y, 6, 6);
-    Prop* crate = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, p0.x, p0.y, 6, 6);
-    Prop* ally = prop(Kind::ENEMY_ZOMBIE, Kind::GROUP_ZOMBIE, p0.x, p0.y, 6, 6);
-    Prop* later = prop(Kind::PLAYER, Kind::GROUP_PLAYER, p1.x, p1.y, 6, 6);
+    BoxProp* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, p0.x, p0.y, 6, 6);
+    BoxProp* crate = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, p0.x, p0.y, 6, 6);
+    BoxProp* ally = prop(Kind::ENEMY_ZOMBIE, Kind::GROUP_ZOMBIE, p0.x, p0.y, 6, 6);
+    BoxProp* later = prop(Kind::PLAYER, Kind::GROUP_PLAYER, p1.x, p1.y, 6, 6);
     std::vector<double> heroFrames;
     const int sounds = plays("attack_zombie");
     c->brain->setSchedule("attack");
@@ -155,8 +155,8 @@ TEST_F(GenericSchedulesTest, ASwingStrikesFromItsStrikeFrameEachHostileOrBreakab
 TEST_F(GenericSchedulesTest, ASwingForSeveralStrikesEveryListedFrameEachObjectOnceAndRefusedBlowsSpark) {
     TestCreature* c = standing();
     c->damageForSeveral = true;
-    Prop* first = prop(Kind::PLAYER, Kind::GROUP_PLAYER, c->x - 18, c->y - 22, 6, 6);
-    Prop* second = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, c->x - 27, c->y - 10, 6, 6);
+    BoxProp* first = prop(Kind::PLAYER, Kind::GROUP_PLAYER, c->x - 18, c->y - 22, 6, 6);
+    BoxProp* second = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, c->x - 27, c->y - 10, 6, 6);
     second->takes = false;
     c->brain->setSchedule("attack");
     std::vector<double> secondFrames;
@@ -174,7 +174,7 @@ TEST_F(GenericSchedulesTest, FacingRightTheMeleePointsAreMirroredAndThePushGoesR
     TestCreature* c = creature(400, -1);
     c->setDir(BasicEnemy::DIR_RIGHT);
     frame(10);
-    Prop* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, c->x + 18, c->y - 22, 6, 6);
+    BoxProp* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, c->x + 18, c->y - 22, 6, 6);
     c->targetToAttack = hero;
     c->brain->setSchedule("attack");
     frame(14);
@@ -186,7 +186,7 @@ TEST_F(GenericSchedulesTest, FacingRightTheMeleePointsAreMirroredAndThePushGoesR
 TEST_F(GenericSchedulesTest, AnAttackFrameBeyondTheMeleePointsStrikesNothing) {
     TestCreature* c = standing();
     c->meleeAttackPoints.resize(1);
-    Prop* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, c->x - 27, c->y - 10, 6, 6);
+    BoxProp* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, c->x - 27, c->y - 10, 6, 6);
     c->brain->setSchedule("attack");
     frame(21);
     EXPECT_TRUE(hero->blows.empty());

@@ -1,7 +1,7 @@
 // The enemy base on the test creature: the crush rules and their order, the loot of a table
 // of costs, the alias setter's ignored words and the registry, the alert by name, what a new
 // life resets and keeps, and the health scaled by the level's difficulty.
-#include "../ai/CreatureFixture.h"
+#include "../ai/EnemyFixture.h"
 
 #include "game/controllers/ObjectController.h"
 #include "game/effects/EffectExplosion.h"
@@ -30,7 +30,7 @@ public:
     DoorProof() { _allowDeathFromDoor = false; }
 };
 
-class BasicEnemyTest : public CreatureTest {
+class BasicEnemyTest : public EnemyBaseTest {
 protected:
     // A contact between the creature and the other body at the point.
     static VorContact contact(VorBody* self, VorBody* other, const VorPoint& at) {
@@ -94,7 +94,7 @@ TEST_F(BasicEnemyTest, TheCrushRulesByKindPlaceAndSpeed) {
     };
     for (const Case& k : cases) {
         TestCreature* c = creature(400);
-        Prop* other = prop(k.kind, Kind::GROUP_BREAKABLE, 700, c->y - k.above, 10, 10, true);
+        BoxProp* other = prop(k.kind, Kind::GROUP_BREAKABLE, 700, c->y - k.above, 10, 10, true);
         other->setVelocity(VorPoint(7, k.down));
         other->setAngularVelocity(k.spin);
         const int effects = blowEffects();
@@ -131,7 +131,7 @@ TEST_F(BasicEnemyTest, AMovingDoorLeafCrushesUnlessTheCreatureIsProofAndAResting
 
 TEST_F(BasicEnemyTest, AHardLandingKillsWithAForceOfHundredAndNoEffectButACrushComesFirst) {
     TestCreature* c = creature(400);
-    Prop* floor = prop(Kind::GROUND, Kind::GROUP_UNKNOWN, 400, 540, 100, 10);
+    BoxProp* floor = prop(Kind::GROUND, Kind::GROUP_UNKNOWN, 400, 540, 100, 10);
     c->setVelocity(VorPoint(0, 440));
     c->addContact(contact(c, floor, VorPoint(400, 520)));
     EXPECT_FALSE(c->dead) << "440 px/s is survived";
@@ -143,7 +143,7 @@ TEST_F(BasicEnemyTest, AHardLandingKillsWithAForceOfHundredAndNoEffectButACrushC
     EXPECT_EQ(blowEffects(), effects);
 
     TestCreature* d = creature(200);
-    Prop* crate = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, 600, d->y - 40, 10, 10, true);
+    BoxProp* crate = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, 600, d->y - 40, 10, 10, true);
     crate->setVelocity(VorPoint(0, 50));
     d->setVelocity(VorPoint(0, 600));
     d->addContact(contact(d, crate, VorPoint(200, d->y - 20)));
@@ -155,7 +155,7 @@ TEST_F(BasicEnemyTest, AHardLandingKillsWithAForceOfHundredAndNoEffectButACrushC
 TEST_F(BasicEnemyTest, ACrateDroppedOnACreatureKillsItAndItLeavesItsRemainsAtTheNextUpdate) {
     TestCreature* c = creature(400);
     frame(5);
-    Prop* crate = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, 400, c->y - 120, 16, 16, true);
+    BoxProp* crate = prop(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, 400, c->y - 120, 16, 16, true);
     const int f = framesUntil([&] { return c->deaths > 0; }, 60);
     EXPECT_LT(f, 60);
     EXPECT_FALSE(c->exists);
@@ -253,7 +253,7 @@ TEST_F(BasicEnemyTest, KillingACreatureWithoutAnAliasLeavesTheRegistryAlone) {
 
 TEST_F(BasicEnemyTest, AnActionAlertsItTowardsItsAttackDirectionWithTheDistanceToThePlayer) {
     TestCreature* c = creature(400);
-    Prop* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, 700, c->y);
+    BoxProp* hero = prop(Kind::PLAYER, Kind::GROUP_PLAYER, 700, c->y);
     world->player = hero;
     c->attackDir = BasicEnemy::DIR_RIGHT;
     world->elapsedTime = 12.9;

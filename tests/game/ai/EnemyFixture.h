@@ -16,9 +16,9 @@
 #include <vector>
 
 // A box of a kind and a group: it records the blows it takes and answers them with `takes`.
-class Prop : public BasicObject {
+class BoxProp : public BasicObject {
 public:
-    Prop(uint32_t kind, uint32_t faction, double width, double height) {
+    BoxProp(uint32_t kind, uint32_t faction, double width, double height) {
         tag = int32_t(kind);
         group = faction;
         layer = Universe::LAYER_OBJECTS;
@@ -40,7 +40,7 @@ public:
     }
 };
 
-class CreatureTest : public LevelObjectsTest {
+class EnemyBaseTest : public LevelObjectsTest {
 protected:
     static constexpr double GROUND_TOP = 500;
     // The creature's centre above its wheel's bottom (the zombie model: wheel at +23, radius 9).
@@ -67,9 +67,9 @@ protected:
         return doubles::TestCreature::make(x, GROUND_TOP - FOOT, facing);
     }
     // A prop of the kind and group centred at (x, y), created; static unless told.
-    Prop* prop(uint32_t kind, uint32_t faction, double x, double y, double w = 20, double h = 20,
+    BoxProp* prop(uint32_t kind, uint32_t faction, double x, double y, double w = 20, double h = 20,
                bool moves = false) {
-        Prop* p = world->addToLayer(std::make_unique<Prop>(kind, faction, w, h), Universe::LAYER_OBJECTS);
+        BoxProp* p = world->addToLayer(std::make_unique<BoxProp>(kind, faction, w, h), Universe::LAYER_OBJECTS);
         p->setCanMove(moves);
         p->setPosition(x, y);
         p->create();
