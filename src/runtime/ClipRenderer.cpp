@@ -279,6 +279,11 @@ FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children
     pugi::xml_node svg = out.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
+    // Editor namespaces of the file (Inkscape layers) stay declared, or librsvg refuses the text.
+    for (pugi::xml_attribute a : clip.document().document_element().attributes()) {
+        const std::string name = a.name();
+        if (name.rfind("xmlns:", 0) == 0 && name != "xmlns:xlink") svg.append_attribute(a.name()) = a.value();
+    }
     svg.append_attribute("overflow") = "visible";
     pugi::xml_node defs = svg.append_child("defs");
     collectDefinitions(clip.document().document_element(), defs);
@@ -332,8 +337,8 @@ ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
     Handle handle;
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
     bool framed = false;
-    if (!open(handle, framed, clip, makeDocument(clip, ClipRenderer::Children::All, frame, frame, nullptr, true),
-              false))
+    if (!open(handle, framed, clip,
+              makeDocument(clip, ClipRenderer::Children::All, frame, frame, nullptr, true), false))
         return box;
     RsvgRectangle ink, logical;
     GError* err = nullptr;
@@ -464,24 +469,6 @@ std::vector<std::shared_ptr<const Bitmap>> ClipRenderer::renderShared(const Clip
     std::vector<int> same = sameFrames(clip);
     int total = int(same.size());
     std::vector<std::shared_ptr<const Bitmap>> out(static_cast<size_t>(total));
-    // Plain markup: one document and painter for the distinct frames.
-    if (!rect.empty() && allocatable(clip, rect)) {
-        FrameDocument doc = makeDocument(clip, Children::All, 1, total, &rect, true);
-        std::optional<ClipPainter> painter;
-        if (!doc.drawnApart) painter.emplace(doc.doc->document_element());
-        if (painter && painter->plain()) {
-            for (int f = 0; f < total; ++f) {
-                if (same[size_t(f)] != f) {
-                    out[size_t(f)] = out[size_t(same[size_t(f)])];
-                    continue;
-                }
-                auto bmp = std::make_shared<Bitmap>(rect.width, rect.height);
-                paintInto(*painter, f + 1, rect, *bmp);
-                out[size_t(f)] = std::move(bmp);
-            }
-            return out;
-        }
-    }
     // Runs of consecutive distinct frames share one document.
     for (int f = 0; f < total;) {
         if (same[size_t(f)] != f) {

@@ -191,3 +191,16 @@ TEST(ClipRenderer, ShapesWithOpacityLookAsInAGroupWithIt) {
         EXPECT_LE(worst, 1);
     }
 }
+
+TEST(ClipRenderer, InkscapeLayersOfTheFileKeepTheirNamespaces) {
+    auto clip = ClipData::parse(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+                 xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd">
+              <sodipodi:namedview id="view"/>
+              <g inkscape:groupmode="layer" inkscape:label="art" id="layer-art">
+                <rect x="0" y="0" width="2" height="2" fill="#ff0000"/>
+              </g></svg>)~",
+        "layers.svg", "Layers_mc");
+    Bitmap b = ClipRenderer::renderFrame(*clip, 1, {0, 0, 2, 2}, false);
+    EXPECT_EQ(b.getPixel(1, 1), 0xFFFF0000u);
+}

@@ -3,6 +3,7 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/invisible/Script.h"
 #include "game/levels/LevelBase.h"
 #include "game/objects/Barrel.h"
 #include "game/objects/BoxBig.h"
@@ -101,6 +102,14 @@ BasicObject* makeWall(const VorData& r, const VorCollection& p) {
 void scanCameraAnchor(LevelBase&, const ComponentInstance& c) {
     CameraAnchor* a = CameraAnchor::make(c.x, c.y);
     if (a && c.value("alias").isText()) a->setAlias(c.text("alias"));
+}
+
+// --- Level logic ---
+void scanScript(LevelBase& level, const ComponentInstance& c) {
+    Script* s = level.keep(std::make_unique<Script>(c.x, c.y, c.width, c.height));
+    if (c.value("alias").isText()) s->setAlias(c.text("alias"));
+    s->scriptName = c.text("scriptName");
+    s->create();
 }
 
 // --- Pending joints and actions ---
@@ -248,7 +257,13 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          {{"action"}, {"alias"}, {"delay", REAL, 0}, {"effect", TEXT, "none"}, {"sound", TEXT, "none"}},
          false,
          scanAction},
-        {64, "Script_com", ComponentKind::SCAN, 0, {}},
+        {64,
+         "Script_com",
+         ComponentKind::SCAN,
+         0,
+         {{"alias"}, {"scriptName", TEXT, "null"}},
+         false,
+         scanScript},
         {65,
          "Joint_com",
          ComponentKind::PENDING,

@@ -8,6 +8,7 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/invisible/InvisibleObject.h"
 #include "game/levels/ComponentKinds.h"
 #include "game/objects/BasicObject.h"
 #include "game/objects/Ground.h"
@@ -89,6 +90,7 @@ uint32_t LevelBase::jointKindOfMarker(const std::string& name) {
 LevelBase::LevelBase() : _universe(Universe::instance()) {}
 
 LevelBase::~LevelBase() {
+    dropInvisibles();
     // The joints made here go with the level; the registry of a world still alive forgets them.
     if (_universe && _universe == Universe::instance() && _universe->joints)
         for (const auto& j : _madeJoints)
@@ -221,9 +223,24 @@ void LevelBase::animCacheHandler() {
     (void)life;
 }
 
+InvisibleObject* LevelBase::keepInvisible(std::unique_ptr<InvisibleObject> object) {
+    if (!object) return nullptr;
+    _invisibles.push_back(std::move(object));
+    return _invisibles.back().get();
+}
+
+void LevelBase::dropInvisibles() {
+    // Out of a registry still alive first, then freed.
+    if (_universe && _universe == Universe::instance())
+        for (const auto& o : _invisibles)
+            if (o->exists) o->kill();
+    _invisibles.clear();
+}
+
 void LevelBase::clear() {
     if (VorG::physics) VorG::physics->clearWorld();
     if (_universe) _universe->clear();
+    dropInvisibles();
     _joints.clear();
     _actions.clear();
     _polygons.clear();
@@ -566,7 +583,8 @@ bool LevelBase::callOnLoadScript() {
     if (_onLoadScript == "none") return false;
     const std::string alias = _onLoadScript;
     _onLoadScript = "none";
-    if (_universe && _universe->objects)
-        _universe->objects->callAction(alias, {}, "LevelBase::callOnLoadScript()");
-    return true;
+    // True only when something bore the alias: a level left letterboxed for a scene that
+    // never comes could not be played.
+    return _universe && _universe->objects &&
+           _universe->objects->callAction(alias, {}, "LevelBase::callOnLoadScript()");
 }

@@ -33,6 +33,7 @@ struct ClipChild;
 } // namespace rt
 
 class BasicObject;
+class InvisibleObject;
 class Universe;
 class VorJoint;
 class VorTileMap;
@@ -148,6 +149,12 @@ public:
                       const VorPoint& offset, VorValue userData = {}, bool withRect = false);
     // The cell of a level position (truncated toward zero, so -10 is column 0).
     static int32_t cellOf(double levelPixels) { return int32_t(levelPixels / TILE_SIZE); }
+    // Keeps an invisible object made at the scan (a trigger, an area, a respawn start) until
+    // the level is cleared or goes; returns it.
+    InvisibleObject* keepInvisible(std::unique_ptr<InvisibleObject> object);
+    template <class T> T* keep(std::unique_ptr<T> object) {
+        return static_cast<T*>(keepInvisible(std::move(object)));
+    }
     void addPendingJoint(const PendingJoint& joint) { _joints.push_back(joint); }
     void addPendingAction(const PendingAction& action) { _actions.push_back(action); }
 
@@ -217,6 +224,8 @@ private:
     std::vector<PendingJoint> _joints;
     std::vector<PendingAction> _actions;
     std::vector<std::unique_ptr<VorJoint>> _madeJoints;
+    std::vector<std::unique_ptr<InvisibleObject>> _invisibles;
+    void dropInvisibles();
     std::set<const rt::ClipChild*> _hidden;
     std::set<std::string> _notBuilt; // kinds already logged as not built yet
     std::vector<VorTileMap*> _tasks;

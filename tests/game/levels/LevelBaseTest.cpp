@@ -6,6 +6,7 @@
 
 #include "game/controllers/JointController.h"
 #include "game/core/Kind.h"
+#include "game/invisible/Script.h"
 #include "game/objects/Ground.h"
 #include "game/objects/Wood.h"
 #include "vorrel/physics/VorJoint.h"
@@ -374,13 +375,42 @@ TEST_F(LevelBaseTest, AreasOutsideTheGridAreLoggedAndChangeNothing) {
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "LevelBase::makeFromArea() - Out of bounds."), 2);
 }
 
-TEST_F(LevelBaseTest, TheOnLoadScriptIsCalledOnce) {
+TEST_F(LevelBaseTest, TheOnLoadScriptIsCalledOnceAndOnlyCountsWhenSomethingBearsIt) {
+    CallTarget* script = target("scriptIntro");
     FixtureLevel& l = makeLevel(8, 6);
     l._onLoadScript = "scriptIntro";
     EXPECT_TRUE(l.callOnLoadScript());
+    EXPECT_EQ(script->actions, 1);
     EXPECT_FALSE(l.callOnLoadScript());
+    EXPECT_EQ(script->actions, 1);
+    // Nobody bears it: no letterbox waiting for a scene that never comes.
+    FixtureLevel missing;
+    missing._onLoadScript = "scriptNobodyBears";
+    EXPECT_FALSE(missing.callOnLoadScript());
     FixtureLevel none;
     EXPECT_FALSE(none.callOnLoadScript());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelBaseTest, LevelLogicIsMadeAtTheScanAndKeptByTheLevel) {
+    FixtureLevel& l = makeLevel(8, 6);
+    l.addLayout(component("Script_com", "data-p-alias=\"scriptIntro\" data-p-scriptName=\"s1_intro\"", 300,
+                          300, 128, 64) +
+                component("CameraAnchor_com", "data-p-alias=\"cameraIntro1\"", 400, 200, 16, 16));
+    l.load(false);
+    auto* script = dynamic_cast<Script*>(world->objects->getObject("scriptIntro"));
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->scriptName, "s1_intro");
+    EXPECT_DOUBLE_EQ(script->leftTop().x, 236);
+    EXPECT_DOUBLE_EQ(script->rightBottom().y, 332);
+    EXPECT_NE(world->objects->getObject("cameraIntro1"), nullptr);
+    // A fresh level's load clears the world: the old level's objects leave the registry.
+    FixtureLevel next(8, 6);
+    next.load(false);
+    EXPECT_EQ(world->objects->getObject("scriptIntro"), nullptr);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// The world-objects fixture with a level built from small layouts written in the test: a
+// The level-objects fixture with a level built from small layouts written in the test: a
 // level of the given grid whose foreground (and background) clips are SVG texts, with the
 // builder's protected steps in reach, and an action-trigger maker that records what it is
 // asked to make.
-#include "../objects/WorldObjectsFixture.h"
+#include "../objects/LevelObjectsFixture.h"
 
 #include "game/levels/LevelBase.h"
 #include "runtime/ClipData.h"
@@ -41,7 +41,7 @@ protected:
     std::string farBackgroundClass() const override { return farClass; }
 };
 
-class LevelBuilderTest : public WorldObjectsTest {
+class LevelBuilderTest : public LevelObjectsTest {
 protected:
     struct MadeAction {
         uint32_t kind;
@@ -51,9 +51,15 @@ protected:
     };
 
     void SetUp() override {
-        WorldObjectsTest::SetUp();
+        LevelObjectsTest::SetUp();
         VorG::scroll.setPoint(0, 0);
         cache._cachedAnimations.setValue(Art::ROCK, standIn(22, Art::ROCK));
+        // The tile maps cut every step at once, inside the load (an engine made by an earlier
+        // test may have left the runtime's intervals as their default).
+        for (VorTileMap* m : {&world->background, &world->bgTileMap, &world->fgTileMap}) {
+            m->startInterval = nullptr;
+            m->stopInterval = nullptr;
+        }
         LevelBase::actionTriggerMaker = [this](const LevelBase::PendingAction& a, VorJoint* j,
                                                BasicObject* b) {
             made.push_back({a.kind, a.alias, j, b});
@@ -62,7 +68,7 @@ protected:
     void TearDown() override {
         LevelBase::actionTriggerMaker = nullptr;
         level.reset();
-        WorldObjectsTest::TearDown();
+        LevelObjectsTest::TearDown();
     }
 
     FixtureLevel& makeLevel(double cols = 24, double rows = 14) {
