@@ -12,6 +12,7 @@
 #include "game/gui/TextLabel.h"
 #include "game/objects/CameraAnchor.h"
 #include "runtime/MovieClip.h"
+#include "runtime/Shape.h"
 #include "runtime/TextField.h"
 #include "vorrel/VorTaskManager.h"
 
@@ -127,7 +128,7 @@ TEST(CutSceneNames, OnlyPlainNamesAreSceneFileNames) {
 }
 
 TEST_F(CutSceneTest, TypesAPhraseOneCharacterAFrameLineAfterLineWithItsSound) {
-    CutScene* scene = play(list("<task kind='phrase'>t_two</task>"));
+    CutScene* scene = play(list("<task kind='phrase' wait='true'>t_two</task>"));
     const std::vector<std::string> lines = CutScene::splitOnLines(texts["t_two"]);
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_EQ(framesUntil([&] { return !lineOf(scene, 0).empty(); }, 10) < 10, true);
@@ -146,6 +147,11 @@ TEST_F(CutSceneTest, TypesAPhraseOneCharacterAFrameLineAfterLineWithItsSound) {
     }
     EXPECT_EQ(lineOf(scene, 1), lines[1]);
     EXPECT_EQ(plays(Media::DIALOG_PRINT), 1); // once a phrase
+    // The typewriter's caret fades behind the last character.
+    frame(12);
+    ASSERT_FALSE(scene->freed());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(scene->label(i)->caretLayer()->rects().empty()) << i;
 }
 
 TEST_F(CutSceneTest, APhraseWithoutDelayPausesThreeHundredthsOfASecondACharacter) {
