@@ -14,9 +14,11 @@
 #include "game/core/Text.h"
 #include "game/core/Tracker.h"
 #include "game/gui/CoinsBar.h"
+#include "game/gui/CutScene.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/PresentMenu.h"
 #include "game/gui/ShopMenu.h"
+#include "game/interfaces/IScenePlayer.h"
 #include "game/interfaces/ITulvexService.h"
 #include "vorrel/VorG.h"
 
@@ -120,6 +122,8 @@ void G::initialize() {
     //     statistics.
     if (!GameGui::instance()) o.gameGui = std::make_unique<GameGui>(GameGui::Display{});
     gameGui = GameGui::instance();
+    // The scene starters play their scenes through the scene player.
+    IScenePlayer::current = CutScene::scenePlayer();
 
     // The shop and trophy overlays, made once for the run; the shop terminals and the
     // flying trophies reach them through their instances.
@@ -135,6 +139,9 @@ void G::shutdown() {
         if (member == holder.get()) member = nullptr;
         holder.reset();
     };
+    // Scenes still running go before the display they are drawn on.
+    CutScene::freeAll();
+    if (IScenePlayer::current == CutScene::scenePlayer()) IScenePlayer::current = nullptr;
     drop(gameGui, o.gameGui);
     drop(controls, o.controls);
     drop(achievements, o.achievements);

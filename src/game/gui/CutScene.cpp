@@ -12,6 +12,7 @@
 #include "game/gui/Shutter.h"
 #include "game/gui/TextButton.h"
 #include "game/gui/TextLabel.h"
+#include "game/interfaces/IScenePlayer.h"
 #include "game/objects/Player.h"
 #include "game/scripts/Script01.h"
 #include "game/scripts/Script02.h"
@@ -145,6 +146,17 @@ std::vector<CutScene*> CutScene::players() {
     for (auto& p : owned())
         if (!p->_freed) out.push_back(p.get());
     return out;
+}
+
+IScenePlayer* CutScene::scenePlayer() {
+    class Starter : public IScenePlayer {
+    public:
+        void play(const std::string& sceneId, std::function<void()> onClose) override {
+            CutScene::make()->create(sceneId, std::move(onClose));
+        }
+    };
+    static Starter starter;
+    return &starter;
 }
 
 // --- Making ---

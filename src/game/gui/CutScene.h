@@ -42,6 +42,7 @@
 namespace rt {
 class MovieClip;
 }
+class IScenePlayer;
 class TextButton;
 class TextLabel;
 class Universe;
@@ -86,6 +87,9 @@ public:
     static void sweep();
     // Live (not freed) players of the run's list.
     static std::vector<CutScene*> players();
+    // The scene starters' way in: each play makes a player and creates the scene with the
+    // callback. G sets it as IScenePlayer::current when the game starts.
+    static IScenePlayer* scenePlayer();
 
     // Builds the frame, marker, portrait, four lines and the skip button, attaches itself to
     // the heads-up display hidden (opacity 0, y HIDDEN_Y) and registers the built-in scenes.

@@ -10,6 +10,7 @@
 #include "game/gui/CutScene.h"
 #include "game/gui/TextButton.h"
 #include "game/gui/TextLabel.h"
+#include "game/interfaces/IScenePlayer.h"
 #include "game/objects/CameraAnchor.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Shape.h"
@@ -499,6 +500,22 @@ TEST_F(SceneListsTest, SkippingTheLevelOneOpeningStillCallsTheTutorialAndCloses)
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(creator->actions, 1);
     EXPECT_EQ(tutorial->actions, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CutSceneTest, SceneStartersPlayThroughTheScenePlayer) {
+    IScenePlayer* starter = CutScene::scenePlayer();
+    sceneFiles({{"tiny.xml", list("<task kind='pause' delay='0.1'/>")}});
+    int closed = 0;
+    starter->play("tiny", [&] { ++closed; });
+    ASSERT_EQ(CutScene::players().size(), 1u);
+    EXPECT_FALSE(gui.allowShowGui);
+    framesUntil([&] { return closed > 0; }, 100);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(CutScene::players().empty());
 }
 
 } // namespace
