@@ -132,10 +132,12 @@ Rows parse(const Design& d) {
 }
 
 // A small capital: the capital's seven rows without its second and sixth, sitting on the
-// baseline two rows lower.
+// baseline two rows lower. A letter that stands on a full bar above its descending feet (Д, Ц,
+// Щ) keeps the bar and drops its fifth row instead: without the bar д reads as л.
 Rows smallCapital(const Rows& cap) {
     Rows r{};
-    const int keep[5] = {0, 2, 3, 4, 6};
+    const bool footBar = cap[5] == 0x1F && cap[4] != 0x1F;
+    const int keep[5] = {0, 2, 3, footBar ? 5 : 4, 6};
     for (int i = 0; i < 5; ++i)
         r[size_t(2 + i)] = cap[size_t(keep[i])];
     return r;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace rt {
 namespace {
 
@@ -42,6 +44,11 @@ TEST(PixelFontTest, SmallLettersAreSmallCapitalsAndUnknownCharactersABox) {
         EXPECT_EQ(g[0] | g[1], 0) << uint32_t(c);
         EXPECT_NE(g[2] | g[6], 0) << uint32_t(c);
     }
+    // Letters standing on a bar keep it small: д is not л, ц and щ are not и and ш with a tail.
+    for (char32_t c : {U'д', U'ц', U'щ'})
+        EXPECT_EQ(PixelFont::glyph(c)[5], 0x1F) << uint32_t(c);
+    EXPECT_NE(std::memcmp(PixelFont::glyph(U'д'), PixelFont::glyph(U'л'), 9), 0);
+    EXPECT_EQ(PixelFont::glyph(U'л')[5], PixelFont::glyph(U'Л')[4]); // others keep their rows
     const uint8_t* box = PixelFont::glyph(U'\u4E2D');
     EXPECT_EQ(box[0], 0x1F);
     EXPECT_EQ(PixelFont::glyph(U' ')[3], 0);
