@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -74,9 +75,47 @@ struct Numbers {
         }
         if (n + 1 >= sizeof buf) return false; // longer than any number the art writes
         buf[n] = '\0';
-        out = std::strtod(buf, nullptr);
+        if (!shortDecimal(buf, out)) out = std::strtod(buf, nullptr);
         p = q;
         return std::isfinite(out);
+    }
+
+    // The art's numbers ("-2.8", "13.06") have few digits: as a whole number of at most 15
+    // digits and a power of ten of at most 22, both exact doubles, one division or product is
+    // the correctly rounded value, as strtod gives it, at a fraction of its cost.
+    static bool shortDecimal(const char* s, double& out) {
+        static constexpr double TENS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        bool negative = *s == '-';
+        if (*s == '-' || *s == '+') ++s;
+        uint64_t m = 0;
+        int digits = 0, scale = 0;
+        bool fraction = false;
+        for (; *s && *s != 'e'; ++s) {
+            if (*s == '.') {
+                fraction = true;
+                continue;
+            }
+            if (m == 0 && *s == '0') {
+                if (fraction) --scale;
+                continue;
+            }
+            if (++digits > 15) return false;
+            m = m * 10 + uint64_t(*s - '0');
+            if (fraction) --scale;
+        }
+        if (*s == 'e') {
+            char* end = nullptr;
+            long e = std::strtol(s + 1, &end, 10);
+            if (e > 22 || e < -22) return false;
+            scale += int(e);
+        }
+        if (scale < -22 || scale > 22) return false;
+        double v = double(m);
+        v = scale < 0 ? v / TENS[-scale] : v * TENS[scale];
+        out = negative ? -v : v;
+        return true;
     }
 };
 

@@ -337,8 +337,8 @@ ClipBox geometry(const ClipData& clip, int frame, bool withStrokes) {
     Handle handle;
     frame = std::clamp(frame, 1, int(clip.totalFrames()));
     bool framed = false;
-    if (!open(handle, framed, clip,
-              makeDocument(clip, ClipRenderer::Children::All, frame, frame, nullptr, true), false))
+    if (!open(handle, framed, clip, makeDocument(clip, ClipRenderer::Children::All, frame, frame, nullptr, true),
+              false))
         return box;
     RsvgRectangle ink, logical;
     GError* err = nullptr;
@@ -469,6 +469,24 @@ std::vector<std::shared_ptr<const Bitmap>> ClipRenderer::renderShared(const Clip
     std::vector<int> same = sameFrames(clip);
     int total = int(same.size());
     std::vector<std::shared_ptr<const Bitmap>> out(static_cast<size_t>(total));
+    // Plain markup: one document and painter for the distinct frames.
+    if (!rect.empty() && allocatable(clip, rect)) {
+        FrameDocument doc = makeDocument(clip, Children::All, 1, total, &rect, true);
+        std::optional<ClipPainter> painter;
+        if (!doc.drawnApart) painter.emplace(doc.doc->document_element());
+        if (painter && painter->plain()) {
+            for (int f = 0; f < total; ++f) {
+                if (same[size_t(f)] != f) {
+                    out[size_t(f)] = out[size_t(same[size_t(f)])];
+                    continue;
+                }
+                auto bmp = std::make_shared<Bitmap>(rect.width, rect.height);
+                paintInto(*painter, f + 1, rect, *bmp);
+                out[size_t(f)] = std::move(bmp);
+            }
+            return out;
+        }
+    }
     // Runs of consecutive distinct frames share one document.
     for (int f = 0; f < total;) {
         if (same[size_t(f)] != f) {

@@ -146,6 +146,10 @@ TEST(ClipPainter, PlainMarkupGivesLibrsvgsPixels) {
            <path d="M2 3 L18 4 L2 5" fill="none" stroke="#0C0" stroke-width="2" stroke-linejoin="bevel"/>)~",
         // more pairs after a move are lines; commas and spaces; numbers with exponents
         R"~(<path d="M2,2 18,2 18 ,18 2e0 1.8e1Z M6 6 L14 6 L14 14 L6 14 Z" fill="#123456"/>)~",
+        // numbers of every shape: leading and trailing dots, zeros, long mantissas, exponents
+        R"~(<path d="M.5 -.5 L19.0000000000000001 0.1 L 18.99999999999999999999 1e1 L 0.30000000000000004 1.7976e1
+                    L 3.14159265358979323846 1234567890123456789e-17 L 0.000000000000000000000000123e25 19.5 Z"
+                 fill="#FEDCBA" fill-opacity="0.7" stroke="#000" stroke-width="0.55" stroke-opacity="0.3333"/>)~",
         // definitions placed by <use> through matrices, translations and rotations, the placed
         // group's own transform applying too
         R"~(<defs><g id="part" transform="translate(1 0)"><path d="M0 -2 L8 -1.5 C10 0 10 0 8 1.5 L0 2 Z"
