@@ -30,7 +30,7 @@ struct Numbers {
     const char* end;
 
     void skipSpaces() {
-        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+        while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
             ++p;
     }
     void skipSeparator() {
@@ -127,9 +127,9 @@ struct Paint {
     double r = 0, g = 0, b = 0, a = 1;
 };
 
+// A path's commands and points lie in the painter's shared lists.
 struct Shape {
-    std::vector<Op> ops;
-    std::vector<double> points;
+    size_t firstOp = 0, ops = 0, firstPoint = 0;
     Paint fill{true, 0, 0, 0, 1}; // SVG's initial fill: black
     Paint stroke;
     double width = 1;
@@ -151,7 +151,7 @@ struct Node {
 };
 
 // "M x y L x y C x1 y1 x2 y2 x y Z", absolute commands only; false on anything else.
-bool parsePath(const char* d, Shape& s) {
+bool parsePath(const char* d, std::vector<Op>& ops, std::vector<double>& points) {
     Numbers in{d, d + std::strlen(d)};
     char command = 0;
     bool started = false;
@@ -166,7 +166,7 @@ bool parsePath(const char* d, Shape& s) {
             command = c;
             in.skipSpaces();
             if (c == 'Z') {
-                s.ops.push_back(Op::CLOSE);
+                ops.push_back(Op::CLOSE);
                 command = 0; // a number right after Z is an error
                 continue;
             }
@@ -178,9 +178,9 @@ bool parsePath(const char* d, Shape& s) {
             double v;
             if (i > 0) in.skipSeparator();
             if (!in.number(v)) return false;
-            s.points.push_back(v);
+            points.push_back(v);
         }
-        s.ops.push_back(command == 'M' ? Op::MOVE : command == 'L' ? Op::LINE : Op::CURVE);
+        ops.push_back(command == 'M' ? Op::MOVE : command == 'L' ? Op::LINE : Op::CURVE);
         if (command == 'M') command = 'L'; // more pairs after a move are lines
         in.skipSeparator();
     }
@@ -311,9 +311,51 @@ struct ClipPainter::Impl {
     bool plain = true;
     std::vector<Node> nodes;
     std::vector<Shape> shapes;
+    std::vector<Op> ops;
+    std::vector<double> points;
     std::unordered_map<std::string, int> ids; // the first element of each id
 
     void fail() { plain = false; }
+
+    // Reads a path's own attribute; false when it is not one (or, with fail(), not plain).
+    bool pathAttribute(const char* an, const char* v, Shape& shape, double& fillOpacity, double& strokeOpacity) {
+        bool ok;
+        switch (an[0]) {
+        case 'd':
+            if (an[1]) return false;
+            shape.firstOp = ops.size();
+            shape.firstPoint = points.size();
+            ok = parsePath(v, ops, points);
+            shape.ops = ops.size() - shape.firstOp;
+            break;
+        case 'f':
+            if (is(an, "fill"))
+                ok = parseColour(v, shape.fill);
+            else if (is(an, "fill-opacity"))
+                ok = parseNumber(v, fillOpacity);
+            else
+                return false;
+            break;
+        case 's':
+            if (is(an, "stroke"))
+                ok = parseColour(v, shape.stroke);
+            else if (is(an, "stroke-width"))
+                ok = parseNumber(v, shape.width) && (shape.width = single(shape.width)) >= 0;
+            else if (is(an, "stroke-linecap"))
+                ok = parseCap(v, shape.cap);
+            else if (is(an, "stroke-linejoin"))
+                ok = parseJoin(v, shape.join);
+            else if (is(an, "stroke-opacity"))
+                ok = parseNumber(v, strokeOpacity);
+            else
+                return false;
+            break;
+        default:
+            return false;
+        }
+        if (!ok) fail();
+        return ok;
+    }
 
     // Reads an element below the root (or the root itself with parent -1).
     int read(pugi::xml_node n, int parent, bool inDefs) {
@@ -336,12 +378,16 @@ struct ClipPainter::Impl {
             return fail(), -1;
         }
         const bool defs = is(name, "defs");
+        const char* id = nullptr;
         for (auto a : n.attributes()) {
             const char* an = a.name();
             const char* v = a.value();
-            if (is(an, "id") || is(an, "class")) {
-                // no style sheet can reach the document (it would not be plain), so a class paints
-                // nothing
+            if (node.kind == Node::PATH && pathAttribute(an, v, shape, fillOpacity, strokeOpacity)) continue;
+            if (!plain) return -1;
+            if (is(an, "id")) {
+                id = v;
+            } else if (is(an, "class")) {
+                // no style sheet reaches a plain document, so a class paints nothing
             } else if (root) {
                 if (is(an, "overflow")) {
                     if (!is(v, "visible")) return fail(), -1;
@@ -355,27 +401,6 @@ struct ClipPainter::Impl {
             } else if (node.kind == Node::USE && (is(an, "xlink:href") || is(an, "href"))) {
                 if (v[0] != '#' || !v[1]) return fail(), -1;
                 node.href = v + 1;
-            } else if (node.kind == Node::PATH) {
-                bool ok = true;
-                if (is(an, "d"))
-                    ok = parsePath(v, shape);
-                else if (is(an, "fill"))
-                    ok = parseColour(v, shape.fill);
-                else if (is(an, "stroke"))
-                    ok = parseColour(v, shape.stroke);
-                else if (is(an, "fill-opacity"))
-                    ok = parseNumber(v, fillOpacity);
-                else if (is(an, "stroke-opacity"))
-                    ok = parseNumber(v, strokeOpacity);
-                else if (is(an, "stroke-width"))
-                    ok = parseNumber(v, shape.width) && (shape.width = single(shape.width)) >= 0;
-                else if (is(an, "stroke-linecap"))
-                    ok = parseCap(v, shape.cap);
-                else if (is(an, "stroke-linejoin"))
-                    ok = parseJoin(v, shape.join);
-                else
-                    ok = false;
-                if (!ok) return fail(), -1;
             } else {
                 return fail(), -1;
             }
@@ -390,7 +415,7 @@ struct ClipPainter::Impl {
         }
         node.hidden = defs;
         nodes.push_back(std::move(node));
-        if (auto id = n.attribute("id")) ids.emplace(id.value(), index);
+        if (id) ids.emplace(id, index);
         for (auto c : n.children()) {
             if (c.type() == pugi::node_pcdata) {
                 // white space between elements; any other text belongs to no drawn element here
@@ -421,7 +446,16 @@ struct ClipPainter::Impl {
         }
     }
 
-    void draw(cairo_t* cr, int index, const cairo_matrix_t& outer) const {
+    // What the drawing has set on the context, so that a setting is made only when it changes
+    // (making it again leaves the context as it was).
+    struct State {
+        cairo_matrix_t matrix{};
+        bool hasMatrix = false;
+        double width = -1;
+        int cap = -1, join = -1;
+    };
+
+    void draw(cairo_t* cr, int index, const cairo_matrix_t& outer, State& state) const {
         const Node& n = nodes[size_t(index)];
         if (n.hidden) return;
         cairo_matrix_t m = outer;
@@ -429,33 +463,36 @@ struct ClipPainter::Impl {
         switch (n.kind) {
         case Node::GROUP:
             for (int c : n.children)
-                draw(cr, c, m);
+                draw(cr, c, m, state);
             break;
         case Node::USE:
-            draw(cr, n.target, m);
+            draw(cr, n.target, m, state);
             break;
         case Node::PATH:
-            drawShape(cr, shapes[size_t(n.shape)], m);
+            drawShape(cr, shapes[size_t(n.shape)], m, state);
             break;
         }
     }
 
     // As librsvg draws a path: its matrix, the stroke's settings, the path, the fill and then the
-    // stroke, each over the same path.
-    static void drawShape(cairo_t* cr, const Shape& s, const cairo_matrix_t& m) {
-        if (s.ops.empty() || (!s.fill.on && !s.stroke.on)) return;
-        cairo_set_matrix(cr, &m);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-        cairo_set_line_width(cr, s.width);
-        cairo_set_miter_limit(cr, 4);
-        cairo_set_line_cap(cr, s.cap);
-        cairo_set_line_join(cr, s.join);
-        cairo_set_dash(cr, nullptr, 0, 0);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_new_path(cr);
-        const double* p = s.points.data();
-        for (Op op : s.ops) {
-            switch (op) {
+    // stroke, each over the same path. The antialiasing, miter limit, dashes and fill rule are
+    // set once for the whole drawing.
+    void drawShape(cairo_t* cr, const Shape& s, const cairo_matrix_t& m, State& state) const {
+        if (!s.ops || (!s.fill.on && !s.stroke.on)) return;
+        if (!state.hasMatrix || std::memcmp(&state.matrix, &m, sizeof m) != 0) {
+            cairo_set_matrix(cr, &m);
+            state.matrix = m;
+            state.hasMatrix = true;
+        }
+        if (s.stroke.on) {
+            if (state.width != s.width) cairo_set_line_width(cr, state.width = s.width);
+            if (state.cap != int(s.cap)) cairo_set_line_cap(cr, s.cap), state.cap = int(s.cap);
+            if (state.join != int(s.join)) cairo_set_line_join(cr, s.join), state.join = int(s.join);
+        }
+        const double* p = points.data() + s.firstPoint;
+        const Op* op = ops.data() + s.firstOp;
+        for (const Op* end = op + s.ops; op < end; ++op) {
+            switch (*op) {
             case Op::MOVE:
                 cairo_move_to(cr, p[0], p[1]);
                 p += 2;
@@ -491,6 +528,8 @@ ClipPainter::ClipPainter(pugi::xml_node svg) : _impl(std::make_unique<Impl>()) {
     if (!_impl->plain) {
         _impl->nodes.clear();
         _impl->shapes.clear();
+        _impl->ops.clear();
+        _impl->points.clear();
         _impl->ids.clear();
     }
 }
@@ -520,7 +559,13 @@ bool ClipPainter::paint(cairo_t* cr, const std::string& id) const {
             m = r;
         }
     }
-    _impl->draw(cr, it->second, m);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_miter_limit(cr, 4);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+    Impl::State state;
+    _impl->draw(cr, it->second, m, state);
     cairo_restore(cr);
     return true;
 }

@@ -27,8 +27,11 @@ bool isClipChild(pugi::xml_node n) {
 bool isDefinitions(pugi::xml_node n) {
     static const char* list[] = {"defs", "linearGradient", "radialGradient", "pattern", "clipPath",
                                  "mask", "filter",         "marker",         "symbol",  "style"};
-    return std::any_of(std::begin(list), std::end(list),
-                       [&](const char* s) { return std::strcmp(n.name(), s) == 0; });
+    const char* name = n.name();
+    // Every frame's every element is asked: most are paths, groups and uses.
+    if (*name == 'p' && name[1] == 'a' && name[2] == 't' && name[3] == 'h' && !name[4]) return false;
+    if (*name == 'g' && !name[1]) return false;
+    return std::any_of(std::begin(list), std::end(list), [&](const char* s) { return std::strcmp(name, s) == 0; });
 }
 bool isContainer(pugi::xml_node n) {
     return std::strcmp(n.name(), "g") == 0 || std::strcmp(n.name(), "a") == 0 ||
@@ -90,9 +93,9 @@ bool isPlainShape(pugi::xml_node n) {
 // fill-opacity and stroke-opacity, which it draws directly. Anything else (both painted, markers,
 // filters, masks, style sheets, a style of its own naming an opacity) keeps its opacity.
 void foldOpacity(pugi::xml_node src, pugi::xml_node out) {
+    if (!src.attribute("opacity") || std::strstr(src.attribute("style").value(), "opacity")) return;
     if (!isPlainShape(src) || src.find_child([](pugi::xml_node c) { return c.type() == pugi::node_element; }))
         return;
-    if (!src.attribute("opacity") || std::strstr(src.attribute("style").value(), "opacity")) return;
     std::optional<double> alpha = unitNumber(src.attribute("opacity").value(), 1);
     if (!alpha) return;
     for (const char* p : {"filter", "mask"})
@@ -193,14 +196,19 @@ struct Handle {
     }
 };
 
-// The frame document, and whether librsvg draws some element of it apart.
+// The frame document, and whether librsvg draws some element of it apart; or the painter that
+// draws it straight.
 struct FrameDocument {
     std::unique_ptr<pugi::xml_document> doc;
     bool drawnApart = false;
+    std::unique_ptr<ClipPainter> painter;
     std::string text() const;
 };
+// With tryPainter, a document the painter draws straight comes with the painter and without the
+// view and the look for elements drawn apart, which only librsvg needs (the painter takes no
+// element that librsvg would draw apart).
 FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children, int first, int last,
-                           const IntRect* view, bool viewOnlyWhenApart);
+                           const IntRect* view, bool viewOnlyWhenApart, bool tryPainter = false);
 
 bool open(Handle& handle, bool& framed, const ClipData& clip, const FrameDocument& doc, bool withView) {
     framed = withView && doc.drawnApart;
@@ -271,7 +279,7 @@ bool drawnApart(pugi::xml_node n) {
 }
 
 FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children, int first, int last,
-                           const IntRect* view, bool viewOnlyWhenApart) {
+                           const IntRect* view, bool viewOnlyWhenApart, bool tryPainter) {
     pugi::xml_node node = clip.node();
     FrameDocument result;
     result.doc = std::make_unique<pugi::xml_document>();
@@ -300,6 +308,11 @@ FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children
             if (isFrameGroup(c) && ++index != f) continue;
             copyNode(c, g, f, true, children, fold);
         }
+    }
+    if (tryPainter) {
+        result.painter = std::make_unique<ClipPainter>(svg);
+        if (result.painter->plain()) return result;
+        result.painter.reset();
     }
     result.drawnApart = bool(svg.find_node([](pugi::xml_node n) { return drawnApart(n); }));
     // The root's size and viewBox go before its overflow, where a reader of the text looks first.
@@ -399,13 +412,9 @@ std::vector<Bitmap> ClipRenderer::renderFrames(const ClipData& clip, const IntRe
     bool fits = allocatable(clip, rect);
     bool drawn = fits && !rect.empty() && first <= last;
     std::optional<FrameDocument> doc;
-    if (drawn) doc = makeDocument(clip, children, first, last, &rect, true);
     // The plain markup the art generator writes is drawn straight; anything else by librsvg.
-    std::optional<ClipPainter> painter;
-    if (doc && !doc->drawnApart) {
-        painter.emplace(doc->doc->document_element());
-        if (!painter->plain()) painter.reset();
-    }
+    if (drawn) doc = makeDocument(clip, children, first, last, &rect, true, true);
+    const ClipPainter* painter = doc ? doc->painter.get() : nullptr;
     Handle handle;
     bool framed = false;
     bool ok = drawn && (painter || open(handle, framed, clip, *doc, true));
@@ -471,10 +480,8 @@ std::vector<std::shared_ptr<const Bitmap>> ClipRenderer::renderShared(const Clip
     std::vector<std::shared_ptr<const Bitmap>> out(static_cast<size_t>(total));
     // Plain markup: one document and painter for the distinct frames.
     if (!rect.empty() && allocatable(clip, rect)) {
-        FrameDocument doc = makeDocument(clip, Children::All, 1, total, &rect, true);
-        std::optional<ClipPainter> painter;
-        if (!doc.drawnApart) painter.emplace(doc.doc->document_element());
-        if (painter && painter->plain()) {
+        FrameDocument doc = makeDocument(clip, Children::All, 1, total, &rect, true, true);
+        if (const ClipPainter* painter = doc.painter.get()) {
             for (int f = 0; f < total; ++f) {
                 if (same[size_t(f)] != f) {
                     out[size_t(f)] = out[size_t(same[size_t(f)])];
