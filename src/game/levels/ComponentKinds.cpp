@@ -9,6 +9,10 @@
 #include "game/objects/BoxBig.h"
 #include "game/objects/BoxSmall.h"
 #include "game/objects/Bridge.h"
+#include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemyZombie.h"
+#include "game/objects/EnemyZombieBomb.h"
 #include "game/objects/CameraAnchor.h"
 #include "game/objects/FogOfWar.h"
 #include "game/objects/Gear.h"
@@ -112,6 +116,44 @@ void scanScript(LevelBase& level, const ComponentInstance& c) {
     s->create();
 }
 
+// --- Creatures: made facing left at the record's centre, then the creator's fields ---
+const std::vector<ComponentParam> CREATURE = {
+    {"alias"}, {"enableLimit", FLAG, false}, {"lowerLimit", REAL, 0, true}, {"upperLimit", REAL, 0, true}};
+const std::vector<ComponentParam> CREATURE_ATTACK = {{"alias"},
+                                                     {"attackDir", REAL, 1},
+                                                     {"enableLimit", FLAG, false},
+                                                     {"lowerLimit", REAL, 0, true},
+                                                     {"upperLimit", REAL, 0, true}};
+
+void placeCreature(BasicEnemy* e, const VorCollection& p, bool withAttackDir) {
+    if (!e) return;
+    if (p.containsKey("alias")) e->setAlias(text(p, "alias"));
+    if (withAttackDir) e->attackDir = number(p, "attackDir", 1);
+    e->enableLimit = flag(p, "enableLimit");
+    e->lowerLimit = number(p, "lowerLimit");
+    e->upperLimit = number(p, "upperLimit");
+}
+ComponentKind::Make makeZombie(bool helmet) {
+    return [helmet](const VorData& r, const VorCollection& p) -> BasicObject* {
+        placeCreature(EnemyZombie::make(r.x, r.y, 1, helmet), p, false);
+        return nullptr;
+    };
+}
+BasicObject* makeZombieBomb(const VorData& r, const VorCollection& p) {
+    placeCreature(EnemyZombieBomb::make(r.x, r.y), p, false);
+    return nullptr;
+}
+BasicObject* makeHulk(const VorData& r, const VorCollection& p) {
+    placeCreature(EnemyHulk::make(r.x, r.y), p, true);
+    return nullptr;
+}
+ComponentKind::Make makeSkeleton(uint32_t variety) {
+    return [variety](const VorData& r, const VorCollection& p) -> BasicObject* {
+        placeCreature(EnemySkeleton::make(variety, r.x, r.y), p, true);
+        return nullptr;
+    };
+}
+
 // --- Pending joints and actions ---
 void scanJoint(LevelBase& level, const ComponentInstance& c) {
     const std::string v = c.text("variety");
@@ -212,10 +254,10 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {22, "SomeWeapon_com", ComponentKind::STORED, Kind::WEAPON, {}, true},
         {23, "ActionMarker_com", ComponentKind::STORED, Kind::ACTION_MARKER, {}},
         {24, "WorkMarker_com", ComponentKind::STORED, Kind::WORK_MARKER, {}},
-        {25, "Zombie_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, {}},
-        {26, "ZombieBomb_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE_BOMB, {}},
-        {27, "Hulk_com", ComponentKind::STORED, Kind::ENEMY_HULK, {}},
-        {28, "ZombieArmor_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, {}},
+        {25, "Zombie_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, CREATURE, false, nullptr, makeZombie(false)},
+        {26, "ZombieBomb_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE_BOMB, CREATURE, false, nullptr, makeZombieBomb},
+        {27, "Hulk_com", ComponentKind::STORED, Kind::ENEMY_HULK, CREATURE_ATTACK, false, nullptr, makeHulk},
+        {28, "ZombieArmor_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, CREATURE, false, nullptr, makeZombie(true)},
         {29, "Spider_com", ComponentKind::STORED, Kind::ENEMY_SPIDER, {}},
         {30, "SpiderShooter_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_SHOOTER, {}},
         {31, "SpiderMini_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_MINI, {}},
@@ -226,10 +268,14 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {36, "RobotPick_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, {}},
         {37, "RobotSpade_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, {}},
         {38, "RobotGun_com", ComponentKind::STORED, Kind::ENEMY_ROBOT_SHOOTER, {}},
-        {39, "SkeletonBasic_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
-        {40, "SkeletonHelmet_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
-        {41, "SkeletonSheild_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
-        {42, "SkeletonArmored_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, {}},
+        {39, "SkeletonBasic_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
+         makeSkeleton(EnemySkeleton::BASIC)},
+        {40, "SkeletonHelmet_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
+         makeSkeleton(EnemySkeleton::HELMET)},
+        {41, "SkeletonSheild_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
+         makeSkeleton(EnemySkeleton::SHEILD)},
+        {42, "SkeletonArmored_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
+         makeSkeleton(EnemySkeleton::ARMORED)},
         {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, {}},
         {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, {}},
         {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
