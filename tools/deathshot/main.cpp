@@ -56,11 +56,8 @@ int main(int argc, char** argv) {
         LevelBase level;
         level.respawnAlias = "respawn1";
         world.level = &level;
-        PlayerRespawn respawn;
+        PlayerRespawn respawn(220, 450); // joins the registries as it is constructed
         respawn.setAlias("respawn1");
-        respawn.x = 220;
-        respawn.y = 450;
-        world.objects->add(&respawn);
 
         const double groundTop = 480;
         ShotRig::ground(groundTop, 120);

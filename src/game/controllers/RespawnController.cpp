@@ -4,6 +4,7 @@
 #include "game/invisible/PlayerRespawnPoint.h"
 
 #include <cstddef>
+#include <vector>
 
 RespawnController::RespawnController(Universe* universe) : _universe(universe) {}
 
@@ -13,6 +14,14 @@ void RespawnController::addRespawn(PlayerRespawn* respawn) {
 
 void RespawnController::addPoint(PlayerRespawnPoint* point) {
     _listOfPoints.push_back(point);
+}
+
+void RespawnController::removeRespawn(const PlayerRespawn* respawn) {
+    std::erase(_listOfRespawns, respawn);
+}
+
+void RespawnController::removePoint(const PlayerRespawnPoint* point) {
+    std::erase(_listOfPoints, point);
 }
 
 void RespawnController::init() {

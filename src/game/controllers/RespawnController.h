@@ -17,6 +17,9 @@ public:
 
     void addRespawn(PlayerRespawn* respawn);
     void addPoint(PlayerRespawnPoint* point);
+    // Forgets an object that goes away before the level is cleared; nothing when absent.
+    void removeRespawn(const PlayerRespawn* respawn);
+    void removePoint(const PlayerRespawnPoint* point);
     // Binds every respawn start, in order.
     void init();
     // Forgets both lists; the objects are killed elsewhere.

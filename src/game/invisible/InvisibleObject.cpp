@@ -5,6 +5,10 @@
 InvisibleObject::InvisibleObject(double px, double py, double w, double h)
     : VorRect(px, py, w, h), _leftTop(px - w / 2, py - h / 2), _rightBottom(px + w / 2, py + h / 2) {}
 
+InvisibleObject::~InvisibleObject() {
+    if (Universe* u = world(); u && u->objects && u->objects->contains(this)) u->objects->remove(this);
+}
+
 Universe* InvisibleObject::world() {
     return Universe::instance();
 }

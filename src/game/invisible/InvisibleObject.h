@@ -23,7 +23,8 @@ class Universe;
 class InvisibleObject : public VorRect, public IActiveObject {
 public:
     explicit InvisibleObject(double x = 0, double y = 0, double width = 0, double height = 0);
-    ~InvisibleObject() override = default;
+    // Leaves the registry if it is still there.
+    ~InvisibleObject() override;
 
     bool exists = true;
 

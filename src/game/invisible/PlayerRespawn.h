@@ -1,18 +1,47 @@
 #pragma once
-// A hero respawn start placed in a level.
-// So far only what the object registry, the respawn registry and the world state call; the
-// respawn starts come with the levels' subsystem.
+// A hero respawn (32 by 32 pixels): where the hero appears when the level loads and where
+// his spirit brings him back. It joins the object and respawn registries when it is
+// constructed; at the end of the load it binds the spare points within 400 pixels, and a
+// respawn after a death picks, among itself and them, the one nearest the camera's target.
+// Called by alias it makes the hero at once, optionally launched by an impulse that takes
+// his control for 1.5 seconds of play.
 #include "game/invisible/InvisibleObject.h"
 #include "vorrel/VorPoint.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VorTaskManager;
+
 class PlayerRespawn : public InvisibleObject {
 public:
-    using InvisibleObject::InvisibleObject;
+    static constexpr double SIZE = 32;
+    static constexpr double LAUNCH_CONTROL_DELAY = 1.5; // world seconds without control after a launch
 
-    // Makes the hero at the start's own position.
-    virtual void respawn() {}
-    // Where the hero is to reappear among the start and its nearby respawn points.
-    virtual VorPoint getRespawnPoint() { return VorPoint(x, y); }
-    // Collects the spare respawn points within 400 pixels of the start as its candidates.
-    virtual void bind() {}
+    explicit PlayerRespawn(double x = 0, double y = 0);
+    ~PlayerRespawn() override;
+
+    std::string targetAlias = "null";
+    VorPoint impulse; // pixel units, applied at the hero's centre of mass
+    // Whole pixels to the camera's target, as of the last choice of spot.
+    int32_t distance = 0;
+
+    // Makes the hero at the respawn's own centre, without a target call or a choice.
+    virtual void respawn();
+    // Calls the target alias, then answers the centre of the candidate nearest the
+    // camera's target (or the player object when the camera follows nothing).
+    virtual VorPoint getRespawnPoint();
+    // The candidates: itself, then every spare point at most 400 pixels away, in
+    // registration order.
+    virtual void bind();
+    // Respawns the hero at the chosen spot with the launch, then the callback.
+    void action(Callback callback = {}) override;
+    void kill() override;
+    const std::vector<InvisibleObject*>& candidates() const { return _candidates; }
+
+private:
+    std::vector<InvisibleObject*> _candidates;
+    std::unique_ptr<VorTaskManager> _tm;
 };

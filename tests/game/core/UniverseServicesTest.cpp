@@ -803,9 +803,8 @@ TEST_F(ServicesTest, CompletedSetsTheUnlockedLevelsInMemoryWithinTheStageMap) {
 }
 
 TEST_F(ServicesTest, ActionAndObjectsReachTheObjectRegistry) {
-    PlayerRespawn start;
+    PlayerRespawn start; // a respawn joins the registry when it is constructed
     start.setAlias("door1");
-    world->objects->add(&start);
     run("objects");
     run("action nobody");
     EXPECT_EQ(lines(3), std::vector<std::string>{"door1 [object PlayerRespawn]"});

@@ -5,6 +5,7 @@
 #include "game/core/Music.h"
 #include "game/invisible/ExitTrigger.h"
 #include "game/invisible/LockTrigger.h"
+#include "game/invisible/SensorJump.h"
 #include "game/invisible/SensorMusic.h"
 #include "game/invisible/TeleportTrigger.h"
 #include "game/objects/Rock.h"
@@ -200,6 +201,32 @@ TEST_F(LevelTriggersTest, AMusicSensorActsAtTheHerosFirstEntryAndNeverAgain) {
     frame(8);
     EXPECT_EQ(music.actionCondition, 3);
     G::music = nullptr;
+}
+
+TEST_F(LevelTriggersTest, AJumpAreaLetsTheLivingCharactersInsideJumpEveryFifthOfASecondUntilSwitchedOff) {
+    StandingCharacter* in = place<StandingCharacter>(300, 300);
+    StandingCharacter* out = place<StandingCharacter>(500, 300);
+    StandingCharacter* dead = place<StandingCharacter>(310, 300);
+    dead->dead = true;
+    auto* area = make<SensorJump>(300, 300, 100, 100);
+    area->setAlias("jump");
+    area->delay = 1;
+    world->objects->add(area);
+    frame();
+    EXPECT_TRUE(in->canJump) << "the first scan comes at the first update";
+    EXPECT_FALSE(out->canJump);
+    EXPECT_FALSE(dead->canJump);
+    in->canJump = false;
+    EXPECT_LE(framesUntil([&] { return in->canJump; }, 20), 8);
+
+    bool off = false;
+    world->objects->callAction("jump", [&] { off = true; });
+    const int frames = framesUntil([&] { return off; }, 60);
+    EXPECT_NEAR(frames, 35, 2);
+    EXPECT_FALSE(registered(area));
+    in->canJump = false;
+    frame(20);
+    EXPECT_FALSE(in->canJump);
 }
 
 } // namespace
