@@ -2,6 +2,7 @@
 
 #include "game/core/Universe.h"
 #include "game/effects/EffectExplosion.h"
+#include "game/levels/LevelBase.h"
 #include "game/objects/BasicObject.h"
 #include "game/objects/Rock.h"
 #include "vorrel/VorG.h"
@@ -18,6 +19,23 @@ uint32_t ActionTrigger::kindOf(const std::string& word) {
     if (word == "destroyObject") return DESTROY_OBJECT;
     if (word == "dropRock") return BREAK_ROCK;
     return 0;
+}
+
+void ActionTrigger::installMaker() {
+    if (LevelBase::actionTriggerMaker) return;
+    LevelBase::actionTriggerMaker = [](const LevelBase::PendingAction& a, VorJoint* joint, BasicObject* body) {
+        Universe* u = Universe::instance();
+        if (!u || !u->level) return;
+        ActionTrigger* t = u->level->keep(std::make_unique<ActionTrigger>(a.x, a.y));
+        t->setAlias(a.alias);
+        t->delay = a.delay;
+        t->kind = a.kind;
+        t->effect = a.effect;
+        t->sound = a.sound;
+        t->targetJoint = joint;
+        t->targetBody = body;
+        t->create();
+    };
 }
 
 ActionTrigger::ActionTrigger(double px, double py)

@@ -26,6 +26,9 @@ public:
     // "dropRock"); 0 for any other.
     static uint32_t kindOf(const std::string& word);
 
+    // Lets the level make the triggers of the pending actions it attaches (idempotent).
+    static void installMaker();
+
     // An 8 by 8 trigger around the action's point.
     explicit ActionTrigger(double x = 0, double y = 0);
     ~ActionTrigger() override;

@@ -32,3 +32,4 @@ bool InvisibleObject::isSameUniverse() const {
     Universe* u = world();
     return (u ? u->ID : 0) == _universeID;
 }
+

@@ -7,10 +7,11 @@
 // registers itself in the object registry in create and leaves it in kill; the hero's use
 // key never reaches it.
 //
-// Ownership: an invisible object is never pooled and never frees itself. Whoever makes it
-// (the level, or the object that owns it) keeps it until the level is cleared, so an object
-// that ends inside its own queued step or inside a registry walk only leaves the registry
-// and is freed after that pass.
+// Ownership: an invisible object is never pooled and never frees itself. The level keeps
+// the ones it makes (LevelBase::keep) until it is cleared, and an owner object keeps its
+// own, so an object that ends (kill) inside its own queued step or inside a registry walk
+// only leaves the registry and is freed after that pass. A destroyed object leaves the
+// registries it is still in.
 #include "game/interfaces/IActiveObject.h"
 #include "vorrel/VorRect.h"
 
