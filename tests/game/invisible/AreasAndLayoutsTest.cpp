@@ -211,10 +211,13 @@ TEST_F(AreasTest, ALayoutBuildsItsLevelLogicWithTheParametersOfEachComponent) {
     EXPECT_EQ(exit->levelAlias, "level2");
     EXPECT_FALSE(exit->useKeyObject);
 
-    // The level keeps them; the next load clears them away.
+    // The level keeps them; a new load clears them away before it makes its own.
     l.load(false);
-    EXPECT_EQ(world->objects->getObject("t1"), nullptr);
-    EXPECT_TRUE(world->respawnController->points().empty());
+    int holders = 0;
+    for (IActiveObject* o : world->objects->members)
+        holders += o && o->alias() == "t1";
+    EXPECT_EQ(holders, 1);
+    EXPECT_EQ(world->respawnController->points().size(), 2u);
 }
 
 } // namespace
