@@ -129,12 +129,21 @@ int frameCount(pugi::xml_node n) {
 
 // Copies the content of one frame. inScope: the element still belongs to the clip itself (it is
 // not inside one of its children), so `children` decides whether a child is copied.
+// Editor metadata (Inkscape's layer marks and views: inkscape:, sodipodi: and any other prefix)
+// draws nothing, and the frame document declares no namespace but SVG's and xlink's: it is left
+// out. Only xlink: and xml: keep their meaning.
+bool editorOnly(const char* name) {
+    const char* colon = std::strchr(name, ':');
+    return colon && std::strncmp(name, "xlink:", 6) != 0 && std::strncmp(name, "xml:", 4) != 0;
+}
+
 void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope,
               ClipRenderer::Children children, bool fold) {
     if (src.type() != pugi::node_element) {
         dst.append_copy(src);
         return;
     }
+    if (editorOnly(src.name())) return;
     if (std::strcmp(src.attribute("data-name").value(), "e_bounds") == 0) return;
     bool child = isClipChild(src);
     if (inScope && child && children != ClipRenderer::Children::All) {
@@ -146,7 +155,8 @@ void copyNode(pugi::xml_node src, pugi::xml_node dst, int frame, bool inScope,
     }
     pugi::xml_node out = dst.append_child(src.name());
     for (auto a : src.attributes())
-        if (std::strncmp(a.name(), "data-", 5) != 0) out.append_attribute(a.name()) = a.value();
+        if (std::strncmp(a.name(), "data-", 5) != 0 && !editorOnly(a.name()))
+            out.append_attribute(a.name()) = a.value();
     if (fold) foldOpacity(src, out);
     // A text field shows in the face and size the display tree gives it (the embedded fonts are
     // the system's DejaVu faces).
@@ -287,11 +297,8 @@ FrameDocument makeDocument(const ClipData& clip, ClipRenderer::Children children
     pugi::xml_node svg = out.append_child("svg");
     svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
-    // Editor namespaces of the file (Inkscape layers) stay declared, or librsvg refuses the text.
-    for (pugi::xml_attribute a : clip.document().document_element().attributes()) {
-        const std::string name = a.name();
-        if (name.rfind("xmlns:", 0) == 0 && name != "xmlns:xlink") svg.append_attribute(a.name()) = a.value();
-    }
+    // No editor namespace is declared: copyNode leaves out what is prefixed with one (Inkscape's
+    // layer marks), so that the frame of a layout stays plain markup.
     svg.append_attribute("overflow") = "visible";
     pugi::xml_node defs = svg.append_child("defs");
     collectDefinitions(clip.document().document_element(), defs);

@@ -105,6 +105,30 @@ TEST(ClipRenderer, ChildrenCanBeLeftOut) {
     EXPECT_EQ(picture.getPixel(0, 1), 0xFF0000FFu);
 }
 
+// Layouts are edited in Inkscape: its layer groups and views carry attributes and elements of
+// its own namespaces, which draw nothing and must not keep the art from being drawn.
+TEST(ClipRenderer, InkscapeLayersAndViewsDrawTheirArt) {
+    auto clip = ClipData::parse(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+                 xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd" width="4" height="2">
+              <sodipodi:namedview id="view" inkscape:zoom="1"/>
+              <g inkscape:groupmode="layer" inkscape:label="art" id="layer-art">
+                <rect x="0" y="0" width="2" height="2" fill="#ff0000"/>
+                <path d="M2 0L4 0L4 2L2 2Z" fill="#00ff00" sodipodi:nodetypes="cccc"/>
+              </g>
+              <g inkscape:groupmode="layer" inkscape:label="ground" id="layer-ground">
+                <rect data-name="ground" x="0" y="1" width="4" height="1" fill="#0000ff"/>
+              </g></svg>)~",
+        "layout.svg", "Layout_mc");
+    for (auto children : {ClipRenderer::Children::None, ClipRenderer::Children::All}) {
+        Bitmap b = ClipRenderer::renderFrame(*clip, 1, {0, 0, 4, 2}, children);
+        EXPECT_EQ(b.getPixel(0, 0), 0xFFFF0000u);
+        EXPECT_EQ(b.getPixel(3, 0), 0xFF00FF00u);
+        EXPECT_EQ(b.getPixel(0, 1), children == ClipRenderer::Children::All ? 0xFF0000FFu : 0xFFFF0000u);
+    }
+    EXPECT_EQ(ClipRenderer::frameDocument(*clip, ClipRenderer::Children::None).find("inkscape"), std::string::npos);
+}
+
 TEST(ClipRenderer, GradientsInDefinitionsStillResolve) {
     auto clip = parse(
         R"~(<defs><linearGradient id="g"><stop offset="0" stop-color="#0000ff"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs>

@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""levelgen: writes the level layouts of assets/layouts/ from the level modules of this folder.
+
+    python3 tools/levelgen/levelgen.py build            # write the clips (after checking them)
+    python3 tools/levelgen/levelgen.py check            # regenerate in memory and compare
+    python3 tools/levelgen/levelgen.py preview --out D  # art-only pictures for clipview
+
+Python 3 standard library only; the output is deterministic. The game never runs it: its output
+is committed, and the test `layouts_regenerate` fails when the committed files differ from what
+the generator makes. Before writing, `build` checks each layout against its level's table (kinds
+with their counts by layer, the aliases other code calls, joints inside two bodies, everything
+inside the grid) and refuses to write a layout that breaks one.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import lab  # noqa: E402
+import layout as LY  # noqa: E402
+import level01  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "assets", "layouts")
+
+# Level 1: component kinds with their instances by layer, and the aliases other code calls with
+# the kinds that must bear them
+LEVEL01_KINDS = {
+    "LightBarrel_com": {"backObjects": 3}, "LightBox_com": {"backObjects": 3}, "LightLamp1_com": {"backObjects": 5},
+    "LightWallLab1_com": {"backObjects": 3}, "LightWallLab2_com": {"backObjects": 2},
+    "WallFanBig_com": {"backObjects": 3}, "LightFog1_com": {"shadows": 7}, "ActionChain_com": {"physics": 6},
+    "ActionMarker_com": {"physics": 1}, "Action_com": {"physics": 7}, "BackDoor1_com": {"physics": 2},
+    "BarrelFuel_com": {"physics": 1}, "ButtonWall_com": {"physics": 1}, "Button_com": {"physics": 3},
+    "CameraAnchor_com": {"physics": 4}, "Cart_com": {"physics": 1}, "Chest_com": {"physics": 6},
+    "Creator_com": {"physics": 2, "actions": 10}, "DoorDouble_com": {"physics": 1},
+    "DynamicWall_com": {"physics": 8}, "EnemyRespawn_com": {"physics": 1}, "Exit_com": {"physics": 1},
+    "FogOfWar_com": {"physics": 3}, "GameTutorial_com": {"physics": 11}, "Hulk_com": {"physics": 5},
+    "Joint_com": {"physics": 5}, "Music_com": {"physics": 6}, "OpeningPlatformBig_com": {"physics": 2},
+    "OpeningPlatformSmall_com": {"physics": 2}, "Rope_com": {"physics": 7}, "Script_com": {"physics": 3},
+    "ShopStorage_com": {"physics": 1}, "ShopTerminal_com": {"physics": 1}, "SkeletonBasic_com": {"physics": 2},
+    "StaticEffect_com": {"physics": 4}, "TaskManager_com": {"physics": 2, "actions": 1},
+    "VPulloutPlatform_com": {"physics": 1}, "Velevator_com": {"physics": 1}, "WireIn_com": {"physics": 1},
+    "WireOut_com": {"physics": 1}, "ZombieArmor_com": {"physics": 1}, "Zombie_com": {"physics": 10},
+    "Respawn_com": {"respawns": 9}, "Supply_com": {"respawns": 7}, "Trigger_com": {"triggers": 30},
+    "Destructor_com": {"destroyers": 1},
+}
+LEVEL01_ALIASES = {
+    "respawn1": ["Respawn_com"], "cameraIntro1": ["CameraAnchor_com"], "scriptIntro": ["Script_com"],
+    "creator0": ["Creator_com"], "cameraIntro2": ["CameraAnchor_com"], "tutorial1": ["GameTutorial_com"],
+    "camera1": ["CameraAnchor_com"], "camera2": ["CameraAnchor_com"],
+    "openingPlatform3": ["OpeningPlatformBig_com", "OpeningPlatformSmall_com"], "hulk2": ["Hulk_com"],
+    "fogOfWar1": ["FogOfWar_com"], "dynamicWall3a": ["DynamicWall_com"], "scriptAction1": ["Action_com"],
+    "scriptAction2": ["Action_com"], "scriptAction3": ["Action_com"],
+}
+LEVEL01_SCENES = {"s1_intro": "scriptIntro", "s1_trapped": None, "s1_openTrap": None}
+LEVEL01_NAMES = {"wood1", "wood2", "wood4", "wood5", "wood8", "wood_weak1", "wood_weak2", "wood_weak3",
+                 "wood_weak4", "wood_weak6", "rock1", "rock2", "rock3", "rock4", "rock10", "rock11", "rock15",
+                 "rock16", "rock17", "rock18", "rock19", "rock20", "rock21", "bridge1", "bridge2", "corpse1",
+                 "corpse2", "corpse3", "corpse4", "corpse5", "corpse6", "circle", "connect_place",
+                 "circle_connect_place", "joint_basic", "joint_static", "joint_strong"}
+
+# kinds whose instance is a body that pending joints can hold (its rectangle is its joint rectangle)
+JOINT_HOLDERS = {"Rope_com", "WireOut_com", "WireIn_com", "BarrelFuel_com"}
+JOINT_BODY_NAMES = ("wood_weak", "wood", "rock", "bridge", "corpse", "connect_place", "circle_connect_place")
+
+
+def check_layout(L, kinds, aliases, scenes, names):
+    """The rules a layout must keep; returns the broken ones as sentences."""
+    errors = []
+    counts = {}
+    for it in L.items:
+        if it.kind:
+            counts.setdefault(it.kind, {}).setdefault(it.layer, 0)
+            counts[it.kind][it.layer] += 1
+    for kind, by_layer in kinds.items():
+        if counts.get(kind, {}) != by_layer:
+            errors.append("%s: %s instead of %s" % (kind, counts.get(kind, {}), by_layer))
+    for kind in counts:
+        if kind not in kinds:
+            errors.append("%s is not in the level's table" % kind)
+    for alias, allowed in aliases.items():
+        if not any(it.kind in allowed and it.params.get("alias") == alias for it in L.items):
+            errors.append('alias "%s" is borne by no %s' % (alias, " or ".join(allowed)))
+    for scene, alias in scenes.items():
+        starters = [it for it in L.of_kind("Script_com") if it.params.get("scriptName") == scene]
+        if len(starters) != 1:
+            errors.append('%d scene starters play "%s"' % (len(starters), scene))
+        elif alias and starters[0].params.get("alias") != alias:
+            errors.append('the starter of "%s" is not "%s"' % (scene, alias))
+    used = {it.name for it in L.items if it.name and it.name != "ground"}
+    if used != names:
+        errors.append("names: missing %s, extra %s" % (sorted(names - used), sorted(used - names)))
+    # every respawn point a trigger names is a Respawn_com of the layout
+    respawns = {it.params.get("alias") for it in L.of_kind("Respawn_com")}
+    for it in L.of_kind("Trigger_com"):
+        r = it.params.get("targetRespawn", "null")
+        if r != "null" and r not in respawns:
+            errors.append('a checkpoint names "%s", which no respawn point bears' % r)
+    for it in L.of_kind("BackDoor1_com") + L.of_kind("BackDoor2_com"):
+        r = it.params.get("exitRespawn", "null")
+        if r != "null" and it.params.get("exitLevel", "null") == "null" and r not in respawns:
+            errors.append('a back door leads to "%s", which no respawn point bears' % r)
+    # inside the grid
+    for it in L.items:
+        if not (0 <= it.x < L.width and 0 <= it.y < L.height):
+            errors.append("%s at (%s, %s) lies outside the grid" % (it.kind or it.name, it.x, it.y))
+        if it.kind == "Creator_com":
+            x0, y0, x1, y1 = it.bounds()
+            if x0 < 0 or y0 < 0 or x1 > L.width or y1 > L.height:
+                errors.append("creator %s leaves the grid" % it.params.get("alias"))
+    # every joint (marker or Joint_com) inside the rectangles of two bodies that a creator builds
+    holders = [it for it in L.items if it.kind in JOINT_HOLDERS or
+               (it.name and it.name.startswith(JOINT_BODY_NAMES))]
+    creators = L.of_kind("Creator_com")
+
+    def inside(pt, box):
+        return box[0] < pt[0] < box[2] and box[1] < pt[1] < box[3]
+
+    def cell_box(it):
+        c, r = int(it.x // LY.TILE), int(it.y // LY.TILE)
+        return c, r
+
+    def built_by_creator(it):
+        c, r = cell_box(it)
+        for cr in creators:
+            x0, y0, x1, y1 = cr.bounds()
+            if int(x0 // LY.TILE) <= c <= int(x1 // LY.TILE) and int(y0 // LY.TILE) <= r <= int(y1 // LY.TILE):
+                return True
+        return False
+
+    for j in L.items:
+        if not (j.name and j.name.startswith("joint_")) and j.kind != "Joint_com":
+            continue
+        under = [h for h in holders if inside((j.x, j.y), h.bounds())]
+        if len(under) < 2:
+            errors.append("joint at (%s, %s) holds %d bodies" % (j.x, j.y, len(under)))
+        elif not all(built_by_creator(h) for h in under[:2]) or not built_by_creator(j):
+            errors.append("joint at (%s, %s): its bodies are not all under a creator area" % (j.x, j.y))
+    # pending actions lie on what they act on
+    for a in L.of_kind("Action_com"):
+        if a.params.get("action") == "destroyJoint":
+            if not any(abs(j.x - a.x) < 5 and abs(j.y - a.y) < 5 for j in L.items
+                       if (j.name or "").startswith("joint_") or j.kind == "Joint_com"):
+                errors.append("action %s finds no joint" % a.params.get("alias"))
+        elif not any(inside((a.x, a.y), h.bounds()) for h in holders):
+            errors.append("action %s lies on no body" % a.params.get("alias"))
+    return errors
+
+
+def make_level01():
+    L, solids, thin = level01.build()
+    fg_decor, rooms, windows, bg_features = level01.art()
+    fg = lab.foreground(L.width, L.height, solids, thin, fg_decor)
+    bg = lab.background(L.width, L.height, rooms, windows, bg_features)
+    return L, fg, bg
+
+
+def tiles_of(painter, cols, rows):
+    cells = set()
+    for box in painter.boxes:
+        cells |= LY.cells_of_box(box, cols, rows)
+    return cells
+
+
+def render_all():
+    """The text of every layout file, by file name."""
+    L, fg, bg = make_level01()
+    errors = check_layout(L, LEVEL01_KINDS, LEVEL01_ALIASES, LEVEL01_SCENES, LEVEL01_NAMES)
+    if errors:
+        raise SystemExit("levelgen: Level01_mc breaks its rules:\n  " + "\n  ".join(errors))
+    files = {}
+    files["Level01_mc.svg"] = LY.write_clip("level01.py", L.width, L.height, fg.els, items=L.items,
+                                            tiles=tiles_of(fg, L.cols, L.rows))
+    files["Level01BG_mc.svg"] = LY.write_clip("level01.py", L.width, L.height, bg.els,
+                                              tiles=tiles_of(bg, L.cols, L.rows))
+    far, defs = lab.far_background(13 * LY.TILE, 8 * LY.TILE)
+    files["Background_mc.svg"] = LY.write_clip("lab.py", 13 * LY.TILE, 8 * LY.TILE, far.els, defs=defs,
+                                               tiles={(c, r) for c in range(13) for r in range(8)})
+    return files
+
+
+def preview(out):
+    """Art-only clips for clipview (--assets OUT --folder art/): the foreground, the background
+    and both over the far background as the game stacks them at scroll 0."""
+    L, fg, bg = make_level01()
+    far, defs = lab.far_background(13 * LY.TILE, 8 * LY.TILE)
+    os.makedirs(os.path.join(out, "art"), exist_ok=True)
+    marks = []
+    for it in L.items:
+        if it.kind and it.layer in ("physics", "respawns") or (it.name and it.name != "ground"):
+            x0, y0, x1, y1 = it.bounds()
+            marks.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#ff00ff" fill-opacity="0.35"/>'
+                         % (x0, y0, max(1, x1 - x0), max(1, y1 - y0)))
+    parts = {"Fg_mc": fg.els, "Bg_mc": bg.els,
+             "Whole_mc": far.els + bg.els + marks + fg.els, "Plain_mc": far.els + bg.els + fg.els}
+    for name, els in parts.items():
+        bounds = '<rect data-name="e_bounds" x="0" y="0" width="%d" height="%d" fill="none" stroke="none"/>' % (
+            L.width, L.height)
+        text = LY.write_clip("preview", L.width, L.height, els + [bounds], defs=defs)
+        with open(os.path.join(out, "art", name + ".svg"), "w") as f:
+            f.write(text)
+    print("levelgen: previews in %s/art (%d fg, %d bg elements)" % (out, len(fg.els), len(bg.els)))
+
+
+def main(argv):
+    cmd = argv[1] if len(argv) > 1 else "build"
+    if cmd == "build":
+        os.makedirs(OUT, exist_ok=True)
+        for name, text in sorted(render_all().items()):
+            with open(os.path.join(OUT, name), "w") as f:
+                f.write(text)
+        print("levelgen: wrote %s" % ", ".join(sorted(render_all().keys())))
+    elif cmd == "check":
+        stale = []
+        for name, text in sorted(render_all().items()):
+            path = os.path.join(OUT, name)
+            if not os.path.exists(path) or open(path).read() != text:
+                stale.append(name)
+        if stale:
+            print("levelgen: out of date: %s (run tools/levelgen/levelgen.py build)" % ", ".join(stale))
+            return 1
+        print("levelgen: layouts are up to date")
+    elif cmd == "preview":
+        out = argv[argv.index("--out") + 1] if "--out" in argv else "/tmp/levelgen-preview"
+        preview(out)
+    else:
+        print(__doc__)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
