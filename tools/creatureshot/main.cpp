@@ -19,6 +19,7 @@
 #include "shotkit/ShotWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     rig.renderAllClips();
     rig.addModels({ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_RAGDOLL, ModelCollection::ENEMY_ZOMBIE_BODY});
 
-    ContactSheet sheet(260, 150, 5);
+    ContactSheet sheet(320, 150, 4);
     {
         ShotWorld scene;
         Universe& world = scene.world;
@@ -88,7 +89,9 @@ int main(int argc, char** argv) {
                     std::fprintf(log, "frame %3d  creature x %6.1f  %-7s dir %2d  alert %d id %4d  limit %d  hero %5.2f\n",
                                  f, creature->x, scheduleName(*creature), creature->dir(), int(creature->isAlert()),
                                  creature->alertId(), int(creature->enableLimit), hero->health);
-                sheet.take(rig.screen, (creature->x + hero->x) / 2, groundTop - 40, 100);
+                // The cell follows the creature, and holds the hero too once he is near.
+                const double mid = std::abs(hero->x - creature->x) < 280 ? (creature->x + hero->x) / 2 : creature->x;
+                sheet.take(rig.screen, mid, groundTop - 40, 100);
             }
         }
         if (log) std::fclose(log);

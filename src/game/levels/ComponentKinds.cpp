@@ -11,6 +11,7 @@
 #include "game/objects/BoxSmall.h"
 #include "game/objects/Bridge.h"
 #include "game/objects/CameraAnchor.h"
+#include "game/objects/Corpse.h"
 #include "game/objects/EnemyHulk.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemyZombie.h"
@@ -56,6 +57,9 @@ BasicObject* makeRockBody(const VorData& r, const VorCollection& p) {
 }
 BasicObject* makeBridgeBody(const VorData& r, const VorCollection& p) {
     return Bridge::make(uint32_t(number(p, "variety")), r.x, r.y, r.rotation);
+}
+BasicObject* makeCorpseBody(const VorData& r, const VorCollection& p) {
+    return Corpse::make(uint32_t(number(p, "variety")), r.x, r.y, r.rotation);
 }
 BasicObject* makeGroundBody(const VorData& r, const VorCollection& p) {
     return Ground::make(uint32_t(number(p, "variety", Ground::RECT)), r.x, r.y, r.width, r.height,
@@ -503,10 +507,12 @@ ComponentKind::Make ComponentKinds::bodyMaker(uint32_t kindTag) {
         return makeRockBody;
     case Kind::BRIDGE:
         return makeBridgeBody;
+    case Kind::CORPSE:
+        return makeCorpseBody;
     case Kind::GROUND:
         return makeGroundBody;
     default:
-        return nullptr; // corpses and the spaceship door come with their classes
+        return nullptr; // the spaceship door comes with its class
     }
 }
 
