@@ -221,4 +221,20 @@ TEST_F(GenericSchedulesTest, AJumpWaitsForHalfASecondOfFramesSinceTheLastThenLea
     EXPECT_TRUE(landed);
 }
 
+TEST_F(GenericSchedulesTest, AJumpThatNeverFeelsGroundEndsAsLandedAfterHalfASecondStandingStill) {
+    TestCreature* c = standing();
+    c->wheel->allowContacts = false; // no ground is ever counted
+    c->jumpInterval = 18;
+    c->brain->setSchedule("jump");
+    int stillFrames = 0, f = 0;
+    for (; f < 200 && c->currentFrame < BasicJump::LANDING_FRAME; ++f) {
+        frame();
+        if (int32_t(c->getVelocity().y / 30) == 0) ++stillFrames;
+    }
+    EXPECT_LT(f, 200) << "it gave up";
+    // 0.5 s of frames at 35 per second, counted only while the vertical speed is below 1 m/s.
+    EXPECT_GE(stillFrames, 18);
+    EXPECT_LE(stillFrames, 21);
+}
+
 } // namespace
