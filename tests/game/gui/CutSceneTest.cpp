@@ -190,6 +190,26 @@ TEST_F(CutSceneTest, WaitsForAKeyAfterAPhraseWithItsMarker) {
     EXPECT_FALSE(scene->nextMarker()->visible);
 }
 
+TEST_F(CutSceneTest, AMousePressEndsTheWaitUnlessItIsOnTheSkipButton) {
+    CallTarget* t = target("after");
+    CutScene* scene = play(list("<task kind='dialog' visible='true'/>"
+                                "<task kind='phrase' wait='true'>t_short</task><task kind='action' alias='after'/>"
+                                "<task kind='option' closeScript='false'/>"));
+    framesUntil([&] { return scene->nextMarker()->visible; }, 100);
+    ASSERT_TRUE(scene->nextMarker()->visible);
+    mouse.buttonDown(scene->skipButton()->sprite());
+    frame(3);
+    mouse.buttonUp();
+    frame(3);
+    EXPECT_TRUE(scene->nextMarker()->visible);
+    EXPECT_EQ(t->actions, 0);
+    mouse.buttonDown(nullptr);
+    frame(3);
+    mouse.buttonUp();
+    EXPECT_FALSE(scene->nextMarker()->visible);
+    EXPECT_EQ(t->actions, 1);
+}
+
 TEST_F(CutSceneTest, ClosesWithTheCameraOnTheHeroTheDisplayAllowedAndOneCallback) {
     CameraAnchor* anchor = CameraAnchor::make(900, 300);
     anchor->setAlias("cam");
@@ -398,31 +418,38 @@ TEST_F(SceneListsTest, EveryRegisteredListParsesWithKnownKindsAndKnownTexts) {
     const auto& kinds = CutScene::taskKinds();
     std::vector<std::string> ids = CutScene::builtInIds();
     ASSERT_EQ(ids.size(), 35u);
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 35u);
     for (const std::string& id : ids)
         EXPECT_TRUE(scene->containsScript(id)) << id;
     ids.push_back("s2_prisoner4"); // read by its file name
-    std::map<std::string, std::set<std::string>> missing; // language -> ids
     std::set<std::string> phrases;
-    int present = 0;
     for (const std::string& id : ids) {
-        if (!fs::exists(CutScene::scenesFolder() + id + ".xml")) continue;
-        ++present;
         CutScene::Document doc = CutScene::readList(id);
         ASSERT_TRUE(doc) << id;
+        int options = 0;
         for (pugi::xml_node task : doc->document_element().children("task")) {
             const std::string kind = task.attribute("kind").value();
             EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << id << ": " << kind;
+            options += kind == "option";
         }
+        EXPECT_EQ(options, 1) << id; // one, deciding whether the scene closes
         for (const std::string& p : phraseIds(*doc))
             phrases.insert(p);
     }
-    EXPECT_GE(present, 14); // levels 1 to 5 at least
+    EXPECT_EQ(phrases.size(), 189u);
     for (const char* lang : {"en", "ru"}) {
         G::text->loadLang(lang);
-        for (const std::string& p : phrases)
-            if (G::text->get(p) == p) missing[lang].insert(p);
-        EXPECT_TRUE(missing[lang].empty()) << lang << ": " << missing[lang].size() << " ids missing, first "
-                                           << (missing[lang].empty() ? "" : *missing[lang].begin());
+        for (const std::string& p : phrases) {
+            const std::string text = G::text->get(p);
+            EXPECT_NE(text, p) << lang << ": " << p << " is missing";
+            // Four lines of the dialogue frame after a clear.
+            const std::vector<std::string> lines = CutScene::splitOnLines(text);
+            EXPECT_LE(lines.size(), size_t(CutScene::LINES)) << lang << ": " << p;
+            for (const std::string& line : lines)
+                EXPECT_LE(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }),
+                          long(CutScene::LINE_LENGTH))
+                    << lang << ": " << p;
+        }
     }
 }
 
