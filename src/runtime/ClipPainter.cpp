@@ -391,8 +391,8 @@ struct ClipPainter::Impl {
             } else if (root) {
                 if (is(an, "overflow")) {
                     if (!is(v, "visible")) return fail(), -1;
-                } else if (!is(an, "xmlns") && !is(an, "xmlns:xlink") && !is(an, "width") && !is(an, "height") &&
-                           !is(an, "viewBox")) {
+                } else if (!is(an, "xmlns") && std::strncmp(an, "xmlns:", 6) != 0 && !is(an, "width") &&
+                           !is(an, "height") && !is(an, "viewBox")) {
                     return fail(), -1;
                 }
             } else if (is(an, "transform") && !defs) {

@@ -208,3 +208,17 @@ TEST(ClipPainter, AnythingElseIsLeftToLibrsvg) {
         EXPECT_EQ(compare(ours, byLibrsvg(*clip, 1, {0, 0, 12, 12})).most, 0) << body;
     }
 }
+
+// A file that declares an editor's namespaces (kept on the frame document for librsvg) is
+// still drawn straight.
+TEST(ClipPainter, EditorNamespacesKeepTheMarkupPlain) {
+    auto clip = ClipData::parse(R"~(<svg xmlns="http://www.w3.org/2000/svg"
+        xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+        xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd">
+        <path d="M1 1 L9 2 L5 9 Z" fill="#336699" stroke="#000" stroke-width="1.5"/></svg>)~",
+                                "test.svg", "Test_mc");
+    EXPECT_TRUE(plain(*clip));
+    Bitmap ours = ClipRenderer::renderFrame(*clip, 1, {0, 0, 10, 10});
+    EXPECT_EQ(compare(ours, byLibrsvg(*clip, 1, {0, 0, 10, 10})).most, 0);
+    EXPECT_NE(ours.getPixel(5, 4), 0u);
+}
