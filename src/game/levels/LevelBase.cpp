@@ -119,13 +119,17 @@ void LevelBase::addBackground(std::shared_ptr<const rt::ClipData> clip, int32_t 
 
 // --- Loading ---
 
-void LevelBase::load(bool full) {
-    if (VorG::physics) VorG::physics->pause = true;
+void LevelBase::scan() {
     clear();
     for (const LayoutEntry& e : _foregrounds) {
         makeLevelDynamics(e.clip.get(), e.offset);
         makeLevelBody(e.clip.get(), e.offset);
     }
+}
+
+void LevelBase::load(bool full) {
+    if (VorG::physics) VorG::physics->pause = true;
+    scan();
 
     std::weak_ptr<char> life = _life;
     if (full && _universe) {
@@ -245,6 +249,7 @@ void LevelBase::clear() {
     _actions.clear();
     _polygons.clear();
     _hidden.clear();
+    _refused.clear();
     clearStorage();
 }
 
@@ -350,6 +355,7 @@ bool LevelBase::makeObjectFromComponent(const rt::ClipChild& child, const VorPoi
 bool LevelBase::addToStorage(int32_t col, int32_t row, uint32_t kind, const rt::ClipChild& child,
                              const VorPoint& offset, VorValue userData, bool withRect) {
     if (!inGrid(col, row)) {
+        _refused.push_back(&child);
         VorG::log("LevelBase::addToStorage() - Out of bounds.", rt::LogKind::ERROR);
         return false;
     }

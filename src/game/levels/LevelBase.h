@@ -130,6 +130,10 @@ public:
 
     // Builds the level; a restart (full false) keeps the tile maps of the last full load.
     virtual void load(bool full = true);
+    // The scan of a load: empties the world and the storage, then reads every layout clip
+    // (the level logic made, things filed, joints and actions pending, ground made). Nothing
+    // stored is built and no tile is cut (the layout checker reads a level so).
+    void scan();
     // Builds the stored cells the camera has come to show (only when its top-left cell changed).
     virtual void update();
     // Locks or unlocks the cells x1..x2, y1..y2 (inclusive); a rectangle reaching outside
@@ -175,6 +179,8 @@ public:
     const std::string& onLoadScript() const { return _onLoadScript; }
     // Whether the builder consumed (hid) the child.
     bool isHidden(const rt::ClipChild& child) const { return _hidden.count(&child) != 0; }
+    // The stored children refused because their cell lies outside the grid, in layout order.
+    const std::vector<const rt::ClipChild*>& refused() const { return _refused; }
     // The body stored in a joint rectangle while it is still the one built there: none once
     // it has been killed or its pooled object was handed out again.
     BasicObject* bodyOf(const JointRect& rect) const;
@@ -227,6 +233,7 @@ private:
     std::vector<std::unique_ptr<InvisibleObject>> _invisibles;
     void dropInvisibles();
     std::set<const rt::ClipChild*> _hidden;
+    std::vector<const rt::ClipChild*> _refused;
     std::set<std::string> _notBuilt; // kinds already logged as not built yet
     std::vector<VorTileMap*> _tasks;
     int32_t _taskId = 0, _totalItems = 0, _currentItem = 0;
