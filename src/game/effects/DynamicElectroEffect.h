@@ -33,10 +33,14 @@ public:
     void update() override;
     void kill() override;
     bool isOn() const { return _isOn; }
-    VorPoint position() const { return VorPoint(x + width / 2, y + height / 2); }
+    bool enabled() const { return _isOn; }
+    VorPoint position() const { return VorPoint(x, y); }
+    // Shocks made since construction (tests, the debug overlay).
+    int32_t shocks() const { return _shocks; }
 
 private:
     void shock();
     bool _isOn = false;
     double _shockDelay = 0;
+    int32_t _shocks = 0;
 };

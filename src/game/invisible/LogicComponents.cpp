@@ -1,6 +1,9 @@
 #include "game/invisible/LogicComponents.h"
 
 #include "game/core/Universe.h"
+#include "game/effects/DynamicFireEffect.h"
+#include "game/effects/Insects.h"
+#include "game/effects/StaticEffect.h"
 #include "game/invisible/ActionArea.h"
 #include "game/invisible/ActionChain.h"
 #include "game/invisible/ActionTrigger.h"
@@ -16,6 +19,8 @@
 #include "game/invisible/SupplyPoint.h"
 #include "game/invisible/TeleportTrigger.h"
 #include "game/levels/LevelBase.h"
+#include "vorrel/helpers/VorData.h"
+#include "vorrel/utils/VorCollection.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +32,15 @@ void aliasFrom(InvisibleObject& o, const ComponentInstance& c) {
     if (v.isText()) o.setAlias(v.text());
 }
 // Added to the registry by the reader itself, not through create().
+void aliasFrom(InvisibleObject& o, const VorCollection& p) {
+    const VorValue v = p.getValue("alias");
+    if (v.isText()) o.setAlias(v.text());
+}
+// The level that keeps what a built cell makes.
+LevelBase* runningLevel() {
+    Universe* u = Universe::instance();
+    return u ? u->level : nullptr;
+}
 void addDirectly(InvisibleObject& o) {
     if (Universe* u = Universe::instance(); u && u->objects) u->objects->add(&o);
 }
@@ -158,4 +172,48 @@ void LogicComponents::teleport(LevelBase& level, const ComponentInstance& c) {
     t->once = c.flag("once");
     t->reactionFor(c.text("reactionFor"));
     t->create();
+}
+
+BasicObject* LogicComponents::insects(const VorData& r, const VorCollection& p) {
+    LevelBase* level = runningLevel();
+    if (!level) return nullptr;
+    auto* i = level->keep(std::make_unique<Insects>(r.x, r.y, r.width, r.height));
+    aliasFrom(*i, p);
+    i->color = p.getValue("color").text("pink");
+    i->count = int32_t(p.getValue("count").number(1));
+    i->create();
+    return nullptr;
+}
+
+BasicObject* LogicComponents::staticEffect(const VorData& r, const VorCollection& p) {
+    LevelBase* level = runningLevel();
+    if (!level) return nullptr;
+    auto* e = level->keep(std::make_unique<StaticEffect>(r.x, r.y, r.width, r.height));
+    auto num = [&p](const char* key) { return p.getValue(key).number(0); };
+    aliasFrom(*e, p);
+    e->setEnabled(p.getValue("enabled").boolean(false));
+    e->variety = p.getValue("variety").text();
+    e->interval = num("interval");
+    e->cycle = p.getValue("cycle").boolean(false);
+    e->lowerVelocity.setPoint(num("lowerVelocityX"), num("lowerVelocityY"));
+    e->upperVelocity.setPoint(num("upperVelocityX"), num("upperVelocityY"));
+    e->drag.setPoint(num("dragX"), num("dragY"));
+    e->lowerAngularVelocity = num("lowerAngularVelocity");
+    e->upperAngularVelocity = num("upperAngularVelocity");
+    e->angularDrag = num("angularDrag");
+    e->sound = p.getValue("sound").text("none");
+    e->create();
+    return nullptr;
+}
+
+BasicObject* LogicComponents::fireEffect(const VorData& r, const VorCollection& p) {
+    LevelBase* level = runningLevel();
+    if (!level) return nullptr;
+    // The constructor registers it under a fresh "staticFire" alias; no create().
+    auto* f = level->keep(std::make_unique<DynamicFireEffect>(r.x, r.y, r.width, r.height));
+    aliasFrom(*f, p);
+    f->kind = DynamicFireEffect::kindOf(p.getValue("variety").text());
+    f->setEnabled(p.getValue("enabled").boolean(false));
+    f->timeLife = p.getValue("lifeTime").number(-1);
+    return nullptr;
 }

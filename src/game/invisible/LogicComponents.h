@@ -22,4 +22,9 @@ public:
     static void taskManager(LevelBase& level, const ComponentInstance& c);
     static void jumpArea(LevelBase& level, const ComponentInstance& c);
     static void teleport(LevelBase& level, const ComponentInstance& c);
+
+    // The emitters stored in their cells, made when the cell is built (no joint rectangle).
+    static BasicObject* insects(const VorData& record, const VorCollection& p);
+    static BasicObject* staticEffect(const VorData& record, const VorCollection& p);
+    static BasicObject* fireEffect(const VorData& record, const VorCollection& p);
 };

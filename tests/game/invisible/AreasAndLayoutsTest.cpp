@@ -2,6 +2,9 @@
 #include "../levels/LevelBuilderFixture.h"
 
 #include "game/controllers/RespawnController.h"
+#include "game/effects/DynamicFireEffect.h"
+#include "game/effects/Insects.h"
+#include "game/effects/StaticEffect.h"
 #include "game/invisible/ActionArea.h"
 #include "game/invisible/ActionTrigger.h"
 #include "game/invisible/EnemyRespawnPoint.h"
@@ -218,6 +221,42 @@ TEST_F(AreasTest, ALayoutBuildsItsLevelLogicWithTheParametersOfEachComponent) {
         holders += o && o->alias() == "t1";
     EXPECT_EQ(holders, 1);
     EXPECT_EQ(world->respawnController->points().size(), 2u);
+}
+
+TEST_F(AreasTest, EmittersOfTheLayoutAreBuiltWithTheirCells) {
+    FixtureLevel& l = makeLevel(40, 30);
+    l.addLayout(
+        component("FireEffect_com",
+                  "data-p-alias=\"fire\" data-p-variety=\"bigFire\" data-p-enabled=\"true\" data-p-lifeTime=\"3\"", 200,
+                  200, 40, 40) +
+        component("FireEffect_com", "data-p-alias=\"fire2\" data-p-variety=\"candle\"", 260, 200, 10, 10) +
+        component("Insects_com", "data-p-alias=\"flies\" data-p-color=\"green\" data-p-count=\"4\"", 300, 300, 100,
+                  100) +
+        component("StaticEffect_com",
+                  "data-p-alias=\"leaves\" data-p-enabled=\"true\" data-p-variety=\"particleLeaf\" "
+                  "data-p-interval=\"1.5\" data-p-cycle=\"true\" data-p-lowerVelocityY=\"20\" "
+                  "data-p-upperVelocityY=\"40\"",
+                  400, 100, 200, 20));
+    l.load(false); // the cells around the scroll position are built at the end of the load
+    auto* fire = registeredAs<DynamicFireEffect>("fire");
+    ASSERT_NE(fire, nullptr);
+    EXPECT_EQ(fire->kind, DynamicFireEffect::BIG_FIRE);
+    EXPECT_TRUE(fire->enabled());
+    EXPECT_EQ(fire->timeLife, 3);
+    auto* fire2 = registeredAs<DynamicFireEffect>("fire2");
+    ASSERT_NE(fire2, nullptr);
+    EXPECT_EQ(fire2->kind, DynamicFireEffect::TINY_FIRE);
+    EXPECT_FALSE(fire2->enabled());
+    EXPECT_EQ(fire2->timeLife, -1);
+    auto* flies = registeredAs<Insects>("flies");
+    ASSERT_NE(flies, nullptr);
+    EXPECT_EQ(flies->flies().size(), 4u);
+    EXPECT_EQ(flies->variety(), 2u);
+    auto* leaves = registeredAs<StaticEffect>("leaves");
+    ASSERT_NE(leaves, nullptr);
+    EXPECT_TRUE(leaves->isEmitting());
+    EXPECT_EQ(leaves->interval, 1.5);
+    EXPECT_EQ(leaves->upperVelocity.y, 40);
 }
 
 } // namespace
