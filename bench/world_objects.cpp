@@ -3,6 +3,10 @@
 // frame's world update, physics step and drawing against the physics step alone, all in the
 // same run. The body registry would keep only the newest 30 boards: it is emptied after each
 // crate so that all 500 stay, and the boards do not fade.
+//
+// Then, in the same world after a level's clearing, 20 creatures (zombies bare and helmeted,
+// giant zombies, skeletons of the four varieties, bomb zombies) thinking and walking their
+// patrols beside 10 zombie ragdolls that fall and settle, timed the same way.
 #include "game/controllers/BodyController.h"
 #include "game/core/Art.h"
 #include "game/core/Flag.h"
@@ -13,6 +17,11 @@
 #include "game/objects/BasicBullet.h"
 #include "game/objects/BoxBig.h"
 #include "game/objects/BoxBigPart.h"
+#include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemyZombie.h"
+#include "game/objects/EnemyZombieBomb.h"
+#include "game/objects/ZombiePart.h"
 #include "game/objects/Ground.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Paths.h"
@@ -64,6 +73,22 @@ struct Scene {
         Art::initAnimationCache();
         for (const char* key : {Art::BOX_BIG, Art::BOX_BIG_PARTS, Art::BULLET})
             cache.cacheAnim(key);
+        for (const char* key :
+             {Art::ZOMBIE_BLUE_STAND, Art::ZOMBIE_BLUE_WALK, Art::ZOMBIE_BLUE_ATTACK, Art::ZOMBIE_GREEN_STAND,
+              Art::ZOMBIE_GREEN_WALK, Art::ZOMBIE_GREEN_ATTACK, Art::ZOMBIE_ORANGE_STAND, Art::ZOMBIE_ORANGE_WALK,
+              Art::ZOMBIE_ORANGE_ATTACK, Art::ZOMBIE_ARMOR_BLUE_STAND, Art::ZOMBIE_ARMOR_BLUE_WALK,
+              Art::ZOMBIE_ARMOR_BLUE_ATTACK, Art::ZOMBIE_ARMOR_GREEN_STAND, Art::ZOMBIE_ARMOR_GREEN_WALK,
+              Art::ZOMBIE_ARMOR_GREEN_ATTACK, Art::ZOMBIE_ARMOR_ORANGE_STAND, Art::ZOMBIE_ARMOR_ORANGE_WALK,
+              Art::ZOMBIE_ARMOR_ORANGE_ATTACK, Art::ZOMBIE_PARTS, Art::HULK_GREEN_STAND, Art::HULK_GREEN_WALK,
+              Art::HULK_GREEN_ATTACK_FRONT, Art::SKELETON_BASIC_STAND, Art::SKELETON_BASIC_WALK,
+              Art::SKELETON_BASIC_ATTACK, Art::SKELETON_SHEILD_STAND, Art::SKELETON_SHEILD_WALK,
+              Art::SKELETON_SHEILD_ATTACK, Art::SKELETON_HELMET_STAND, Art::SKELETON_HELMET_WALK,
+              Art::SKELETON_HELMET_ATTACK, Art::SKELETON_ARMOR_STAND, Art::SKELETON_ARMOR_WALK,
+              Art::SKELETON_ARMOR_ATTACK, Art::ZOMBIE_BOMB_BLUE_STAND, Art::ZOMBIE_BOMB_BLUE_WALK,
+              Art::ZOMBIE_BOMB_GREEN_STAND, Art::ZOMBIE_BOMB_GREEN_WALK, Art::ZOMBIE_BOMB_ORANGE_STAND,
+              Art::ZOMBIE_BOMB_ORANGE_WALK, Art::ZOMBIE_BOMB_PARTS, Art::ZOMBIE_BOMB, Art::HULK_PARTS,
+              Art::SKELETON_PARTS, Art::ZOMBIE_PARTICLE})
+            cache.cacheAnim(key);
         // Every effect class names all its kinds.
         for (const char* key :
              {Art::EFFECT_EXPLOSION_BASIC, Art::EFFECT_EXPLOSION, Art::EFFECT_BLOW, Art::EFFECT_ELECTRO_SHOCK,
@@ -87,7 +112,12 @@ struct Scene {
               Art::EFFECT_HIT_TO_METAL, Art::EFFECT_HIT_TO_TOXIC, Art::BULLET_CASE_BASIC, Art::BULLET_CASE_SHOTGUN,
               Art::BULLET_CASE_AK47})
             cache.cacheAnim(key);
-        models.add(ModelCollection::BOX_BIG_RAGDOLL, ModelCollection::BOX_BIG_RAGDOLL);
+        for (const char* key : {ModelCollection::BOX_BIG_RAGDOLL, ModelCollection::ENEMY_ZOMBIE_BODY,
+                                ModelCollection::ENEMY_ZOMBIE_RAGDOLL, ModelCollection::ENEMY_HULK_BODY,
+                                ModelCollection::ENEMY_SKELETON_BODY, ModelCollection::ENEMY_ZOMBIE_BOMB_BODY,
+                                ModelCollection::ENEMY_HULK_RAGDOLL, ModelCollection::ENEMY_SKELETON_RAGDOLL,
+                                ModelCollection::ENEMY_ZOMBIE_BOMB_RAGDOLL})
+            models.add(key, key);
         G::models = &models;
         world = std::make_unique<Universe>();
         world->create();
@@ -135,6 +165,53 @@ struct Scene {
         world->render();
         VorG::physics->update();
     }
+    // The crates' world cleared as a level load clears it; 20 creatures patrolling a floor
+    // and 10 zombie ragdolls falling among them, every piece kept and none fading.
+    void makeCreatures() {
+        world->clear();
+        world->reset(0, 0);
+        Ground::make(Ground::RECT, 1200, 560, 2800, 80);
+        // The zombies' faction on the left, the skeletons far to the right, out of each
+        // other's sight (the two factions fight).
+        for (int i = 0; i < 20; ++i) {
+            const bool skeleton = i >= 12;
+            const double x = skeleton ? 1700 + (i - 12) * 85 : 60 + i * 80, y = 470;
+            BasicEnemy* e = nullptr;
+            if (skeleton)
+                e = EnemySkeleton::make(uint32_t(i % 4), x, y, i % 2 ? 1 : -1);
+            else if (i % 6 == 2)
+                e = EnemyHulk::make(x, y - 20);
+            else if (i % 6 == 5)
+                e = EnemyZombieBomb::make(x, y);
+            else
+                e = EnemyZombie::make(x, y, i % 2 ? 1 : -1, i % 3 == 1);
+            creatures.push_back(e);
+            e->enableLimit = true;
+            e->lowerLimit = x - 30;
+            e->upperLimit = x + 30;
+        }
+        for (int i = 0; i < 10; ++i) {
+            for (BasicObject* p : ZombiePart::make(uint32_t(i % 3), 100 + i * 240, 380 - (i % 3) * 40, i % 2 ? 1 : -1))
+                static_cast<BasicPart*>(p)->autoKill = false;
+            world->bodies->clear();
+        }
+        for (int i = 0; i < 5; ++i)
+            frame();
+    }
+    int creaturesAlive() const {
+        int n = 0;
+        for (BasicEnemy* e : creatures)
+            n += e->exists;
+        return n;
+    }
+    int ragdollPieces() const {
+        int n = 0;
+        for (VorObject* o : world->objectsGroup.members)
+            n += o && o->exists && o->tag == int32_t(Kind::ENEMY_ZOMBIE_PART);
+        return n;
+    }
+    std::vector<BasicEnemy*> creatures;
+
     int pieces() const {
         int n = 0;
         for (VorObject* o : world->objectsGroup.members)
@@ -178,6 +255,37 @@ void BM_CratesSettling(benchmark::State& state) {
     state.counters["frame_per_step"] = step > 0 ? (update + step + draw) / step : 0;
 }
 BENCHMARK(BM_CratesSettling)->Unit(benchmark::kMillisecond)->Iterations(150);
+
+// After the crates, in the same run: 20 creatures thinking and walking with 10 ragdolls
+// settling; each frame's world update, physics step and drawing.
+void BM_CreaturesWalking(benchmark::State& state) {
+    Scene& s = scene();
+    if (s.creatures.empty()) s.makeCreatures();
+    double update = 0, step = 0, draw = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        s.processor.update();
+        s.world->update();
+        auto t1 = Clock::now();
+        VorG::physics->update();
+        auto t2 = Clock::now();
+        s.screen.fill(0xFF2B3440);
+        s.world->render();
+        auto t3 = Clock::now();
+        benchmark::DoNotOptimize(s.screen.pixels());
+        update += ms(t0, t1);
+        step += ms(t1, t2);
+        draw += ms(t2, t3);
+    }
+    double n = double(state.iterations());
+    state.counters["creatures"] = s.creaturesAlive(); // all 20 alive at the end: none fought
+    state.counters["ragdoll_pieces"] = s.ragdollPieces();
+    state.counters["update_ms"] = update / n;
+    state.counters["step_ms"] = step / n;
+    state.counters["draw_ms"] = draw / n;
+    state.counters["frame_ms"] = (update + step + draw) / n;
+}
+BENCHMARK(BM_CreaturesWalking)->Unit(benchmark::kMillisecond)->Iterations(150);
 
 } // namespace
 
