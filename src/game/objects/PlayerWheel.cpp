@@ -36,6 +36,7 @@ PlayerWheel* PlayerWheel::make(Player* hero, double px, double py) {
     Universe* u = G::universe;
     PlayerWheel* w = takeOrMake<PlayerWheel>(u ? &u->objectsGroup : nullptr, int32_t(Kind::PLAYER_WHEEL));
     w->_player = hero;
+    w->parent = hero;
     w->setPosition(px, py);
     w->create();
     return w;
@@ -58,6 +59,7 @@ void PlayerWheel::create() {
 
 void PlayerWheel::kill() {
     _player = nullptr;
+    parent = nullptr;
     BasicObject::kill();
 }
 

@@ -452,6 +452,7 @@ TEST_F(HeroLifeTest, BulletsAndBlastsHurtByTheArmourCoefficient) {
 TEST_F(HeroLifeTest, BulletsAndBlowsOnHisFootWheelStrikeHim) {
     hero->resetTrophies(); // armour coefficient 1.2
     ASSERT_NE(hero->wheel, nullptr);
+    EXPECT_EQ(hero->wheel->parent, hero) << "the body it carries, as every foot wheel knows";
     BasicBullet bullet;
     bullet.damage = 0.25;
     hero->wheel->bulletCollision(&bullet, VorPoint(hero->x, hero->y + 20));
