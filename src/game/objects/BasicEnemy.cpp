@@ -341,10 +341,7 @@ void BasicEnemy::setAlias(const std::string& value) {
     // Once in the registry is enough: a second entry would outlive the body's kill, which
     // empties one slot.
     Universe* u = _universe ? _universe : G::universe;
-    if (!u || !u->objects) return;
-    const auto& members = u->objects->members;
-    if (std::find(members.begin(), members.end(), static_cast<IActiveObject*>(this)) == members.end())
-        u->objects->add(this);
+    if (u && u->objects && !u->objects->contains(this)) u->objects->add(this);
 }
 
 int32_t BasicEnemy::alertTime() const {
