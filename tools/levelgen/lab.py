@@ -242,6 +242,17 @@ def foreground(width, height, solids, thin, decor):
             hls.append((x + 1, y0 + 4, 2, y1 - y0 - 4))
     p.rects(seams, SOLID_SHADE)
     p.rects(rivets, LIP)
+    # the slabs between the floors: girders every 128 px in their dark core
+    ribs, rib_hl = [], []
+    for x0, y0, x1, y1 in solids:
+        if y1 - y0 == 128 and x1 - x0 >= 256 and 0 < y0 and y1 < height:
+            for rx in range((x0 // 128) * 128 + 64, x1 - 32, 128):
+                if rx - 8 > x0 + 24:
+                    ribs.append((rx - 8, y0 + 26, 16, 76))
+                    rib_hl.append((rx - 8, y0 + 26, 16, 2))
+            ribs.append((x0 + 24, y0 + 60, x1 - x0 - 48, 8))
+    p.rects(ribs, SOLID_SHADE)
+    p.rects(rib_hl, SOLID)
     for x0, y0, x1, y1 in thin:
         catwalk(p, x0, y0, x1, y1, lips, lines, hls)
     p.rects(lips, LIP)

@@ -85,7 +85,7 @@ def build():
     music(L, 150, 230, 420, F1, "music1", "quiet_music1", "action_music1")
     L.body("corpse1", 700, F1 - 15, 24, 30)
     lamp(L, "LightLamp1_com", 620, C1 + 22, "lamp1", True, cone=(620, 272, 220, 230))
-    L.com("backObjects", "WallFanBig_com", 330, 196, 64, 64, animationReverse=False, animationSpeed=1)
+    L.com("backObjects", "WallFanBig_com", 184, 206, 64, 64, animationReverse=False, animationSpeed=1)
     L.com("backObjects", "LightBox_com", 820, F1 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     trigger(L, 820, 250, 880, F1, targetAlias="tutorial1")                         # hide the controls board
     trigger(L, 900, F1 - 160, 960, F1 - 56, targetAlias="tutorial3")               # on the plinth
@@ -93,19 +93,21 @@ def build():
           isVisible=False)
     chest(L, 1392, F1 - 122, "bronze", "chest1", [("coin", 40)])
     trigger(L, 1150, 200, 1250, F1, targetAlias="tutorial2", targetArea="creator1")
-    L.com("physics", "GameTutorial_com", 1290, 200, 64, 48, alias="tutorial2", kind="mouseControls",
+    L.com("physics", "GameTutorial_com", 1560, 200, 64, 48, alias="tutorial2", kind="mouseControls",
           isVisible=False)
     effect(L, 1452, C1 + 14, "steamF1", "smokeWhite", 0.35, (-8, -6), (8, 14))
     music(L, 1330, 200, 1390, F1, "music2", "normal_music1", "action_music1")
     zombie(L, "Zombie_com", 1580, F1, "zombie1", 1420, 1800)
-    trigger(L, 1480, 200, 1540, F1, targetAlias="tutorial4")
-    L.com("physics", "GameTutorial_com", 1590, 196, 64, 48, alias="tutorial4", kind="reloadWeapon",
+    # past the zombie the mouse board gives way to the reload board, which gives way to the
+    # switch board before the barricade
+    trigger(L, 1660, 200, 1720, F1, targetAlias="tutorial2", targetArea="tutorial4")
+    L.com("physics", "GameTutorial_com", 1560, 200, 64, 48, alias="tutorial4", kind="reloadWeapon",
           isVisible=False)
-    trigger(L, 1660, 200, 1720, F1, targetAlias="tutorial2")                       # hide the mouse board
     trigger(L, 1740, 200, 1800, F1, targetAlias="supply1")
     L.com("respawns", "Supply_com", 1770, F1 - 40, alias="supply1")
     L.com("backObjects", "LightWallLab1_com", 1760, 224, 52, 50, alias="null", targetAlias="null", light="on")
-    trigger(L, 1820, 200, 1880, F1, targetAlias="tutorial5")
+    trigger(L, 1840, 200, 1900, F1, targetAlias="tutorial4", targetArea="tutorial5")
+    trigger(L, 1480, 200, 1540, F1, targetAlias="tutorial3")                      # hide the explore board
     L.com("physics", "GameTutorial_com", 1880, 190, 64, 48, alias="tutorial5", kind="switchWeapon",
           isVisible=False)
     barricade(L, 2176, F1)
@@ -156,7 +158,7 @@ def build():
     checkpoint(L, 1510, 1570, F2, 4, creator="creator3")
     L.com("physics", "BarrelFuel_com", 1400, F2 - 15, 22, 30, alias="barrel1", damage=3)
     hulk(L, 1190, F2 - 64, "hulk1", 1050, 1320)
-    L.com("backObjects", "WallFanBig_com", 1180, 590, 64, 64, animationReverse=True, animationSpeed=0.5)
+    L.com("backObjects", "WallFanBig_com", 1090, 584, 64, 64, animationReverse=True, animationSpeed=0.5)
     L.com("backObjects", "LightWallLab1_com", 900, 600, 52, 50, alias="null", targetAlias="null", light="on")
     zombie(L, "Zombie_com", 760, F2, "zombie5", 560, 960)
     L.com("backObjects", "LightBarrel_com", 620, F2 - 22, 44, 44, alias="null", targetAlias="null", light="on")
@@ -474,25 +476,24 @@ def trap_room(L):
 
 
 def final_fight(L):
-    """The last hall: past the last giant the alarm goes, zombies pour from the spawn point behind
-    the exit, and the exit's lock opens twelve seconds later."""
-    hulk(L, 560, F4, "hulk5", 420, 760)
-    trigger(L, 700, 1540, 760, F4, targetAlias="taskFinal")
-    L.com("actions", "TaskManager_com", 730, 1480, 32, 32, alias="taskFinal", cycle=False, enable=False,
+    """The last hall: past the last giant the alarm goes, zombies pour from the spawn closet
+    before the exit, and the exit's lock opens twelve seconds later."""
+    hulk(L, 680, F4, "hulk5", 560, 820)
+    trigger(L, 840, 1540, 900, F4, targetAlias="taskFinal")
+    L.com("actions", "TaskManager_com", 870, 1480, 32, 32, alias="taskFinal", cycle=False, enable=False,
           targetAlias1="enemyRespawn1", delay1=0, targetAlias2="chainAlarm", delay2=0.5,
           targetAlias3="wallExit", delay3=12, targetAlias4="null", delay4=0)
-    L.com("physics", "ActionChain_com", 400, 1440, 16, 16, alias="chainAlarm", delay=0, targetAlias="alarmLight",
+    L.com("physics", "ActionChain_com", 330, 1440, 16, 16, alias="chainAlarm", delay=0, targetAlias="alarmLight",
           makeEffect="bgElectroShock")
-    L.com("backObjects", "LightWallLab2_com", 400, 1452, 28, 64, alias="alarmLight", targetAlias="null", light="off")
-    L.com("shadows", "LightFog1_com", 400, 1560, 260, 220, alias="alarmLight", targetAlias="null", light="off")
-    L.com("physics", "EnemyRespawn_com", 300, F4 - 32, alias="enemyRespawn1", interval=1.5, kind="zombie",
+    L.com("backObjects", "LightWallLab2_com", 330, 1456, 28, 64, alias="alarmLight", targetAlias="null", light="off")
+    L.com("shadows", "LightFog1_com", 330, 1560, 260, 220, alias="alarmLight", targetAlias="null", light="off")
+    L.com("physics", "EnemyRespawn_com", 470, F4 - 32, alias="enemyRespawn1", interval=1.5, kind="zombie",
           quantity=3, enableAlert=True, dir=-1)
     wall(L, 264, 1420, 280, F4, "wallExit", created=True)
     L.area("physics", "Exit_com", 140, F4 - 128, 256, F4, alias="exit1", levelAlias="level2", respawnAlias="respawn1",
            useKeyObject=False, keyObjectAlias="null")
     for name, x, w, h in (("rock1", 2860, 18, 25), ("rock2", 2886, 38, 39), ("rock4", 2922, 41, 22)):
         L.body(name, x, F4 - h / 2, w, h)
-
 
 # ------------------------------------------------------------------------ the art's pieces
 def art():
@@ -527,7 +528,8 @@ def art():
                  (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
         fg.append(A.vent(x, y))
     fg += [A.sign(2560, 430, "B1"), A.sign(2560, 812, "B2"), A.sign(200, 1324, "B3"), A.sign(2560, 1712, "B4"),
-           A.sign(150, 1436, "EXIT", px=3), A.sign(1234, 1332, "LAB 7", fill=A.ALARM)]
+           A.sign(152, 1436, "EXIT", px=3), A.sign(1134, 1110, "LAB 7", fill=A.ALARM), outlet(A, 1700, C2),
+           cracks(A, 1796, 1930, C4)]
 
     rooms = [(128, C1, 2944, F1), (128, C2, 2944, F2), (128, C3, 2944, F3), (128, C4, 2944, F4)]
     windows = [(250, 160, 570, 290), (180, 930, 420, 1050), (1860, 940, 2020, 1170), (2160, 940, 2320, 1170)]
@@ -549,9 +551,54 @@ def art():
            A.arrow(2600, 1210), A.tank(2440, F3, 150), A.cables(1800, 2520, C3 + 26)]
     # F4: the cellars and the spawn closet behind the exit
     bg += [A.pipes_vertical(2500, C4, F4, 3), A.shelves(2200, F4), A.cabinet(1700, F4), A.console(1150, F4),
-           A.cabinet(700, F4), A.doorway_dark(250, F4), A.arrow(900, 1560, right=False), A.arrow(2300, 1560, False),
+           A.cabinet(960, F4), A.doorway_dark(415, F4), exit_door(A), A.arrow(900, 1560, right=False),
+           A.arrow(2300, 1560, False), junction_box(A, 1700, C2 + 70),
            A.cables(400, 1400, C4 + 26)]
     return fg, rooms, windows, bg
+
+
+def exit_door(A):
+    """The way out: a lit lift car behind an open frame, its green lamp on."""
+    def draw(p):
+        x0, x1, top = 136, 258, F4 - 136
+        p.rect(x0 - 4, top - 10, x1 - x0 + 8, F4 - top + 10, A.SOLID_SHADE)
+        p.rect(x0, top, x1 - x0, F4 - top, "#4A5C70")
+        p.rect(x0 + 8, top + 8, x1 - x0 - 16, F4 - top - 8, "#5E7590")
+        p.rects([(x0 + 16, top + 24, 4, F4 - top - 40), (x1 - 20, top + 24, 4, F4 - top - 40)], "#7F97B0")
+        p.rect(x0 + 40, top + 30, x1 - x0 - 80, 6, A.SIGN_GREEN)
+        p.rect(x0 - 4, F4 - 8, x1 - x0 + 8, 8, A.SOLID_SHADE)
+    return draw
+
+
+def junction_box(A, x, y):
+    """The box the live wire of F2 runs into, with a conduit down to the floor."""
+    def draw(p):
+        p.rect(x - 5, y + 10, 10, F2 - y - 10, A.PIPE_SHADE)
+        p.rect(x - 14, y - 12, 28, 26, A.OUTLINE)
+        p.rect(x - 12, y - 10, 24, 22, A.SOLID_SHADE)
+        p.rect(x - 12, y - 10, 24, 3, A.LIP)
+        p.rect(x + 4, y - 2, 4, 4, A.ALARM)
+    return draw
+
+
+def outlet(A, x, ceiling):
+    """Where the live wire leaves the ceiling."""
+    def draw(p):
+        p.rect(x - 12, ceiling - 2, 24, 14, A.OUTLINE)
+        p.rect(x - 10, ceiling, 20, 10, A.SOLID_SHADE)
+        p.rect(x - 10, ceiling, 20, 2, A.LIP)
+    return draw
+
+
+def cracks(A, x0, x1, ceiling):
+    """Cracks in a stretch of ceiling that is about to come down."""
+    def draw(p):
+        for k, x in enumerate(range(x0, x1, 26)):
+            d = 10 + (k * 7) % 14
+            p.poly([(x, ceiling), (x + 5, ceiling - d), (x + 9, ceiling - d + 4), (x + 12, ceiling - d - 8),
+                    (x + 14, ceiling - d - 6), (x + 11, ceiling - d + 8), (x + 7, ceiling - 2), (x + 4, ceiling)],
+                   A.OUTLINE)
+    return draw
 
 
 def shaft(A, x0, y0, x1, y1):

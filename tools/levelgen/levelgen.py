@@ -4,6 +4,7 @@
     python3 tools/levelgen/levelgen.py build            # write the clips (after checking them)
     python3 tools/levelgen/levelgen.py check            # regenerate in memory and compare
     python3 tools/levelgen/levelgen.py preview --out D  # art-only pictures for clipview
+    python3 tools/levelgen/levelgen.py shots --out D    # and mock 800 x 600 screens (shots.py)
 
 Python 3 standard library only; the output is deterministic. The game never runs it: its output
 is committed, and the test `layouts_regenerate` fails when the committed files differ from what
@@ -192,7 +193,7 @@ def preview(out):
             x0, y0, x1, y1 = it.bounds()
             marks.append('<rect x="%d" y="%d" width="%d" height="%d" fill="#ff00ff" fill-opacity="0.35"/>'
                          % (x0, y0, max(1, x1 - x0), max(1, y1 - y0)))
-    parts = {"Fg_mc": fg.els, "Bg_mc": bg.els,
+    parts = {"Fg_mc": fg.els, "Bg_mc": bg.els, "Far_mc": far.els,
              "Whole_mc": far.els + bg.els + marks + fg.els, "Plain_mc": far.els + bg.els + fg.els}
     for name, els in parts.items():
         bounds = '<rect data-name="e_bounds" x="0" y="0" width="%d" height="%d" fill="none" stroke="none"/>' % (
@@ -221,9 +222,14 @@ def main(argv):
             print("levelgen: out of date: %s (run tools/levelgen/levelgen.py build)" % ", ".join(stale))
             return 1
         print("levelgen: layouts are up to date")
-    elif cmd == "preview":
+    elif cmd in ("preview", "shots"):
         out = argv[argv.index("--out") + 1] if "--out" in argv else "/tmp/levelgen-preview"
         preview(out)
+        if cmd == "shots":
+            import shots
+            L, _, _ = make_level01()
+            names = shots.write(out, L, os.path.join(ROOT, "assets", "art"))
+            print("levelgen: scenes %s in %s" % (", ".join(names), out))
     else:
         print(__doc__)
         return 2
