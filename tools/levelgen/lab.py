@@ -550,8 +550,9 @@ def doorway_dark(x, floor, w=110, h=150):
 
 # ------------------------------------------------------------------------------- far background
 def far_background(width, height):
-    """Night over the hills above the laboratory: a sky gradient, two ranges of hills, the
-    facility's distant towers with a few lit windows, and faint stars. Parallax 0.1."""
+    """Night over the mountains the laboratory lies in: a sky gradient, stars and the moon,
+    three ranges of peaks (the far one snow-capped, with the lights of upper stations). Parallax
+    0.1."""
     p = Painter()
     defs = []
     # the sky's gradient (#0D1018 at the top, #1E2536, #3A3550 at the horizon) in bands of 16 px,
@@ -576,30 +577,34 @@ def far_background(width, height):
     p.circle(1210, 120, 26, "#3A4058")
     p.circle(1204, 116, 22, "#8A90A8")
 
-    def ridge(base, amp, period, seed, colour):
-        pts = [(0, height)]
-        for x in range(0, width + 32, 32):
-            y = base + amp * math.sin((x + seed) / period) + amp * 0.4 * math.sin((x * 2.3 + seed * 3) / period)
-            pts.append((x, round(y)))
-        pts.append((width, height))
+    def peaks(base, amp, step, seed, colour, snow=None):
+        """A jagged mountain range: summits every `step` px (jittered), valleys between."""
+        pts = [(0, height), (0, base)]
+        x, k = 0, 0
+        tops = []
+        while x < width + step:
+            h = amp * (0.55 + 0.45 * math.sin(seed + k * 1.7) * math.sin(seed * 0.3 + k * 0.9))
+            top = (x + step // 2 + int(step * 0.2 * math.sin(seed + k)), base - h)
+            pts += [top, (x + step, base - amp * 0.15 * (1 + math.sin(seed + k * 2.3)))]
+            tops.append(top)
+            x += step
+            k += 1
+        pts = [(min(width, px), py) for px, py in pts] + [(width, height)]
         p.poly(pts, colour)
+        if snow:
+            for (tx, ty), w in zip(tops, [step] * len(tops)):
+                d = max(8, (base - ty) * 0.22)
+                p.poly([(tx, ty), (tx + d * 0.9, ty + d), (tx + d * 0.3, ty + d * 0.8), (tx - d * 0.2, ty + d * 1.1),
+                        (tx - d * 0.8, ty + d)], snow)
+        return tops
 
-    ridge(250, 34, 170, 40, "#1B2030")
-    # distant towers of the facility on the far ridge, a few windows lit
-    towers = [(180, 70, 26), (420, 110, 34), (455, 70, 20), (760, 90, 30), (1130, 120, 28), (1170, 80, 22),
-              (1480, 90, 30)]
+    tops = peaks(260, 170, 220, 1.3, "#1B2030", snow="#3A4058")
+    # lights of the facility's upper stations on the far slopes
     lit = []
-    for tx, th, tw in towers:
-        base = 250 + 34 * math.sin((tx + 40) / 170) - 6
-        p.rect(tx, round(base - th), tw, th + 20, "#202638")
-        p.rect(tx + tw // 2 - 1, round(base - th - 22), 2, 22, "#202638")
-        lit.append((tx + tw // 2 - 1, round(base - th - 24), 3, 3))
-        for wy in range(round(base - th) + 10, round(base) - 6, 12):
-            if (tx + wy) % 3 == 0:
-                lit.append((tx + 6, wy, 4, 3))
-            if (tx + wy) % 5 == 1:
-                lit.append((tx + tw - 10, wy, 4, 3))
+    for i, (tx, ty) in enumerate(tops):
+        if i % 2 == 0:
+            lit += [(tx - 30 + (i * 13) % 40, ty + 70 + (i * 17) % 40, 3, 3), (tx + 12, ty + 96, 3, 2)]
     p.rects(lit, "#B08A48")
-    ridge(310, 40, 210, 300, "#242A3A")
-    ridge(370, 30, 140, 900, "#171B26")
+    peaks(320, 120, 160, 4.1, "#242A3A")
+    peaks(380, 70, 120, 2.2, "#171B26")
     return p, defs

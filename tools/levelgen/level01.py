@@ -591,13 +591,14 @@ def outlet(A, x, ceiling):
 
 
 def cracks(A, x0, x1, ceiling):
-    """Cracks in a stretch of ceiling that is about to come down."""
+    """Hairline cracks running up from a stretch of ceiling that is about to come down."""
     def draw(p):
-        for k, x in enumerate(range(x0, x1, 26)):
-            d = 10 + (k * 7) % 14
-            p.poly([(x, ceiling), (x + 5, ceiling - d), (x + 9, ceiling - d + 4), (x + 12, ceiling - d - 8),
-                    (x + 14, ceiling - d - 6), (x + 11, ceiling - d + 8), (x + 7, ceiling - 2), (x + 4, ceiling)],
-                   A.OUTLINE)
+        for k, x in enumerate(range(x0, x1, 22)):
+            d = 14 + (k * 7) % 16
+            j = 4 if k % 2 else -4
+            p.poly([(x, ceiling), (x + j, ceiling - d // 2), (x - j // 2, ceiling - d), (x - j // 2 + 2, ceiling - d),
+                    (x + j + 2, ceiling - d // 2), (x + 3, ceiling)], A.OUTLINE)
+        p.rect(x0, ceiling - 3, x1 - x0, 3, A.SOLID_SHADE)
     return draw
 
 
