@@ -151,8 +151,12 @@ public:
     // the grid is refused with "LevelBase::addToStorage() - Out of bounds."; false then.
     bool addToStorage(int32_t col, int32_t row, uint32_t kind, const rt::ClipChild& child,
                       const VorPoint& offset, VorValue userData = {}, bool withRect = false);
-    // The cell of a level position (truncated toward zero, so -10 is column 0).
-    static int32_t cellOf(double levelPixels) { return int32_t(levelPixels / TILE_SIZE); }
+    // The cell of a level position (truncated toward zero, so -10 is column 0); a position
+    // that is not a number or lies beyond any grid gives -1, outside every grid.
+    static int32_t cellOf(double levelPixels) {
+        const double c = levelPixels / TILE_SIZE;
+        return c > -1e9 && c < 1e9 ? int32_t(c) : -1;
+    }
     // Keeps an invisible object made at the scan (a trigger, an area, a respawn start) until
     // the level is cleared or goes; returns it.
     InvisibleObject* keepInvisible(std::unique_ptr<InvisibleObject> object);

@@ -127,6 +127,17 @@ TEST_F(LevelBaseTest, ThingsAreFiledInTheCellOfTheirCentrePlusTheSectionOffset) 
     EXPECT_EQ(records(49, 5).size(), 1u);
 }
 
+TEST_F(LevelBaseTest, CellsOfPositionsTruncateTowardZeroAndNeverOverflow) {
+    struct Case {
+        double x;
+        int32_t cell;
+    };
+    const Case cases[] = {{-10, 0}, {-127.9, 0}, {-128, -1}, {0, 0}, {127.9, 0}, {128, 1}, {3172, 24},
+                          {1e300, -1}, {-1e300, -1}, {std::nan(""), -1}, {HUGE_VAL, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelBase::cellOf(c.x), c.cell) << c.x;
+}
+
 TEST_F(LevelBaseTest, AChildOutsideTheGridIsRefusedAndLogged) {
     FixtureLevel& l = makeLevel(8, 6);
     l.addLayout(named("wood1", -130, 100) + named("wood2", 100, 800) + named("wood3", 1100, 100) +
