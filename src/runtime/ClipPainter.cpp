@@ -182,7 +182,12 @@ bool parsePath(const char* d, std::vector<Op>& ops, std::vector<double>& points)
         }
         ops.push_back(command == 'M' ? Op::MOVE : command == 'L' ? Op::LINE : Op::CURVE);
         if (command == 'M') command = 'L'; // more pairs after a move are lines
-        in.skipSeparator();
+        in.skipSpaces();
+        if (in.p < in.end && *in.p == ',') { // a comma only between numbers
+            ++in.p;
+            in.skipSpaces();
+            if (!in.startsNumber()) return false;
+        }
     }
     return true;
 }

@@ -189,6 +189,8 @@ TEST(ClipPainter, AnythingElseIsLeftToLibrsvg) {
         R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" transform="scale(2)"/>)~",
         R"~(<path d="M0 0 L10 0 L10 10 Z" fill="#f00" transform="rotate(30 5 5)"/>)~",
         R"~(<path d="M0 0 L10 0 L10 10 Z 4" fill="#f00"/>)~",
+        R"~(<path d="M0 0 L10 0, L10 10 Z" fill="#f00"/>)~",
+        R"~(<path d="L0 0 L10 0 L10 10 Z" fill="#f00"/>)~",
         R"~(<g fill="#f00"><path d="M0 0 L10 0 L10 10 Z"/></g>)~",
         R"~(<g opacity="0.5"><path d="M0 0 L10 0 L10 10 Z" fill="#f00"/><path d="M0 0 L5 5" stroke="#00f"/></g>)~",
         R"~(<defs><radialGradient id="r"><stop offset="0" stop-color="#fff"/></radialGradient></defs>
