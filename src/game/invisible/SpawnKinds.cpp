@@ -1,23 +1,45 @@
 #include "game/invisible/SpawnKinds.h"
 
+#include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemyZombie.h"
+#include "game/objects/EnemyZombieBomb.h"
+
+namespace {
+SpawnKinds::Maker zombie(bool helmet) {
+    return [helmet](double x, double y, int32_t dir) -> BasicEnemy* { return EnemyZombie::make(x, y, dir, helmet); };
+}
+SpawnKinds::Maker skeleton(uint32_t variety) {
+    return [variety](double x, double y, int32_t dir) -> BasicEnemy* {
+        return EnemySkeleton::make(variety, x, y, dir);
+    };
+}
+BasicEnemy* zombieBomb(double x, double y, int32_t dir) {
+    return EnemyZombieBomb::make(x, y, dir);
+}
+BasicEnemy* hulk(double x, double y, int32_t dir) {
+    return EnemyHulk::make(x, y, dir);
+}
+} // namespace
+
 std::vector<SpawnKinds::Row>& SpawnKinds::rows() {
     // Skeletons stand 10 pixels lower than the others.
     static std::vector<Row> table = {
-        {"zombieBomb", "EnemyZombieBomb", 0, nullptr},
-        {"zombieArmor", "EnemyZombie with helmet", 0, nullptr},
-        {"zombieHulk", "EnemyHulk", 0, nullptr},
+        {"zombieBomb", "EnemyZombieBomb", 0, zombieBomb},
+        {"zombieArmor", "EnemyZombie with helmet", 0, zombie(true)},
+        {"zombieHulk", "EnemyHulk", 0, hulk},
         {"spider", "EnemySpider", 0, nullptr},
         {"spiderShooter", "EnemySpiderShooter", 0, nullptr},
         {"spiderMini", "EnemySpiderMini", 0, nullptr},
         {"robotSpade", "EnemyRobot SPADE", 0, nullptr},
         {"robotPick", "EnemyRobot PICK", 0, nullptr},
         {"robotGun", "EnemyRobotShooter", 0, nullptr},
-        {"skeletonBasic", "EnemySkeleton BASIC", 10, nullptr},
-        {"skeletonHelmet", "EnemySkeleton HELMET", 10, nullptr},
-        {"skeletonSheild", "EnemySkeleton SHEILD", 10, nullptr},
-        {"skeletonArmored", "EnemySkeleton ARMORED", 10, nullptr},
+        {"skeletonBasic", "EnemySkeleton BASIC", 10, skeleton(EnemySkeleton::BASIC)},
+        {"skeletonHelmet", "EnemySkeleton HELMET", 10, skeleton(EnemySkeleton::HELMET)},
+        {"skeletonSheild", "EnemySkeleton SHEILD", 10, skeleton(EnemySkeleton::SHEILD)},
+        {"skeletonArmored", "EnemySkeleton ARMORED", 10, skeleton(EnemySkeleton::ARMORED)},
         {"mutant", "EnemyMutant", 0, nullptr},
-        {"", "EnemyZombie", 0, nullptr},
+        {"", "EnemyZombie", 0, zombie(false)},
     };
     return table;
 }
