@@ -6,6 +6,12 @@
 #include "game/invisible/LogicComponents.h"
 #include "game/invisible/Script.h"
 #include "game/levels/LevelBase.h"
+#include "game/levels/WorldComponents.h"
+#include "game/objects/BackDoor.h"
+#include "game/objects/Button.h"
+#include "game/objects/OpeningPlatform.h"
+#include "game/objects/StaticLight.h"
+#include "game/objects/WireConnection.h"
 #include "game/objects/Barrel.h"
 #include "game/objects/BoxBig.h"
 #include "game/objects/BoxSmall.h"
@@ -263,18 +269,23 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          false,
          nullptr,
          makeGear},
-        {12, "Chest_com", ComponentKind::STORED, Kind::CHEST, {}},
+        {12, "Chest_com", ComponentKind::STORED, Kind::CHEST, WorldComponents::CHEST, false, nullptr, WorldComponents::chest},
         {13, "Locker_com", ComponentKind::STORED, Kind::LOCKER, {}},
-        {14, "ShopTerminal_com", ComponentKind::STORED, Kind::SHOP_TERMINAL, {}},
-        {15, "ShopStorage_com", ComponentKind::STORED, Kind::SHOP_STORAGE, {}},
-        {16, "BackDoor1_com", ComponentKind::STORED, Kind::BACK_DOOR, {}},
-        {17, "BackDoor2_com", ComponentKind::STORED, Kind::BACK_DOOR, {}},
+        {14, "ShopTerminal_com", ComponentKind::STORED, Kind::SHOP_TERMINAL, WorldComponents::SHOP_TERMINAL, false, nullptr,
+         WorldComponents::shopTerminal},
+        {15, "ShopStorage_com", ComponentKind::STORED, Kind::SHOP_STORAGE, WorldComponents::SHOP_STORAGE, false, nullptr,
+         WorldComponents::shopStorage},
+        {16, "BackDoor1_com", ComponentKind::STORED, Kind::BACK_DOOR, WorldComponents::BACK_DOOR, false, nullptr,
+         WorldComponents::backDoor(BackDoor::BACK_DOOR1)},
+        {17, "BackDoor2_com", ComponentKind::STORED, Kind::BACK_DOOR, WorldComponents::BACK_DOOR, false, nullptr,
+         WorldComponents::backDoor(BackDoor::BACK_DOOR2)},
         {18, "Flasher_com", ComponentKind::STORED, Kind::FLASHER, {}},
         {19, "TimeMachine_com", ComponentKind::STORED, Kind::TIME_MACHINE, {}},
         {20, "TimeMachineCargo_com", ComponentKind::STORED, Kind::TIME_MACHINE_CARGO, {}, true},
         {21, "ColorKey_com", ComponentKind::STORED, Kind::COLOR_KEY, {}, true},
         {22, "SomeWeapon_com", ComponentKind::STORED, Kind::WEAPON, {}, true},
-        {23, "ActionMarker_com", ComponentKind::STORED, Kind::ACTION_MARKER, {}},
+        {23, "ActionMarker_com", ComponentKind::STORED, Kind::ACTION_MARKER, WorldComponents::ACTION_MARKER, false, nullptr,
+         WorldComponents::actionMarker},
         {24, "WorkMarker_com", ComponentKind::STORED, Kind::WORK_MARKER, {}},
         {25, "Zombie_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, CREATURE, false, nullptr, makeZombie(false)},
         {26, "ZombieBomb_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE_BOMB, CREATURE, false, nullptr, makeZombieBomb},
@@ -308,10 +319,14 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
         {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, {}},
         {52, "Barnacle_com", ComponentKind::STORED, Kind::ENEMY_BARNACLE, {}},
-        {53, "GameTutorial_com", ComponentKind::STORED, Kind::TUTORIAL, {}},
-        {54, "WireOut_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, {}, true},
-        {55, "WireIn_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, {}, true},
-        {56, "DoorDouble_com", ComponentKind::STORED, Kind::DOOR_DOUBLE, {}},
+        {53, "GameTutorial_com", ComponentKind::STORED, Kind::TUTORIAL, WorldComponents::TUTORIAL, false, nullptr,
+         WorldComponents::tutorial},
+        {54, "WireOut_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, WorldComponents::WIRE_OUT, true, nullptr,
+         WorldComponents::wire(WireConnection::OUT)},
+        {55, "WireIn_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, WorldComponents::WIRE_IN, true, nullptr,
+         WorldComponents::wire(WireConnection::IN)},
+        {56, "DoorDouble_com", ComponentKind::STORED, Kind::DOOR_DOUBLE, WorldComponents::DOOR_DOUBLE, false, nullptr,
+         WorldComponents::doorDouble},
         {57,
          "Creator_com",
          ComponentKind::SCAN,
@@ -397,15 +412,23 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}},
         {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}},
         {69, "Truck_com", ComponentKind::STORED, Kind::TRUCK, {}, true},
-        {70, "Velevator_com", ComponentKind::STORED, Kind::VELEVATOR, {}},
+        {70, "Velevator_com", ComponentKind::STORED, Kind::VELEVATOR, WorldComponents::VELEVATOR, false, nullptr,
+         WorldComponents::velevator},
         {71, "Helevator_com", ComponentKind::STORED, Kind::HELEVATOR, {}},
-        {72, "VelevatorControl_com", ComponentKind::STORED, Kind::BUTTON, {}},
-        {73, "HelevatorControl_com", ComponentKind::STORED, Kind::BUTTON, {}},
-        {74, "VPulloutPlatform_com", ComponentKind::STORED, Kind::VPULLOUT_PLATFORM, {}},
-        {75, "OpeningPlatformSmall_com", ComponentKind::STORED, Kind::OPENING_PLATFORM, {}},
-        {76, "OpeningPlatformBig_com", ComponentKind::STORED, Kind::OPENING_PLATFORM, {}},
-        {77, "Button_com", ComponentKind::STORED, Kind::BUTTON, {}},
-        {78, "ButtonWall_com", ComponentKind::STORED, Kind::BUTTON, {}},
+        {72, "VelevatorControl_com", ComponentKind::STORED, Kind::BUTTON, WorldComponents::BUTTON, false, nullptr,
+         WorldComponents::button(Button::VELEVATOR_CONTROL, false)},
+        {73, "HelevatorControl_com", ComponentKind::STORED, Kind::BUTTON, WorldComponents::BUTTON, false, nullptr,
+         WorldComponents::button(Button::HELEVATOR_CONTROL, false)},
+        {74, "VPulloutPlatform_com", ComponentKind::STORED, Kind::VPULLOUT_PLATFORM, WorldComponents::VPULLOUT, false,
+         nullptr, WorldComponents::vPulloutPlatform},
+        {75, "OpeningPlatformSmall_com", ComponentKind::STORED, Kind::OPENING_PLATFORM, WorldComponents::OPENING_PLATFORM,
+         false, nullptr, WorldComponents::openingPlatform(OpeningPlatform::SMALL)},
+        {76, "OpeningPlatformBig_com", ComponentKind::STORED, Kind::OPENING_PLATFORM, WorldComponents::OPENING_PLATFORM,
+         false, nullptr, WorldComponents::openingPlatform(OpeningPlatform::BIG)},
+        {77, "Button_com", ComponentKind::STORED, Kind::BUTTON, WorldComponents::BUTTON_ONCE, false, nullptr,
+         WorldComponents::button(Button::BASIC_BUTTON, true)},
+        {78, "ButtonWall_com", ComponentKind::STORED, Kind::BUTTON, WorldComponents::BUTTON, false, nullptr,
+         WorldComponents::button(Button::WALL_BUTTON, false)},
         {79, "ButtonKey_com", ComponentKind::STORED, Kind::BUTTON_KEY, {}},
         {80,
          "FogOfWar_com",
@@ -453,12 +476,18 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          false,
          nullptr,
          LogicComponents::fireEffect},
-        {84, "LightWallLab1_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
-        {85, "LightWallLab2_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
-        {86, "LightLamp1_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
-        {87, "LightBarrel_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
-        {88, "LightBox_com", ComponentKind::STORED, Kind::STATIC_LIGHT, {}},
-        {89, "LightFog1_com", ComponentKind::STORED, Kind::STATIC_FOG, {}},
+        {84, "LightWallLab1_com", ComponentKind::STORED, Kind::STATIC_LIGHT, WorldComponents::LIGHT, false, nullptr,
+         WorldComponents::light(StaticLight::WALL_LAB1)},
+        {85, "LightWallLab2_com", ComponentKind::STORED, Kind::STATIC_LIGHT, WorldComponents::LIGHT, false, nullptr,
+         WorldComponents::light(StaticLight::WALL_LAB2)},
+        {86, "LightLamp1_com", ComponentKind::STORED, Kind::STATIC_LIGHT, WorldComponents::LIGHT, false, nullptr,
+         WorldComponents::light(StaticLight::LAMP1)},
+        {87, "LightBarrel_com", ComponentKind::STORED, Kind::STATIC_LIGHT, WorldComponents::LIGHT, false, nullptr,
+         WorldComponents::light(StaticLight::BARREL)},
+        {88, "LightBox_com", ComponentKind::STORED, Kind::STATIC_LIGHT, WorldComponents::LIGHT, false, nullptr,
+         WorldComponents::light(StaticLight::BOX)},
+        {89, "LightFog1_com", ComponentKind::STORED, Kind::STATIC_FOG, WorldComponents::FOG, false, nullptr,
+         WorldComponents::fog},
         {90, "LightFog2_com", ComponentKind::STORED, Kind::STATIC_FOG, {}},
         {91,
          "TaskManager_com",
@@ -477,7 +506,8 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
           {"enable", FLAG, false}},
          false,
          LogicComponents::taskManager},
-        {92, "WallFanBig_com", ComponentKind::STORED, Kind::STATIC_OBJECT, {}},
+        {92, "WallFanBig_com", ComponentKind::STORED, Kind::STATIC_OBJECT, WorldComponents::WALL_FAN, false, nullptr,
+         WorldComponents::wallFan},
         {93,
          "JumpArea_com",
          ComponentKind::SCAN,
@@ -554,7 +584,18 @@ ComponentKind::Make ComponentKinds::bodyMaker(uint32_t kindTag) {
 ComponentInstance::ComponentInstance(const rt::ClipChild& c, const VorPoint& o,
                                      const std::vector<ComponentParam>& params)
     : child(c), offset(o), x(c.x + o.x), y(c.y + o.y), width(c.width), height(c.height), rotation(c.rotation),
-      scaleX(c.scaleX), _params(params) {}
+      scaleX(c.scaleX), _params(params) {
+    ComponentKinds::placement(c, rotation, scaleX);
+}
+
+void ComponentKinds::placement(const rt::ClipChild& child, double& rotation, double& scaleX) {
+    rotation = child.rotation;
+    scaleX = child.scaleX;
+    if (child.scaleY < 0 && child.scaleX > 0) {
+        scaleX = -child.scaleX;
+        rotation = child.rotation > 0 ? child.rotation - 180 : child.rotation + 180;
+    }
+}
 
 VorValue ComponentInstance::value(const std::string& name) const {
     const ComponentParam* decl = nullptr;

@@ -99,4 +99,9 @@ public:
     // The maker of the named body records (Kind WOOD, ROCK, BRIDGE, CORPSE, GROUND,
     // SPACE_SHIP_DOOR), or none.
     static ComponentKind::Make bodyMaker(uint32_t kindTag);
+    // A child's rotation and horizontal scale as the layout means them: a child mirrored by its
+    // transform (matrix(-1 0 0 1 ..): a negative determinant, which the clip reader gives as a
+    // turn of 180 degrees with a negative scaleY) reads as scaleX negative with the rotation of
+    // the matrix without the mirror.
+    static void placement(const rt::ClipChild& child, double& rotation, double& scaleX);
 };

@@ -359,7 +359,11 @@ bool LevelBase::addToStorage(int32_t col, int32_t row, uint32_t kind, const rt::
         VorG::log("LevelBase::addToStorage() - Out of bounds.", rt::LogKind::ERROR);
         return false;
     }
-    VorData record(child.x + offset.x, child.y + offset.y, child.width, child.height, child.rotation);
+    double rotation = 0, scaleX = 1;
+    ComponentKinds::placement(child, rotation, scaleX);
+    VorData record(child.x + offset.x, child.y + offset.y, child.width, child.height, rotation);
+    record.scaleX = scaleX < 0 ? -1 : 1;
+    record.scaleY = 1;
     record.kind = kind;
     record.userData = std::move(userData);
     record.tag = -1;
