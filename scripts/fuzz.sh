@@ -2,7 +2,7 @@
 # Builds the fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers) into
 # build-fuzz/ and runs each for a while, seeded from assets/.
 #   bash scripts/fuzz.sh [--time SECONDS] [--jobs N] [TARGET...]
-# TARGET is clip, model, recipe, scene, settings, store or text (default: all). Each target keeps its
+# TARGET is clip, layout, model, recipe, scene, settings, store or text (default: all). Each target keeps its
 # corpus in build-fuzz/corpus/TARGET, so a later run goes on from where the last one stopped;
 # crashes are written to build-fuzz/crashes/TARGET/. Ends with a summary: executions and
 # coverage per target; fails when a target found a crash, a leak or a hang.
@@ -18,7 +18,7 @@ while [ $# -gt 0 ]; do
         *) targets+=("$1"); shift ;;
     esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(clip model recipe scene settings store text)
+[ ${#targets[@]} -gt 0 ] || targets=(clip layout model recipe scene settings store text)
 
 bash scripts/setup.sh
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALDRUN2_FUZZ=ON \
@@ -41,6 +41,7 @@ PY
 seedsOf() {
     case "$1" in
         clip) echo "$root/assets/art $root/tests/data/clips" ;;
+        layout) echo "$root/assets/layouts $root/tests/data/layoutcheck/layouts" ;;
         model) echo "$root/assets/models" ;;
         recipe) echo "$root/assets/sounds" ;;
         scene) echo "$root/assets/scenes" ;;

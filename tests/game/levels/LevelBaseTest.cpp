@@ -132,8 +132,9 @@ TEST_F(LevelBaseTest, CellsOfPositionsTruncateTowardZeroAndNeverOverflow) {
         double x;
         int32_t cell;
     };
-    const Case cases[] = {{-10, 0}, {-127.9, 0}, {-128, -1}, {0, 0}, {127.9, 0}, {128, 1}, {3172, 24},
-                          {1e300, -1}, {-1e300, -1}, {std::nan(""), -1}, {HUGE_VAL, -1}};
+    const Case cases[] = {{-10, 0},     {-127.9, 0},        {-128, -1},    {0, 0},
+                          {127.9, 0},   {128, 1},           {3172, 24},    {1e300, -1},
+                          {-1e300, -1}, {std::nan(""), -1}, {HUGE_VAL, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(LevelBase::cellOf(c.x), c.cell) << c.x;
 }
@@ -422,6 +423,38 @@ TEST_F(LevelBaseTest, LevelLogicIsMadeAtTheScanAndKeptByTheLevel) {
     FixtureLevel next(8, 6);
     next.load(false);
     EXPECT_EQ(world->objects->getObject("scriptIntro"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelBaseTest, TheFarBackgroundIsCutOnceARunAndCountedOnlyThen) {
+    std::string tiles;
+    for (int i = 0; i < 16; ++i)
+        tiles += "<rect data-name=\"e_tile\" x=\"" + std::to_string((i % 8) * 128) + "\" y=\"" +
+                 std::to_string((i / 8) * 128) + "\" width=\"128\" height=\"128\" fill=\"none\"/>";
+    auto firstProgress = [&](FixtureLevel& l) {
+        std::vector<double> progress;
+        l.eventProgress.addListener([&](const VorEvent::Args& a) { progress.push_back(a[0].number()); });
+        l.load(true);
+        return progress.empty() ? -1.0 : progress.front();
+    };
+    FixtureLevel& first = makeLevel(8, 2);
+    first.farClass = "Background_mc";
+    first.addLayout(tiles);
+    const double before = firstProgress(first);
+    ASSERT_GT(world->background.size(), 0);
+    const VorObject* farTile = world->background.members.front();
+
+    FixtureLevel& second = makeLevel(8, 2);
+    second.farClass = "Background_mc";
+    second.addLayout(tiles);
+    const double after = firstProgress(second);
+    // The same ten tiles a step over a smaller total: the far map is neither cut nor counted.
+    EXPECT_GT(after, before);
+    EXPECT_DOUBLE_EQ(after, 10.0 / 16 * 100);
+    EXPECT_EQ(world->background.members.front(), farTile);
 }
 
 } // namespace
