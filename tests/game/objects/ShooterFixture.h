@@ -67,7 +67,9 @@ protected:
             {Art::SPIDER_MINI_YELLOW_STAND, 12}, {Art::SPIDER_MINI_YELLOW_WALK, 12},
             {Art::SPIDER_MINI_YELLOW_JUMP, 20}, {Art::BARNACLE_STAND, 24},     {Art::BARNACLE_ATTACK, 26},
             {Art::BARNACLE_SUCK, 16},         {Art::BARNACLE_TO_STAND, 12},     {Art::BARNACLE_TONGUE, 2},
-            {Art::BULLET_TOXIC, 2}};
+            {Art::BULLET_TOXIC, 2},          {Art::BULLET_ROCKET, 2},
+            {Art::BULLET_FLARE, 2},           {Art::BULLET_GRENADE, 2},         {Art::BULLET_ROCKET_RPG7, 2},
+            {Art::BULLET_FIREBALL, 2}};
         for (const auto& [key, frames] : clips)
             cache._cachedAnimations.setValue(key, standIn(frames, key));
         for (const char* id : {"attack_ak47", "radio_talks1", "radio_talks2", "radio_talks3", "radio_talks4",
@@ -75,7 +77,9 @@ protected:
                                "explosion_toxic", "attack_barnacle", "fire_barnacle", "kill_barnacle"})
             sound->addSound(id, rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1,
                                           rt::Mixer::RATE));
-        floorAt(FLOOR);
+        // A thick floor, as level ground is: its centre lies far below a creature's, so
+        // that the sensor never takes it for an obstacle.
+        Ground::make(Ground::RECT, 0, FLOOR + 60, 4000, 120);
         G::greenBlood = false;
     }
     void TearDown() override {
