@@ -326,6 +326,36 @@ TEST_F(CutSceneTest, AnOpenSceneKeepsControlUntilItsLevelIsCleared) {
     EXPECT_EQ(callbacks, 0);
 }
 
+TEST_F(CutSceneTest, APlayerFreedInsideItsOwnStepIsDestroyedOnlyAfterIt) {
+    // An action that clears the level while the scene's step runs: the scene is freed with
+    // the level, yet its step goes on over a live object (the sanitizers watch this).
+    CallTarget* clearer = target("clearer");
+    clearer->clock = [this] {
+        world->clear();
+        return 0.0;
+    };
+    CutScene* scene = play(list("<task kind='action' alias='clearer'/><task kind='action' alias='clearer'/>"));
+    framesUntil([&] { return scene->freed(); }, 10);
+    ASSERT_TRUE(scene->freed());
+    EXPECT_EQ(clearer->actions, 1);
+    EXPECT_TRUE(CutScene::players().empty());
+    // A scene started from a step of another plays on its own.
+    CutScene* second = nullptr;
+    int secondClosed = 0;
+    CallTarget* chain = target("chain");
+    chain->clock = [&] {
+        second = CutScene::make();
+        second->registerScript("two", [] { return parse(list("<task kind='pause' delay='0.1'/>")); });
+        second->create("two", [&] { ++secondClosed; });
+        return 0.0;
+    };
+    CutScene* third = play(list("<task kind='action' alias='chain'/>"));
+    framesUntil([&] { return secondClosed > 0; }, 100);
+    EXPECT_EQ(secondClosed, 1);
+    EXPECT_TRUE(third->freed());
+    EXPECT_TRUE(CutScene::players().empty());
+}
+
 TEST_F(CutSceneTest, ARefusedMissingOrBrokenListEndsThroughCloseSoControlComesBack) {
     sceneFiles({{"broken.xml", "<cutScene><task kind='pause'"}, {"fine.xml", list("<task kind='pause'/>")}});
     struct Case {
