@@ -458,3 +458,29 @@ TEST_F(LevelBaseTest, TheFarBackgroundIsCutOnceARunAndCountedOnlyThen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelBaseTest, PatrolLimitsOfASectionAreShiftedLikeItsPositionsAndNothingElseIs) {
+    FixtureLevel& l = makeLevel(72, 7);
+    l.addLayout("");
+    l.addLayout("");
+    l.addLayout(component("Zombie_com",
+                          "data-p-alias=\"zombie1\" data-p-enableLimit=\"true\" data-p-lowerLimit=\"100\" "
+                          "data-p-upperLimit=\"600\"",
+                          100, 700, 40, 80),
+                6144);
+    l.load(false);
+    ASSERT_EQ(records(48, 5).size(), 1u);
+    const VorData& r = records(48, 5)[0];
+    EXPECT_DOUBLE_EQ(r.x, 6244);
+    EXPECT_DOUBLE_EQ(r.y, 700);
+    const VorCollection* p = r.userData.shared<VorCollection>().get();
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->getValue("lowerLimit").number(), 6244);
+    EXPECT_DOUBLE_EQ(p->getValue("upperLimit").number(), 6744);
+    EXPECT_EQ(p->getValue("alias").text(), "zombie1");
+    EXPECT_TRUE(p->getValue("enableLimit").boolean());
+}
+
+} // namespace
