@@ -88,11 +88,12 @@ def build():
     L.com("backObjects", "WallFanBig_com", 184, 206, 64, 64, animationReverse=False, animationSpeed=1)
     L.com("backObjects", "LightBox_com", 820, F1 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     trigger(L, 820, 250, 880, F1, targetAlias="tutorial1")                         # hide the controls board
-    trigger(L, 900, F1 - 160, 960, F1 - 56, targetAlias="tutorial3")               # on the plinth
-    L.com("physics", "GameTutorial_com", 1000, 190, 64, 48, alias="tutorial3", kind="exploreWorld",
+    # on the plinth: the explore board, and the right wing's cells are built ahead of the hero
+    trigger(L, 900, F1 - 160, 960, F1 - 56, targetAlias="tutorial3", targetArea="creator1")
+    L.com("physics", "GameTutorial_com", 1040, 180, 64, 48, alias="tutorial3", kind="exploreWorld",
           isVisible=False)
     chest(L, 1392, F1 - 122, "bronze", "chest1", [("coin", 40)])
-    trigger(L, 1150, 200, 1250, F1, targetAlias="tutorial2", targetArea="creator1")
+    trigger(L, 1150, 200, 1250, F1, targetAlias="tutorial2")
     L.com("physics", "GameTutorial_com", 1560, 200, 64, 48, alias="tutorial2", kind="mouseControls",
           isVisible=False)
     effect(L, 1452, C1 + 14, "steamF1", "smokeWhite", 0.35, (-8, -6), (8, 14))
@@ -100,15 +101,15 @@ def build():
     zombie(L, "Zombie_com", 1580, F1, "zombie1", 1420, 1800)
     # past the zombie the mouse board gives way to the reload board, which gives way to the
     # switch board before the barricade
-    trigger(L, 1660, 200, 1720, F1, targetAlias="tutorial2", targetArea="tutorial4")
-    L.com("physics", "GameTutorial_com", 1560, 200, 64, 48, alias="tutorial4", kind="reloadWeapon",
+    trigger(L, 1660, 200, 1720, F1, targetAlias="tutorial2")
+    L.com("physics", "GameTutorial_com", 1700, 196, 64, 48, alias="tutorial4", kind="reloadWeapon",
           isVisible=False)
-    trigger(L, 1740, 200, 1800, F1, targetAlias="supply1")
+    trigger(L, 1740, 200, 1800, F1, targetAlias="supply1", targetArea="tutorial4")
     L.com("respawns", "Supply_com", 1770, F1 - 40, alias="supply1")
     L.com("backObjects", "LightWallLab1_com", 1760, 224, 52, 50, alias="null", targetAlias="null", light="on")
     trigger(L, 1840, 200, 1900, F1, targetAlias="tutorial4", targetArea="tutorial5")
     trigger(L, 1480, 200, 1540, F1, targetAlias="tutorial3")                      # hide the explore board
-    L.com("physics", "GameTutorial_com", 1880, 190, 64, 48, alias="tutorial5", kind="switchWeapon",
+    L.com("physics", "GameTutorial_com", 1940, 190, 64, 48, alias="tutorial5", kind="switchWeapon",
           isVisible=False)
     barricade(L, 2176, F1)
     L.area("actions", "Creator_com", 1408, 136, 2936, F1 - 8, alias="creator1", lockCells=True)
