@@ -5,11 +5,14 @@
 
 #include "game/controllers/ObjectController.h"
 #include "game/effects/EffectExplosion.h"
+#include "game/core/Tracker.h"
 #include "game/helpers/ShopData.h"
+#include "game/objects/BasicBullet.h"
 #include "game/objects/BasicWeapon.h"
 #include "game/objects/DoorDouble.h"
 #include "game/objects/DoorPart.h"
 #include "game/objects/EnemyWheel.h"
+#include "game/objects/PartOf.h"
 #include "game/objects/Player.h"
 #include "game/objects/ThingAmmo.h"
 #include "game/objects/ThingCoin.h"
@@ -314,6 +317,51 @@ TEST_F(BasicEnemyTest, BlowsOnTheWheelReachTheCreatureAndAWheelWithoutOneAnswers
     EXPECT_FALSE(w->exists);
     EXPECT_EQ(w->parent, nullptr);
     EXPECT_FALSE(w->blow(VorPoint(1, 0), VorPoint(w->x, w->y), 5));
+}
+
+TEST_F(BasicEnemyTest, ACreatureShotDeadByTheHeroDiesAtItsNextUpdateCountsTheKillAndSpillsItsCoins) {
+    TestCreature* c = creature(400);
+    c->cost = 16;
+    PartOf* head = PartOf::make(c, Kind::ENEMY_ZOMBIE_TRIGGER);
+    head->setPosition(c->x, c->y - 24);
+    head->initShape(14, 14);
+    head->create();
+    c->headTrigger = head;
+    BasicBullet bullet;
+    bullet.damage = 2;
+    bullet.byPlayer = true;
+    bullet.speed.setPoint(-500, 0);
+    c->bulletCollision(&bullet, VorPoint(c->x + 5, c->y));
+    EXPECT_TRUE(c->dead);
+    EXPECT_TRUE(c->exists) << "nothing is destroyed inside the hook";
+    EXPECT_EQ(c->hitForce().x, -500);
+    const int kills = stats.count(Tracker::KILLS);
+    frame();
+    EXPECT_FALSE(c->exists);
+    EXPECT_EQ(c->deaths, 1);
+    EXPECT_EQ(stats.count(Tracker::KILLS), kills + 1);
+    EXPECT_EQ(coins(), (std::vector<int32_t>{16}));
+    EXPECT_FALSE(head->exists) << "its head proxy went with it";
+    EXPECT_EQ(c->headTrigger, nullptr);
+
+    TestCreature* other = creature(600);
+    bullet.byPlayer = false;
+    other->bulletCollision(&bullet, VorPoint(other->x, other->y));
+    frame();
+    EXPECT_EQ(stats.count(Tracker::KILLS), kills + 1) << "somebody else's kill";
+}
+
+TEST_F(BasicEnemyTest, AKilledWheelGoesBackToItsTagAndTheUnknownGroup) {
+    TestCreature* c = creature(400);
+    EnemyWheel* w = c->wheel;
+    w->tag = int32_t(Kind::SPIDER_WHEEL);
+    c->kill();
+    EXPECT_FALSE(w->exists);
+    EXPECT_EQ(w->tag, int32_t(Kind::ENEMY_WHEEL));
+    EXPECT_EQ(w->group, Kind::GROUP_UNKNOWN);
+    EXPECT_EQ(w->parent, nullptr);
+    TestCreature* again = creature(500);
+    EXPECT_EQ(again->wheel, w) << "the pool's wheel serves the next life";
 }
 
 } // namespace
