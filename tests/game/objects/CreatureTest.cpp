@@ -6,9 +6,11 @@
 
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicSchedule.h"
+#include "game/core/Flag.h"
 #include "game/core/Kind.h"
 #include "game/effects/DynamicFireEffect.h"
 #include "game/effects/EffectParticle.h"
+#include "game/invisible/SpawnKinds.h"
 #include "game/objects/BasicBullet.h"
 #include "game/objects/BoxBig.h"
 #include "game/objects/EnemyHulk.h"
@@ -385,6 +387,145 @@ TEST_F(CreatureSceneTest, a_blast_at_no_distance_or_of_no_damage_leaves_health_a
             t->explode(&src, VorPoint(1, 1), VorPoint(t->x, t->y));
             EXPECT_TRUE(std::isfinite(t->health));
             EXPECT_EQ(t->dead, c.kills);
+        }
+    }
+}
+
+TEST_F(CreatureSceneTest, the_spawn_words_make_their_creatures_facing_the_points_direction) {
+    struct Case {
+        const char* word;
+        std::function<bool(BasicEnemy*)> is;
+    };
+    auto skeleton = [](uint32_t v) {
+        return [v](BasicEnemy* e) {
+            auto* s = dynamic_cast<EnemySkeleton*>(e);
+            return s && s->variety == v;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"zombieBomb", [](BasicEnemy* e) { return dynamic_cast<EnemyZombieBomb*>(e) != nullptr; }},
+        {"zombieArmor",
+         [](BasicEnemy* e) {
+             auto* z = dynamic_cast<EnemyZombie*>(e);
+             return z && z->isHelmet();
+         }},
+        {"zombieHulk", [](BasicEnemy* e) { return dynamic_cast<EnemyHulk*>(e) != nullptr; }},
+        {"skeletonBasic", skeleton(EnemySkeleton::BASIC)},
+        {"skeletonHelmet", skeleton(EnemySkeleton::HELMET)},
+        {"skeletonSheild", skeleton(EnemySkeleton::SHEILD)},
+        {"skeletonArmored", skeleton(EnemySkeleton::ARMORED)},
+        {"anything else",
+         [](BasicEnemy* e) {
+             auto* z = dynamic_cast<EnemyZombie*>(e);
+             return z && !z->isHelmet();
+         }},
+    };
+    double x = -600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const SpawnKinds::Row& row = SpawnKinds::find(c.word);
+        ASSERT_TRUE(row.make);
+        BasicEnemy* e = row.make(x += 150, FLOOR - 40, -1);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(c.is(e));
+        EXPECT_EQ(e->scale.x, -1);
+        EXPECT_TRUE(e->exists);
+    }
+}
+
+namespace {
+
+// A hostile of the zombies standing still, counting the blows it takes.
+class Victim : public Thing {
+public:
+    struct Blow {
+        VorPoint force;
+        double damage;
+        double frame;
+    };
+    std::vector<Blow> blows;
+    BasicEnemy* striker = nullptr;
+    Victim(double px, double py) : Thing(Kind::NONE, px, py) {
+        group = Kind::GROUP_PLAYER;
+        collisionFlag = Flag::OBJECT;
+        shapes().front()->setWidth(20); // about the hero's size
+        shapes().front()->setHeight(60);
+        create();
+    }
+    bool blow(const VorPoint& force, const VorPoint& point, double dmg, bool byPlayer) override {
+        (void)point, (void)byPlayer;
+        blows.push_back({force, dmg, striker ? striker->currentFrame : 0});
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(CreatureSceneTest, melee_creatures_strike_a_hostile_in_front_from_their_first_strike_frame) {
+    struct Case {
+        const char* name;
+        std::function<BasicEnemy*()> make;
+        double damage;
+        int32_t firstFrame;
+        const char* sound;
+    };
+    const std::vector<Case> cases = {
+        {"zombie", [] { return EnemyZombie::make(0, FLOOR - 40); }, 0.3, 14, "attack_zombie"},
+        {"giant", [] { return EnemyHulk::make(0, FLOOR - 60); }, 2, 10, "attack_hulk"},
+        {"skeleton", [] { return EnemySkeleton::make(EnemySkeleton::BASIC, 0, FLOOR - 40); }, 0.7, 11,
+         "attack_skeleton"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        floorAt(FLOOR);
+        BasicEnemy* e = c.make();
+        frame(5);
+        Victim v(e->x - 28, FLOOR - 30); // in front of it (it faces left)
+        v.striker = e;
+        for (int i = 0; i < 35 * 4 && v.blows.empty(); ++i)
+            frame();
+        ASSERT_FALSE(v.blows.empty());
+        EXPECT_DOUBLE_EQ(v.blows[0].damage, c.damage);
+        EXPECT_GE(v.blows[0].frame, c.firstFrame);
+        EXPECT_LT(v.blows[0].force.x, 0); // pushed away, to the left
+        EXPECT_GE(plays(c.sound), 1);
+    }
+}
+
+TEST_F(CreatureSceneTest, a_bullet_from_the_front_stops_at_the_shield_and_one_from_behind_reaches_the_body) {
+    struct Case {
+        const char* name;
+        double fromX;   // where the bullet starts, beside the skeleton
+        int32_t facing; // of the bullet
+        bool shieldHit; // the shields wear down; otherwise the body takes the damage
+    };
+    const std::vector<Case> cases = {{"from the left, in front", -120, 1, true},
+                                     {"from the right, behind", 120, -1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        floorAt(FLOOR);
+        EnemySkeleton* s = settle(EnemySkeleton::make(EnemySkeleton::SHEILD, 0, FLOOR - 40));
+        s->enableLimit = true; // stands its ground
+        s->lowerLimit = s->x;
+        s->upperLimit = s->x;
+        s->setDir(BasicEnemy::DIR_LEFT); // facing left: the left shield is the solid one
+        const double before = s->health;
+        PartOf* shield = s->sheildLeft();
+        ASSERT_NE(shield, nullptr);
+        const double shieldBefore = shield->health;
+        BasicBullet* b = BasicBullet::make(BasicBullet::PISTOL, s->x + c.fromX, shield->y, 0, c.facing, 40);
+        b->setDamage(0.3);
+        for (int i = 0; i < 20 && b->exists; ++i)
+            frame();
+        EXPECT_FALSE(b->exists);
+        if (c.shieldHit) {
+            EXPECT_LT(shield->health, shieldBefore);
+            EXPECT_DOUBLE_EQ(s->health, before);
+        } else {
+            EXPECT_DOUBLE_EQ(shield->health, shieldBefore);
+            EXPECT_LT(s->health, before);
         }
     }
 }
