@@ -1,7 +1,11 @@
 #include "game/invisible/SpawnKinds.h"
 
 #include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemySpider.h"
+#include "game/objects/EnemySpiderMini.h"
+#include "game/objects/EnemySpiderShooter.h"
 #include "game/objects/EnemyZombie.h"
 #include "game/objects/EnemyZombieBomb.h"
 
@@ -20,6 +24,18 @@ BasicEnemy* zombieBomb(double x, double y, int32_t dir) {
 BasicEnemy* hulk(double x, double y, int32_t dir) {
     return EnemyHulk::make(x, y, dir);
 }
+BasicEnemy* spider(double x, double y, int32_t dir) {
+    return EnemySpider::make(x, y, dir);
+}
+BasicEnemy* spiderShooter(double x, double y, int32_t dir) {
+    return EnemySpiderShooter::make(x, y, dir);
+}
+BasicEnemy* spiderMini(double x, double y, int32_t dir) {
+    return EnemySpiderMini::make(x, y, dir);
+}
+BasicEnemy* mutant(double x, double y, int32_t dir) {
+    return EnemyMutant::make(x, y, dir);
+}
 } // namespace
 
 std::vector<SpawnKinds::Row>& SpawnKinds::rows() {
@@ -28,9 +44,9 @@ std::vector<SpawnKinds::Row>& SpawnKinds::rows() {
         {"zombieBomb", "EnemyZombieBomb", 0, zombieBomb},
         {"zombieArmor", "EnemyZombie with helmet", 0, zombie(true)},
         {"zombieHulk", "EnemyHulk", 0, hulk},
-        {"spider", "EnemySpider", 0, nullptr},
-        {"spiderShooter", "EnemySpiderShooter", 0, nullptr},
-        {"spiderMini", "EnemySpiderMini", 0, nullptr},
+        {"spider", "EnemySpider", 0, spider},
+        {"spiderShooter", "EnemySpiderShooter", 0, spiderShooter},
+        {"spiderMini", "EnemySpiderMini", 0, spiderMini},
         {"robotSpade", "EnemyRobot SPADE", 0, nullptr},
         {"robotPick", "EnemyRobot PICK", 0, nullptr},
         {"robotGun", "EnemyRobotShooter", 0, nullptr},
@@ -38,7 +54,7 @@ std::vector<SpawnKinds::Row>& SpawnKinds::rows() {
         {"skeletonHelmet", "EnemySkeleton HELMET", 10, skeleton(EnemySkeleton::HELMET)},
         {"skeletonSheild", "EnemySkeleton SHEILD", 10, skeleton(EnemySkeleton::SHEILD)},
         {"skeletonArmored", "EnemySkeleton ARMORED", 10, skeleton(EnemySkeleton::ARMORED)},
-        {"mutant", "EnemyMutant", 0, nullptr},
+        {"mutant", "EnemyMutant", 0, mutant},
         {"", "EnemyZombie", 0, zombie(false)},
     };
     return table;

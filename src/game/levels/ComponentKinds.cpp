@@ -18,8 +18,13 @@
 #include "game/objects/Bridge.h"
 #include "game/objects/CameraAnchor.h"
 #include "game/objects/Corpse.h"
+#include "game/objects/EnemyBarnacle.h"
 #include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemySpider.h"
+#include "game/objects/EnemySpiderMini.h"
+#include "game/objects/EnemySpiderShooter.h"
 #include "game/objects/EnemyZombie.h"
 #include "game/objects/EnemyZombieBomb.h"
 #include "game/objects/FogOfWar.h"
@@ -130,6 +135,12 @@ void scanScript(LevelBase& level, const ComponentInstance& c) {
 // --- Creatures: made facing left at the record's centre, then the creator's fields ---
 const std::vector<ComponentParam> CREATURE = {
     {"alias"}, {"enableLimit", FLAG, false}, {"lowerLimit", REAL, 0, true}, {"upperLimit", REAL, 0, true}};
+const std::vector<ComponentParam> MUTANT = {{"alias"},
+                                            {"allowAttack", FLAG, true},
+                                            {"attackDir", REAL, 1},
+                                            {"enableLimit", FLAG, false},
+                                            {"lowerLimit", REAL, 0, true},
+                                            {"upperLimit", REAL, 0, true}};
 const std::vector<ComponentParam> CREATURE_ATTACK = {{"alias"},
                                                      {"attackDir", REAL, 1},
                                                      {"enableLimit", FLAG, false},
@@ -163,6 +174,35 @@ ComponentKind::Make makeSkeleton(uint32_t variety) {
         placeCreature(EnemySkeleton::make(variety, r.x, r.y), p, true);
         return nullptr;
     };
+}
+
+BasicObject* makeSpider(const VorData& r, const VorCollection& p) {
+    placeCreature(EnemySpider::make(r.x, r.y), p, true);
+    return nullptr;
+}
+BasicObject* makeSpiderShooter(const VorData& r, const VorCollection& p) {
+    placeCreature(EnemySpiderShooter::make(r.x, r.y), p, false);
+    return nullptr;
+}
+BasicObject* makeSpiderMini(const VorData& r, const VorCollection& p) {
+    placeCreature(EnemySpiderMini::make(r.x, r.y), p, false);
+    return nullptr;
+}
+// Fire is allowed unless the instance says otherwise.
+BasicObject* makeMutant(const VorData& r, const VorCollection& p) {
+    EnemyMutant* m = EnemyMutant::make(r.x, r.y);
+    if (p.containsKey("alias")) m->setAlias(text(p, "alias"));
+    m->allowAttack = flag(p, "allowAttack", true);
+    m->attackDir = number(p, "attackDir", 1);
+    m->enableLimit = flag(p, "enableLimit");
+    m->lowerLimit = number(p, "lowerLimit");
+    m->upperLimit = number(p, "upperLimit");
+    return nullptr;
+}
+// The barnacle takes no parameter: an alias on its instance is never applied.
+BasicObject* makeBarnacle(const VorData& r, const VorCollection&) {
+    EnemyBarnacle::make(r.x, r.y);
+    return nullptr;
 }
 
 // --- Pending joints and actions ---
@@ -291,9 +331,16 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {26, "ZombieBomb_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE_BOMB, CREATURE, false, nullptr, makeZombieBomb},
         {27, "Hulk_com", ComponentKind::STORED, Kind::ENEMY_HULK, CREATURE_ATTACK, false, nullptr, makeHulk},
         {28, "ZombieArmor_com", ComponentKind::STORED, Kind::ENEMY_ZOMBIE, CREATURE, false, nullptr, makeZombie(true)},
-        {29, "Spider_com", ComponentKind::STORED, Kind::ENEMY_SPIDER, {}},
-        {30, "SpiderShooter_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_SHOOTER, {}},
-        {31, "SpiderMini_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_MINI, {}},
+        {29, "Spider_com", ComponentKind::STORED, Kind::ENEMY_SPIDER, CREATURE_ATTACK, false, nullptr, makeSpider},
+        {30,
+         "SpiderShooter_com",
+         ComponentKind::STORED,
+         Kind::ENEMY_SPIDER_SHOOTER,
+         CREATURE,
+         false,
+         nullptr,
+         makeSpiderShooter},
+        {31, "SpiderMini_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_MINI, CREATURE, false, nullptr, makeSpiderMini},
         {32, "SpiderBoss_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_BOSS, {}},
         {33, "Professor_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR, {}},
         {34, "Minner_com", ComponentKind::STORED, Kind::ENEMY_MINNER, {}},
@@ -310,7 +357,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {42, "SkeletonArmored_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
          makeSkeleton(EnemySkeleton::ARMORED)},
         {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, {}},
-        {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, {}},
+        {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, MUTANT, false, nullptr, makeMutant},
         {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
         {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, {}},
         {47, "NpcFina_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
@@ -318,7 +365,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
         {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
         {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, {}},
-        {52, "Barnacle_com", ComponentKind::STORED, Kind::ENEMY_BARNACLE, {}},
+        {52, "Barnacle_com", ComponentKind::STORED, Kind::ENEMY_BARNACLE, {}, false, nullptr, makeBarnacle},
         {53, "GameTutorial_com", ComponentKind::STORED, Kind::TUTORIAL, WorldComponents::TUTORIAL, false, nullptr,
          WorldComponents::tutorial},
         {54, "WireOut_com", ComponentKind::STORED, Kind::WIRE_CONNECTION, WorldComponents::WIRE_OUT, true, nullptr,

@@ -44,16 +44,11 @@ public:
 };
 
 class ShooterTest : public CreatureTest {
-protected:
-    static constexpr double FLOOR = 300;
-
-    void SetUp() override {
-        CreatureTest::SetUp();
-        VorMathTestHook::seed(20261228);
-        for (const char* key : {ModelCollection::ENEMY_MUTANT_BODY, ModelCollection::ENEMY_SPIDER_BODY,
-                                ModelCollection::ENEMY_SPIDER_MINI_BODY, ModelCollection::ENEMY_BARNACLE_BODY})
-            models.add(key, key);
-        const std::pair<const char*, uint32_t> clips[] = {
+public:
+    // The clips of the mutant, the spiders, the barnacle and the rockets, with the art's
+    // frame counts.
+    static const std::vector<std::pair<const char*, uint32_t>>& shooterClips() {
+        static const std::vector<std::pair<const char*, uint32_t>> clips = {
             {Art::MUTANT_YELLOW_STAND, 24},   {Art::MUTANT_YELLOW_WALK, 20},    {Art::MUTANT_YELLOW_RUN, 16},
             {Art::MUTANT_YELLOW_ATTACK, 19},  {Art::MUTANT_YELLOW_HAND, 4},     {Art::MUTANT_YELLOW_HEAD, 1},
             {Art::MUTANT_GREEN_STAND, 24},    {Art::MUTANT_GREEN_WALK, 20},     {Art::MUTANT_GREEN_RUN, 16},
@@ -70,7 +65,19 @@ protected:
             {Art::BULLET_TOXIC, 2},          {Art::BULLET_ROCKET, 2},
             {Art::BULLET_FLARE, 2},           {Art::BULLET_GRENADE, 2},         {Art::BULLET_ROCKET_RPG7, 2},
             {Art::BULLET_FIREBALL, 2}};
-        for (const auto& [key, frames] : clips)
+        return clips;
+    }
+
+protected:
+    static constexpr double FLOOR = 300;
+
+    void SetUp() override {
+        CreatureTest::SetUp();
+        VorMathTestHook::seed(20261228);
+        for (const char* key : {ModelCollection::ENEMY_MUTANT_BODY, ModelCollection::ENEMY_SPIDER_BODY,
+                                ModelCollection::ENEMY_SPIDER_MINI_BODY, ModelCollection::ENEMY_BARNACLE_BODY})
+            models.add(key, key);
+        for (const auto& [key, frames] : shooterClips())
             cache._cachedAnimations.setValue(key, standIn(frames, key));
         for (const char* id : {"attack_ak47", "radio_talks1", "radio_talks2", "radio_talks3", "radio_talks4",
                                "radio_talks5", "attack_spider", "attack_spider_mini", "kill_spider", "fire_spider",

@@ -7,6 +7,8 @@
 #include "game/ai/SpiderMiniJump.h"
 #include "game/ai/State.h"
 #include "game/invisible/SensorJump.h"
+#include "game/invisible/SpawnKinds.h"
+#include "game/objects/EnemyMutant.h"
 #include "game/objects/BulletRocket.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -284,6 +287,25 @@ TEST_F(SpiderTest, a_spiders_blow_bleeds_green_whatever_the_preference_and_the_w
     EXPECT_EQ(uint32_t(w->tag), Kind::ENEMY_WHEEL);
     EXPECT_EQ(plays("kill_spider"), 1);
     EXPECT_EQ(stats.count(Tracker::KILLS), 0) << "not the hero's";
+}
+
+TEST_F(SpiderTest, spawn_points_make_spiders_and_mutants_by_their_words_facing_their_way) {
+    struct Case {
+        const char* word;
+        const std::type_info& type;
+    };
+    for (const Case& k : {Case{"spider", typeid(EnemySpider)}, Case{"spiderShooter", typeid(EnemySpiderShooter)},
+                          Case{"spiderMini", typeid(EnemySpiderMini)}, Case{"mutant", typeid(EnemyMutant)}}) {
+        const SpawnKinds::Row& row = SpawnKinds::find(k.word);
+        ASSERT_TRUE(row.make) << k.word;
+        BasicEnemy* e = row.make(300, FLOOR - 30, -1);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(typeid(*e), k.type) << k.word;
+        EXPECT_EQ(e->scale.x, -1);
+        EXPECT_TRUE(e->exists);
+        e->kill();
+        frame();
+    }
 }
 
 } // namespace
