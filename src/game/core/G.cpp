@@ -18,6 +18,8 @@
 #include "game/gui/GameGui.h"
 #include "game/gui/PresentMenu.h"
 #include "game/gui/ShopMenu.h"
+#include "game/objects/CreatureFactory.h"
+#include "game/interfaces/ICreatureFactory.h"
 #include "game/interfaces/IScenePlayer.h"
 #include "game/interfaces/ITulvexService.h"
 #include "vorrel/VorG.h"
@@ -124,6 +126,8 @@ void G::initialize() {
     gameGui = GameGui::instance();
     // The scene starters play their scenes through the scene player.
     IScenePlayer::current = CutScene::scenePlayer();
+    // The back doors let their creatures out through the creatures' factories.
+    ICreatureFactory::current = CreatureFactory::instance();
 
     // The shop and trophy overlays, made once for the run; the shop terminals and the
     // flying trophies reach them through their instances.
@@ -142,6 +146,7 @@ void G::shutdown() {
     // Scenes still running go before the display they are drawn on.
     CutScene::freeAll();
     if (IScenePlayer::current == CutScene::scenePlayer()) IScenePlayer::current = nullptr;
+    if (ICreatureFactory::current == CreatureFactory::instance()) ICreatureFactory::current = nullptr;
     drop(gameGui, o.gameGui);
     drop(controls, o.controls);
     drop(achievements, o.achievements);

@@ -13,6 +13,7 @@
 #include "game/invisible/SpawnKinds.h"
 #include "game/objects/BasicBullet.h"
 #include "game/objects/BoxBig.h"
+#include "game/objects/CreatureFactory.h"
 #include "game/objects/EnemyHulk.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemyZombie.h"
@@ -528,4 +529,18 @@ TEST_F(CreatureSceneTest, a_bullet_from_the_front_stops_at_the_shield_and_one_fr
             EXPECT_LT(s->health, before);
         }
     }
+}
+
+TEST_F(CreatureSceneTest, the_back_doors_factory_makes_the_zombies_and_skeletons_facing_their_scale) {
+    ICreatureFactory* f = CreatureFactory::instance();
+    auto* z = dynamic_cast<EnemyZombie*>(f->makeZombie(-300, FLOOR - 40, -1, true));
+    ASSERT_NE(z, nullptr);
+    EXPECT_TRUE(z->isHelmet());
+    EXPECT_EQ(z->scale.x, -1);
+    EXPECT_NE(dynamic_cast<EnemyZombieBomb*>(f->makeZombieBomb(-150, FLOOR - 40, 1)), nullptr);
+    EXPECT_NE(dynamic_cast<EnemyHulk*>(f->makeHulk(0, FLOOR - 60, 1)), nullptr);
+    auto* s = dynamic_cast<EnemySkeleton*>(f->makeSkeleton(ICreatureFactory::SKELETON_ARMORED, 150, FLOOR - 40, 1));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->variety, EnemySkeleton::ARMORED);
+    EXPECT_EQ(f->makeRobot(ICreatureFactory::ROBOT_PICK, 300, FLOOR - 40, 1), nullptr); // not built yet
 }

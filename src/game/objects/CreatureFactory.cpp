@@ -1,0 +1,45 @@
+#include "game/objects/CreatureFactory.h"
+
+#include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemyMutant.h"
+#include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemyZombie.h"
+#include "game/objects/EnemyZombieBomb.h"
+
+CreatureFactory* CreatureFactory::instance() {
+    static CreatureFactory factory;
+    return &factory;
+}
+
+BasicEnemy* CreatureFactory::makeZombie(double x, double y, int32_t scaleX, bool helmet) {
+    return EnemyZombie::make(x, y, scaleX, helmet);
+}
+
+BasicEnemy* CreatureFactory::makeZombieBomb(double x, double y, int32_t scaleX) {
+    return EnemyZombieBomb::make(x, y, scaleX);
+}
+
+BasicEnemy* CreatureFactory::makeHulk(double x, double y, int32_t scaleX) {
+    return EnemyHulk::make(x, y, scaleX);
+}
+
+BasicEnemy* CreatureFactory::makeMutant(double x, double y, int32_t scaleX) {
+    return EnemyMutant::make(x, y, scaleX);
+}
+
+BasicEnemy* CreatureFactory::makeSkeleton(int32_t variety, double x, double y, int32_t scaleX) {
+    return EnemySkeleton::make(variety < 0 ? EnemySkeleton::BASIC : uint32_t(variety), x, y, scaleX);
+}
+
+BasicEnemy* CreatureFactory::makeRobot(int32_t, double, double, int32_t) {
+    return nullptr; // not built yet
+}
+
+BasicEnemy* CreatureFactory::makeRobotShooter(double, double, int32_t) {
+    return nullptr; // not built yet
+}
+
+BasicEnemy* CreatureFactory::makeEvilProfessor(double, double, int32_t, const std::string&, bool,
+                                               const std::string&) {
+    return nullptr; // not built yet
+}
