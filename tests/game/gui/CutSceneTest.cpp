@@ -2,6 +2,7 @@
 // scenes folder of fixture files, recording targets bearing the aliases, a curtain that
 // arrives at once and a screen flow that records level changes.
 #include "../objects/LevelObjectsFixture.h"
+#include "game/support/HeroLooks.h"
 
 #include "game/controllers/ObjectController.h"
 #include "game/core/Camera.h"
@@ -11,7 +12,12 @@
 #include "game/gui/TextButton.h"
 #include "game/gui/TextLabel.h"
 #include "game/interfaces/IScenePlayer.h"
+#include "game/core/Kind.h"
+#include "game/helpers/ShopData.h"
+#include "game/objects/BasicWeapon.h"
 #include "game/objects/CameraAnchor.h"
+#include "game/objects/Ground.h"
+#include "game/objects/Player.h"
 #include "runtime/MovieClip.h"
 #include "runtime/Shape.h"
 #include "runtime/TextField.h"
@@ -573,6 +579,53 @@ TEST_F(CutSceneTest, SceneStartersPlayThroughTheScenePlayer) {
     framesUntil([&] { return closed > 0; }, 100);
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(CutScene::players().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The level-1 opening with a real hero: enemies ignore him while it plays, and a skip still
+// switches his weapon and gives him back to the enemies.
+class SceneHeroTest : public SceneListsTest {
+protected:
+    void SetUp() override {
+        SceneListsTest::SetUp();
+        looks.install();
+        models.add(ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_BODY);
+        sound->addSound("action_weapon_switch",
+                        rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1, rt::Mixer::RATE));
+        Ground::make(Ground::RECT, 400, 520, 1600, 40);
+        world->start();
+        hero = Player::make(400, 470);
+        world->player = hero;
+        hero->weaponList.push_back(BasicWeapon::make(ShopData::WEAPON_SWORD));
+        hero->weaponList.push_back(BasicWeapon::make(ShopData::WEAPON_AK47));
+        hero->updateEquipment();
+        frame(10);
+    }
+    doubles::HeroLooks looks;
+    Player* hero = nullptr;
+};
+
+TEST_F(SceneHeroTest, TheHeroIsIgnoredWhileTheOpeningPlaysAndASkipStillSwitchesHisWeapon) {
+    target("creator0");
+    CallTarget* tutorial = target("tutorial1");
+    ASSERT_EQ(hero->weaponIndex, 0);
+    ASSERT_EQ(hero->group, Kind::GROUP_PLAYER);
+    CutScene* scene = CutScene::make();
+    scene->create("s1_intro", [this] { ++callbacks; });
+    EXPECT_EQ(hero->group, Kind::GROUP_UNKNOWN); // no faction hunts him
+    framesUntil([&] { return scene->nextMarker()->visible; }, 600);
+    ASSERT_TRUE(scene->skipButton()->visible);
+    EXPECT_EQ(hero->weaponIndex, 0);
+    scene->skipButton()->eventClick.send();
+    framesUntil([&] { return callbacks > 0; }, 200);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(hero->weaponIndex, 1);
+    EXPECT_EQ(tutorial->actions, 1);
+    EXPECT_EQ(hero->group, Kind::GROUP_PLAYER);
+    EXPECT_EQ(world->camera->getTarget(), hero);
 }
 
 } // namespace
