@@ -2,6 +2,7 @@
 // the checkpoint and the attack lock; and the strict inside test of every invisible object.
 #include "LevelLogicFixture.h"
 
+#include "game/core/AchiController.h"
 #include "game/invisible/SensorTrigger.h"
 
 #include <string>
@@ -226,6 +227,34 @@ TEST_F(SensorTriggerTest, AFiringCallsEachOfItsTargetsByTheirKindOfCall) {
     EXPECT_EQ(ability->abilities, 1);
     EXPECT_EQ(bot->wayPoints, std::vector<std::string>{"wp3"});
     world->objects->remove(bot);
+}
+
+class CountingAchievements : public AchiController {
+public:
+    std::vector<int32_t> steps;
+    void updateAchievement(int32_t id, int32_t, bool) override { steps.push_back(id); }
+};
+
+TEST_F(SensorTriggerTest, ASilentStormStepCountsOnlyWhileTheHeroHasFiredNoShot) {
+    CountingAchievements achievements;
+    G::achievements = &achievements;
+    struct Case {
+        bool check;
+        int32_t shots;
+        size_t steps;
+    } cases[] = {{true, 0, 1}, {true, 3, 0}, {false, 0, 0}};
+    for (const Case& c : cases) {
+        achievements.steps.clear();
+        world->achiShots = c.shots;
+        SensorTrigger* t = sensor();
+        t->checkAchievement = c.check;
+        t->action();
+        EXPECT_EQ(achievements.steps.size(), c.steps) << c.check << " " << c.shots;
+        if (c.steps) {
+            EXPECT_EQ(achievements.steps[0], AchiController::SILENT_STORM);
+        }
+    }
+    G::achievements = nullptr;
 }
 
 TEST_F(SensorTriggerTest, ACharacterThatHasLeftDoesNotFireATriggerArmedLater) {
