@@ -43,10 +43,13 @@ def build():
     solid(256, F2, 2768, C3)
     solid(2768, F2 + 20, 2880, C3)
     solid(2880, F2, 2944, C3)
-    # F3 floor: the acid trench (x 2288..2400, 96 deep) and the pull-out shaft (x 2720..2848)
-    solid(128, F3, 2288, C4)
-    solid(2288, F3 + 96, 2400, C4)
-    solid(2400, F3, 2720, C4)
+    # F3 floor: the gate slot at the trap room, the acid trench (x 2288..2344, 96 deep) and the
+    # pull-out shaft (x 2720..2848)
+    solid(128, F3, 1150, C4)
+    solid(1150, F3 + 16, 1222, C4)         # the slot the trap's gate lies in, flush with the floor
+    solid(1222, F3, 2288, C4)
+    solid(2288, F3 + 96, 2344, C4)
+    solid(2344, F3, 2720, C4)
     solid(2848, F3, 2944, C4)
     # the bottom: the acid pit (x 1408..1664, 96 deep) and the recess where the pull-out rests
     solid(128, F4, 1408, 1792)
@@ -66,11 +69,11 @@ def build():
     L.circle(448, 1104, 16)                # its rounded lip
     platform(680, F3 - 112, 850, F3 - 96)   # the high ledge: out of reach without the cart (112 px)
     solid(668, F3 - 12, 680, F3)            # the curb the cart stops at, under the ledge's edge
-    solid(1100, C3, 1220, F3 - 128)        # the trap room's doorway lintel (doorway 128 high)
+    solid(1100, C3, 1220, F3 - 100)        # the trap room's doorway lintel (doorway 100 high)
     solid(1424, C3, 1680, 1100)            # the cage's lintel
     solid(1728, C3, 1792, 1084)            # the wall above the double door
     solid(2528, C3, 2560, 1152)            # the vault's left wall
-    platform(2560, 1152, 2864, 1168)       # the vault's floor; its hole (x 2864..2944) drops to F3
+    platform(2560, 1152, 2816, 1168)       # the vault's floor; its hatch (x 2816..2944) drops to F3
     # F4 details: none but the pit and the bridge (below)
 
     # ---------------------------------------------------------------- start (F1)
@@ -209,17 +212,14 @@ def build():
     L.body("corpse4", 2130, F3 - 15, 24, 30)
     zombie(L, "Zombie_com", 2000, F3, "zombie7", 1940, 2120)
     zombie(L, "Zombie_com", 2180, F3, "zombie10", 2060, 2250)
-    # the acid trench and its drawbridge: two hinged leaves standing up until the button lowers them
+    # the acid trench and its drawbridge: a hinged leaf standing up until the button lowers it
     L.com("physics", "Button_com", 2230, F3 - 20, 28, 40, alias="button2", targetAlias="drawbridge1",
           currentState="up", once=True)
     L.com("physics", "OpeningPlatformSmall_com", 2288 + 25, F3 + 7, 64, 14, alias="drawbridge1",
           targetAlias="null", delay=0, currentDir="up", lowerLimit=-90, upperLimit=0, autoAction=False,
           actionDelay=0)
-    L.com("physics", "OpeningPlatformSmall_com", 2400 - 25, F3 + 7, 64, 14, mirror=True, alias="drawbridge1",
-          targetAlias="null", delay=0, currentDir="up", lowerLimit=-90, upperLimit=0, autoAction=False,
-          actionDelay=0)
-    wall(L, 2288, F3 + 14, 2400, F3 + 22, "drawbridge1", created=False)   # props the lowered leaves
-    trigger(L, 2290, F3 + 46, 2398, F3 + 96, once=False, deathly=True)
+    wall(L, 2288, F3 + 14, 2344, F3 + 22, "drawbridge1", created=False)   # props the lowered leaf
+    trigger(L, 2290, F3 + 46, 2342, F3 + 96, once=False, deathly=True)
     hulk(L, 2500, F3, "hulk3", 2420, 2690)
     L.com("backObjects", "LightWallLab2_com", 2640, 1000, 28, 64, alias="null", targetAlias="null", light="on")
     trigger(L, 2600, 1180, 2660, F3, targetAlias="supply5", targetArea="creator8")
@@ -235,8 +235,11 @@ def build():
           impulseY=0)
     chest(L, 2620, 1152, "silver", "chest5", [("armor", 1), ("coin", 50)])
     L.area("physics", "FogOfWar_com", 2560, 896, 2944, 1152, alias="fogOfWar2", delay=0)
-    trigger(L, 2580, 1040, 2860, 1152, targetAlias="fogOfWar2", targetArea="wallVault")
-    wall(L, 2864, 1152, 2944, 1168, "wallVault", created=True)
+    trigger(L, 2580, 1040, 2800, 1152, targetAlias="fogOfWar2", targetArea="wallVault")
+    # the vault's hatch, held shut by a prop until the hero is inside; then both give way
+    L.com("physics", "OpeningPlatformBig_com", 2827 + 53, 1161, 124, 18, alias="wallVault", targetAlias="null",
+          delay=0.5, currentDir="up", lowerLimit=0, upperLimit=90, autoAction=False, actionDelay=0)
+    wall(L, 2818, 1170, 2944, 1178, "wallVault", created=True)
     L.area("actions", "Creator_com", 2528, 904, 2936, F3 - 8, alias="creator7", lockCells=False)
 
     # ---------------------------------------------------------------- F4: the cellars and the exit
@@ -431,12 +434,12 @@ def cave_in(L):
 def trap_room(L):
     """The trap: through the low doorway (x 1100..1220) a room with a caged giant zombie; the
     double door ahead opens only from the switch inside the cage. Entering springs the trap."""
-    # the flap under the doorway's lintel, hinged at its left end: "up" lies under the lintel
-    # (open), the scenes swing it down to hang across the doorway and back
-    L.com("physics", "OpeningPlatformBig_com", 1160 + 53, F3 - 128 + 9, 124, 18, alias="openingPlatform3",
-          targetAlias="null", delay=0, currentDir="up", lowerLimit=0, upperLimit=90, autoAction=False,
+    # the gate: a small hinged plate lying in its slot in the doorway's floor (open); the scenes
+    # stand it up across the doorway (the 100-px doorway leaves no gap over it) and lay it down
+    L.com("physics", "OpeningPlatformSmall_com", 1160 + 25, F3 + 7, 64, 14, alias="openingPlatform3",
+          targetAlias="null", delay=0, currentDir="down", lowerLimit=-90, upperLimit=0, autoAction=False,
           actionDelay=0)
-    wall(L, 1126, F3 - 128, 1146, F3, "openingPlatform3", created=False)   # and seals it while shut
+    wall(L, 1136, F3 - 100, 1150, F3, "openingPlatform3", created=False)   # and seals it while shut
     L.com("physics", "CameraAnchor_com", 1190, F3 - 150, 24, 24, alias="camera1")
     L.com("physics", "CameraAnchor_com", 1540, F3 - 150, 24, 24, alias="camera2")
     L.com("physics", "Script_com", 1380, 1180, 40, 40, alias="scriptTrapped", scriptName="s1_trapped")
@@ -520,11 +523,11 @@ def art():
     fg += runs(128, 1640, C2) + runs(1760, 2944, C2)
     fg += runs(128, 1100, C3) + runs(1220, 1424, C3) + runs(1792, 2528, C3)
     fg += runs(128, 1790, C4) + runs(1940, 2360, C4) + runs(2440, 2944, C4)
-    for x0, x1, y in ((2744, 2768, F1), (2880, 2904, F1), (256, 280, F2), (2264, 2288, F3), (2400, 2424, F3),
+    for x0, x1, y in ((2744, 2768, F1), (2880, 2904, F1), (256, 280, F2), (2264, 2288, F3), (2344, 2368, F3),
                       (2696, 2720, F3), (2848, 2872, F3), (1384, 1408, F4), (1664, 1688, F4), (680, 850, F3 - 112)):
         fg.append(A.hazard_band(x0, x1, y + 6))
-    fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 128), A.lintel_frame(1424, 1680, 1100)]
-    fg += [A.acid(2288, 2400, F3 + 40, F3 + 96), A.acid(1408, 1664, F4 + 40, F4 + 96)]
+    fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 100), A.lintel_frame(1424, 1680, 1100)]
+    fg += [A.acid(2288, 2344, F3 + 40, F3 + 96), A.acid(1408, 1664, F4 + 40, F4 + 96)]
     for x, y in ((36, 230), (36, 620), (36, 1010), (36, 1500), (2980, 260), (2980, 640), (2980, 1040), (2980, 1520),
                  (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
         fg.append(A.vent(x, y))
