@@ -193,4 +193,23 @@ TEST_F(BarnacleTest, the_bite_clock_strikes_every_11th_think_and_bites_all_in_th
         EXPECT_GE(times[i] - times[i - 1], 11 * 0.05 - 1e-9);
 }
 
+TEST_F(BarnacleTest, a_prey_killed_by_the_tongues_hit_is_not_hooked_and_the_attack_ends) {
+    EnemyBarnacle* b = barnacle();
+    Target* prey = target(Kind::ENEMY_ZOMBIE, Kind::GROUP_ZOMBIE, 400, CEILING + 200, 18, 40);
+    prey->diesOfBlow = true;
+    b->targetToAttack = prey;
+    b->brain->setSchedule("attack");
+    bool stood = false;
+    for (int i = 0; i < 120 && !stood; ++i) {
+        frame();
+        EXPECT_TRUE(b->hookParts().empty());
+        stood = prey->dead && b->brain->state == State::STAND;
+    }
+    EXPECT_EQ(prey->blows.size(), 1u);
+    EXPECT_EQ(b->targetToAttack, nullptr);
+    EXPECT_TRUE(stood) << "back at rest after the wind-up's end";
+    EXPECT_FALSE(b->tongue()->exists);
+    EXPECT_FALSE(b->tongueMidsection()->exists);
+}
+
 } // namespace

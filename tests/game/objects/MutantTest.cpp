@@ -218,4 +218,33 @@ TEST_F(MutantTest, a_head_shot_kills_at_once) {
     EXPECT_EQ(plays("headshot_zombie"), 1);
 }
 
+TEST_F(MutantTest, a_crate_in_front_is_an_obstacle_never_a_thing_to_break) {
+    EnemyMutant* m = mutant(300);
+    Target* crate = target(Kind::BOX_SMALL, Kind::GROUP_BREAKABLE, m->x - 25, m->y, 20, 20);
+    m->setDir(BasicEnemy::DIR_LEFT);
+    VorContact c;
+    c.collider = crate;
+    c.collidee = m;
+    m->addSensorContact(c);
+    const VorCondition seen = think(m);
+    EXPECT_TRUE(seen.contains(Condition::OBSTACLE));
+    EXPECT_FALSE(seen.contains(Condition::CAN_BREAK));
+    EXPECT_FALSE(seen.contains(Condition::CAN_ATTACK));
+}
+
+TEST_F(MutantTest, a_mutant_that_sees_only_an_alerted_ally_takes_over_its_alert_without_attacking) {
+    hero(1400); // far out of sight: only the distance term of the alerts
+    EnemyMutant* ally = mutant(500);
+    ally->action();
+    ASSERT_TRUE(ally->isAlert());
+    EnemyMutant* m = mutant(300);
+    m->setDir(BasicEnemy::DIR_LEFT);
+    const VorCondition c = think(m);
+    EXPECT_TRUE(c.contains(Condition::SEE_ENEMY));
+    EXPECT_FALSE(c.contains(Condition::CAN_ATTACK));
+    EXPECT_EQ(m->dir(), BasicEnemy::DIR_RIGHT) << "it faces the ally";
+    EXPECT_TRUE(m->isAlert());
+    EXPECT_EQ(m->alertTime(), ally->alertTime());
+}
+
 } // namespace

@@ -17,7 +17,8 @@
 #include <utility>
 #include <vector>
 
-// A dynamic box of a kind and a group; it records its blows and answers them with `takes`.
+// A box of a kind and a group; it records its blows and answers them with `takes` (and dies
+// of the first one with `diesOfBlow`).
 class Target : public BasicObject {
 public:
     Target(uint32_t kind, uint32_t faction, double w, double h) {
@@ -37,8 +38,10 @@ public:
     };
     std::vector<Blow> blows;
     bool takes = true;
+    bool diesOfBlow = false;
     bool blow(const VorPoint& force, const VorPoint& point, double damage, bool) override {
         blows.push_back({force, point, damage});
+        if (diesOfBlow) dead = true;
         return takes;
     }
 };

@@ -308,4 +308,55 @@ TEST_F(SpiderTest, spawn_points_make_spiders_and_mutants_by_their_words_facing_t
     }
 }
 
+TEST_F(SpiderTest, jumps_inside_a_zone_are_at_least_18_updates_apart) {
+    EnemySpider* s = EnemySpider::make(300, FLOOR - 20, -1);
+    s->setDir(BasicEnemy::DIR_RIGHT);
+    target(Kind::GROUND, Kind::GROUP_UNKNOWN, 345, FLOOR - 12, 12, 24); // too high to clear
+    Target* h = hero(430);
+    h->setPosition(430, FLOOR - 90);
+    SensorJump zone(300, FLOOR - 40, 300, 120);
+    zone.create();
+    std::vector<int> takeOffs;
+    double last = s->jumpInterval;
+    for (int i = 0; i < 200; ++i) {
+        frame();
+        if (s->jumpInterval < last) takeOffs.push_back(i);
+        last = s->jumpInterval;
+    }
+    ASSERT_GE(takeOffs.size(), 2u) << "it keeps trying";
+    for (size_t i = 1; i < takeOffs.size(); ++i)
+        EXPECT_GE(takeOffs[i] - takeOffs[i - 1], 18);
+    zone.kill();
+}
+
+TEST_F(SpiderTest, a_shooter_that_sees_only_an_alerted_ally_walks_toward_it_without_shooting) {
+    hero(1400); // far out of sight
+    EnemySpiderShooter* ally = EnemySpiderShooter::make(520, FLOOR - 20);
+    ally->action();
+    ASSERT_TRUE(ally->isAlert());
+    EnemySpiderShooter* s = EnemySpiderShooter::make(300, FLOOR - 20);
+    frame(2);
+    s->setDir(BasicEnemy::DIR_LEFT);
+    const VorCondition c = think(s);
+    EXPECT_TRUE(c.contains(Condition::SEE_ENEMY));
+    EXPECT_FALSE(c.contains(Condition::CAN_ATTACK));
+    EXPECT_FALSE(c.contains(Condition::RUNAWAY));
+    EXPECT_EQ(s->dir(), BasicEnemy::DIR_RIGHT);
+}
+
+TEST_F(SpiderTest, a_mini_spider_that_sees_a_hostile_leaps_an_obstacle_without_a_jump_zone) {
+    EnemySpiderMini* m = EnemySpiderMini::make(300, FLOOR - 9, -1);
+    m->setDir(BasicEnemy::DIR_RIGHT);
+    target(Kind::GROUND, Kind::GROUP_UNKNOWN, 330, FLOOR - 8, 10, 16);
+    Target* h = hero(420);
+    h->setPosition(420, FLOOR - 80);
+    bool leapt = false;
+    for (int i = 0; i < 120 && !leapt; ++i) {
+        frame();
+        EXPECT_FALSE(m->canJump);
+        leapt = m->brain->state == State::JUMP;
+    }
+    EXPECT_TRUE(leapt);
+}
+
 } // namespace
