@@ -629,3 +629,54 @@ TEST_F(SceneHeroTest, TheHeroIsIgnoredWhileTheOpeningPlaysAndASkipStillSwitchesH
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneListsTest, LevelTwoScenesShowTheFrameWithoutSkipAndStayOpen) {
+    world->start();
+    CutScene* scene = CutScene::make();
+    scene->create("s2_prisoner1", [this] { ++callbacks; });
+    framesUntil([&] { return scene->nextMarker()->visible; }, 400);
+    ASSERT_TRUE(scene->isShown());
+    EXPECT_FALSE(scene->skipOnFrame());
+    for (int i = 0; i < 2; ++i) {
+        framesUntil([&] { return scene->nextMarker()->visible; }, 400);
+        keys.keyDown(*VorKeyboard::keyCode("SPACEBAR"));
+        framesUntil([&] { return !scene->nextMarker()->visible; }, 10);
+        keys.keyUp(*VorKeyboard::keyCode("SPACEBAR"));
+        frame(2);
+    }
+    frame(200);
+    EXPECT_FALSE(scene->freed());
+    EXPECT_EQ(scene->tasks()->size(), 0);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(gui.allowShowGui);
+    EXPECT_EQ(world->objects->getWayPointForNPC("biobot1"), "buttonPoint");
+}
+
+TEST_F(SceneListsTest, SkippingTheTimeMachineSceneCallsItsTenImportantAliasesInOrder) {
+    world->start();
+    std::vector<std::string> called;
+    for (const char* alias : {"flasher1", "chain1", "someLight1", "taskLamp3", "taskLamp2", "taskLamp1", "taskLamp4",
+                              "timeMachine1", "taskChain1", "backDoor1", "trigCreator2"}) {
+        CallTarget* t = target(alias);
+        t->clock = [&called, t] {
+            called.push_back(t->alias());
+            return 0.0;
+        };
+    }
+    CutScene* scene = CutScene::make();
+    scene->create("s10_timeMachine", [this] { ++callbacks; });
+    framesUntil([&] { return scene->nextMarker()->visible; }, 2000);
+    ASSERT_TRUE(scene->skipButton()->visible);
+    const size_t before = called.size();
+    scene->skipButton()->eventClick.send();
+    framesUntil([&] { return callbacks > 0; }, 300);
+    EXPECT_EQ(callbacks, 1);
+    const std::vector<std::string> replay(called.begin() + long(before), called.end());
+    EXPECT_EQ(replay, (std::vector<std::string>{"chain1", "someLight1", "taskLamp3", "taskLamp2", "taskLamp1",
+                                                "taskLamp4", "timeMachine1", "taskChain1", "backDoor1",
+                                                "trigCreator2"}));
+}
+
+} // namespace
