@@ -544,3 +544,36 @@ TEST_F(CreatureSceneTest, the_back_doors_factory_makes_the_zombies_and_skeletons
     EXPECT_EQ(s->variety, EnemySkeleton::ARMORED);
     EXPECT_EQ(f->makeRobot(ICreatureFactory::ROBOT_PICK, 300, FLOOR - 40, 1), nullptr); // not built yet
 }
+
+TEST_F(CreatureSceneTest, only_a_heavy_object_falling_faster_than_110_crushes_the_giant) {
+    struct Case {
+        double speed;
+        bool dies;
+    };
+    for (const Case& c : std::vector<Case>{{100, false}, {120, true}}) {
+        SCOPED_TRACE(c.speed);
+        fresh();
+        floorAt(FLOOR);
+        EnemyHulk* h = settle(EnemyHulk::make(0, FLOOR - 60));
+        Thing barrel(Kind::BARREL, h->x, h->y - 60);
+        barrel.setVelocity(VorPoint(0, c.speed));
+        VorContact contact;
+        contact.collider = &barrel;
+        contact.collidee = h;
+        contact.position.setPoint(h->x, h->y - 40);
+        h->addContact(contact);
+        EXPECT_EQ(h->dead, c.dies);
+    }
+}
+
+TEST_F(CreatureSceneTest, a_skeleton_killed_in_the_step_it_lost_its_helmet_drops_no_helmet) {
+    EnemySkeleton* s = settle(EnemySkeleton::make(EnemySkeleton::HELMET, 0, FLOOR - 40));
+    PartOf* helmet = s->helmet();
+    shoot(helmet, VorPoint(helmet->x, helmet->y), 1);
+    shoot(s, VorPoint(s->x, s->y), 2);
+    EXPECT_TRUE(s->dead);
+    frame();
+    EXPECT_FALSE(s->exists);
+    for (SkeletonPart* p : inWorld<SkeletonPart>())
+        EXPECT_NE(p->variety, SkeletonPart::HELMET);
+}
