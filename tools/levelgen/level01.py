@@ -170,13 +170,18 @@ def build():
     # the hatch: a hinged floor plate over the hole down to F3, opened by the button beside it
     L.com("physics", "OpeningPlatformBig_com", 192, F2 + 9, 124, 18, alias="openingPlatform1", targetAlias="null",
           delay=0, currentDir="up", lowerLimit=0, upperLimit=90, autoAction=False, actionDelay=0)
-    wall(L, 130, F2 + 18, 254, F2 + 26, "openingPlatform1", created=True)   # holds it shut
+    # the hinged platforms' motor cannot hold the big plate level: a stone wedged under its free
+    # end does, until the button drops the stone; the wall under it keeps the hero up till then
+    L.body("rock19", 246, F2 + 28, 19, 20)
+    L.com("physics", "Action_com", 246, F2 + 28, 8, 8, action="dropRock", alias="openingPlatform1", delay=0,
+          effect="fallingDust", sound="none")
+    wall(L, 130, F2 + 18, 236, F2 + 26, "openingPlatform1", created=True)
     L.com("physics", "Button_com", 330, F2 - 20, 28, 40, alias="button1", targetAlias="openingPlatform1",
           currentState="up", once=True)
     trigger(L, 420, 600, 500, F2, targetAlias="tutorial10", targetArea="creator4")
     L.com("physics", "GameTutorial_com", 360, 584, 64, 48, alias="tutorial10", kind="actionKey", isVisible=False)
     L.area("actions", "Creator_com", 1024, 520, 2392, F2 - 8, alias="creator2", lockCells=True)
-    L.area("actions", "Creator_com", 136, 520, 1016, F2 - 8, alias="creator3", lockCells=False)
+    L.area("actions", "Creator_com", 136, 520, 1016, F2 + 100, alias="creator3", lockCells=False)
 
     # ---------------------------------------------------------------- F3: the halls and the trap
     L.com("respawns", "Respawn_com", 300, 1088 - HERO_UP, alias="respawn5", targetAlias="null", impulseX=0,
@@ -237,8 +242,10 @@ def build():
     L.area("physics", "FogOfWar_com", 2560, 896, 2944, 1152, alias="fogOfWar2", delay=0)
     trigger(L, 2580, 1040, 2800, 1152, targetAlias="fogOfWar2", targetArea="wallVault")
     # the vault's hatch, held shut by a prop until the hero is inside; then both give way
-    L.com("physics", "OpeningPlatformBig_com", 2827 + 53, 1161, 124, 18, alias="wallVault", targetAlias="null",
-          delay=0.5, currentDir="up", lowerLimit=0, upperLimit=90, autoAction=False, actionDelay=0)
+    # (mirrored: hinged at its right end, so that it hangs by the wall, clear of the pull-out shaft)
+    L.com("physics", "OpeningPlatformBig_com", 2933 - 53, 1161, 124, 18, mirror=True, alias="wallVault",
+          targetAlias="null", delay=0.5, currentDir="up", lowerLimit=0, upperLimit=90, autoAction=False,
+          actionDelay=0)
     wall(L, 2818, 1170, 2944, 1178, "wallVault", created=True)
     L.area("actions", "Creator_com", 2528, 904, 2936, F3 - 8, alias="creator7", lockCells=False)
 
@@ -412,10 +419,11 @@ def cave_in(L):
     """Four stones hang in a cracked stretch of the F4 ceiling; past them a trigger wakes the marker,
     which drops them behind the hero and seals the way back."""
     for name, x, y, w, h in (("rock15", 1822, C4 + 16, 30, 32), ("rock10", 1852, C4 + 16, 33, 29),
-                             ("rock11", 1878, C4 + 14, 29, 23), ("rock19", 1902, C4 + 12, 19, 22)):
+                             ("rock11", 1878, C4 + 14, 29, 23)):
         L.body(name, x, y, w, h)
         L.com("physics", "Action_com", x, y, 8, 8, action="dropRock", alias="caveIn", delay=0,
               effect="fallingDust", sound="none")
+    L.body("rock19", 1902, C4 + 12, 19, 22)   # loose too, but it waits for a shot
     # the fallen stones seal the tunnel for good
     wall(L, 1840, C4, 1880, F4, "caveIn", created=False)
     wall(L, 1880, F4 - 60, 1920, F4, "caveIn", created=False)
