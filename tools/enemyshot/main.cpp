@@ -20,6 +20,7 @@
 #include "game/objects/Player.h"
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicSchedule.h"
+#include "runtime/Bitmap.h"
 #include "shotkit/ContactSheet.h"
 #include "shotkit/ShotRig.h"
 #include "shotkit/ShotWorld.h"
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,7 +43,9 @@ const char* scheduleOf(const BasicEnemy& e) {
 
 // One scene: the hero at hx on ground whose top is groundTop, `setup` places the creature,
 // `each` runs before every frame; every `every` frames a cell of the sheet around (cx, cy).
+// The rig draws no level ground but the floor: `solid` lists the other ground to paint.
 void scene(ShotRig& rig, const std::string& file, int frames, int every, double groundTop, double hx,
+           const std::vector<rt::IntRect>& solid,
            const std::function<BasicEnemy*(Universe&, Player*)>& setup,
            const std::function<void(int, Player*, BasicEnemy*)>& each,
            const std::function<VorPoint(Player*, BasicEnemy*)>& centre, FILE* log) {
@@ -60,7 +64,11 @@ void scene(ShotRig& rig, const std::string& file, int frames, int every, double 
         hero->restoreHealth();
         hero->health = hero->totalHealth = 50;
         BasicEnemy* e = setup(world, hero);
-        const auto backdrop = [&] { rig.plainBackdrop(groundTop); };
+        const auto backdrop = [&] {
+            rig.plainBackdrop(groundTop);
+            for (const rt::IntRect& r : solid)
+                rig.screen.fillRect(r, ShotRig::FLOOR);
+        };
         if (log) std::fprintf(log, "--- %s\n", file.c_str());
         for (int f = 1; f <= frames; ++f) {
             each(f, hero, e);
@@ -105,7 +113,7 @@ int main(int argc, char** argv) {
 
     // The mutant fires bursts from 200 px, then the hero's blow kills it.
     scene(
-        rig, out + "/mutant.png", 160, every, top, 560,
+        rig, out + "/mutant.png", 160, every, top, 560, {},
         [&](Universe&, Player*) -> BasicEnemy* { return EnemyMutant::make(360, top - 34); },
         [&](int f, Player* hero, BasicEnemy* e) {
             hero->health = hero->totalHealth;
@@ -115,7 +123,7 @@ int main(int argc, char** argv) {
 
     // The barnacle on a ceiling catches the hero below it and reels him up.
     scene(
-        rig, out + "/barnacle.png", 200, every, top, 440,
+        rig, out + "/barnacle.png", 200, every, top, 440, {{100, 160, 600, 40}},
         [&](Universe&, Player*) -> BasicEnemy* {
             Ground::make(Ground::RECT, 400, 180, 600, 40);
             return EnemyBarnacle::make(400, 240);
@@ -126,7 +134,7 @@ int main(int argc, char** argv) {
     // A spider leaps a kerb inside a jump zone on its way to the hero.
     std::unique_ptr<SensorJump> zone; // lives in the scene's world only
     scene(
-        rig, out + "/spider.png", 140, every / 2 > 0 ? every / 2 : 1, top, 640,
+        rig, out + "/spider.png", 140, every / 2 > 0 ? every / 2 : 1, top, 640, {{373, int(top) - 10, 14, 10}},
         [&](Universe&, Player*) -> BasicEnemy* {
             EnemySpider* s = EnemySpider::make(300, top - 20, -1);
             s->setDir(BasicEnemy::DIR_RIGHT);
