@@ -49,7 +49,7 @@ void scene(ShotRig& rig, const std::string& file, int frames, int every, double 
            const std::function<BasicEnemy*(Universe&, Player*)>& setup,
            const std::function<void(int, Player*, BasicEnemy*)>& each,
            const std::function<VorPoint(Player*, BasicEnemy*)>& centre, FILE* log) {
-    ContactSheet sheet(300, 240, 5);
+    ContactSheet sheet(300, 340, 5);
     {
         ShotWorld shot;
         Universe& world = shot.world;
@@ -83,7 +83,7 @@ void scene(ShotRig& rig, const std::string& file, int frames, int every, double 
                                  f, e->exists ? "alive" : "gone ", e->x, e->y, scheduleOf(*e), int(e->currentFrame),
                                  hero->x, hero->y, hero->isFreeze() ? "frozen" : "");
                 const VorPoint c = centre(hero, e);
-                sheet.take(rig.screen, c.x, c.y, 170);
+                sheet.take(rig.screen, c.x, c.y, 200);
             }
         }
         world.level = nullptr;
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
             return EnemyBarnacle::make(400, 240);
         },
         [&](int, Player* hero, BasicEnemy*) { hero->health = hero->totalHealth; },
-        [&](Player*, BasicEnemy* e) { return VorPoint(e->x, 380); }, log);
+        [&](Player*, BasicEnemy* e) { return VorPoint(e->x, 360); }, log);
 
     // A spider leaps a kerb inside a jump zone on its way to the hero.
     std::unique_ptr<SensorJump> zone; // lives in the scene's world only
