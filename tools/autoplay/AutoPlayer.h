@@ -1,0 +1,72 @@
+#pragma once
+// The automated player: runs the whole game headless in this process, starts a route's level
+// through the screen flow, and then drives the hero only through the input events a person's
+// keys and pointer make (App::postEvent), step by step of the route, reading the hero's state
+// every frame: his position, his ground contact, his health, the weapon's clip. It aims and
+// fires at the nearest creature it sees and reloads an empty clip. It reports how far it got.
+//
+// Ownership: the player owns the App and the game; the game owns the world.
+#include "autoplay/Route.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rt {
+class App;
+}
+class Haldrun2;
+class BasicObject;
+
+struct AutoReport {
+    std::string lastPoint = "(none)"; // the last way point reached
+    int stepsDone = 0;                // route steps finished
+    std::string stoppedAt;            // the step that did not finish, "" when the route ended
+    int frames = 0;                   // frames of play (from the level's start)
+    int64_t kills = 0, coins = 0, deaths = 0;
+    bool levelCompleted = false; // the world asked for the next level
+    std::string text() const;
+};
+
+class AutoPlayer {
+public:
+    // Frames one step may take before the run stops there (35 frames a second).
+    static constexpr int MAX_STEP_FRAMES = 35 * 40;
+    static constexpr int MAX_BOOT_FRAMES = 3000;
+
+    // storeDir: where the save data goes (a scratch folder).
+    AutoPlayer(const std::string& assetsDir, const std::string& storeDir);
+    ~AutoPlayer();
+
+    // Boots the game and starts the route's level; false when it never came to play.
+    bool start(const Route& route);
+    // Plays the route's steps; the report of how far it got.
+    AutoReport play(const Route& route);
+
+    // Called after every frame of play (bench_frame watches the busiest frame with it).
+    std::function<void(int frame)> onFrame;
+    // Prints each way point as it is reached.
+    bool verbose = false;
+
+    rt::App& app() { return *_app; }
+
+private:
+    void frame();
+    bool frameUntil(const std::function<bool()>& done, int limit = MAX_STEP_FRAMES);
+    void key(const std::string& letter, bool down);
+    void tap(const std::string& letter);
+    void hold(int dir); // -1 left, 0 none, 1 right
+    // Aims at the nearest creature in sight and fires; reloads an empty clip. True when one was in sight.
+    bool fight();
+    BasicObject* nearestEnemy() const;
+    bool grounded() const;
+    bool stepDone(const RouteStep& s);
+
+    std::unique_ptr<rt::App> _app;
+    std::unique_ptr<Haldrun2> _game;
+    AutoReport _report;
+    int _held = 0;
+    bool _firing = false;
+    int _frames = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// A route for the automated player: the level and respawn point it starts at and the steps
+// it plays in order. The text form (docs/autoplay.md) is one step a line, words separated by
+// spaces, '#' to the end of the line a comment:
+//
+//   level level1 respawn1    the level and the respawn point to start at (first line)
+//   point NAME               a way point: reached when the steps before it are done
+//   walk X                   walks to x = X (jumping over what stops him)
+//   jump [X]                 jumps (towards X while in the air) and waits for the landing
+//   use                      presses the use key
+//   reload | switch | aidkit presses that control key
+//   clear                    fights until no creature is in sight
+//   waitx X                  waits (firing at creatures) until the hero passes x = X
+//   waitexit                 waits for the level to complete
+//
+// Every step waits on the hero's state, never on a frame count; each has a frame budget
+// (MAX_STEP_FRAMES) after which the run stops there.
+#include <string>
+#include <vector>
+
+struct RouteStep {
+    std::string verb;
+    std::string name; // point's name
+    double x = 0;
+    bool hasX = false;
+    int line = 0;
+};
+
+struct Route {
+    std::string level = "level1";
+    std::string respawn = "respawn1";
+    std::vector<RouteStep> steps;
+
+    // Throws std::runtime_error with the line number for an unknown verb or a missing number.
+    static Route parse(const std::string& text);
+    static Route load(const std::string& path);
+};
