@@ -45,11 +45,13 @@ int main(int argc, char** argv) {
         if (r.stoppedAt.empty() && (!complete || r.levelCompleted)) return 0;
         if (!least.empty()) {
             for (const RouteStep& s : route.steps) {
+                // The way points in route order: the last one reached comes first, or the
+                // one it had to reach does.
+                if (s.verb == "point" && s.name == r.lastPoint) break;
                 if (s.verb == "point" && s.name == least) {
                     std::fprintf(stderr, "autoplay: did not reach the way point %s: a regression\n", least.c_str());
                     return 1;
                 }
-                if (s.verb == "point" && s.name == r.lastPoint) break;
             }
             std::printf("autoplay: blocked after %s (%s); the rest of the route is not played yet\n",
                         r.lastPoint.c_str(), r.stoppedAt.empty() ? "the level did not complete" : r.stoppedAt.c_str());
