@@ -11,6 +11,7 @@
 #include "game/objects/Player.h"
 #include "game/objects/PlayerWheel.h"
 #include "runtime/App.h"
+#include "runtime/ArtLibrary.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Paths.h"
 #include "runtime/Stage.h"
@@ -55,6 +56,10 @@ AutoPlayer::~AutoPlayer() {
     if (_game) _app->stage().removeChild(_game.get());
     _game.reset();
     _app.reset();
+    // The game's registries, so that another run can start in this process.
+    G::reset();
+    VorG::reset();
+    rt::ArtLibrary::clearCache();
 }
 
 void AutoPlayer::frame() {
@@ -65,6 +70,7 @@ void AutoPlayer::frame() {
 
 bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
     for (int n = 0; n < limit; ++n) {
+        if (stopAtFrame > 0 && _frames >= stopAtFrame) return false;
         if (done()) return true;
         frame();
     }
@@ -252,6 +258,7 @@ AutoReport AutoPlayer::play(const Route& route) {
             }
         }
         if (G::universe->isLevelCompleted()) _report.levelCompleted = true;
+        if (stopAtFrame > 0 && _frames >= stopAtFrame) break;
         if (!done) {
             std::ostringstream where;
             where << "line " << s.line << " (" << s.verb;

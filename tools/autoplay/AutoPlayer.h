@@ -48,6 +48,10 @@ public:
     std::function<void(int frame)> onFrame;
     // Prints each way point as it is reached.
     bool verbose = false;
+    // When above 0, play stops after this many frames of play (bench_frame replays a run up to
+    // its busiest frame).
+    int stopAtFrame = 0;
+    int frames() const { return _frames; }
 
     rt::App& app() { return *_app; }
 
