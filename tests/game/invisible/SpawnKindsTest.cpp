@@ -1,10 +1,14 @@
-// The spawn table makes the creatures whose classes have landed, alerted when asked.
-#include "../objects/CreatureFixture.h"
+// The spawn table makes the creature of each kind word, alerted when asked.
+#include "../objects/ShooterFixture.h"
 
 #include "game/invisible/EnemyRespawnPoint.h"
 #include "game/invisible/SpawnKinds.h"
 #include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemySkeleton.h"
+#include "game/objects/EnemySpider.h"
+#include "game/objects/EnemySpiderMini.h"
+#include "game/objects/EnemySpiderShooter.h"
 #include "game/objects/EnemyZombie.h"
 #include "game/objects/EnemyZombieBomb.h"
 
@@ -13,7 +17,7 @@
 
 namespace {
 
-using SpawnKindsTest = CreatureTest;
+using SpawnKindsTest = ShooterTest;
 
 TEST_F(SpawnKindsTest, ASpawnPointMakesTheCreatureOfItsWordAlertedAndFacingItsWay) {
     floorAt(400);
@@ -29,7 +33,11 @@ TEST_F(SpawnKindsTest, ASpawnPointMakesTheCreatureOfItsWordAlertedAndFacingItsWa
                  {"zombieBomb", typeid(EnemyZombieBomb), 0, false, -1},
                  {"zombieHulk", typeid(EnemyHulk), 0, false, -1},
                  {"skeletonHelmet", typeid(EnemySkeleton), 10, false, int32_t(EnemySkeleton::HELMET)},
-                 {"skeletonArmored", typeid(EnemySkeleton), 10, false, int32_t(EnemySkeleton::ARMORED)}};
+                 {"skeletonArmored", typeid(EnemySkeleton), 10, false, int32_t(EnemySkeleton::ARMORED)},
+                 {"mutant", typeid(EnemyMutant), 0, false, -1},
+                 {"spider", typeid(EnemySpider), 0, false, -1},
+                 {"spiderShooter", typeid(EnemySpiderShooter), 0, false, -1},
+                 {"spiderMini", typeid(EnemySpiderMini), 0, false, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         EnemyRespawnPoint point(300, 340);
