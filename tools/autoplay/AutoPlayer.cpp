@@ -189,6 +189,12 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             return G::player && std::abs(G::player->x - s.x) < NEAR_X * 3;
         });
     }
+    if (s.verb == "waity") {
+        return frameUntil([&] {
+            fight();
+            return G::player && std::abs(G::player->y - s.x) < NEAR_X * 3;
+        });
+    }
     if (s.verb == "jump") {
         if (!frameUntil([&] { return grounded(); }, 35 * 3)) return false;
         const int dir = s.hasX ? (s.x > p->x ? 1 : -1) : 0;
@@ -264,6 +270,7 @@ AutoReport AutoPlayer::play(const Route& route) {
             where << "line " << s.line << " (" << s.verb;
             if (s.hasX) where << ' ' << s.x;
             where << ')';
+            if (G::player) where << " with the hero at (" << int(G::player->x) << ", " << int(G::player->y) << ")";
             _report.stoppedAt = where.str();
             break;
         }

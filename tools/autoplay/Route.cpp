@@ -7,7 +7,7 @@
 
 Route Route::parse(const std::string& text) {
     static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "jump"};
-    static const std::set<std::string> withX = {"walk", "waitx"};
+    static const std::set<std::string> withX = {"walk", "waitx", "waity"};
     Route r;
     std::istringstream in(text);
     std::string line;

@@ -10,7 +10,8 @@
 //   use                      presses the use key
 //   reload | switch | aidkit presses that control key
 //   clear                    fights until no creature is in sight
-//   waitx X                  waits (firing at creatures) until the hero passes x = X
+//   waitx X                  waits (firing at creatures) until the hero is at x = X
+//   waity Y                  waits (firing at creatures) until the hero is at y = Y (a lift)
 //   waitexit                 waits for the level to complete
 //
 // Every step waits on the hero's state, never on a frame count; each has a frame budget
@@ -21,7 +22,7 @@
 struct RouteStep {
     std::string verb;
     std::string name; // point's name
-    double x = 0;
+    double x = 0; // walk's, jump's and waitx's x; waity's y
     bool hasX = false;
     int line = 0;
 };

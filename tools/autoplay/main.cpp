@@ -3,8 +3,10 @@
 // that stops after reaching that way point exits 77 (a test skipped: the route is blocked
 // further on), one that stops before it exits 1 (a regression).
 //   autoplay_run ROUTE [--store DIR] [--assets DIR] [--complete] [--least POINT] [--trace]
+//   [--screenshot PNG]  the picture where the run stopped
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
+#include "runtime/App.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string routePath = argv[1], store = "/tmp/autoplay_store", assets = HALDRUN2_SOURCE_ASSETS;
-    std::string least;
+    std::string least, shot;
     bool complete = false, trace = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
         else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (a == "--complete") complete = true;
         else if (a == "--trace") trace = true;
+        else if (a == "--screenshot" && i + 1 < argc) shot = argv[++i];
         else if (a == "--least" && i + 1 < argc) least = argv[++i];
     }
     try {
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
         }
         const AutoReport r = player.play(route);
         std::printf("autoplay: %s\n", r.text().c_str());
+        if (!shot.empty()) player.app().screenshot(shot);
         if (r.stoppedAt.empty() && (!complete || r.levelCompleted)) return 0;
         if (!least.empty()) {
             for (const RouteStep& s : route.steps) {
