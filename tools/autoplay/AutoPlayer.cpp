@@ -225,9 +225,20 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
                 still = 0;
             } else if (++still > STUCK_FRAMES && grounded() && jumps < 20) {
                 // Something stops him: a step or a low crate; a jump takes him over.
+                // Back off a little, then a running jump.
+                const int fwd = s.x > h->x ? 1 : -1;
+                hold(-fwd);
+                for (int k = 0; k < 10; ++k)
+                    frame();
+                hold(fwd);
+                for (int k = 0; k < 6; ++k)
+                    frame();
                 key(c->keyUp, true);
-                frame();
-                frame();
+                for (int k = 0; k < 10 && grounded(); ++k)
+                    frame();
+                // Up through the air, still pushing forward.
+                for (int k = 0; k < 12 && !grounded(); ++k)
+                    frame();
                 key(c->keyUp, false);
                 still = 0;
                 ++jumps;
