@@ -48,14 +48,18 @@ int main(int argc, char** argv) {
         if (!shot.empty()) player.app().screenshot(shot);
         if (r.stoppedAt.empty() && (!complete || r.levelCompleted)) return 0;
         if (!least.empty()) {
+            // The way points in route order: the last one reached must not come before the
+            // one the run has to reach.
+            int reached = -1, needed = -1, n = 0;
             for (const RouteStep& s : route.steps) {
-                // The way points in route order: the last one reached comes first, or the
-                // one it had to reach does.
-                if (s.verb == "point" && s.name == r.lastPoint) break;
-                if (s.verb == "point" && s.name == least) {
-                    std::fprintf(stderr, "autoplay: did not reach the way point %s: a regression\n", least.c_str());
-                    return 1;
-                }
+                if (s.verb != "point") continue;
+                if (s.name == r.lastPoint) reached = n;
+                if (s.name == least) needed = n;
+                ++n;
+            }
+            if (needed < 0 || reached < needed) {
+                std::fprintf(stderr, "autoplay: did not reach the way point %s: a regression\n", least.c_str());
+                return 1;
             }
             std::printf("autoplay: blocked after %s (%s); the rest of the route is not played yet\n",
                         r.lastPoint.c_str(), r.stoppedAt.empty() ? "the level did not complete" : r.stoppedAt.c_str());
