@@ -4,6 +4,7 @@
 #include "game/core/G.h"
 #include "game/core/Game.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SaveData.h"
 #include "game/core/Tracker.h"
 #include "game/core/Universe.h"
 #include "game/objects/BasicEnemy.h"
@@ -39,7 +40,8 @@ std::string AutoReport::text() const {
     o << "last way point " << lastPoint << ", steps " << stepsDone;
     if (!stoppedAt.empty()) o << ", stopped at " << stoppedAt;
     o << ", frames " << frames << ", kills " << kills << ", coins " << coins << ", deaths " << deaths
-      << (levelCompleted ? ", level completed" : ", level not completed");
+      << (levelCompleted ? ", level completed" : ", level not completed")
+      << (nextLevelStored ? ", next level's record stored" : "");
     return o.str();
 }
 
@@ -294,5 +296,11 @@ AutoReport AutoPlayer::play(const Route& route) {
     _report.deaths = stat(Tracker::DEATHS) - deaths0;
     _report.coins = G::numCoins - coins0;
     if (G::universe && G::universe->isLevelCompleted()) _report.levelCompleted = true;
+    if (_report.levelCompleted && G::game && G::saveData) {
+        // The flow loads the next level and writes its record as it starts.
+        const std::string key = SaveData::levelKey(G::game->getLevelIndex(route.level) + 1);
+        _report.nextLevelStored =
+            frameUntil([&] { return !G::saveData->cookie.read(key).is_null(); }, 35 * 30);
+    }
     return _report;
 }
