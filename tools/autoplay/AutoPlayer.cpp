@@ -173,8 +173,11 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         // Fights until no creature has been in sight for a second.
         int quiet = 0;
         return frameUntil([&] {
-            hold(0);
-            quiet = fight() ? 0 : quiet + 1;
+            const bool seen = fight();
+            quiet = seen ? 0 : quiet + 1;
+            // Keeps his distance from a creature that comes close, firing as he goes.
+            BasicObject* e = seen ? nearestEnemy() : nullptr;
+            hold(e && std::abs(e->x - G::player->x) < 150 ? (e->x > G::player->x ? -1 : 1) : 0);
             return quiet > 35;
         });
     }
