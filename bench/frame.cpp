@@ -1,5 +1,5 @@
 // The busiest frame of level 1 beside the crate scene's frame, in one run. The automated player
-// plays level 1's route once, counting every frame what is on screen (creatures, props,
+// plays level 1's routes once each, counting every frame what is on screen (creatures, props,
 // ragdoll pieces, debris, effects); then it plays the route again up to that frame, where each
 // frame's world update, physics step and drawing are timed apart. Then, in the same world
 // cleared as a level load clears it, a stack of 100 big crates is broken into its boards and
@@ -32,7 +32,11 @@ double ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-const char* ROUTE = HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01.route";
+// Level 1's route from respawn1, and its parts from the later checkpoints (the route from
+// respawn1 does not reach them yet).
+const char* ROUTES[] = {HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01.route",
+                        HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01_f2.route",
+                        HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01_f3.route"};
 
 struct OnScreen {
     int objects = 0, creatures = 0;
@@ -65,7 +69,7 @@ std::string storeDir() {
 }
 
 struct Run {
-    Route route = Route::load(ROUTE);
+    Route route;
     int busiestFrame = 0;
     OnScreen busiest, measured;
     std::unique_ptr<AutoPlayer> player;
@@ -75,23 +79,32 @@ struct Run {
     Run() {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        {
+        for (const char* path : ROUTES) {
+            const Route candidate = Route::load(path);
             AutoPlayer first(HALDRUN2_ASSETS_DIR, storeDir());
-            first.onFrame = [this](int f) {
+            bool busier = false;
+            first.onFrame = [&](int f) {
                 const OnScreen n = onScreen();
                 if (n.weight() > busiest.weight()) {
                     busiest = n;
                     busiestFrame = f;
+                    busier = true;
                 }
             };
-            if (!first.start(route)) std::fprintf(stderr, "bench_frame: level 1 did not start\n");
-            const AutoReport r = first.play(route);
-            std::fprintf(stderr, "bench_frame: %s; busiest frame %d: %d objects, %d creatures on screen\n",
-                         r.text().c_str(), busiestFrame, busiest.objects, busiest.creatures);
+            if (!first.start(candidate)) std::fprintf(stderr, "bench_frame: level 1 did not start\n");
+            const AutoReport r = first.play(candidate);
+            if (busier) route = candidate;
+            std::fprintf(stderr, "bench_frame: %s: %s; busiest so far: frame %d, %d objects, %d creatures on screen\n",
+                         path, r.text().c_str(), busiestFrame, busiest.objects, busiest.creatures);
         }
         player = std::make_unique<AutoPlayer>(HALDRUN2_ASSETS_DIR, storeDir());
         player->start(route);
-        player->stopAtFrame = busiestFrame;
+        // The replay is close but not frame-exact: it stops at the first frame near the busiest one
+        // that is nearly as busy (or 150 frames after it).
+        player->stopAtFrame = busiestFrame + 150;
+        player->onFrame = [this](int f) {
+            if (f >= busiestFrame - 150 && onScreen().weight() * 10 >= busiest.weight() * 8) player->stopAtFrame = f;
+        };
         player->play(route);
         measured = onScreen();
     }
