@@ -8,13 +8,17 @@
 #include "game/effects/EffectParticle.h"
 #include "game/effects/EffectSpark.h"
 #include "game/objects/BasicBullet.h"
+#include "game/objects/PartOf.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorTaskManager.h"
 #include "vorrel/physics/VorContact.h"
+#include "vorrel/physics/VorModel.h"
+#include "vorrel/physics/VorModelPart.h"
 
 #include <cmath>
+#include <stdexcept>
 
 BasicCreature::BasicCreature() {
     _tm = std::make_unique<VorTaskManager>();
@@ -107,4 +111,18 @@ void BasicCreature::reportKill(const std::string& soundId, BasicObject* at) {
     if (u) u->motiKill(_byPlayer);
     if (VorG::sound && !soundId.empty()) VorG::sound->play(soundId, at ? at : this);
     if (_byPlayer && G::statistic) G::statistic->track(Tracker::KILLS);
+}
+
+PartOf* BasicCreature::makeProxy(uint32_t kind, const char* body, const char* jointName, double h, uint32_t g) {
+    VorModelPart* part = _model ? _model->getBody(body) : nullptr;
+    if (!part) throw std::runtime_error(std::string("Part with alias \"") + body + "\" not found.");
+    part->scaleX = 1;
+    PartOf* p = PartOf::make(this, kind);
+    p->group = g;
+    p->setPosition(x + part->x(), y + part->y());
+    p->initShape(part->width, part->height);
+    p->create();
+    p->health = h;
+    makeJointFromPart(jointName, this, p, x, y);
+    return p;
 }

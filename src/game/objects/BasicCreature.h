@@ -56,6 +56,9 @@ protected:
     void reportHeadShot(const std::string& soundId, BasicObject* at);
     // Loot, the kill streak, the sound at the object and the kill in the statistics.
     void reportKill(const std::string& soundId, BasicObject* at);
+    // A proxy (helmet, shield, head-shot zone) of the kind on the model body of that alias, at
+    // the body's place, joined to the creature by the model joint, in the collision group.
+    PartOf* makeProxy(uint32_t kind, const char* body, const char* jointName, double health, uint32_t group);
 
     std::unique_ptr<VorTaskManager> _tm; // the head-shot particles
 };

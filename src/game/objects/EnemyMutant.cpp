@@ -84,20 +84,6 @@ EnemyMutant* EnemyMutant::make(double px, double py, int32_t facing) {
     return m;
 }
 
-PartOf* EnemyMutant::makeProxy(uint32_t kind, const char* body, const char* jointName, double h, uint32_t g) {
-    VorModelPart* part = _model ? _model->getBody(body) : nullptr;
-    if (!part) throw std::runtime_error(std::string("Part with alias \"") + body + "\" not found.");
-    part->scaleX = 1;
-    PartOf* p = PartOf::make(this, kind);
-    p->group = g;
-    p->setPosition(x + part->x(), y + part->y());
-    p->initShape(part->width, part->height);
-    p->create();
-    p->health = h;
-    makeJointFromPart(jointName, this, p, x, y);
-    return p;
-}
-
 void EnemyMutant::create() {
     makeBodyShapes();
     play();

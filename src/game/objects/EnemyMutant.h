@@ -95,7 +95,6 @@ private:
     void aimToTarget();
     void onHeadShot(PartOf* part);
     void radioTalkUpdate();
-    PartOf* makeProxy(uint32_t kind, const char* body, const char* jointName, double health, uint32_t group);
 
     std::string _curAnimKey;
     uint32_t _varietyColor = 0;

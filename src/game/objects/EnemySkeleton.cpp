@@ -59,20 +59,6 @@ EnemySkeleton* EnemySkeleton::make(uint32_t kind, double px, double py, int32_t 
     return s;
 }
 
-PartOf* EnemySkeleton::makeProxy(uint32_t kind, const char* body, const char* jointName, double h, uint32_t g) {
-    VorModelPart* part = _model ? _model->getBody(body) : nullptr;
-    if (!part) throw std::runtime_error(std::string("Part with alias \"") + body + "\" not found.");
-    part->scaleX = 1;
-    PartOf* p = PartOf::make(this, kind);
-    p->group = g;
-    p->setPosition(x + part->x(), y + part->y());
-    p->initShape(part->width, part->height);
-    p->create();
-    p->health = h;
-    makeJointFromPart(jointName, this, p, x, y);
-    return p;
-}
-
 void EnemySkeleton::create() {
     makeBodyShapes();
     play();

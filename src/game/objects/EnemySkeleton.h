@@ -62,7 +62,6 @@ private:
     void updateVariety();
     // Plays the current key again in the variety's look at the same frame.
     void switchLook();
-    PartOf* makeProxy(uint32_t kind, const char* body, const char* jointName, double health, uint32_t group);
     static void setSensor(PartOf* p, bool sensor);
 
     std::string _curAnimKey;

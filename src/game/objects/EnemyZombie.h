@@ -54,8 +54,6 @@ public:
 private:
     void onHelmetDie(PartOf* part);
     void onHeadShot(PartOf* part);
-    // A proxy of the kind on the model body, joined by the model joint, in the group.
-    PartOf* makeProxy(uint32_t kind, const char* body, const char* jointName, double health, uint32_t group);
 
     std::string _curAnimKey;
     PartOf* _helmet = nullptr;
