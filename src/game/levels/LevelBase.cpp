@@ -391,6 +391,9 @@ bool LevelBase::addToStorage(int32_t col, int32_t row, uint32_t kind, const rt::
     return true;
 }
 
+// Pixels (and degrees): far beyond the physics world's bounds, still exact in the engine's floats.
+constexpr double GROUND_LIMIT = 1e6;
+
 void LevelBase::makeLevelBody(const rt::ClipData* clip, const VorPoint& offset) {
     if (!clip) {
         VorG::log("LevelBase::makeLevelBody() - container is null.", rt::LogKind::ERROR);
@@ -399,6 +402,16 @@ void LevelBase::makeLevelBody(const rt::ClipData* clip, const VorPoint& offset) 
     for (const rt::ClipChild& c : clip->childrenOfFrame(1)) {
         // Ground is a named element; a component of an unknown kind is skipped, not ground.
         if (!c.visible || isHidden(c) || c.name.empty() || c.name == TILE_MARKER || !c.kind.empty()) continue;
+        // A placement that is not a number or lies far beyond any level (a broken transform)
+        // would make a body the physics engine cannot hold: the piece is reported and left out.
+        const double px = c.x + offset.x, py = c.y + offset.y;
+        const auto sane = [](double v) { return std::isfinite(v) && std::fabs(v) < GROUND_LIMIT; };
+        if (!sane(px) || !sane(py) || !sane(c.width) || !sane(c.height) || !sane(c.rotation)) {
+            VorG::log("LevelBase::makeLevelBody() - ground \"" + c.name + "\" lies outside any level.",
+                      rt::LogKind::ERROR);
+            hide(c);
+            continue;
+        }
         Ground::make(c.name == CLIP_CIRCLE ? Ground::CIRCLE : Ground::RECT, c.x + offset.x, c.y + offset.y,
                      c.width, c.height, c.rotation);
         hide(c);

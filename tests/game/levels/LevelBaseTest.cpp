@@ -139,6 +139,22 @@ TEST_F(LevelBaseTest, CellsOfPositionsTruncateTowardZeroAndNeverOverflow) {
         EXPECT_EQ(LevelBase::cellOf(c.x), c.cell) << c.x;
 }
 
+// A broken transform can place ground beyond anything the physics engine holds (it would abort):
+// such a piece is logged and left out, the others are built.
+TEST_F(LevelBaseTest, GroundFarBeyondAnyLevelIsLoggedAndLeftOut) {
+    FixtureLevel& l = makeLevel();
+    l.addLayout(named("ground", 1e30, 100, 60, 30) + named("ground", 100, 100, 1e39, 30) +
+                named("ground", 300, 100, 60, 30));
+    l.load(false);
+    const auto errors = lines(rt::LogKind::ERROR);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "LevelBase::makeLevelBody() - ground \"ground\" lies outside any level."),
+              2);
+    std::vector<Ground*> grounds = alive<Ground>(world->staticGroup);
+    ASSERT_EQ(grounds.size(), 1u);
+    EXPECT_NEAR(grounds[0]->x, 300, 1e-6);
+}
+
 TEST_F(LevelBaseTest, AChildOutsideTheGridIsRefusedAndLogged) {
     FixtureLevel& l = makeLevel(8, 6);
     l.addLayout(named("wood1", -130, 100) + named("wood2", 100, 800) + named("wood3", 1100, 100) +
