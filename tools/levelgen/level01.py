@@ -18,6 +18,20 @@ ZOMBIE_UP, HULK_UP, SKELETON_UP, HERO_UP = 31, 50, 31, 40
 # route is at most 64 px, every gap on the route at most 112 px and has a bridge or a way round
 JUMP = 84
 
+# The way a player goes from "respawn1" to the exit, as the hero's foot positions (x, y) and how
+# he gets from one to the next: "walk" along a floor, "step" up onto something, "drop" down,
+# "ride" a lift or platform. levelgen checks the layout against it: ground under every step, room
+# for the hero, the cells of locked creator areas built before he comes near them.
+ROUTE = [
+    (240, F1, "start"), (880, F1, "walk"), (900, F1 - 56, "step"), (1280, F1 - 56, "walk"),
+    (1300, F1, "drop"), (2824, F1, "walk"), (2824, F2, "ride"),
+    (1360, F2, "walk"), (1340, F2 - 64, "step"), (1024, F2 - 64, "walk"), (1004, F2, "drop"),
+    (192, F2, "walk"), (192, 1088, "drop"), (448, 1088, "walk"), (448, F3, "drop"),
+    (2784, F3, "walk"), (2784, F4, "ride"), (200, F4, "walk"),
+]
+# what calls creator areas without a trigger: the intro scene builds the start's surroundings
+FIRED_AT_START = ("creator0",)
+
 
 def build():
     L = Layout(24, 14)
@@ -135,7 +149,9 @@ def build():
           terminalID=1, itemKind1="ammoAK47", itemPrice1=60, itemQuantity1=6, itemKind2="aidkit", itemPrice2=120,
           itemQuantity2=3, itemKind3="armor", itemPrice3=250, itemQuantity3=1, itemKind4="weaponShotgun",
           itemPrice4=400, itemQuantity4=1)
-    L.com("physics", "ShopStorage_com", 2470, F2 - 62, 100, 124, alias="shopStorage1", targetAlias="null",
+    # the delivery cabinet hangs from the ceiling over the corridor (its side walls are solid):
+    # the hero walks under it, and what he buys drops out of its doors onto the floor
+    L.com("physics", "ShopStorage_com", 2470, C2 + 62, 100, 124, alias="shopStorage1", targetAlias="null",
           delay=1)
     trigger(L, 2580, 600, 2640, F2, targetAlias="tutorial7")
     L.com("physics", "GameTutorial_com", 2560, 584, 64, 48, alias="tutorial7", kind="actionShop",
@@ -265,7 +281,10 @@ def build():
     L.area("actions", "Creator_com", 1800, 1416, 2936, F4 - 8, alias="creator8", lockCells=True)
     bridge(L)
     checkpoint(L, 1280, 1340, F4, 8, creator="acidDestructor")
-    L.area("destroyers", "Destructor_com", 1408, F4 + 6, 1664, F4 + 96, alias="acidDestructor")
+    # clears what fell into the acid once the hero is over the bridge; it kills every body whose
+    # box it touches, so it keeps clear of the pit's walls and floor, of the bridge and of the
+    # centre of the acid's deadly trigger
+    L.area("destroyers", "Destructor_com", 1420, F4 + 70, 1652, F4 + 86, alias="acidDestructor")
     skeleton(L, 1200, "skeleton2", 1080, 1380, floor=F4)
     lamp(L, "LightLamp1_com", 1100, C4 + 22, "null", True, cone=(1100, 1552, 220, 230))
     hulk(L, 960, F4, "hulk4", 800, 1150)

@@ -149,6 +149,132 @@ def check_layout(L, kinds, aliases, scenes, names):
     return errors
 
 
+# areas that are no bodies: a destructor finds them by their centre only
+SENSOR_AREAS = {"Trigger_com", "Creator_com", "Destructor_com", "Music_com", "Exit_com", "Script_com"}
+# the physics world's boxes of shapes are a little larger than the shapes (px)
+FAT = 4
+
+
+def overlaps(a, b, margin=0):
+    return a[0] - margin < b[2] and b[0] < a[2] + margin and a[1] - margin < b[3] and b[1] < a[3] + margin
+
+
+def check_destructors(L):
+    """A destructor area kills every body whose box touches it, and every object whose centre lies
+    inside it, the ground and triggers too: it must touch nothing the level keeps."""
+    errors = []
+    for d in L.of_kind("Destructor_com"):
+        box = d.bounds()
+        for it in L.items:
+            if it is d:
+                continue
+            what = it.kind or it.name
+            x0, y0, x1, y1 = box
+            if x0 < it.x < x1 and y0 < it.y < y1:
+                errors.append("destructor %s holds the centre of %s at (%s, %s)" % (
+                    d.params.get("alias"), what, it.x, it.y))
+            elif it.kind not in SENSOR_AREAS and overlaps(it.bounds(), box, FAT):
+                errors.append("destructor %s touches %s at (%s, %s)" % (d.params.get("alias"), what, it.x, it.y))
+    return errors
+
+
+# the hero as the route check sees him: his box over his feet, and his reach
+HERO_W, HERO_H = 28, 80
+STEP_UP, DROP_DOWN, HOP = 66, 320, 16
+# kinds the hero stands on besides the ground (their whole travel for lifts), and kinds that are
+# solid walls he cannot pass
+SUPPORTS = {"Velevator_com", "VPulloutPlatform_com", "OpeningPlatformBig_com", "OpeningPlatformSmall_com",
+            "DynamicWall_com"}
+MOVERS = {"Velevator_com", "VPulloutPlatform_com"}
+BLOCKERS = {"ShopStorage_com"}
+
+
+def route_samples(route, step=8):
+    """(x, foot y, how) every few pixels along the route's legs, in order."""
+    out = [(route[0][0], route[0][1], "start")]
+    for (ax, ay, _), (bx, by, how) in zip(route, route[1:]):
+        n = max(1, int(max(abs(bx - ax), abs(by - ay)) // step))
+        for k in range(1, n + 1):
+            out.append((ax + (bx - ax) * k / n, ay + (by - ay) * k / n, how))
+    return out
+
+
+def check_route(L, route, fired_at_start=()):
+    """The route a player takes through the level, against the layout: every leg within the
+    hero's reach, ground (or a platform) under every walked step, room for him above it, no solid
+    object across it, and every cell a locked creator area holds built before he comes within a
+    cell of it (a cell waits for its area; the camera does not build it)."""
+    errors = []
+    for (ax, ay, _), (bx, by, how) in zip(route, route[1:]):
+        if how == "step" and not (0 < ay - by <= STEP_UP and abs(bx - ax) <= 40):
+            errors.append("the step at x %s climbs %s px" % (bx, ay - by))
+        if how == "drop" and not (0 < by - ay <= DROP_DOWN and abs(bx - ax) <= 40):
+            errors.append("the drop at x %s falls %s px" % (bx, by - ay))
+        if how == "walk" and ay != by:
+            errors.append("the walk to x %s is not level" % bx)
+    destroyed = set()
+    for d in L.of_kind("Destructor_com"):
+        destroyed |= {id(it) for it in L.items if it.name == "ground" and overlaps(it.bounds(), d.bounds(), FAT)}
+    ground = [it.bounds() for it in L.items if it.name in ("ground", "circle", "connect_place") and id(it) not in destroyed]
+    supports = ground + [it.bounds() for it in L.items if it.kind in SUPPORTS or (it.name or "").startswith("bridge")]
+    movers = []
+    for it in L.items:
+        if it.kind in MOVERS:
+            x0, _, x1, _ = it.bounds()
+            lo, hi = sorted((float(it.params["lowerLimit"]), float(it.params["upperLimit"])))
+            movers.append((x0, lo - 20, x1, hi + 20))
+    blockers = [it for it in L.items if it.kind in BLOCKERS]
+    creators = {c.params.get("alias"): c for c in L.of_kind("Creator_com")}
+
+    def cells(box):
+        x0, y0, x1, y1 = box
+        return {(c, r) for c in range(int(max(0, x0) // LY.TILE), int(min(L.width - 1, x1) // LY.TILE) + 1)
+                for r in range(int(max(0, y0) // LY.TILE), int(min(L.height - 1, y1) // LY.TILE) + 1)}
+
+    locked = {}
+    for c in creators.values():
+        if c.params.get("lockCells") is True:
+            for cell in cells(c.bounds()):
+                locked.setdefault(cell, set()).add(c.params.get("alias"))
+    fired = set(fired_at_start)
+    triggers = L.of_kind("Trigger_com")
+    late = {}
+    for x, foot, how in route_samples(route):
+        hero = (x - HERO_W / 2, foot - HERO_H, x + HERO_W / 2, foot)
+        for t in triggers:
+            if overlaps(hero, t.bounds()):
+                for key in ("targetArea", "targetAlias"):
+                    if t.params.get(key) in creators:
+                        fired.add(t.params.get(key))
+        for cell in cells((hero[0] - LY.TILE, hero[1], hero[2] + LY.TILE, hero[3])):
+            if cell in locked and not (locked[cell] & fired):
+                late.setdefault(tuple(sorted(locked[cell])), (x, foot))
+        if how != "walk":
+            continue
+        if not any(b[0] <= x <= b[2] and foot - 4 <= b[1] <= foot + 24 for b in supports) and \
+                not any(m[0] <= x <= m[2] and m[1] <= foot <= m[3] for m in movers):
+            errors.append("nothing to stand on at (%d, %d)" % (x, foot))
+        body = (hero[0], hero[1], hero[2], hero[3] - HOP)   # a kerb lower than a hop is jumped
+        for g in ground:
+            if overlaps(body, g):
+                errors.append("no room for the hero at (%d, %d)" % (x, foot))
+                break
+        for b in blockers:
+            if overlaps(body, b.bounds()):
+                errors.append("%s %s stands across the way at (%d, %d)" % (b.kind, b.params.get("alias"), x, foot))
+    for areas, (x, foot) in late.items():
+        errors.append("the hero comes near the cells of %s at (%d, %d) before they are built" % (
+            " or ".join(areas), x, foot))
+    # one message per fault and place: a long stretch of the same fault reads as one
+    seen, out = set(), []
+    for e in errors:
+        key = e.split(" at (")[0]
+        if key not in seen:
+            seen.add(key)
+            out.append(e)
+    return out
+
+
 def make_level01():
     L, solids, thin = level01.build()
     fg_decor, rooms, windows, bg_features = level01.art()
@@ -168,6 +294,7 @@ def render_all():
     """The text of every layout file, by file name."""
     L, fg, bg = make_level01()
     errors = check_layout(L, LEVEL01_KINDS, LEVEL01_ALIASES, LEVEL01_SCENES, LEVEL01_NAMES)
+    errors += check_destructors(L) + check_route(L, level01.ROUTE, level01.FIRED_AT_START)
     if errors:
         raise SystemExit("levelgen: Level01_mc breaks its rules:\n  " + "\n  ".join(errors))
     files = {}

@@ -82,12 +82,112 @@ class Rules(unittest.TestCase):
         self.assertTrue(any("outside the grid" in x for x in e))
 
 
+class Destructors(unittest.TestCase):
+    """A destructor kills every body whose box touches its area and every object whose centre lies
+    in it: placed over the ground or a trigger, it takes them away with what it is meant for."""
+
+    def pit(self):
+        L = Layout(4, 2)
+        L.ground(0, 200, 160, 256)             # the floor left of a pit
+        L.ground(160, 240, 320, 256)           # the pit's bottom
+        L.area("triggers", "Trigger_com", 162, 210, 318, 240, deathly=True)   # centre (240, 225)
+        return L
+
+    def test_cases(self):
+        cases = [  # destructor area, the fault it must show (None: sound)
+            ((170, 228, 310, 236), None),
+            ((150, 228, 310, 236), "touches ground"),            # reaches into the floor
+            ((170, 228, 310, 238), "touches ground"),            # within a shape's box of the bottom
+            ((170, 218, 310, 236), "holds the centre of Trigger_com"),
+        ]
+        for box, fault in cases:
+            L = self.pit()
+            L.area("destroyers", "Destructor_com", *box, alias="d")
+            errs = G.check_destructors(L)
+            if fault is None:
+                self.assertEqual(errs, [], box)
+            else:
+                self.assertTrue(any(fault in e for e in errs), (box, errs))
+
+
+class Route(unittest.TestCase):
+    """The route a player takes, against the layout."""
+
+    def corridor(self):
+        # a corridor 768 px long, floor at 200, ceiling at 40, a 60-px step up at x 300..420
+        L = Layout(6, 2)
+        L.ground(0, 0, 768, 40)
+        L.ground(0, 200, 768, 256)
+        L.ground(300, 140, 420, 200)
+        return L
+
+    ROUTE = [(40, 200, "start"), (280, 200, "walk"), (300, 140, "step"), (420, 140, "walk"),
+             (440, 200, "drop"), (700, 200, "walk")]
+
+    def test_a_sound_route_passes(self):
+        self.assertEqual(G.check_route(self.corridor(), self.ROUTE), [])
+
+    def test_faults(self):
+        def higher_step(L, r):
+            L.items[2].y -= 20; L.items[2].h += 40
+            r[2] = (300, 100, "step"); r[3] = (420, 100, "walk")
+
+        def hole(L, r):
+            L.items[1].w = 200; L.items[1].x = 100               # the floor ends at x 200
+            L.ground(560, 200, 768, 256)
+
+        def low_ceiling(L, r):
+            L.ground(600, 40, 700, 150)                          # 50 px left over the floor
+
+        def cabinet(L, r):
+            L.com("physics", "ShopStorage_com", 520, 138, 100, 124)
+
+        def destroyed_floor(L, r):
+            L.area("destroyers", "Destructor_com", 500, 210, 540, 230)
+
+        cases = [(higher_step, "climbs 100 px"), (hole, "nothing to stand on at (208, 200)"),
+                 (low_ceiling, "no room for the hero"), (cabinet, "stands across the way"),
+                 (destroyed_floor, "nothing to stand on")]
+        for change, fault in cases:
+            L, r = self.corridor(), list(self.ROUTE)
+            change(L, r)
+            errs = G.check_route(L, r)
+            self.assertTrue(any(fault in e for e in errs), (change.__name__, errs))
+
+    def test_a_platform_or_lift_bridges_a_gap(self):
+        L = self.corridor()
+        L.items[1].w = 200; L.items[1].x = 100
+        L.ground(280, 200, 768, 256)
+        self.assertTrue(G.check_route(L, self.ROUTE))
+        L.com("physics", "OpeningPlatformSmall_com", 240, 207, 80, 14)
+        self.assertEqual(G.check_route(L, self.ROUTE), [])
+        L.items[-1] = L.items[-1].__class__("physics", 240, 40, 80, 20, kind="Velevator_com",
+                                             params={"lowerLimit": 40, "upperLimit": 210})
+        self.assertEqual(G.check_route(L, self.ROUTE), [])   # anywhere along its travel
+
+    def test_locked_cells_are_built_before_the_hero_comes_within_a_cell(self):
+        L = self.corridor()
+        L.area("actions", "Creator_com", 520, 72, 760, 192, alias="far", lockCells=True)
+        errs = G.check_route(L, self.ROUTE)
+        self.assertTrue(any("cells of far at (" in e for e in errs), errs)
+        x = float(errs[0].split("(")[1].split(",")[0])
+        self.assertLess(x, 384)                              # one cell before the area's first cell
+        L.area("triggers", "Trigger_com", 100, 100, 140, 200, targetArea="far")
+        self.assertEqual(G.check_route(L, self.ROUTE), [])
+        self.assertEqual(G.check_route(self.corridor(), self.ROUTE, fired_at_start=("far",)), [])
+        L = self.corridor()                                   # an area that is not locked waits for nobody
+        L.area("actions", "Creator_com", 520, 72, 760, 192, alias="far", lockCells=False)
+        self.assertEqual(G.check_route(L, self.ROUTE), [])
+
+
 class Level01(unittest.TestCase):
     def test_the_level_keeps_its_table(self):
         L, fg, bg = G.make_level01()
         self.assertEqual(G.check_layout(L, G.LEVEL01_KINDS, G.LEVEL01_ALIASES, G.LEVEL01_SCENES,
                                         G.LEVEL01_NAMES), [])
         self.assertEqual(sum(1 for i in L.items if i.kind), 198)
+        self.assertEqual(G.check_destructors(L), [])
+        self.assertEqual(G.check_route(L, G.level01.ROUTE, G.level01.FIRED_AT_START), [])
 
     def test_tile_windows_cover_the_art_and_only_it(self):
         L, fg, bg = G.make_level01()
