@@ -2,20 +2,29 @@
 
 #include "game/objects/ActionMarker.h"
 #include "game/objects/BackDoor.h"
+#include "game/objects/Bag.h"
 #include "game/objects/Button.h"
 #include "game/objects/Chest.h"
+#include "game/objects/ButtonKey.h"
 #include "game/objects/DoorDouble.h"
+#include "game/objects/Flasher.h"
+#include "game/objects/Helevator.h"
 #include "game/objects/ItemRecord.h"
+#include "game/objects/Locker.h"
 #include "game/objects/OpeningPlatform.h"
 #include "game/objects/ShopStorage.h"
 #include "game/objects/ShopTerminal.h"
 #include "game/objects/StaticFog.h"
 #include "game/objects/StaticLight.h"
 #include "game/objects/StaticObject.h"
+#include "game/objects/ThingColorKey.h"
+#include "game/objects/ThingWeapon.h"
 #include "game/objects/Tutorial.h"
 #include "game/objects/VPulloutPlatform.h"
 #include "game/objects/Velevator.h"
 #include "game/objects/WireConnection.h"
+#include "game/objects/WorkMarker.h"
+#include "game/helpers/ShopData.h"
 #include "vorrel/helpers/VorData.h"
 #include "vorrel/utils/VorCollection.h"
 
@@ -104,6 +113,17 @@ const std::vector<ComponentParam> WorldComponents::FOG = {
     {"alias"}, {"targetAlias", TEXT, "null"}, {"light", TEXT, "off"}};
 const std::vector<ComponentParam> WorldComponents::WALL_FAN = {
     {"animationReverse", FLAG, false}, {"animationSpeed", REAL, 1}};
+const std::vector<ComponentParam> WorldComponents::LOCKER = join({{"alias"}, {"targetAlias", TEXT, "null"}}, SLOTS);
+const std::vector<ComponentParam> WorldComponents::FLASHER = {
+    {"alias"}, {"delay", REAL, 0}, {"activated", FLAG, false}};
+const std::vector<ComponentParam> WorldComponents::COLOR_KEY = {{"variety", TEXT, "yellow"}};
+const std::vector<ComponentParam> WorldComponents::SOME_WEAPON = {{"alias"}, {"variety", TEXT, ""}};
+const std::vector<ComponentParam> WorldComponents::WORK_MARKER = {
+    {"alias"}, {"targetAlias", TEXT, "null"}, {"targetTrigger", TEXT, "null"}, {"totalProgress", REAL, 0},
+    {"targetNPC", TEXT, "null"}, {"targetWayPoint", TEXT, "null"}};
+const std::vector<ComponentParam> WorldComponents::HELEVATOR = WorldComponents::VELEVATOR;
+const std::vector<ComponentParam> WorldComponents::BUTTON_KEY = {
+    {"variety", TEXT, "yellow"}, {"alias"}, {"successAlias", TEXT, "null"}, {"failureAlias", TEXT, "null"}};
 
 BasicObject* WorldComponents::chest(const VorData& r, const VorCollection& p) {
     Chest* c = Chest::make(text(p, "variety", Chest::BRONZE), r.x, r.y, r.rotation);
@@ -244,11 +264,76 @@ ComponentKind::Make WorldComponents::light(const char* variety) {
     };
 }
 
-BasicObject* WorldComponents::fog(const VorData& r, const VorCollection& p) {
-    StaticFog* f = StaticFog::make(StaticFog::FOG1, r.x, r.y, r.width, r.height, text(p, "light", "off"), r.rotation);
+ComponentKind::Make WorldComponents::fog(const char* variety) {
+    return [variety](const VorData& r, const VorCollection& p) -> BasicObject* {
+        StaticFog* f = StaticFog::make(variety, r.x, r.y, r.width, r.height, text(p, "light", "off"), r.rotation);
+        if (!f) return nullptr;
+        alias(f, p);
+        f->targetAlias = text(p, "targetAlias");
+        return nullptr;
+    };
+}
+
+BasicObject* WorldComponents::bag(const VorData& r, const VorCollection&) {
+    return Bag::make(r.x, r.y, r.rotation);
+}
+
+BasicObject* WorldComponents::locker(const VorData& r, const VorCollection& p) {
+    Locker* l = Locker::make(r.x, r.y);
+    if (!l) return nullptr;
+    alias(l, p);
+    l->targetAlias = text(p, "targetAlias");
+    l->setItems(items(p, false));
+    return nullptr;
+}
+
+BasicObject* WorldComponents::flasher(const VorData& r, const VorCollection& p) {
+    Flasher* f = Flasher::make(flag(p, "activated"), r.x, r.y);
     if (!f) return nullptr;
     alias(f, p);
-    f->targetAlias = text(p, "targetAlias");
+    f->delay = number(p, "delay");
+    return nullptr;
+}
+
+BasicObject* WorldComponents::colorKey(const VorData& r, const VorCollection& p) {
+    // any colour but the three makes a yellow key
+    return ThingColorKey::make(ThingColorKey::getKind(text(p, "variety", "yellow")), r.x, r.y, r.rotation, {0, 0});
+}
+
+BasicObject* WorldComponents::someWeapon(const VorData& r, const VorCollection& p) {
+    ThingWeapon* w = ThingWeapon::make(ShopData::stringToKind(text(p, "variety", "")), r.x, r.y, r.rotation, {0, 0});
+    alias(w, p);
+    return w;
+}
+
+BasicObject* WorldComponents::workMarker(const VorData& r, const VorCollection& p) {
+    WorkMarker* m = WorkMarker::make(r.x, r.y);
+    if (!m) return nullptr;
+    alias(m, p);
+    m->targetTrigger = text(p, "targetTrigger");
+    m->targetAlias = text(p, "targetAlias");
+    m->totalProgress = number(p, "totalProgress");
+    m->targetNPC = text(p, "targetNPC");
+    m->targetWayPoint = text(p, "targetWayPoint");
+    m->setAlpha(0); // shown only by its special ability
+    return nullptr;
+}
+
+BasicObject* WorldComponents::helevator(const VorData& r, const VorCollection& p) {
+    Helevator* h = Helevator::make(r.x, r.y, text(p, "currentState", ""), number(p, "lowerLimit"),
+                                   number(p, "upperLimit"));
+    if (!h) return nullptr;
+    alias(h, p);
+    h->targetAlias = text(p, "targetAlias");
+    return nullptr;
+}
+
+BasicObject* WorldComponents::buttonKey(const VorData& r, const VorCollection& p) {
+    ButtonKey* k = ButtonKey::make(text(p, "variety", "yellow"), r.x, r.y);
+    if (!k) return nullptr;
+    alias(k, p);
+    k->successAlias = text(p, "successAlias");
+    k->failureAlias = text(p, "failureAlias");
     return nullptr;
 }
 

@@ -22,11 +22,19 @@ public:
     static ComponentKind::Make openingPlatform(const char* variety);
     static ComponentKind::Make button(const char* look, bool readsOnce);
     static ComponentKind::Make light(const char* variety);
-    static BasicObject* fog(const VorData& record, const VorCollection& p);
+    static ComponentKind::Make fog(const char* variety);
+    static BasicObject* bag(const VorData& record, const VorCollection& p);
+    static BasicObject* locker(const VorData& record, const VorCollection& p);
+    static BasicObject* flasher(const VorData& record, const VorCollection& p);
+    static BasicObject* colorKey(const VorData& record, const VorCollection& p);
+    static BasicObject* someWeapon(const VorData& record, const VorCollection& p);
+    static BasicObject* workMarker(const VorData& record, const VorCollection& p);
+    static BasicObject* helevator(const VorData& record, const VorCollection& p);
+    static BasicObject* buttonKey(const VorData& record, const VorCollection& p);
     static BasicObject* wallFan(const VorData& record, const VorCollection& p);
 
     // The parameters the rows declare.
     static const std::vector<ComponentParam> CHEST, SHOP_TERMINAL, SHOP_STORAGE, BACK_DOOR, ACTION_MARKER,
         TUTORIAL, WIRE_OUT, WIRE_IN, DOOR_DOUBLE, VELEVATOR, VPULLOUT, OPENING_PLATFORM, BUTTON, BUTTON_ONCE,
-        LIGHT, FOG, WALL_FAN;
+        LIGHT, FOG, WALL_FAN, LOCKER, FLASHER, COLOR_KEY, SOME_WEAPON, WORK_MARKER, HELEVATOR, BUTTON_KEY;
 };

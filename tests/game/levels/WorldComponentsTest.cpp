@@ -6,15 +6,40 @@
 #include "game/controllers/ObjectController.h"
 #include "game/levels/ComponentKinds.h"
 #include "game/objects/BackDoor.h"
+#include "game/objects/Bag.h"
+#include "game/objects/ButtonKey.h"
+#include "game/objects/Flasher.h"
+#include "game/objects/Helevator.h"
+#include "game/objects/Locker.h"
+#include "game/objects/StaticFog.h"
+#include "game/objects/ThingColorKey.h"
+#include "game/objects/ThingWeapon.h"
+#include "game/objects/WorkMarker.h"
+#include "game/helpers/ShopData.h"
 #include "game/objects/Chest.h"
 #include "game/objects/Tutorial.h"
 #include "runtime/ClipData.h"
+#include "game/support/ThingLooks.h"
 
 #include <string>
 
 namespace {
 
-class WorldComponentsTest : public LevelBuilderTest {};
+class WorldComponentsTest : public LevelBuilderTest {
+protected:
+    // The looks and bodies of the mechanisms and loose things, for the tests that place them.
+    void installMechanismLooks() {
+        const std::pair<const char*, uint32_t> clips[] = {
+            {Art::FLASHER, 12},        {Art::HELEVATOR_BODY, 1},    {Art::HELEVATOR_BACKGROUND, 1},
+            {Art::HELEVATOR_CONTROL, 2}, {Art::HELEVATOR_WHEEL, 1}, {Art::BUTTON_KEY_YELLOW, 12},
+            {Art::BUTTON_KEY_BLUE, 12}, {Art::BUTTON_KEY_GREEN, 12}, {Art::BUTTON_KEY_OFF, 3},
+            {Art::LIGHT_FOG1, 1},      {Art::LIGHT_FOG2, 1}};
+        for (const auto& [key, frames] : clips)
+            cache._cachedAnimations.setValue(key, standIn(frames, key));
+        doubles::installThingLooks();
+        models.add(ModelCollection::HELEVATOR_BODY, ModelCollection::HELEVATOR_BODY);
+    }
+};
 
 const rt::ClipChild& onlyChild(const std::shared_ptr<rt::ClipData>& clip) {
     return clip->childrenOfFrame(1).front();
@@ -79,4 +104,71 @@ TEST_F(WorldComponentsTest, containers_doors_and_hints_take_their_parameters) {
     ASSERT_TRUE(tip);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(tip->currentAnimationName(), "actionKey");
+}
+
+// The containers, keys, markers and mechanisms of a layout are built with their fields, each
+// found by its alias (or, for the loose things, in the objects layer).
+TEST_F(WorldComponentsTest, lockers_keys_markers_and_mechanisms_take_their_parameters) {
+    installMechanismLooks();
+    FixtureLevel& l = makeLevel(8, 4);
+    l.addLayout(
+        "<rect data-kind=\"Locker_com\" data-p-alias=\"lockerA\" data-p-targetAlias=\"afterLocker\" "
+        "data-p-itemKind2=\"coin\" data-p-itemQuantity2=\"7\" x=\"20\" y=\"20\" width=\"40\" height=\"60\"/>"
+        "<rect data-kind=\"Flasher_com\" data-p-alias=\"flash\" data-p-delay=\"1.5\" data-p-activated=\"true\" "
+        "x=\"120\" y=\"20\" width=\"20\" height=\"20\"/>"
+        "<rect data-kind=\"WorkMarker_com\" data-p-alias=\"work\" data-p-targetTrigger=\"trig\" "
+        "data-p-totalProgress=\"4\" data-p-targetNPC=\"dad\" data-p-targetWayPoint=\"wp3\" "
+        "x=\"220\" y=\"20\" width=\"20\" height=\"20\"/>"
+        "<rect data-kind=\"Helevator_com\" data-p-alias=\"hlift\" data-p-targetAlias=\"panel\" "
+        "data-p-currentState=\"left\" data-p-lowerLimit=\"100\" data-p-upperLimit=\"600\" "
+        "x=\"300\" y=\"200\" width=\"128\" height=\"20\"/>"
+        "<rect data-kind=\"ButtonKey_com\" data-p-variety=\"blue\" data-p-alias=\"lock\" "
+        "data-p-successAlias=\"open\" x=\"420\" y=\"20\" width=\"20\" height=\"40\"/>"
+        "<rect data-kind=\"LightFog2_com\" data-p-alias=\"mist\" data-p-light=\"on\" "
+        "x=\"500\" y=\"0\" width=\"200\" height=\"100\"/>"
+        "<rect data-kind=\"Bag_com\" x=\"600\" y=\"300\" width=\"30\" height=\"30\"/>"
+        "<rect data-kind=\"ColorKey_com\" data-p-variety=\"purple\" x=\"700\" y=\"300\" width=\"20\" height=\"10\"/>"
+        "<rect data-kind=\"SomeWeapon_com\" data-p-alias=\"gun\" data-p-variety=\"weaponAK47\" "
+        "x=\"800\" y=\"300\" width=\"60\" height=\"20\"/>");
+    VorG::scroll.setPoint(0, 0);
+    l.load(false);
+    auto* objects = world->objects.get();
+
+    auto* locker = dynamic_cast<Locker*>(objects->getObject("lockerA"));
+    ASSERT_TRUE(locker);
+    EXPECT_EQ(locker->targetAlias, "afterLocker");
+    EXPECT_DOUBLE_EQ(locker->x, 40);
+
+    auto* flash = dynamic_cast<Flasher*>(objects->getObject("flash"));
+    ASSERT_TRUE(flash);
+    EXPECT_DOUBLE_EQ(flash->delay, 1.5);
+    EXPECT_NE(flash->currentFrame, double(Flasher::OFF_FRAME)); // activated: it flashes
+
+    auto* work = dynamic_cast<WorkMarker*>(objects->getObject("work"));
+    ASSERT_TRUE(work);
+    EXPECT_EQ(work->targetTrigger, "trig");
+    EXPECT_EQ(work->targetAlias, "null");
+    EXPECT_DOUBLE_EQ(work->totalProgress, 4);
+    EXPECT_EQ(work->targetNPC, "dad");
+    EXPECT_EQ(work->targetWayPoint, "wp3");
+    EXPECT_DOUBLE_EQ(work->alpha(), 0); // hidden until its work is asked for
+
+    auto* lift = dynamic_cast<Helevator*>(objects->getObject("hlift"));
+    ASSERT_TRUE(lift);
+    EXPECT_EQ(lift->targetAlias, "panel");
+    EXPECT_DOUBLE_EQ(lift->lowerLimit, 100); // lift limits are taken as they stand
+
+    auto* lock = dynamic_cast<ButtonKey*>(objects->getObject("lock"));
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(lock->successAlias, "open");
+    EXPECT_EQ(lock->failureAlias, "null");
+
+    EXPECT_TRUE(dynamic_cast<StaticFog*>(objects->getObject("mist")));
+    EXPECT_EQ(alive<Bag>(world->objectsGroup).size(), 1u);
+    auto keys = alive<ThingColorKey>(world->objectsGroup);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0]->variety, ThingColorKey::getKind("yellow")); // an unknown colour is a yellow key
+    auto* gun = dynamic_cast<ThingWeapon*>(objects->getObject("gun"));
+    ASSERT_TRUE(gun);
+    EXPECT_EQ(gun->kind, ShopData::stringToKind("weaponAK47"));
 }
