@@ -44,6 +44,10 @@ pugi::xml_node tooDeep(pugi::xml_node root) {
 // largest art we have. Past it the renderer would spend seconds on a file of a few kilobytes.
 constexpr double MOST_DRAWN = 50000;
 
+// Text sizes up to this many pixels: a taller letter than the screen is no text, and far larger
+// sizes make the text layout abort.
+constexpr double MOST_TEXT_SIZE = 1000;
+
 // How many elements the document draws with every <use> followed, each referenced element
 // counted once and its count reused. Chains of references deeper than MAX_DEPTH count as
 // too many. Linear in the document's size.
@@ -221,6 +225,16 @@ private:
         return *m;
     }
 
+    // A text field's size in pixels, 12 when it has none.
+    double textSize(pugi::xml_node n) {
+        double size = number(n, "data-size", 12);
+        if (!(size > 0 && size <= MOST_TEXT_SIZE))
+            fail(n, "has data-size=\"" + std::string(n.attribute("data-size").value()) +
+                        "\", which is not a text size from 0 to " + std::to_string(int(MOST_TEXT_SIZE)) +
+                        " pixels");
+        return size;
+    }
+
     double number(pugi::xml_node n, const char* name, double fallback = 0) {
         auto at = n.attribute(name);
         if (!at) return fallback;
@@ -316,7 +330,7 @@ private:
             if (!p) fail(n, "has malformed path data");
             b = *p;
         } else if (tag == "text") {
-            double size = number(n, "data-size", 12);
+            double size = textSize(n);
             double x = number(n, "x"), y = number(n, "y");
             double w = n.attribute("data-width") ? number(n, "data-width")
                                                  : size * 0.6 * std::string(n.child_value()).size();
@@ -345,8 +359,9 @@ private:
         return b;
     }
 
-    // An empty <g data-clip="X"> takes X's art from the library, copied into this document.
-    void expandReference(pugi::xml_node n) {
+    // An empty <g data-clip="X"> takes X's art from the library, copied into this document; the
+    // elements X draws count against the clip's budget (drawn) before they are copied.
+    void expandReference(pugi::xml_node n, double& drawn) {
         if (std::strcmp(n.name(), "g") != 0 || !n.attribute("data-clip") || n.first_child()) return;
         std::string cls = n.attribute("data-clip").value();
         std::shared_ptr<const ClipData> ref;
@@ -355,15 +370,39 @@ private:
         } catch (const ClipError& e) {
             fail(n, "names a clip that cannot be read (" + std::string(e.what()) + ")");
         }
+        drawn += ref->_drawn;
+        if (drawn > MOST_DRAWN)
+            fail(n, "takes the art of other clips over and over: the clip would draw more than " +
+                        std::to_string(int(MOST_DRAWN)) + " elements");
         for (auto c : ref->node().children())
             if (c.type() == pugi::node_element) n.append_copy(c);
-        // The document changed: boxes measured and ids found before may be out of date.
-        _boxes.clear();
-        _idsReady = false;
     }
 
+    // Visits what read() and walk() visit, element for element.
+    void expandIn(pugi::xml_node n, double& drawn, int depth) {
+        if (isNonRendering(n.name())) return;
+        if (depth > MAX_DEPTH) fail(n, "is nested too deeply");
+        if (isClipChild(n)) {
+            expandReference(n, drawn);
+            if (std::strcmp(n.name(), "g") == 0) expandReferences(n, drawn);
+            return;
+        }
+        if (!isContainer(n.name())) return;
+        for (auto c : n.children())
+            if (c.type() == pugi::node_element) expandIn(c, drawn, depth + 1);
+    }
+
+public:
+    // Copies the art of every library reference that reading the clip at node reaches, before
+    // anything is measured: ids are then found and boxes measured once, over the whole
+    // document, and reading stays linear in the size of what the clip draws.
+    void expandReferences(pugi::xml_node node, double& drawn) {
+        for (auto c : node.children())
+            if (c.type() == pugi::node_element) expandIn(c, drawn, 0);
+    }
+
+private:
     ClipChild makeChild(pugi::xml_node n, const Matrix& m, bool visible, int frame) {
-        expandReference(n);
         ClipChild c;
         c.name = n.attribute("data-name").value();
         c.clip = n.attribute("data-clip").value();
@@ -396,7 +435,7 @@ private:
                 else if (t.type() == pugi::node_element)
                     c.text += t.child_value();
             c.font = n.attribute("data-font") ? n.attribute("data-font").value() : "Regular";
-            c.fontSize = number(n, "data-size", 12);
+            c.fontSize = textSize(n);
             std::string fill = styleValue(n, "fill");
             c.color = parseColor(fill);
         }
@@ -449,11 +488,20 @@ std::shared_ptr<ClipData> ClipData::parse(const std::string& svgText, const std:
     if (pugi::xml_node deep = tooDeep(root))
         throw ClipError(file, describe(deep) + " is nested too deeply (more than " +
                                   std::to_string(MAX_DEPTH) + " levels)");
-    if (DrawnCount(root).total() > MOST_DRAWN)
-        throw ClipError(file, "uses its elements over and over: it would draw more than " +
-                                  std::to_string(int(MOST_DRAWN)) + " elements");
+    auto overBudget = [&] {
+        return ClipError(file, "uses its elements over and over: it would draw more than " +
+                                   std::to_string(int(MOST_DRAWN)) + " elements");
+    };
+    double drawn = DrawnCount(root).total();
+    if (drawn > MOST_DRAWN) throw overBudget();
     ClipReader reader(doc, file);
-    return reader.read(root, className);
+    const double before = drawn;
+    reader.expandReferences(root, drawn);
+    // Copied art may be used again by reference: the whole count once more, over the copies.
+    if (drawn != before && (drawn = DrawnCount(root).total()) > MOST_DRAWN) throw overBudget();
+    auto clip = reader.read(root, className);
+    clip->_drawn = drawn;
+    return clip;
 }
 
 std::shared_ptr<ClipData> ClipData::load(const std::string& path, const std::string& className) {

@@ -47,6 +47,7 @@ public:
 private:
     std::shared_ptr<pugi::xml_document> _doc;
     void* _node = nullptr; // pugi::xml_node_struct*
+    double _drawn = 0;     // how many elements the document draws, references followed
     friend class ClipReader;
 };
 

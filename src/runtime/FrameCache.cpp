@@ -26,6 +26,11 @@ constexpr char MAGIC[4] = {'H', 'F', 'C', '1'};
 constexpr uint32_t FORMAT = 1;
 constexpr int MAX_SIDE = 8192;
 constexpr uint32_t MAX_FRAMES = 10000;
+// What an entry may hold, read or written: a frame of 4096 by 4096 pixels, and all its frames
+// drawn apart together four times that (the largest animation of the game is under a million).
+// A file that asks for more is a miss, whatever its digest says.
+constexpr uint64_t MOST_FRAME_PIXELS = 16u << 20;
+constexpr uint64_t MOST_ENTRY_PIXELS = 64u << 20;
 
 // A fast 64-bit digest over 8-byte words: enough to tell a changed or damaged file.
 uint64_t digest(const void* data, size_t n, uint64_t h) {
@@ -125,6 +130,7 @@ public:
     Reader(const std::string& s) : _p(s.data()), _n(s.size()) {}
     bool take(void* out, size_t n) {
         if (n > _n - _at) return false;
+        if (n == 0) return true; // out may be null
         std::memcpy(out, _p + _at, n);
         _at += n;
         return true;
@@ -203,7 +209,10 @@ std::optional<FrameCache::Entry> FrameCache::load(const std::string& className,
     std::memcpy(&stored, data.data() + data.size() - 8, 8);
     if (digest(data.data(), data.size() - 8, 0x9E3779B97F4A7C15ull) != stored) return std::nullopt;
     data.resize(data.size() - 8);
+    return parse(data, key);
+}
 
+std::optional<FrameCache::Entry> FrameCache::parse(const std::string& data, const std::string& key) {
     Reader r(data);
     char magic[4];
     uint32_t format = 0, keyLength = 0;
@@ -219,6 +228,9 @@ std::optional<FrameCache::Entry> FrameCache::load(const std::string& className,
     if (e.rect.width < 0 || e.rect.height < 0 || e.rect.width > MAX_SIDE || e.rect.height > MAX_SIDE ||
         e.frames == 0 || e.frames > MAX_FRAMES)
         return std::nullopt;
+    const uint64_t framePixels = uint64_t(e.rect.width) * uint64_t(e.rect.height);
+    if (framePixels > MOST_FRAME_PIXELS) return std::nullopt;
+    uint64_t pixels = 0;
     for (uint32_t f = 0; f < e.frames; ++f) {
         int32_t same;
         if (!r.value(same) || same >= int32_t(f)) return std::nullopt;
@@ -228,6 +240,7 @@ std::optional<FrameCache::Entry> FrameCache::load(const std::string& className,
         }
         uint32_t words;
         if (!r.value(words) || size_t(words) * 4 > r.left()) return std::nullopt;
+        if ((pixels += framePixels) > MOST_ENTRY_PIXELS) return std::nullopt;
         auto bmp = std::make_shared<Bitmap>(e.rect.width, e.rect.height);
         std::vector<uint32_t> w(words);
         r.take(w.data(), size_t(words) * 4);
@@ -242,6 +255,12 @@ std::optional<FrameCache::Entry> FrameCache::load(const std::string& className,
 bool FrameCache::store(const std::string& className, const std::string& key, const Entry& entry) const {
     if (_folder.empty() || key.empty() || !ArtLibrary::validName(className)) return false;
     if (entry.bitmaps.size() != entry.frames) return false;
+    // What load would refuse is not written.
+    if (entry.rect.width < 0 || entry.rect.height < 0 || entry.rect.width > MAX_SIDE ||
+        entry.rect.height > MAX_SIDE || entry.frames == 0 || entry.frames > MAX_FRAMES)
+        return false;
+    const uint64_t framePixels = uint64_t(entry.rect.width) * uint64_t(entry.rect.height);
+    uint64_t pixels = 0;
     std::string data(MAGIC, 4);
     put(data, FORMAT);
     put(data, uint32_t(key.size()));
@@ -257,6 +276,7 @@ bool FrameCache::store(const std::string& className, const std::string& key, con
         int32_t same = first == entry.bitmaps.begin() + long(f) ? -1 : int32_t(first - entry.bitmaps.begin());
         put(data, same);
         if (same >= 0) continue;
+        if ((pixels += framePixels) > MOST_ENTRY_PIXELS || framePixels > MOST_FRAME_PIXELS) return false;
         words.clear();
         if (!bmp->empty()) encode(*bmp, words);
         put(data, uint32_t(words.size()));

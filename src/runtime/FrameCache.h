@@ -33,8 +33,12 @@ public:
     static std::string sourceKey(const std::string& className);
     // The frames stored for the class under that key, or none.
     std::optional<Entry> load(const std::string& className, const std::string& key) const;
+    // The frames in a file's content before its digest, when it is of this format and key and
+    // within the bounds of an entry; else none.
+    static std::optional<Entry> parse(const std::string& content, const std::string& key);
     // Stores the frames (written to a new file, then moved over the old one); false when the
-    // file cannot be written.
+    // file cannot be written or the entry is larger than load reads (a frame of more than 16 M
+    // pixels, or frames drawn apart of more than 64 M pixels together).
     bool store(const std::string& className, const std::string& key, const Entry& entry) const;
     // Where a class's file lives.
     std::string path(const std::string& className) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +16,14 @@ namespace {
 bool number(const std::string& s, double& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A pointer position: a finite number of pixels, at most FARTHEST from the screen's corner
+// (positions become whole pixels on the way through the game).
+constexpr double FARTHEST = 1e6;
+
+bool position(const std::string& s, double& out) {
+    return number(s, out) && std::isfinite(out) && std::fabs(out) <= FARTHEST;
 }
 
 bool whole(const std::string& s, int64_t& out) {
@@ -45,7 +54,8 @@ InputScript InputScript::parse(const std::string& text) {
         if (w.size() < 2) fail("an event follows the frame");
         const std::string& kind = w[1];
         auto point = [&](double& x, double& y) {
-            if (w.size() != 4 || !number(w[2], x) || !number(w[3], y)) fail(kind + " takes X and Y");
+            if (w.size() != 4 || !position(w[2], x) || !position(w[3], y))
+                fail(kind + " takes X and Y, each a number of pixels from -1000000 to 1000000");
         };
         double x = 0, y = 0;
         if (kind == "key") {

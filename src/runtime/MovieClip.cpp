@@ -7,12 +7,22 @@
 #include "runtime/TextRenderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 
 namespace rt {
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
+
+// Pictures are kept so that a playing clip renders each frame once, up to a budget of pixels a
+// clip: a long full-screen animation keeps only what fits. One picture larger than that budget
+// is not drawn, nor one that would bring what every clip keeps past the total budget: a clip
+// of a few lines nesting large pictures would otherwise take gigabytes.
+constexpr size_t CLIP_BUDGET = 16u << 20;  // pixels
+constexpr size_t TOTAL_BUDGET = 96u << 20; // pixels
+std::atomic<size_t> keptPixels{0};
 
 bool isTranslation(const Matrix& m) {
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
@@ -39,6 +49,7 @@ MovieClip::~MovieClip() {
     removeChildren();
     _frameChildren.clear();
     _staticChildren.clear();
+    keptPixels -= _picturePixels;
 }
 
 std::unique_ptr<MovieClip> MovieClip::create(const std::string& className) {
@@ -158,19 +169,31 @@ const MovieClip::Picture& MovieClip::picture() const {
     Picture p;
     ClipBox ink = ClipRenderer::inkRect(*_data, _frame);
     if (!ink.empty) {
-        int x0 = int(std::floor(ink.x)), y0 = int(std::floor(ink.y));
-        p.rect = {x0, y0, int(std::ceil(ink.right())) - x0, int(std::ceil(ink.bottom())) - y0};
-        p.bitmap = ClipRenderer::renderFrame(*_data, _frame, p.rect, ClipRenderer::Children::Picture);
+        const double x0 = std::floor(ink.x), y0 = std::floor(ink.y);
+        const double w = std::ceil(ink.right()) - x0, h = std::ceil(ink.bottom()) - y0;
+        const bool fits = std::fabs(x0) < 1e7 && std::fabs(y0) < 1e7 && w * h <= double(CLIP_BUDGET);
+        if (fits && _picturePixels + size_t(w * h) > CLIP_BUDGET) {
+            keptPixels -= _picturePixels;
+            _pictures.clear();
+            _picturePixels = 0;
+        }
+        const size_t room = TOTAL_BUDGET - std::min(TOTAL_BUDGET, keptPixels.load());
+        if (fits && w * h <= double(room)) {
+            p.rect = {int(x0), int(y0), int(w), int(h)};
+            p.bitmap = ClipRenderer::renderFrame(*_data, _frame, p.rect, ClipRenderer::Children::Picture);
+        } else {
+            char size[64];
+            std::snprintf(size, sizeof size, "%.0f by %.0f", w, h);
+            log(_data->file + ": frame " + std::to_string(_frame) + " of " + _data->className +
+                    " is not drawn: its picture of " + size + " pixels is more than " +
+                    (fits ? "the pictures kept leave room for" : "one clip may draw") + " (" +
+                    std::to_string(fits ? room : CLIP_BUDGET) + " pixels)",
+                LogKind::ERROR);
+        }
     }
-    // Pictures are kept so that a playing clip renders each frame once, up to a budget: a long
-    // full-screen animation keeps only what fits.
-    constexpr size_t BUDGET = 16u << 20; // pixels
     size_t pixels = size_t(p.bitmap.width()) * size_t(p.bitmap.height());
-    if (_picturePixels + pixels > BUDGET) {
-        _pictures.clear();
-        _picturePixels = 0;
-    }
     _picturePixels += pixels;
+    keptPixels += pixels;
     return _pictures.emplace(_frame, std::move(p)).first->second;
 }
 

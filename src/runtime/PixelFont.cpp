@@ -1,7 +1,10 @@
 #include "runtime/PixelFont.h"
 
+#include "runtime/Log.h"
+
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
 
 namespace rt {
@@ -167,7 +170,7 @@ const std::map<char32_t, Rows>& table() {
 } // namespace
 
 PixelFont::PixelFont(int size, bool second)
-    : _size(std::max(1, size)), _scale(std::max(1, (std::max(1, size) + 4) / 8)), _second(second) {}
+    : _size(std::clamp(size, 1, MOST_SIZE)), _scale(std::max(1, (_size + 4) / 8)), _second(second) {}
 
 int PixelFont::lineHeight() const {
     return std::max(_size * 3 / 2, (top() + 9 * _scale));
@@ -230,12 +233,20 @@ const uint8_t* PixelFont::glyph(char32_t c) {
 }
 
 int PixelFont::textWidth(const std::string& utf8) const {
-    return int(decode(utf8).size()) * advance();
+    return int(std::min(decode(utf8).size(), size_t(INT_MAX / advance()))) * advance();
 }
 
 Bitmap PixelFont::render(const std::string& utf8, uint32_t rgb) const {
     std::u32string text = decode(utf8);
     if (text.empty()) return Bitmap();
+    // A line as long as a file makes it is cut where its bitmap would pass MOST_PIXELS.
+    const size_t fit = size_t((MOST_PIXELS / size_t(lineHeight()) - GUTTER * 2) / size_t(advance()));
+    if (text.size() > fit) {
+        log("A text of " + std::to_string(text.size()) + " characters is cut to its first " + std::to_string(fit) +
+                ": a line of pixel text is at most " + std::to_string(MOST_PIXELS) + " pixels",
+            LogKind::ERROR);
+        text.resize(fit);
+    }
     Bitmap out(GUTTER * 2 + int(text.size()) * advance(), lineHeight());
     Pixel ink = premultiply(0xFF000000u | (rgb & 0xFFFFFF));
     int y0 = top();

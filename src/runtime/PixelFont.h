@@ -7,6 +7,7 @@
 // gutter left of the first character.
 #include "runtime/Bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,8 @@ namespace rt {
 class PixelFont {
 public:
     static constexpr int GUTTER = 2; // pixels left of the first character
+    static constexpr int MOST_SIZE = 512; // larger sizes draw at this one
+    static constexpr size_t MOST_PIXELS = 16u << 20; // of one rendered line; longer lines are cut
 
     // second: the bold cut.
     PixelFont(int size, bool second = false);
@@ -28,7 +31,8 @@ public:
     int top() const;
     // Characters of the UTF-8 text (malformed bytes count one each) times the advance.
     int textWidth(const std::string& utf8) const;
-    // One line: GUTTER + textWidth + GUTTER wide, lineHeight high; empty for empty text.
+    // One line: GUTTER + textWidth + GUTTER wide, lineHeight high; empty for empty text. A line
+    // of more than MOST_PIXELS is cut after the last character that fits, and reported.
     Bitmap render(const std::string& utf8, uint32_t rgb) const;
 
     // The 9 rows of a character's glyph, bit 4 the leftmost cell; a box for characters

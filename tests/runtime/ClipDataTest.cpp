@@ -1,6 +1,7 @@
 #include "runtime/ClipData.h"
 #include "runtime/ArtLibrary.h"
 #include "runtime/ClipError.h"
+#include "runtime/ClipRenderer.h"
 #include "runtime/Paths.h"
 #include "runtime/SvgGeometry.h"
 
@@ -313,4 +314,82 @@ TEST(ClipData, EveryElementNestedTooDeeplyIsRefused) {
     for (int i = 0; i < 60; ++i)
         fine += "</g>";
     EXPECT_EQ(errorOf(fine + "</svg>"), "");
+}
+
+namespace {
+// A clip of n empty references to the library clip cls, side by side.
+std::string references(const std::string& cls, int n) {
+    std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg">)";
+    for (int i = 0; i < n; ++i)
+        s += "<g data-name=\"m" + std::to_string(i) + "\" data-clip=\"" + cls + "\" transform=\"translate(" +
+             std::to_string(30 * i) + " 0)\"/>";
+    return s + "</svg>";
+}
+} // namespace
+
+// A layout built of one motif repeated thousands of times reads whole, every copy measured with
+// its art (reading was quadratic in the references: 3000 took minutes).
+TEST_F(ClipLibrary, ThousandsOfLibraryReferencesAreRead) {
+    const int n = 3000;
+    auto clip = ClipData::parse(references("Crate_mc", n), "motifs.svg", "Motifs_mc");
+    ASSERT_EQ(clip->children.size(), size_t(n));
+    for (int i : {0, 1, n / 2, n - 1}) {
+        const ClipChild& c = clip->children[size_t(i)];
+        EXPECT_NEAR(c.width, 20, 1e-9) << i;
+        EXPECT_NEAR(c.x, 30 * i, 1e-9) << i;
+        ASSERT_TRUE(c.content) << i;
+        EXPECT_EQ(c.content->totalFrames(), 2u) << i;
+    }
+}
+
+// What a reference copies counts against the budget: Motif_mc draws over a thousand elements,
+// so fifty references to it are too many, although each reference is one element of the file.
+TEST_F(ClipLibrary, LibraryReferencesCountWhatTheyDraw) {
+    std::string e;
+    try {
+        ClipData::parse(references("Motif_mc", 50), "motifs.svg", "Motifs_mc");
+    } catch (const ClipError& err) {
+        e = err.what();
+    }
+    EXPECT_EQ(e.substr(0, 11), "motifs.svg:") << e;
+    EXPECT_NE(e.find("more than 50000 elements"), std::string::npos) << e;
+    auto fine = ClipData::parse(references("Motif_mc", 30), "motifs.svg", "Motifs_mc");
+    EXPECT_EQ(fine->children.size(), 30u);
+    EXPECT_NEAR(fine->children[0].width, 100, 1e-9);
+}
+
+// A reference inside a named group is part of the group's art: the group measures it.
+TEST_F(ClipLibrary, GroupsMeasureTheLibraryArtTheyHold) {
+    auto clip = parse(R"~(<g data-name="pile"><g data-name="c" data-clip="Crate_mc" transform="translate(50 0)"/>)~"
+                      R"~(<rect width="10" height="10"/></g>)~");
+    const ClipChild* pile = clip->getChildByName("pile");
+    ASSERT_NE(pile, nullptr);
+    EXPECT_NEAR(pile->width, 60, 1e-9); // from 0 to the crate's right side at 60
+    EXPECT_NEAR(pile->height, 20, 1e-9);
+}
+
+// Text sizes are bounded where the file is read: a size of two million pixels made the text
+// layout abort the game.
+TEST(ClipData, TextSizesOutOfBoundsAreRefused) {
+    struct Case {
+        const char* size;
+        bool refused;
+    };
+    for (const Case& c : {Case{"12", false}, Case{"1000", false}, Case{"0.5", false}, Case{"2e6", true},
+                          Case{"1001", true}, Case{"0", true}, Case{"-4", true}}) {
+        SCOPED_TRACE(c.size);
+        const std::string e = errorOf(std::string(R"(<svg><text data-name="t" data-size=")") + c.size +
+                                      R"(">Hi</text></svg>)");
+        if (c.refused) {
+            EXPECT_EQ(e.substr(0, 8), "bad.svg:") << e;
+            EXPECT_NE(e.find("not a text size"), std::string::npos) << e;
+        } else {
+            EXPECT_EQ(e, "");
+            // The largest size allowed is drawn like any other.
+            auto clip = ClipData::parse(std::string(R"(<svg><text data-name="t" data-size=")") + c.size +
+                                            R"(">Hi</text></svg>)",
+                                        "t.svg", "T_mc");
+            EXPECT_EQ(ClipRenderer::renderFrames(*clip, {0, -20, 16, 16}, ClipRenderer::Children::All).size(), 1u);
+        }
+    }
 }

@@ -44,7 +44,10 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndSortsByFrameKeepingTheFileOrder) {
 
 TEST(InputScriptTest, ALineItCannotReadIsNamed) {
     const char* bad[] = {"0 move 1 2", "x move 1 2", "3", "3 key press A", "3 key down NoSuchKey", "3 move 1",
-                         "3 click a b", "3 wheel up", "3 jump"};
+                         "3 click a b", "3 wheel up", "3 jump",
+                         // positions become whole pixels: what has none, or none an int holds, is refused
+                         "3 move nan 2", "3 move 1 inf", "3 down -inf 0", "3 click 1e300 5", "3 up 0 1000001",
+                         "3 move infinity 0", "3 move 0 -NAN"};
     for (const char* line : bad) {
         try {
             InputScript::parse(std::string("1 move 0 0\n") + line + "\n");
@@ -54,6 +57,8 @@ TEST(InputScriptTest, ALineItCannotReadIsNamed) {
         }
     }
     EXPECT_THROW(InputScript::load("/no/such/script.txt"), std::invalid_argument);
+    auto edge = InputScript::parse("1 move -1000000 1000000\n");
+    EXPECT_EQ(edge.at(1)[0].x, -1000000);
 }
 
 TEST(InputScriptTest, RunHandlesTheEventsJustBeforeTheirFrames) {

@@ -1,6 +1,8 @@
 #include "runtime/MovieClip.h"
 #include "runtime/ArtLibrary.h"
 #include "runtime/ClipError.h"
+#include "runtime/ClipData.h"
+#include "LogCapture.h"
 #include "runtime/Paths.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -180,4 +182,54 @@ TEST_F(DisplayClips, ButtonsOfAClipAnswerThePointer) {
     stage.pointerDown(60, 57);
     EXPECT_EQ(clipNamed(*menu, "btn1")->currentFrame(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"over btn1", "out btn1", "over btn3", "down btn3"}));
+}
+
+namespace {
+std::string square(int i) {
+    std::string name = "s";
+    name += std::to_string(i);
+    return name;
+}
+
+// A clip of n nested groups, each a square of side pixels: each is a picture of its own.
+std::shared_ptr<const ClipData> squares(int n, int side) {
+    std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg">)";
+    for (int i = 0; i < n; ++i)
+        s += "<g data-name=\"" + square(i) + "\"><rect width=\"" + std::to_string(side) + "\" height=\"" +
+             std::to_string(side) + "\"/></g>";
+    return ClipData::parse(s + "</svg>", "squares.svg", "Squares_mc");
+}
+
+int notDrawn(const LogCapture& log) {
+    int n = 0;
+    for (const auto& [text, kind] : log.lines)
+        n += text.find("squares.svg: frame 1 of") == 0 && text.find("is not drawn") != std::string::npos;
+    return n;
+}
+} // namespace
+
+// Pictures a file sizes are bounded, one by one and all together: a clip of a few hundred
+// bytes nesting large squares asked for gigabytes. What is not drawn is reported once.
+TEST_F(DisplayClips, PicturesAreBoundedOneByOneAndAllTogether) {
+    {
+        LogCapture log;
+        MovieClip huge(squares(1, 5000)); // 25 million pixels
+        MovieClip* s = clipNamed(huge, "s0");
+        EXPECT_TRUE(s->localBounds().empty);
+        EXPECT_TRUE(s->localBounds().empty);
+        EXPECT_EQ(notDrawn(log), 1);
+    }
+    LogCapture log;
+    auto many = std::make_unique<MovieClip>(squares(14, 3000)); // 9 million pixels each
+    int drawn = 0;
+    for (int i = 0; i < 14; ++i)
+        drawn += !clipNamed(*many, square(i))->localBounds().empty;
+    EXPECT_GE(drawn, 6);
+    EXPECT_LT(drawn, 14);
+    EXPECT_EQ(notDrawn(log), 14 - drawn);
+    // What a clip kept is given back when it goes.
+    many.reset();
+    MovieClip again(squares(6, 3000));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(clipNamed(again, square(i))->localBounds().width, 3000, 1) << i;
 }

@@ -2,6 +2,8 @@
 #include "runtime/TextField.h"
 #include "runtime/TextRenderer.h"
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -66,6 +68,36 @@ TEST(PixelFontTest, FieldsInThePixelFontsMeasureTheirCharacters) {
     EXPECT_EQ(t.textWidth(), 60);
     EXPECT_EQ(t.textHeight(), 24);
     EXPECT_GT(TextRenderer(FontFace::Second, 8).textWidth("ab"), TextRenderer(FontFace::Main, 8).textWidth("ab"));
+}
+
+// The bitmap of a line is bounded whatever the text and the size: ten thousand characters at a
+// large size asked for gigabytes. The line is cut after the last character that fits.
+TEST(PixelFontTest, LongLinesAreCutToABoundedBitmap) {
+    struct Case {
+        int size;
+        size_t characters;
+        bool cut;
+    } cases[] = {{8, 400, false}, {512, 10000, true}, {1 << 30, 10000, true}, {100000, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        LogCapture log;
+        PixelFont f(c.size);
+        EXPECT_GT(f.lineHeight(), 0);
+        const std::string text(c.characters, 'W');
+        EXPECT_GT(f.textWidth(text), 0);
+        Bitmap b = f.render(text, 0xFFFFFF);
+        EXPECT_LE(size_t(b.width()) * size_t(b.height()), PixelFont::MOST_PIXELS);
+        EXPECT_EQ(b.height(), f.lineHeight());
+        EXPECT_EQ((b.width() - 2 * PixelFont::GUTTER) % f.advance(), 0);
+        if (c.cut) {
+            EXPECT_LT(b.width(), f.textWidth(text));
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].first.find("characters is cut"), std::string::npos) << log.lines[0].first;
+        } else {
+            EXPECT_EQ(b.width(), f.textWidth(text) + 2 * PixelFont::GUTTER);
+            EXPECT_TRUE(log.lines.empty());
+        }
+    }
 }
 
 } // namespace
