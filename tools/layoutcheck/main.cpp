@@ -14,9 +14,14 @@
 // rules only: it is not the level's own layout yet.
 // Levels whose layout clips are all missing are skipped. Exit status 1 on a broken rule.
 //   layoutcheck [--assets DIR] [--levels FILE] [--quiet] [levelN ...]
+// With --vocabulary it prints instead every component kind a layout may place, with its
+// parameters, their types and defaults, as the page docs/component-kinds.md (which a test keeps
+// equal to it), and the count of kinds that build; exit status 1 while any kind builds nothing.
+//   layoutcheck --vocabulary
 #include "game/core/Flag.h"
 #include "game/core/G.h"
 #include "game/core/Universe.h"
+#include "game/levels/ComponentKinds.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelClasses.h"
 #include "runtime/ClipChild.h"
@@ -208,8 +213,52 @@ void readLevel(LevelBase& level, LevelRead& r, bool quiet) {
 
 } // namespace
 
+// The vocabulary page: every kind in its order with what an instance may write.
+int printVocabulary() {
+    const auto& kinds = ComponentKinds::all();
+    int building = 0;
+    std::ostringstream rows;
+    for (const ComponentKind& k : kinds) {
+        const bool builds = k.way == ComponentKind::STORED ? bool(k.make) : bool(k.scan);
+        if (builds) ++building;
+        const char* way = k.way == ComponentKind::SCAN ? "at the scan"
+                          : k.way == ComponentKind::STORED ? (k.jointRect ? "stored, joint rectangle" : "stored")
+                                                            : "pending";
+        std::string params;
+        for (const ComponentParam& p : k.params) {
+            static const char* const TYPES[] = {"text", "flag", "integer", "real"};
+            if (!params.empty()) params += "; ";
+            params += std::string("`") + p.name + "` " + TYPES[p.type];
+            const VorValue& f = p.fallback;
+            if (f.isText())
+                params += " \"" + f.text() + "\"";
+            else if (f.isBool())
+                params += f.boolean() ? " true" : " false";
+            else if (f.isNumber())
+                params += " " + fmt(f.number());
+            if (p.shifted) params += " (plus the section offset)";
+        }
+        rows << "| " << k.number << " | `" << k.name << "` | " << way << " | " << (params.empty() ? "none" : params)
+             << " | " << (builds ? "yes" : "not yet") << " |\n";
+    }
+    std::cout << "# Component kinds\n\n"
+                 "Every kind of component a level layout may place (`data-kind` on an element of the layout clip,\n"
+                 "docs/layout-format.md), in the order the builder tests them, with the parameters an instance may\n"
+                 "write as `data-p-NAME` attributes, their types and the value an instance that leaves one out\n"
+                 "reads (none given: unset). A parameter of the wrong type reads as its default, with one log line.\n"
+                 "Kinds \"at the scan\" are made when the level loads; \"stored\" ones when the cell holding\n"
+                 "their centre is built; \"pending\" ones join or act on bodies when a creator area fires.\n\n"
+                 "Written by `layoutcheck --vocabulary` from the builder's table (src/game/levels/ComponentKinds.cpp):\n"
+                 "do not edit by hand.\n\n"
+              << building << " of " << kinds.size() << " kinds build.\n\n"
+              << "| No. | kind | built | parameters (type, default) | builds |\n|---|---|---|---|---|\n"
+              << rows.str();
+    return building == int(kinds.size()) ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     Options o;
+    if (argc == 2 && std::string(argv[1]) == "--vocabulary") return printVocabulary();
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc)
@@ -219,7 +268,7 @@ int main(int argc, char** argv) {
         else if (a == "--quiet")
             o.quiet = true;
         else if (a.rfind("--", 0) == 0) {
-            std::cerr << "usage: layoutcheck [--assets DIR] [--levels FILE] [--quiet] [levelN ...]\n";
+            std::cerr << "usage: layoutcheck [--assets DIR] [--levels FILE] [--quiet] [levelN ...] | --vocabulary\n";
             return 2;
         } else
             o.only.insert(a);
