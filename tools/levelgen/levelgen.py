@@ -3,7 +3,7 @@
 
     python3 tools/levelgen/levelgen.py build            # write the clips (after checking them)
     python3 tools/levelgen/levelgen.py check            # regenerate in memory and compare
-    python3 tools/levelgen/levelgen.py preview --out D  # art-only pictures for clipview
+    python3 tools/levelgen/levelgen.py preview --out D [--level Level02]  # art-only pictures for clipview
     python3 tools/levelgen/levelgen.py shots --out D    # and mock 800 x 600 screens (shots.py)
 
 Python 3 standard library only; the output is deterministic. The game never runs it: its output
@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 import lab  # noqa: E402
 import layout as LY  # noqa: E402
 import level01  # noqa: E402
+import level02  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -283,6 +284,20 @@ def make_level01():
     return L, fg, bg
 
 
+# the levels after the first: each module gives its tables (KINDS, ALIASES, SCENES, NAMES, LAYERS),
+# build() and art(), and is written to LevelNN_mc.svg and LevelNNBG_mc.svg
+LEVEL_MODULES = {"Level02": level02}
+
+
+def make_level(module):
+    L, solids, thin = module.build()
+    fg_decor, rooms, windows, bg_features = module.art()
+    painters = getattr(module, "PAINTERS", lab)
+    fg = painters.foreground(L.width, L.height, solids, thin, fg_decor)
+    bg = painters.background(L.width, L.height, rooms, windows, bg_features)
+    return L, fg, bg
+
+
 def tiles_of(painter, cols, rows):
     cells = set()
     for box in painter.boxes:
@@ -302,16 +317,25 @@ def render_all():
                                             tiles=tiles_of(fg, L.cols, L.rows))
     files["Level01BG_mc.svg"] = LY.write_clip("level01.py", L.width, L.height, bg.els,
                                               tiles=tiles_of(bg, L.cols, L.rows))
+    for name, module in LEVEL_MODULES.items():
+        L, fg, bg = make_level(module)
+        errors = check_layout(L, module.KINDS, module.ALIASES, module.SCENES, module.NAMES)
+        if errors:
+            raise SystemExit("levelgen: %s_mc breaks its rules:\n  " % name + "\n  ".join(errors))
+        source = module.__name__ + ".py"
+        files[name + "_mc.svg"] = LY.write_clip(source, L.width, L.height, fg.els, items=L.items,
+                                               tiles=tiles_of(fg, L.cols, L.rows), layer_order=module.LAYERS)
+        files[name + "BG_mc.svg"] = LY.write_clip(source, L.width, L.height, bg.els, tiles=tiles_of(bg, L.cols, L.rows))
     far, defs = lab.far_background(13 * LY.TILE, 8 * LY.TILE)
     files["Background_mc.svg"] = LY.write_clip("lab.py", 13 * LY.TILE, 8 * LY.TILE, far.els, defs=defs,
                                                tiles={(c, r) for c in range(13) for r in range(8)})
     return files
 
 
-def preview(out):
+def preview(out, level="Level01"):
     """Art-only clips for clipview (--assets OUT --folder art/): the foreground, the background
     and both over the far background as the game stacks them at scroll 0."""
-    L, fg, bg = make_level01()
+    L, fg, bg = make_level01() if level == "Level01" else make_level(LEVEL_MODULES[level])
     far, defs = lab.far_background(13 * LY.TILE, 8 * LY.TILE)
     os.makedirs(os.path.join(out, "art"), exist_ok=True)
     marks = []
@@ -351,7 +375,7 @@ def main(argv):
         print("levelgen: layouts are up to date")
     elif cmd in ("preview", "shots"):
         out = argv[argv.index("--out") + 1] if "--out" in argv else "/tmp/levelgen-preview"
-        preview(out)
+        preview(out, argv[argv.index("--level") + 1] if "--level" in argv else "Level01")
         if cmd == "shots":
             import shots
             L, _, _ = make_level01()

@@ -200,5 +200,25 @@ class Level01(unittest.TestCase):
         self.assertIn((0, 0), fg_tiles)
 
 
+class LaterLevels(unittest.TestCase):
+    """Every level module keeps its own table, and its background covers the whole level."""
+
+    def test_each_level_keeps_its_table(self):
+        for name, module in G.LEVEL_MODULES.items():
+            with self.subTest(level=name):
+                L, fg, bg = G.make_level(module)
+                self.assertEqual(G.check_layout(L, module.KINDS, module.ALIASES, module.SCENES, module.NAMES), [])
+                self.assertEqual(sum(1 for i in L.items if i.kind),
+                                 sum(n for by in module.KINDS.values() for n in by.values()))
+                self.assertEqual(len(G.tiles_of(bg, L.cols, L.rows)), L.cols * L.rows)
+
+    def test_each_component_stands_on_a_layer_the_module_writes(self):
+        for name, module in G.LEVEL_MODULES.items():
+            with self.subTest(level=name):
+                L = module.build()[0]
+                layers = {it.layer for it in L.items}
+                self.assertLessEqual(layers, set(module.LAYERS))
+
+
 if __name__ == "__main__":
     unittest.main()
