@@ -4,6 +4,7 @@
 #include "game/core/AchiController.h"
 #include "game/core/Flag.h"
 #include "game/core/Game.h"
+#include "game/core/LevelRecord.h"
 #include "game/core/Media.h"
 #include "game/core/ModelCollection.h"
 #include "game/core/Music.h"
@@ -24,6 +25,7 @@
 #include "game/interfaces/ITulvexService.h"
 #include "vorrel/VorG.h"
 
+#include <algorithm>
 #include <memory>
 
 Game* G::game = nullptr;
@@ -174,7 +176,8 @@ double G::getAnimSpeed(double speed) {
 }
 
 void G::giveCoins(int32_t count, bool updateBar) {
-    numCoins += count;
+    // The coins held stop at the ends the save data keeps.
+    numCoins = int32_t(std::clamp<int64_t>(int64_t(numCoins) + count, 0, LevelRecord::MAX_COINS));
     if (statistic) statistic->track(Tracker::MONEY, count);
     // Set, not added: the achievement holds the coins held now.
     if (achievements) achievements->updateAchievement(AchiController::MEANIE, numCoins, false);

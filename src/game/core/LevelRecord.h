@@ -4,6 +4,7 @@
 // rounds, the weapon in hand and the weapon slots.
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,10 +24,13 @@ public:
         bool operator==(const Weapon&) const = default;
     };
 
-    // The limits beyond which a stored record counts as damaged.
-    static constexpr int64_t MAX_QUANTITY = 999;
+    // What the game keeps and the store reads back, one set of limits for both: the game's
+    // counts stop at these ends, and a stored value past them is damage.
+    static constexpr int64_t MAX_QUANTITY = 999;       // of one inventory stack
+    static constexpr int64_t MAX_COINS = INT32_MAX;    // coins held
+    static constexpr int64_t MAX_ROUNDS = INT32_MAX;   // in a clip or in reserve
     static constexpr int64_t MAX_WEAPON_SLOTS = 17;
-    static constexpr size_t MAX_ENTRIES = 100;
+    static constexpr size_t MAX_ENTRIES = 100;         // of each list
 
     uint32_t id = 0;
     double health = 1;
@@ -47,8 +51,9 @@ public:
     // The stored form: id, health, armor, coins, trophies, inventory (kind, quantity),
     // missions (always empty), weapons (kind, charger, supply), weaponIndex, weaponMax.
     nlohmann::json toJson() const;
-    // Reads the stored form of level id; none, with what is wrong in fault, when the
-    // record is damaged (a field missing, of the wrong type or out of range, or the id of
-    // another level).
+    // Reads the stored form of level id. A field missing, of the wrong type or out of range
+    // takes its default, and a list entry that cannot be read is skipped (a weapon whose kind
+    // makes no weapon, a trophy or an item of no known kind); fault then tells the first thing
+    // found wrong. None, with fault, only when the value is no record or that of another level.
     static std::optional<LevelRecord> fromJson(const nlohmann::json& value, uint32_t id, std::string& fault);
 };

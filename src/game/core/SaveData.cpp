@@ -32,9 +32,6 @@ constexpr const char* KEY_PREF = "pref";
 constexpr const char* KEY_STATS = "stats";
 constexpr const char* KEY_ACHI = "achi25";
 
-// Counters are kept well inside the numbers every reader of the store file takes exactly.
-constexpr int64_t MAX_COUNT = int64_t(1) << 53;
-
 struct Preferences {
     bool music = true;
     bool sound = true;
@@ -58,72 +55,84 @@ bool validKeys(const std::string& text) {
     return items == 8;
 }
 
+// The preferences of a stored record: a field missing (music and sound excepted) or damaged
+// takes the value of a store without the record, with what is wrong in fault; none when the
+// value is no record.
 std::optional<Preferences> parsePreferences(const json& value, std::string& fault) {
     RecordCheck check(value);
-    Preferences p;
-    // A missing switch of music or sound reads as off; one of the later fields as on.
-    p.music = check.boolean("music", true).value_or(false);
-    p.sound = check.boolean("sound", true).value_or(false);
-    p.lang = check.text("lang", true).value_or("en");
-    if (p.lang != Text::LANG_EN && p.lang != Text::LANG_RU) check.fail("lang is neither \"en\" nor \"ru\"");
-    p.blood = check.boolean("blood", true).value_or(true);
-    p.keyboard = check.text("keyboard", true);
-    if (p.keyboard && !validKeys(*p.keyboard))
-        check.fail("keyboard is not eight letters of the control keys");
-    p.smoothing = check.boolean("smoothing", true).value_or(true);
-    p.autoPause = check.boolean("autoPause", true).value_or(true);
     if (!check.ok()) {
         fault = check.fault();
         return std::nullopt;
     }
+    Preferences p;
+    // A missing switch of music or sound reads as off; one of the later fields as on.
+    p.music = check.has("music") ? check.boolean("music").value_or(true) : false;
+    p.sound = check.has("sound") ? check.boolean("sound").value_or(true) : false;
+    p.lang = check.text("lang", true).value_or("en");
+    if (p.lang != Text::LANG_EN && p.lang != Text::LANG_RU) {
+        check.fail("lang is neither \"en\" nor \"ru\"");
+        p.lang = "en";
+    }
+    p.blood = check.boolean("blood", true).value_or(true);
+    p.keyboard = check.text("keyboard", true);
+    if (p.keyboard && !validKeys(*p.keyboard)) {
+        check.fail("keyboard is not eight letters of the control keys");
+        p.keyboard.reset();
+    }
+    p.smoothing = check.boolean("smoothing", true).value_or(true);
+    p.autoPause = check.boolean("autoPause", true).value_or(true);
+    fault = check.fault();
     return p;
 }
 
-// Fills the statistics from the stored record; false, with what is wrong, when it is
-// damaged, leaving the statistics as they were.
+// Fills the statistics from the stored record, item by item: an entry that cannot be read
+// leaves its counter at 0 (a weapon's pair is skipped), with what is wrong in fault. False,
+// leaving the statistics reset, when the value is no record.
 bool parseStatistic(const json& value, Tracker& statistic, std::string& fault) {
     RecordCheck check(value);
-    Tracker read;
-    read.reset();
-    if (const json* list = check.list("basicList", Tracker::BASIC_COUNT, Tracker::BASIC_COUNT))
-        for (size_t i = 0; i < Tracker::BASIC_COUNT; ++i) {
-            auto n = RecordCheck::asInteger((*list)[i], 0, MAX_COUNT);
-            if (!n)
-                check.fail("basicList holds an entry that is not a count");
-            else
-                read.basicList[i] = *n;
-        }
-    const json* kinds = check.list("weaponKinds", 0, LevelRecord::MAX_ENTRIES, true);
-    const json* kills = check.list("weaponKills", 0, LevelRecord::MAX_ENTRIES, true);
-    if (kinds && kills) {
-        if (kinds->size() != kills->size()) check.fail("weaponKinds and weaponKills differ in length");
-        for (size_t i = 0; i < kinds->size() && i < kills->size(); ++i) {
-            auto kind = RecordCheck::asInteger((*kinds)[i], 1, LevelRecord::MAX_WEAPON_SLOTS);
-            auto count = RecordCheck::asInteger((*kills)[i], 0, MAX_COUNT);
-            if (!kind || !count)
-                check.fail("weaponKinds or weaponKills holds a wrong entry");
-            else {
-                read.weaponKinds.push_back(int32_t(*kind));
-                read.weaponKills.push_back(*count);
-            }
-        }
-    }
-    if (const json* list = check.list("trophyList", Tracker::LEVEL_COUNT, Tracker::LEVEL_COUNT))
-        for (size_t i = 0; i < Tracker::LEVEL_COUNT; ++i) {
-            auto n = RecordCheck::asInteger((*list)[i], 0, 1);
-            if (!n)
-                check.fail("trophyList holds an entry other than 0 or 1");
-            else
-                read.trophyList[i] = int32_t(*n);
-        }
     if (!check.ok()) {
         fault = check.fault();
         return false;
     }
-    statistic.basicList = read.basicList;
-    statistic.weaponKinds = read.weaponKinds;
-    statistic.weaponKills = read.weaponKills;
-    statistic.trophyList = read.trophyList;
+    auto items = [&](const char* field, size_t size) -> const json* {
+        const json* list = check.list(field, 0, size_t(-1));
+        if (list && list->size() != size)
+            check.fail(std::string(field) + " holds " + std::to_string(list->size()) + " entries, not " +
+                       std::to_string(size));
+        return list;
+    };
+    if (const json* list = items("basicList", Tracker::BASIC_COUNT))
+        for (size_t i = 0; i < Tracker::BASIC_COUNT && i < list->size(); ++i) {
+            auto n = RecordCheck::asInteger((*list)[i], 0, Tracker::MAX_COUNT);
+            if (!n)
+                check.fail("basicList holds an entry that is not a count");
+            else
+                statistic.basicList[i] = *n;
+        }
+    const json* kinds = check.list("weaponKinds", 0, size_t(-1), true);
+    const json* kills = check.list("weaponKills", 0, size_t(-1), true);
+    if (kinds && kills) {
+        if (kinds->size() != kills->size()) check.fail("weaponKinds and weaponKills differ in length");
+        for (size_t i = 0; i < kinds->size() && i < kills->size() && i < LevelRecord::MAX_ENTRIES; ++i) {
+            auto kind = RecordCheck::asInteger((*kinds)[i], ShopData::WEAPON_SWORD, ShopData::WEAPON_PICK);
+            auto count = RecordCheck::asInteger((*kills)[i], 0, Tracker::MAX_COUNT);
+            if (!kind || !count || std::count(statistic.weaponKinds.begin(), statistic.weaponKinds.end(), *kind))
+                check.fail("weaponKinds or weaponKills holds a wrong entry");
+            else {
+                statistic.weaponKinds.push_back(int32_t(*kind));
+                statistic.weaponKills.push_back(*count);
+            }
+        }
+    }
+    if (const json* list = items("trophyList", Tracker::LEVEL_COUNT))
+        for (size_t i = 0; i < Tracker::LEVEL_COUNT && i < list->size(); ++i) {
+            auto n = RecordCheck::asInteger((*list)[i], 0, 1);
+            if (!n)
+                check.fail("trophyList holds an entry other than 0 or 1");
+            else
+                statistic.trophyList[i] = int32_t(*n);
+        }
+    fault = check.fault();
     return true;
 }
 
@@ -141,6 +150,7 @@ bool validAchievements(const std::string& text) {
         if (bar == std::string::npos || bar == 0) return false;
         int32_t value = 0;
         auto [ptr, ec] = std::from_chars(item.data(), item.data() + bar, value);
+        // (an achievement's value is a whole number of 32 bits; the game's never goes below 0)
         if (ec != std::errc() || ptr != item.data() + bar || value < 0) return false;
         const std::string flag = item.substr(bar + 1);
         if (flag != "0" && flag != "1") return false;
@@ -166,9 +176,10 @@ SaveData::~SaveData() {
     }
 }
 
-void SaveData::reportDamaged(const std::string& key, const std::string& fault) const {
+void SaveData::reportDamaged(const std::string& key, const std::string& fault, bool whole) const {
     VorG::log("SaveData - The record \"" + key + "\" of the store \"" + STORE_NAME + "\" is damaged (" +
-                  fault + "); its defaults are used.",
+                  fault + "); " +
+                  (whole ? "its defaults are used." : "the rest of it is used, and what is wrong left out or at its default."),
               rt::LogKind::ERROR);
 }
 
@@ -219,7 +230,7 @@ std::optional<LevelRecord> SaveData::readLevel(int32_t n) const {
     if (stored.is_null()) return std::nullopt;
     std::string fault;
     std::optional<LevelRecord> r = LevelRecord::fromJson(stored, uint32_t(n), fault);
-    if (!r) reportDamaged(key, fault);
+    if (!fault.empty()) reportDamaged(key, fault, !r);
     return r;
 }
 
@@ -239,9 +250,9 @@ void SaveData::read(Player* hero, int32_t n) {
     if (gui && gui->coinsBar) gui->coinsBar->update(G::numCoins);
     if (gui && gui->weaponBar) gui->weaponBar->setMax(r.weaponMax);
     hero->weaponList.clear();
-    hero->weaponIndex = r.weaponIndex;
     for (const LevelRecord::Weapon& entry : r.weapons)
         if (auto weapon = getWeapon(entry)) hero->weaponList.push_back(std::move(weapon));
+    hero->weaponIndex = std::clamp(r.weaponIndex, 0, std::max(0, int32_t(hero->weaponList.size()) - 1));
     if (hero->weaponList.empty()) {
         // A record left without one weapon we know still gives the wrench he starts with: he never
         // goes on holding the weapon that was just thrown away.
@@ -292,7 +303,7 @@ void SaveData::readPreferences() {
     if (!stored.is_null()) {
         std::string fault;
         p = parsePreferences(stored, fault);
-        if (!p) reportDamaged(KEY_PREF, fault);
+        if (!fault.empty()) reportDamaged(KEY_PREF, fault, !p);
     }
     const Preferences prefs = p.value_or(Preferences());
     if (G::music) G::music->setEnable(prefs.music);
@@ -330,7 +341,8 @@ void SaveData::readStatistic() {
     _isExistsStats = !stored.is_null();
     if (stored.is_null() || !G::statistic) return;
     std::string fault;
-    if (!parseStatistic(stored, *G::statistic, fault)) reportDamaged(KEY_STATS, fault);
+    const bool read = parseStatistic(stored, *G::statistic, fault);
+    if (!fault.empty()) reportDamaged(KEY_STATS, fault, !read);
 }
 
 void SaveData::writeAchievements() {
@@ -346,14 +358,12 @@ void SaveData::readAchievements() {
     if (stored.is_null()) return;
     RecordCheck check(stored);
     std::optional<std::string> text = check.text("achi");
-    // A record without its text counts as none; any other damage as a record of defaults.
+    // A record without its text counts as none. Of a text, what can be read is taken, item by
+    // item (achievements without an item keep their values).
     _isExistsAchievements = text.has_value();
     if (text && !validAchievements(*text)) check.fail("achi is not ten items of a count, \"|\" and 0 or 1");
-    if (!check.ok()) {
-        reportDamaged(KEY_ACHI, check.fault());
-        return;
-    }
-    if (G::achievements) G::achievements->setData(*text);
+    if (!check.ok()) reportDamaged(KEY_ACHI, check.fault(), !text);
+    if (text && G::achievements) G::achievements->setData(*text);
 }
 
 std::unique_ptr<BasicWeapon> SaveData::getWeapon(const LevelRecord::Weapon& entry) const {

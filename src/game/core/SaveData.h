@@ -70,7 +70,8 @@ public:
 
 private:
     // Logs that the record under the key is damaged and why.
-    void reportDamaged(const std::string& key, const std::string& fault) const;
+    // whole: the record is not used at all; else only what is wrong in it is left out.
+    void reportDamaged(const std::string& key, const std::string& fault, bool whole = true) const;
     std::optional<LevelRecord> readLevel(int32_t n) const;
 
     bool _isExistsStats = false;

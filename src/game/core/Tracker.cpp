@@ -3,16 +3,13 @@
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace {
 
-// Counters never wrap: a sum that would leave the range stops at its end.
+// Counters never wrap: a sum that would leave 0 to MAX_COUNT stops at its end.
 int64_t saturatedAdd(int64_t a, int64_t b) {
-    int64_t sum;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
+    return std::clamp<int64_t>(std::clamp<int64_t>(a, 0, Tracker::MAX_COUNT) + b, 0, Tracker::MAX_COUNT);
 }
 
 void stepAchievement(int32_t id, int32_t amount = 1, bool add = true) {
@@ -35,7 +32,7 @@ void Tracker::reset() {
 void Tracker::track(int32_t index, int32_t amount, bool add) {
     if (index < 0 || size_t(index) >= BASIC_COUNT) return;
     int64_t& counter = basicList[size_t(index)];
-    counter = add ? saturatedAdd(counter, amount) : amount;
+    counter = add ? saturatedAdd(counter, amount) : saturatedAdd(0, amount);
     switch (index) {
     case OBJECTS:
         stepAchievement(AchiController::CRUSHER);

@@ -22,6 +22,9 @@ public:
     static constexpr int32_t GIANTS = 9; // giant zombies killed
 
     static constexpr size_t BASIC_COUNT = 10;
+    // Counts stay within 0 to this (well inside the numbers every reader of the store file
+    // takes exactly): a count that would pass it stops there, and the store reads it back.
+    static constexpr int64_t MAX_COUNT = int64_t(1) << 53;
     static constexpr size_t LEVEL_COUNT = 16;
     // The counts of bronze chests and giants from which every further count submits the
     // sponsor key again.

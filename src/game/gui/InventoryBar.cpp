@@ -1,5 +1,7 @@
 #include "game/gui/InventoryBar.h"
 
+#include "game/core/LevelRecord.h"
+
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
 #include "game/gui/InventoryItem.h"
@@ -54,7 +56,8 @@ void InventoryBar::clear() {
 void InventoryBar::addItem(uint32_t kind) {
     sweep();
     if (InventoryItem* e = find(kind)) {
-        e->setQuantity(e->quantity() + 1);
+        // A stack stops at the most the save data keeps.
+        e->setQuantity(std::min<int32_t>(e->quantity() + 1, int32_t(LevelRecord::MAX_QUANTITY)));
         if (kind == InventoryItem::AIDKIT && G::achievements)
             G::achievements->updateAchievement(AchiController::MEDIC, e->quantity(), false);
         return;

@@ -9,6 +9,7 @@
 #include "game/gui/GameGui.h"
 #include "game/gui/WeaponBar.h"
 #include "game/objects/Player.h"
+#include "game/core/LevelRecord.h"
 #include "game/objects/ThingWeapon.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
@@ -27,7 +28,8 @@ bool Player::isHaveWeapon(uint32_t kind) const {
 void Player::giveAmmo(uint32_t kind) {
     for (const auto& w : weaponList) {
         if (!w || (w->kind != kind && w->ammoVariety != kind)) continue;
-        w->supply += w->supplyPack;
+        // Rounds in reserve stop at the most the save data keeps.
+        w->supply = int32_t(std::clamp<int64_t>(int64_t(w->supply) + w->supplyPack, 0, LevelRecord::MAX_ROUNDS));
         if (w.get() == _weapon && G::gameGui && G::gameGui->weaponBar) {
             G::gameGui->weaponBar->setCharger(w->charger);
             G::gameGui->weaponBar->setSupply(w->supply, true);

@@ -1,5 +1,6 @@
 #include "game/core/SaveData.h"
 
+#include "game/core/LevelRecord.h"
 #include "game/core/Music.h"
 
 #include "game/gui/InventoryItem.h"
@@ -14,7 +15,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <memory>
 #include <string>
 #include <vector>
@@ -385,7 +389,10 @@ TEST_F(SaveDataTest, ASecondProcessReadsBackEveryRecordFieldForField) {
     EXPECT_TRUE(wiring->logs.empty());
 }
 
-TEST_F(SaveDataTest, ADamagedRecordGivesItsDefaultsAndALogLineAndLeavesTheOthers) {
+// A damaged record is reported once. What is no record, or the record of another level, gives
+// the record's defaults; in a record, only what is wrong is left out (a list entry) or takes
+// its default (a field), and the rest is used.
+TEST_F(SaveDataTest, ADamagedRecordIsReportedAndOnlyWhatIsWrongInItLeftOut) {
     // What a fresh store gives, key by key.
     const Loaded defaults = startAndEnterLevel5();
     fresh();
@@ -400,51 +407,92 @@ TEST_F(SaveDataTest, ADamagedRecordGivesItsDefaultsAndALogLineAndLeavesTheOthers
             r[field] = value;
         return r;
     };
+    // Of stored weapons that are all left out, the hero keeps the wrench he starts with.
+    const std::array<int32_t, 3> wrench = [] {
+        auto w = BasicWeapon::make(ShopData::WEAPON_WENCH_NAKED);
+        return std::array<int32_t, 3>{int32_t(w->kind), w->charger, w->supply};
+    }();
+    using Fix = std::function<void(Loaded&)>;
+    const Fix whole = nullptr; // the record's defaults, as when it is missing
+    const Fix same = [](Loaded&) {};
     struct Case {
         std::string key;
         json value;
+        Fix fix;
     };
     const Case cases[] = {
-        {"levels", 5},
-        {"levels", json{{"availableLevels", "5"}}},
-        {"levels", json{{"availableLevels", 17}}},
-        {"levels", json{{"availableLevels", -2}}},
-        {"levels", json{{"availableLevels", 2.5}}},
-        {"level5", json::array({1, 2})},
-        {"level5", level("weaponMax", nullptr)},
-        {"level5", level("health", "full")},
-        {"level5", level("id", 6)},
-        {"level5", level("coins", -1)},
-        {"level5", level("weaponIndex", 2)},
-        {"level5", level("weaponMax", 0)},
-        {"level5", level("trophies", json::array({999}))},
-        {"level5", level("inventory", json::array({{{"kind", 4}, {"quantity", 1000000000}}}))},
-        {"level5", level("inventory", json::array({{{"kind", 9}, {"quantity", 1}}}))},
-        {"level5", level("inventory", json::array({{{"kind", 4}}}))},
-        {"level5", level("weapons", json::array({{{"kind", 99}, {"charger", 1}, {"supply", 1}}}))},
-        {"level5", level("weapons", json::array({{{"kind", 2}, {"charger", -5}, {"supply", 1}}}))},
-        {"level5", level("missions", "none")},
-        {"pref", "on"},
-        {"pref", json{{"music", "yes"}, {"sound", true}, {"lang", "en"}}},
-        {"pref", json{{"music", true}, {"sound", true}, {"lang", "de"}}},
-        {"pref", json{{"music", true}, {"sound", true}, {"lang", "en"}, {"keyboard", "W,S"}}},
-        {"pref", json{{"music", true}, {"sound", true}, {"lang", "en"}, {"keyboard", "W,S,A,D,E,R,Q,1"}}},
-        {"pref", json{{"music", true}, {"sound", true}, {"lang", "en"}, {"blood", 1}}},
-        {"stats", json::array()},
-        {"stats", json{{"basicList", json::array({1, 2, 3})}, {"trophyList", json(std::vector<int>(16, 0))}}},
-        {"stats",
-         json{{"basicList", json(std::vector<int>(10, -1))}, {"trophyList", json(std::vector<int>(16, 0))}}},
-        {"stats",
-         json{{"basicList", json(std::vector<int>(10, 1))}, {"trophyList", json(std::vector<int>(16, 2))}}},
-        {"stats", json{{"basicList", json(std::vector<int>(10, 1))}}},
+        {"levels", 5, whole},
+        {"levels", json{{"availableLevels", "5"}}, whole},
+        {"levels", json{{"availableLevels", 17}}, whole},
+        {"levels", json{{"availableLevels", -2}}, whole},
+        {"levels", json{{"availableLevels", 2.5}}, whole},
+        {"level5", json::array({1, 2}), whole},
+        {"level5", level("id", 6), whole},
+        {"level5", level("id", "5"), same},
+        {"level5", level("weaponMax", nullptr), [](Loaded& l) { l.weaponMax = 2; }},
+        {"level5", level("weaponMax", 0), [](Loaded& l) { l.weaponMax = 2; }},
+        {"level5", level("health", "full"), [](Loaded& l) { l.health = 1; }},
+        {"level5", level("coins", -1), [](Loaded& l) { l.coins = 0; }},
+        {"level5", level("weaponIndex", 2), [](Loaded& l) { l.weaponIndex = 0; }},
+        {"level5", level("trophies", json::array({999, ShopData::TROPHY_BELT})),
+         [](Loaded& l) { l.trophies = {ShopData::TROPHY_BELT}; }},
+        {"level5", level("inventory", json::array({{{"kind", 4}, {"quantity", 1000000000}}})),
+         [](Loaded& l) { l.inventory = {{4, 999}}; }},
+        {"level5", level("inventory", json::array({{{"kind", 9}, {"quantity", 1}}, {{"kind", 2}, {"quantity", 1}}})),
+         [](Loaded& l) { l.inventory = {{2, 1}}; }},
+        {"level5", level("inventory", json::array({{{"kind", 4}}})), [](Loaded& l) { l.inventory = {}; }},
+        // A weapon of a kind that makes no weapon is skipped alone; the one in hand is found again.
+        {"level5",
+         level("weapons", json::array({{{"kind", 99}, {"charger", 1}, {"supply", 1}},
+                                       {{"kind", 4}, {"charger", 30}, {"supply", 90}}})),
+         [](Loaded& l) { l.weapons = {{4, 30, 90}}, l.weaponIndex = 0; }},
+        {"level5", level("weapons", json::array({{{"kind", 2}, {"charger", -5}, {"supply", 1}}})),
+         [&](Loaded& l) { l.weapons = {wrench}, l.weaponIndex = 0; }},
+        {"level5", level("weapons", "none"), [&](Loaded& l) { l.weapons = defaults.weapons, l.weaponIndex = 0; }},
+        {"level5", level("missions", "none"), same},
+        {"pref", "on", whole},
+        {"pref", json{{"music", "yes"}, {"sound", true}, {"lang", "en"}},
+         [&](Loaded& l) { l.music = l.sound = true, l.lang = "en", l.keys = defaults.keys, l.blood = l.smoothing = l.autoPause = true; }},
+        {"pref", json{{"music", true}, {"sound", true}, {"lang", "de"}},
+         [&](Loaded& l) { l.music = l.sound = true, l.lang = "en", l.keys = defaults.keys, l.blood = l.smoothing = l.autoPause = true; }},
+        {"pref", json{{"music", false}, {"sound", true}, {"lang", "ru"}, {"keyboard", "W,S"}},
+         [&](Loaded& l) { l.sound = true, l.keys = defaults.keys, l.blood = l.smoothing = l.autoPause = true; }},
+        {"pref", json{{"music", true}, {"sound", false}, {"lang", "ru"}, {"keyboard", "W,S,A,D,E,R,Q,1"}},
+         [&](Loaded& l) { l.music = true, l.keys = defaults.keys, l.blood = l.smoothing = l.autoPause = true; }},
+        {"pref", json{{"music", true}, {"sound", true}, {"lang", "en"}, {"blood", 1}, {"keyboard", "Z,X,C,V,B,N,M,L"}},
+         [&](Loaded& l) { l.music = l.sound = true, l.lang = "en", l.blood = l.smoothing = l.autoPause = true; }},
+        {"stats", json::array(), whole},
+        {"stats", json{{"basicList", json::array({1, 2, 3})}, {"trophyList", json(std::vector<int>(16, 0))}},
+         [](Loaded& l) {
+             l.basicList = {1, 2, 3, 0, 0, 0, 0, 0, 0, 0};
+             l.weaponKinds = {}, l.weaponKills = {}, l.trophyList = {};
+         }},
+        {"stats", json{{"basicList", json({7, -1, 7, 7, 7, 7, 7, 7, 7, 7})}, {"trophyList", json(std::vector<int>(16, 0))}},
+         [](Loaded& l) {
+             l.basicList = {7, 0, 7, 7, 7, 7, 7, 7, 7, 7};
+             l.weaponKinds = {}, l.weaponKills = {}, l.trophyList = {};
+         }},
+        {"stats", json{{"basicList", json(std::vector<int>(10, 1))}, {"trophyList", json({2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1})}},
+         [](Loaded& l) {
+             l.basicList.fill(1);
+             l.weaponKinds = {}, l.weaponKills = {};
+             l.trophyList.fill(1), l.trophyList[0] = 0;
+         }},
+        {"stats", json{{"basicList", json(std::vector<int>(10, 1))}},
+         [](Loaded& l) { l.basicList.fill(1), l.weaponKinds = {}, l.weaponKills = {}, l.trophyList = {}; }},
         {"stats", json{{"basicList", json(std::vector<int>(10, 1))},
                        {"weaponKinds", json::array({2, 3})},
                        {"weaponKills", json::array({4})},
-                       {"trophyList", json(std::vector<int>(16, 0))}}},
-        {"achi25", json{{"achi", "12|0,1|1"}}},
-        {"achi25", json{{"achi", "x|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0"}}},
-        {"achi25", json{{"achi", "0|2,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0"}}},
-        {"achi25", json{{"achi", "0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0"}}},
+                       {"trophyList", json(std::vector<int>(16, 0))}},
+         [](Loaded& l) { l.basicList.fill(1), l.weaponKinds = {2}, l.weaponKills = {4}, l.trophyList = {}; }},
+        // The text's items are read one by one; achievements without an item keep their values.
+        {"achi25", json{{"achi", "12|0,1|1"}}, [](Loaded& l) { l.achievements = "12|0,1|1,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0"; }},
+        {"achi25", json{{"achi", "x|0,3|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0"}},
+         [](Loaded& l) { l.achievements = "0|0,3|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0"; }},
+        {"achi25", json{{"achi", "4|2,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|1"}},
+         [](Loaded& l) { l.achievements = "4|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|1"; }},
+        {"achi25", json{{"achi", "0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,5|0,9|1"}},
+         [](Loaded& l) { l.achievements = "0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,0|0,5|0"; }},
     };
     for (const Case& c : cases) {
         const json original = save->cookie.read(c.key);
@@ -453,35 +501,40 @@ TEST_F(SaveDataTest, ADamagedRecordGivesItsDefaultsAndALogLineAndLeavesTheOthers
         Loaded got = startAndEnterLevel5();
 
         Loaded expected = good;
-        if (c.key == "levels") expected.availableLevels = defaults.availableLevels;
-        if (c.key == "level5") {
-            expected.health = defaults.health;
-            expected.armor = defaults.armor;
-            expected.coins = defaults.coins;
-            expected.weaponIndex = defaults.weaponIndex;
-            expected.weaponMax = defaults.weaponMax;
-            expected.weapons = defaults.weapons;
-            expected.inventory = defaults.inventory;
-            expected.trophies = defaults.trophies;
+        if (c.fix) {
+            c.fix(expected);
+        } else {
+            if (c.key == "levels") expected.availableLevels = defaults.availableLevels;
+            if (c.key == "level5") {
+                expected.health = defaults.health;
+                expected.armor = defaults.armor;
+                expected.coins = defaults.coins;
+                expected.weaponIndex = defaults.weaponIndex;
+                expected.weaponMax = defaults.weaponMax;
+                expected.weapons = defaults.weapons;
+                expected.inventory = defaults.inventory;
+                expected.trophies = defaults.trophies;
+            }
+            if (c.key == "pref") {
+                expected.music = defaults.music;
+                expected.sound = defaults.sound;
+                expected.blood = defaults.blood;
+                expected.smoothing = defaults.smoothing;
+                expected.autoPause = defaults.autoPause;
+                expected.lang = defaults.lang;
+                expected.keys = defaults.keys;
+            }
+            if (c.key == "stats") {
+                expected.basicList = defaults.basicList;
+                expected.weaponKinds = defaults.weaponKinds;
+                expected.weaponKills = defaults.weaponKills;
+                expected.trophyList = defaults.trophyList;
+            }
         }
-        if (c.key == "pref") {
-            expected.music = defaults.music;
-            expected.sound = defaults.sound;
-            expected.blood = defaults.blood;
-            expected.smoothing = defaults.smoothing;
-            expected.autoPause = defaults.autoPause;
-            expected.lang = defaults.lang;
-            expected.keys = defaults.keys;
-        }
-        if (c.key == "stats") {
-            expected.basicList = defaults.basicList;
-            expected.weaponKinds = defaults.weaponKinds;
-            expected.weaponKills = defaults.weaponKills;
-            expected.trophyList = defaults.trophyList;
-        }
-        if (c.key == "achi25") expected.achievements = defaults.achievements;
         EXPECT_EQ(got, expected) << c.key << " " << c.value.dump();
         EXPECT_EQ(wiring->logsWith("\"" + c.key + "\"", 2), 1u) << c.key << " " << c.value.dump();
+        EXPECT_EQ(wiring->logsWith(c.fix ? "the rest of it is used" : "its defaults are used", 2), 1u)
+            << c.key << " " << c.value.dump();
         EXPECT_EQ(wiring->logs.size(), 1u) << c.key << " " << c.value.dump();
         // A damaged record is a record all the same: the game was saved before.
         EXPECT_TRUE(got.exists) << c.key << " " << c.value.dump();
@@ -499,6 +552,76 @@ TEST_F(SaveDataTest, AnAchievementsRecordWithoutItsTextCountsAsNone) {
         EXPECT_FALSE(l.exists) << damaged.dump();
         EXPECT_EQ(l.achievements, AchiController().data());
         EXPECT_EQ(wiring->logsWith("\"achi25\"", 2), 1u) << damaged.dump();
+    }
+}
+
+// What the game counts stops at the ends the store reads back: coins and reserve rounds given
+// past them, an aid kit more than a stack holds, statistics past their largest count. Each
+// once overflowed or was refused on reading, and the whole record was lost.
+TEST_F(SaveDataTest, CountsPushedToTheirEndsAreWrittenAndReadBackUnchanged) {
+    playAndSave();
+    G::numCoins = int32_t(LevelRecord::MAX_COINS) - 3;
+    G::giveCoins(10, false);
+    EXPECT_EQ(G::numCoins, LevelRecord::MAX_COINS);
+    hero->weaponList.clear();
+    hero->giveWeapon(4, 30, int32_t(LevelRecord::MAX_ROUNDS) - 1);
+    hero->giveAmmo(4);
+    EXPECT_EQ(hero->weaponList[0]->supply, LevelRecord::MAX_ROUNDS);
+    hero->weaponIndex = 0;
+    for (int i = 0; i < 1005; ++i)
+        wiring->gui.inventory.addItem(4);
+    Tracker& t = wiring->statistic;
+    t.basicList[Tracker::PLAY_TIME] = Tracker::MAX_COUNT - 1;
+    t.track(Tracker::PLAY_TIME, 1 << 30);
+    t.weaponKills[0] = Tracker::MAX_COUNT;
+    t.trackWeapon(5);
+    save->write(*hero, 5);
+    const std::vector<std::pair<uint32_t, int32_t>> inventory = {{1, 1}, {4, 999}};
+    const auto kills = t.weaponKills;
+    const auto basic = t.basicList;
+
+    fresh();
+    Loaded l = startAndEnterLevel5();
+    for (const auto& line : wiring->logs)
+        ADD_FAILURE() << line.first;
+    EXPECT_EQ(l.coins, LevelRecord::MAX_COINS);
+    ASSERT_EQ(l.weapons.size(), 1u);
+    EXPECT_EQ(l.weapons[0][2], LevelRecord::MAX_ROUNDS);
+    EXPECT_EQ(l.inventory, inventory);
+    EXPECT_EQ(l.basicList[Tracker::PLAY_TIME], Tracker::MAX_COUNT);
+    EXPECT_EQ(l.basicList, basic);
+    EXPECT_EQ(l.weaponKills, kills);
+}
+
+// Any state the game can reach is written and read back unchanged: records drawn at random
+// within the game's limits, their ends included, go through the store's text and back.
+TEST(LevelRecordTest, AnyRecordWithinTheLimitsIsReadBackUnchanged) {
+    std::mt19937 rng(45);
+    auto pick = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    auto count = [&](int64_t hi) { return pick(0, 3) == 0 ? hi : pick(0, 3) == 0 ? 0 : pick(0, hi); };
+    for (int round = 0; round < 300; ++round) {
+        const uint32_t id = uint32_t(pick(1, 16));
+        LevelRecord r;
+        r.id = id;
+        r.health = pick(0, 1) ? 1 : double(pick(0, 1 << 20)) / double(pick(1, 1 << 20));
+        r.armor = double(pick(0, 1000)) / 1000;
+        r.coins = int32_t(count(LevelRecord::MAX_COINS));
+        for (int64_t n = pick(0, 10); n > 0; --n)
+            r.trophies.push_back(uint32_t(pick(ShopData::TROPHY_BELT, ShopData::TROPHY_BELT + 9)));
+        for (uint32_t kind = 1; kind <= 4; ++kind)
+            if (pick(0, 1)) r.inventory.push_back({kind, int32_t(pick(1, 3) == 1 ? LevelRecord::MAX_QUANTITY : pick(1, LevelRecord::MAX_QUANTITY))});
+        r.weaponMax = int32_t(pick(1, LevelRecord::MAX_WEAPON_SLOTS));
+        r.weapons.clear();
+        for (int64_t n = pick(0, r.weaponMax); n > 0; --n)
+            r.weapons.push_back({uint32_t(pick(ShopData::WEAPON_SWORD, ShopData::WEAPON_PICK)),
+                                 int32_t(count(LevelRecord::MAX_ROUNDS)), int32_t(count(LevelRecord::MAX_ROUNDS))});
+        r.weaponIndex = r.weapons.empty() ? 0 : int32_t(pick(0, int64_t(r.weapons.size()) - 1));
+        const json stored = json::parse(r.toJson().dump());
+        std::string fault;
+        const std::optional<LevelRecord> back = LevelRecord::fromJson(stored, id, fault);
+        ASSERT_TRUE(back) << stored.dump();
+        EXPECT_EQ(fault, "") << stored.dump();
+        EXPECT_EQ(*back, r) << stored.dump();
     }
 }
 

@@ -40,11 +40,17 @@ TEST_F(TrackerTest, TrackAddsOrSetsAndIgnoresIndicesOutside) {
         }
 }
 
+// A counter stops at the most the store reads back, also from a value past it.
 TEST_F(TrackerTest, ACounterNeverWraps) {
     t.track(Tracker::PLAY_TIME, 0, false);
     t.basicList[Tracker::PLAY_TIME] = std::numeric_limits<int64_t>::max() - 1;
     t.track(Tracker::PLAY_TIME, 1000);
-    EXPECT_EQ(t.getStat(Tracker::PLAY_TIME), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(t.getStat(Tracker::PLAY_TIME), Tracker::MAX_COUNT);
+    t.basicList[Tracker::MONEY] = Tracker::MAX_COUNT - 1;
+    t.track(Tracker::MONEY, 5);
+    EXPECT_EQ(t.getStat(Tracker::MONEY), Tracker::MAX_COUNT);
+    t.track(Tracker::SHOTS, -5, false);
+    EXPECT_EQ(t.getStat(Tracker::SHOTS), 0);
 }
 
 TEST_F(TrackerTest, KillsAndObjectsStepTheirAchievementsByOneWhateverTheAmount) {

@@ -2,6 +2,7 @@
 
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
+#include "game/core/LevelRecord.h"
 #include "game/core/PlayerController.h"
 #include "game/gui/InventoryBar.h"
 #include "game/gui/InventoryItem.h"
@@ -127,6 +128,18 @@ TEST_F(InventoryBarTest, TenAidKitsCarriedAtOnceSetTheMedicAchievementToTen) {
     bar.addItem(InventoryItem::GREEN_KEY);
     bar.addItem(InventoryItem::GREEN_KEY);
     EXPECT_EQ(achievements.calls.size(), 9u) << "keys earn nothing";
+}
+
+// A stack stops at the most the save data reads back: one more aid kit once made the next
+// start throw the whole level record away.
+TEST_F(InventoryBarTest, AStackStopsAtTheMostTheSaveDataKeeps) {
+    for (int i = 0; i < int(LevelRecord::MAX_QUANTITY) + 3; ++i)
+        bar.addItem(InventoryItem::AIDKIT);
+    ASSERT_EQ(bar.itemsNum(), 1);
+    EXPECT_EQ(item(0)->quantity(), LevelRecord::MAX_QUANTITY);
+    EXPECT_EQ(text(0), "999 (H)");
+    bar.removeItem(InventoryItem::AIDKIT);
+    EXPECT_EQ(item(0)->quantity(), LevelRecord::MAX_QUANTITY - 1);
 }
 
 TEST_F(InventoryBarTest, FreePlacesAreTheEntryOfTheKindOrBelowTheLastOrTheTop) {

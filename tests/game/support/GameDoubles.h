@@ -4,6 +4,7 @@
 #include "game/Haldrun2.h"
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
+#include "game/core/LevelRecord.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Tracker.h"
 #include "game/gui/ArmorBar.h"
@@ -123,7 +124,7 @@ public:
     void addItem(uint32_t kind) override {
         for (auto& item : items)
             if (item->kind() == kind) {
-                item->setQuantity(item->quantity() + 1);
+                item->setQuantity(std::min(item->quantity() + 1, int32_t(LevelRecord::MAX_QUANTITY)));
                 return;
             }
         items.push_back(std::make_unique<BareInventoryItem>(kind, 1));
