@@ -18,6 +18,7 @@
 #include "game/objects/BoxSmall.h"
 #include "game/objects/Bridge.h"
 #include "game/objects/CameraAnchor.h"
+#include "game/objects/Cart.h"
 #include "game/objects/Corpse.h"
 #include "game/objects/EnemyBarnacle.h"
 #include "game/objects/EnemyHulk.h"
@@ -33,6 +34,7 @@
 #include "game/objects/Ground.h"
 #include "game/objects/Rock.h"
 #include "game/objects/Rope.h"
+#include "game/objects/Trailer.h"
 #include "game/objects/Wall.h"
 #include "game/objects/Wood.h"
 #include "runtime/ClipChild.h"
@@ -119,6 +121,14 @@ BasicObject* makeWall(const VorData& r, const VorCollection& p) {
     w->setCreated(flag(p, "created"));
     w->once = flag(p, "once");
     return nullptr;
+}
+// --- Wagons: the cart keeps the instance's mirror, the trailer is always unmirrored ---
+BasicObject* makeCart(const VorData& r, const VorCollection&) {
+    Cart::make(r.x, r.y, r.rotation, r.scaleX < 0 ? -1 : 1);
+    return nullptr;
+}
+BasicObject* makeTrailer(const VorData& r, const VorCollection&) {
+    return Trailer::make(r.x, r.y, r.rotation, 1);
 }
 void scanCameraAnchor(LevelBase&, const ComponentInstance& c) {
     CameraAnchor* a = CameraAnchor::make(c.x, c.y);
@@ -462,7 +472,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          {{"alias"}, {"delay", REAL, 0}, {"targetAlias", TEXT, "null"}, {"makeEffect", TEXT, "none"}},
          false,
          LogicComponents::actionChain},
-        {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}},
+        {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}, false, nullptr, makeCart},
         {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}},
         {69, "Truck_com", ComponentKind::STORED, Kind::TRUCK, {}, true},
         {70, "Velevator_com", ComponentKind::STORED, Kind::VELEVATOR, WorldComponents::VELEVATOR, false, nullptr,
@@ -590,7 +600,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {99, "WayPoint_com", ComponentKind::SCAN, 0, {}},
         {100, "WayPointSmall_com", ComponentKind::SCAN, 0, {}},
         {101, "Trolley_com", ComponentKind::STORED, Kind::TROLLEY, {}, true},
-        {102, "Trailer_com", ComponentKind::STORED, Kind::TRAILER, {}, true},
+        {102, "Trailer_com", ComponentKind::STORED, Kind::TRAILER, {}, true, nullptr, makeTrailer},
         {103, "DrillingRig_com", ComponentKind::STORED, Kind::DRILLING_RIG, {}},
         {104,
          "Teleport_com",

@@ -162,6 +162,10 @@ void VorBody::applyTorque(double torque) {
     if (_body) _body->ApplyTorque(float(torque), true);
 }
 
+double VorBody::mass() const {
+    return _body ? double(_body->GetMass()) : 0;
+}
+
 void VorBody::wakeUp() {
     if (_body) _body->SetAwake(true);
 }

@@ -59,6 +59,8 @@ public:
     // Torque in the engine's units (newton-metres), unconverted.
     void applyTorque(double torque);
     void updateMass();
+    // The engine body's mass in kilograms; 0 without a body.
+    double mass() const;
     void wakeUp();
     void setSize(const VorPoint& p);
     VorPoint getSize(VorPoint* out = nullptr) const;
