@@ -7,8 +7,9 @@
 #include "game/core/Universe.h"
 #include "game/helpers/InstanceCount.h"
 #include "game/objects/CartPart.h"
+#include "game/objects/TransportWheel.h"
 
-Cart::Cart() : BasicWagon(ModelCollection::CART_BODY, "cart", 1) {
+Cart::Cart() : BasicWagon(ModelCollection::CART_BODY, TransportWheel::CART, 1) {
     InstanceCount::constructed("Cart");
     tag = int32_t(Kind::CART);
     addAnimFromCache(Art::CART, "def", true);

@@ -7,8 +7,9 @@
 #include "game/core/Universe.h"
 #include "game/helpers/InstanceCount.h"
 #include "game/objects/TrailerPart.h"
+#include "game/objects/TransportWheel.h"
 
-Trailer::Trailer() : BasicWagon(ModelCollection::TRAILER_BODY, "trailer", 2) {
+Trailer::Trailer() : BasicWagon(ModelCollection::TRAILER_BODY, TransportWheel::TRAILER, 2) {
     InstanceCount::constructed("Trailer");
     tag = int32_t(Kind::TRAILER);
     addAnimFromCache(Art::TRAILER_FRONT, "def", true);
