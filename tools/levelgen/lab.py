@@ -203,19 +203,25 @@ def sub_mask(mask, dist, at_least):
     return m
 
 
-def foreground(width, height, solids, thin, decor):
-    """The layout's own picture, drawn in front of everything: the solid ground with depth by
-    tone (a lit rim, a mid band, a deep core), the walkable lips, ceiling and wall edges, the thin
-    platforms as steel catwalks, then the decor pieces."""
+def foreground(width, height, solids, thin, decor, filled=()):
+    """The layout's own picture, drawn in front of everything: the solid ground as mass (a lit
+    rim over one body tone, with beams, bolts and joists in it), the walkable lips, ceiling and
+    wall edges, the thin platforms as steel catwalks, then the decor pieces. `filled` are the
+    shallow notches (slots, recesses, trenches) the rim does not follow: inside the mass they
+    are cut clean, without a ghost of their outline deeper in."""
     p = Painter()
     m = Mask(width, height)
     for x0, y0, x1, y1 in solids:
         m.fill(x0, y0, x1, y1)
-    dist = distances(m)
+    tone = m.copy()
+    for x0, y0, x1, y1 in filled:
+        tone.fill(x0, y0, x1, y1)
+    dist = distances(tone)
+    body = sub_mask(tone, dist, 2)
+    for i in range(len(body.cells)):
+        body.cells[i] &= m.cells[i]
     p.rects(m.rects(), SOLID)
-    p.rects(sub_mask(m, dist, 3).rects(), SOLID_MID)      # 16 px in
-    p.rects(sub_mask(m, dist, 7).rects(), SOLID_SHADE)    # 48 px in
-    p.rects(sub_mask(m, dist, 14).rects(), SOLID_DEEP)    # 104 px in
+    p.rects(body.rects(), SOLID_SHADE)                    # 8 px in
     # panel seams and rivets in the rim band along the walkable tops
     seams, rivets, lips, lines, hls = [], [], [], [], []
     for x0, y, x1, _ in m.edge_runs("top"):
@@ -242,17 +248,32 @@ def foreground(width, height, solids, thin, decor):
             hls.append((x + 1, y0 + 4, 2, y1 - y0 - 4))
     p.rects(seams, SOLID_SHADE)
     p.rects(rivets, LIP)
-    # the slabs between the floors: girders every 128 px in their dark core
-    ribs, rib_hl = [], []
-    for x0, y0, x1, y1 in solids:
-        if y1 - y0 == 128 and x1 - x0 >= 256 and 0 < y0 and y1 < height:
-            for rx in range((x0 // 128) * 128 + 64, x1 - 32, 128):
-                if rx - 8 > x0 + 24:
-                    ribs.append((rx - 8, y0 + 26, 16, 76))
-                    rib_hl.append((rx - 8, y0 + 26, 16, 2))
-            ribs.append((x0 + 24, y0 + 60, x1 - x0 - 48, 8))
-    p.rects(ribs, SOLID_SHADE)
-    p.rects(rib_hl, SOLID)
+    # the slabs between the floors in section: an I-beam along the middle with its bolts every
+    # 64 px, joists on a 192-px rhythm that each slab starts at another place, and a panel seam
+    # now and then
+    deep, lit, bolts, cut = [], [], [], []
+    for k, (x0, y0, x1, y1) in enumerate(slabs(solids, height)):
+        if x1 - x0 < 256:
+            continue
+        mid = (y0 + y1) // 2
+        deep += [(x0 + 20, mid - 10, x1 - x0 - 40, 4), (x0 + 20, mid + 6, x1 - x0 - 40, 4),
+                 (x0 + 20, mid - 6, x1 - x0 - 40, 12)]
+        lit.append((x0 + 20, mid - 10, x1 - x0 - 40, 1))
+        bolts += [(bx, mid - 1, 3, 3) for bx in range(x0 + 52, x1 - 30, 64)]
+        start = x0 + 40 + (y0 // 128 * 67 + k * 29) % 192
+        for jx in range(start, x1 - 40, 192):
+            deep += [(jx, y0 + 22, 10, mid - 10 - y0 - 22), (jx, mid + 10, 10, y1 - 22 - mid - 10)]
+            lit += [(jx, y0 + 22, 1, mid - 10 - y0 - 22), (jx, mid + 10, 1, y1 - 22 - mid - 10)]
+        for sx in range(x0 + 160 + (k * 53) % 160, x1 - 60, 352):
+            cut.append((sx, y0 + 14, 2, mid - 12 - y0 - 14))
+            bolts += [(sx - 6, y0 + 20, 3, 3), (sx + 5, y0 + 20, 3, 3)]
+    # nothing of it where a notch is cut into the slab
+    for rs in (deep, lit, bolts, cut):
+        rs[:] = [part for r in rs for part in subtract(r, filled)]
+    p.rects(deep, SOLID_DEEP)
+    p.rects(lit, SOLID)
+    p.rects(bolts, LIP)
+    p.rects(cut, OUTLINE)
     for x0, y0, x1, y1 in thin:
         catwalk(p, x0, y0, x1, y1, lips, lines, hls)
     p.rects(lips, LIP)
@@ -261,6 +282,22 @@ def foreground(width, height, solids, thin, decor):
     for piece in decor:
         piece(p)
     return p
+
+
+def slabs(solids, height):
+    """The floor slabs between two storeys, each as one span: pieces at least 96 px thick that
+    end on the same line and touch end to end (a slot or trench cut into a slab splits it into
+    pieces; the span runs on over them)."""
+    pieces = sorted((y1, x0, x1, y0) for x0, y0, x1, y1 in solids
+                    if y1 - y0 >= 96 and 0 < y0 and y1 < height)
+    out = []
+    for y1, x0, x1, y0 in pieces:
+        if out and out[-1][3] == y1 and out[-1][2] == x0:
+            a, b, _, _ = out[-1]
+            out[-1] = (a, min(b, y0), x1, y1)
+        else:
+            out.append((x0, y0, x1, y1))
+    return out
 
 
 def catwalk(p, x0, y0, x1, y1, lips, lines, hls):
@@ -291,7 +328,7 @@ def pipe_run(x0, x1, y, d=14, flanges=256):
         p.rect(x0, y, x1 - x0, d, PIPE)
         p.rect(x0, y + 2, x1 - x0, 3, PIPE_HL)
         p.rect(x0, y + d - 4, x1 - x0, 4, PIPE_SHADE)
-        fl = []
+        fl = [(x0, y - 3, 8, d + 6), (x1 - 8, y - 3, 8, d + 6)]   # the ends are capped
         for fx in range(x0 + 40, x1 - 20, flanges):
             fl.append((fx, y - 3, 8, d + 6))
         p.rects(fl, PIPE_SHADE)
@@ -459,14 +496,19 @@ def tank(x, floor, h=150, liquid=TOXIC):
     return draw
 
 
-def cabinet(x, floor, w=64, h=120):
+def cabinet(x, floor, w=48, h=120):
+    """An equipment rack against the wall: darker than the wall, vent slots and a label plate, no
+    doors or handles (the lockers and doors the hero opens are objects in front of the art)."""
     def draw(p):
         top = floor - h
-        p.rect(x, top, w, h, SOLID_SHADE)
+        p.rect(x - 1, top - 1, w + 2, h + 1, OUTLINE)
+        p.rect(x, top, w, h, BACK_DARK)
         p.rect(x, top, w, 3, BACK_LIGHT)
-        p.rect(x + w // 2 - 1, top + 6, 2, h - 12, OUTLINE)
-        p.rects([(x + 6, top + 10, w // 2 - 10, 12), (x + w // 2 + 4, top + 10, w // 2 - 10, 12)], BACK_DARK)
-        p.rects([(x + w // 2 - 8, top + h // 2, 4, 10), (x + w // 2 + 4, top + h // 2, 4, 10)], LIP)
+        p.rects([(x + 6, vy, w - 12, 3) for vy in range(top + 12, top + 40, 7)], VOID)
+        p.rect(x + 8, top + 48, w - 16, 10, SOLID_SHADE)
+        p.rect(x + 10, top + 51, (w - 20) * 2 // 3, 3, LIP)
+        p.rects([(x + 6, vy, w - 12, 3) for vy in range(floor - 34, floor - 8, 7)], VOID)
+        p.rect(x + w - 10, top + 64, 4, 4, SCREEN)
     return draw
 
 
@@ -506,13 +548,15 @@ def pipes_vertical(x, y0, y1, n=2):
 
 
 def arrow(x, y, right=True, fill=HAZARD):
-    """A route sign: a chevron arrow on a dark plate."""
+    """A route sign: a chevron arrow on a dark plate. Signs must stand free of other decor: the
+    generator checks them (`sign_box`)."""
     def draw(p):
         p.rect(x - 22, y - 14, 44, 28, OUTLINE)
         p.rect(x - 20, y - 12, 40, 24, BACK_DARK)
         s = 1 if right else -1
         p.poly([(x - 10 * s, y - 8), (x + 2 * s, y - 8), (x + 12 * s, y), (x + 2 * s, y + 8), (x - 10 * s, y + 8),
                 (x, y)], fill)
+    draw.sign_box = (x - 22, y - 14, x + 22, y + 14)
     return draw
 
 

@@ -29,6 +29,10 @@ ROUTE = [
     (192, F2, "walk"), (192, 1088, "drop"), (448, 1088, "walk"), (448, F3, "drop"),
     (2784, F3, "walk"), (2784, F4, "ride"), (200, F4, "walk"),
 ]
+# shallow notches in the floors (the trap gate's slot, the recesses the lifts rest in, the acid
+# trenches): the art cuts them clean into the slab's mass
+NOTCHES = [(1150, F3, 1222, F3 + 16), (2768, F2, 2880, F2 + 20), (2720, F4, 2848, F4 + 30),
+           (2288, F3, 2344, F3 + 96), (1408, F4, 1664, F4 + 96)]
 # what calls creator areas without a trigger: the intro scene builds the start's surroundings
 FIRED_AT_START = ("creator0",)
 
@@ -88,6 +92,10 @@ def build():
     solid(1728, C3, 1792, 1084)            # the wall above the double door
     solid(2528, C3, 2560, 1152)            # the vault's left wall
     platform(2560, 1152, 2816, 1168)       # the vault's floor; its hatch (x 2816..2944) drops to F3
+    # a low duct over the acid trench and on either side of it: under its 92 px of headroom the
+    # hero's jump lifts him a hand's breadth and carries him less than across, so the
+    # drawbridge's button matters
+    solid(2224, C3, 2392, F3 - 92)
     # F4 details: none but the pit and the bridge (below)
 
     # ---------------------------------------------------------------- start (F1)
@@ -115,27 +123,28 @@ def build():
           isVisible=False)
     effect(L, 1452, C1 + 14, "steamF1", "smokeWhite", 0.35, (-8, -6), (8, 14))
     music(L, 1330, 200, 1390, F1, "music2", "normal_music1", "action_music1")
-    zombie(L, "Zombie_com", 1580, F1, "zombie1", 1420, 1800)
-    # past the zombie the mouse board gives way to the reload board, which gives way to the
-    # switch board before the barricade
-    trigger(L, 1660, 200, 1720, F1, targetAlias="tutorial2")
-    L.com("physics", "GameTutorial_com", 1700, 196, 64, 48, alias="tutorial4", kind="reloadWeapon",
+    # the first zombie walks alone past the tanks, out of sight of the catwalk's jump (a zombie
+    # sees 400 px); the mouse board hangs before him, the reload board where he falls, the
+    # switch board in front of the barricade
+    zombie(L, "Zombie_com", 1820, F1, "zombie1", 1720, 1960)
+    trigger(L, 1700, 200, 1760, F1, targetAlias="tutorial2")
+    L.com("physics", "GameTutorial_com", 1900, 196, 64, 48, alias="tutorial4", kind="reloadWeapon",
           isVisible=False)
     trigger(L, 1740, 200, 1800, F1, targetAlias="supply1", targetArea="tutorial4")
     L.com("respawns", "Supply_com", 1770, F1 - 40, alias="supply1")
     L.com("backObjects", "LightWallLab1_com", 1760, 224, 52, 50, alias="null", targetAlias="null", light="on")
-    trigger(L, 1840, 200, 1900, F1, targetAlias="tutorial4", targetArea="tutorial5")
+    trigger(L, 1960, 200, 2000, F1, targetAlias="tutorial4", targetArea="tutorial5")
     trigger(L, 1480, 200, 1540, F1, targetAlias="tutorial3")                      # hide the explore board
-    L.com("physics", "GameTutorial_com", 1940, 190, 64, 48, alias="tutorial5", kind="switchWeapon",
+    L.com("physics", "GameTutorial_com", 2024, 190, 64, 48, alias="tutorial5", kind="switchWeapon",
           isVisible=False)
     barricade(L, 2176, F1)
     L.area("actions", "Creator_com", 1408, 136, 2936, F1 - 8, alias="creator1", lockCells=True)
     checkpoint(L, 2270, 2330, F1, 2, creator="creator11")
-    zombie(L, "Zombie_com", 2420, F1, "zombie2", 2300, 2560)
-    zombie(L, "Zombie_com", 2620, F1, "zombie3", 2520, 2720)
+    zombie(L, "Zombie_com", 2400, F1, "zombie2", 2300, 2500)
+    zombie(L, "Zombie_com", 2540, F1, "zombie3", 2460, 2620)
     lamp(L, "LightLamp1_com", 2440, C1 + 22, "null", True, cone=(2440, 272, 220, 230))
     trigger(L, 2640, 200, 2700, F1, targetAlias="tutorial6")
-    L.com("physics", "GameTutorial_com", 2560, 196, 64, 48, alias="tutorial6", kind="actionElevator",
+    L.com("physics", "GameTutorial_com", 2692, 196, 64, 48, alias="tutorial6", kind="actionElevator",
           isVisible=False)
     # the lift: platform 100 x 20 with its top flush with the floor it stands at
     L.com("physics", "Velevator_com", 2824, F1 + 10, 100, 20, alias="elevator1", targetAlias="null",
@@ -159,7 +168,7 @@ def build():
     trigger(L, 2380, 600, 2440, F2, targetAlias="tutorial6")                       # hide the lift board
     chest(L, 2250, F2, "silver", "chest2", [("weaponShotgun", 1), ("ammoShotgun", 2)])
     trigger(L, 2280, 600, 2340, F2, targetAlias="tutorial8")
-    L.com("physics", "GameTutorial_com", 2150, 584, 64, 48, alias="tutorial8", kind="actionWeapon",
+    L.com("physics", "GameTutorial_com", 2252, 640, 64, 48, alias="tutorial8", kind="actionWeapon",
           isVisible=False)
     L.com("physics", "BackDoor1_com", 1960, F2 - 70, 96, 140, alias="backDoor1", targetAlias="null", delay=0.3,
           exitRespawn="null", exitLevel="null", isOpen=False, canEnter=False, quickAnim=False,
@@ -210,15 +219,15 @@ def build():
           enemyQuantity3=0)
     chest(L, 720, F3 - 112, "gold", "chest4", [("trophyAccuracy", 1), ("coin", 60)])
     trigger(L, 690, F3 - 240, 770, F3 - 112, targetAlias="tutorial11", targetArea="creator7")
-    L.com("physics", "GameTutorial_com", 600, 960, 64, 48, alias="tutorial11", kind="actionKey", isVisible=False)
+    L.com("physics", "GameTutorial_com", 812, 996, 64, 48, alias="tutorial11", kind="actionKey", isVisible=False)
     L.com("backObjects", "LightBox_com", 600, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
-    skeleton(L, 900, "skeleton1", 860, 1080)
-    zombie(L, "Zombie_com", 980, F3, "zombie6", 870, 1090)
+    skeleton(L, 860, "skeleton1", 740, 950)
+    zombie(L, "Zombie_com", 920, F3, "zombie6", 780, 960)
     L.body("wood5", 930, F3 - 9, 70, 17, rotation=0)
-    chest(L, 1040, F3, "bronze", "chest3", [("aidkit", 2)])
-    trigger(L, 940, 1150, 1000, F3, targetAlias="tutorial9")
-    L.com("physics", "GameTutorial_com", 980, 1000, 64, 48, alias="tutorial9", kind="useAidkit", isVisible=False)
-    L.com("backObjects", "LightBarrel_com", 1070, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
+    chest(L, 1062, F3, "bronze", "chest3", [("aidkit", 2)])
+    trigger(L, 990, 1150, 1030, F3, targetAlias="tutorial9")
+    L.com("physics", "GameTutorial_com", 1056, 1120, 64, 48, alias="tutorial9", kind="useAidkit", isVisible=False)
+    L.com("backObjects", "LightBarrel_com", 1004, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     trigger(L, 1240, 1160, 1300, F3, targetAlias="tutorial9")                       # hide the aid kit board
     trap_room(L)
     L.area("actions", "Creator_com", 136, 904, 1090, F3 - 8, alias="creator4", lockCells=False)
@@ -228,13 +237,14 @@ def build():
     checkpoint(L, 1830, 1890, F3, 6, creator="creator6")
     music(L, 1900, 1150, 1960, F3, "music5", "normal_music3", "action_music3")
     L.com("backObjects", "LightBox_com", 1960, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
-    L.com("backObjects", "LightWallLab1_com", 2100, 990, 52, 50, alias="null", targetAlias="null", light="on")
-    L.com("shadows", "LightFog1_com", 2100, 1120, 200, 260, alias="null", targetAlias="null", light="on")
+    L.com("backObjects", "LightWallLab1_com", 2172, 990, 52, 50, alias="null", targetAlias="null", light="on")
+    L.com("shadows", "LightFog1_com", 2172, 1120, 200, 260, alias="null", targetAlias="null", light="on")
     L.body("corpse4", 2130, F3 - 15, 24, 30)
     zombie(L, "Zombie_com", 2000, F3, "zombie7", 1940, 2120)
-    zombie(L, "Zombie_com", 2180, F3, "zombie10", 2060, 2250)
-    # the acid trench and its drawbridge: a hinged leaf standing up until the button lowers it
-    L.com("physics", "Button_com", 2230, F3 - 20, 28, 40, alias="button2", targetAlias="drawbridge1",
+    zombie(L, "Zombie_com", 2120, F3, "zombie10", 2040, 2200)
+    # the acid trench under the low duct and its drawbridge: a hinged leaf standing up until the
+    # button before the duct lowers it (the motor lifts the small leaf; the big one it could not)
+    L.com("physics", "Button_com", 2150, F3 - 20, 28, 40, alias="button2", targetAlias="drawbridge1",
           currentState="up", once=True)
     L.com("physics", "OpeningPlatformSmall_com", 2288 + 25, F3 + 7, 64, 14, alias="drawbridge1",
           targetAlias="null", delay=0, currentDir="up", lowerLimit=-90, upperLimit=0, autoAction=False,
@@ -547,43 +557,50 @@ def art():
 
     fg = []
     fg += runs(128, 2112, C1) + runs(2240, 2944, C1)
-    fg += runs(128, 1640, C2) + runs(1760, 2944, C2)
-    fg += runs(128, 1100, C3) + runs(1220, 1424, C3) + runs(1792, 2528, C3)
-    fg += runs(128, 1790, C4) + runs(1940, 2360, C4) + runs(2440, 2944, C4)
-    for x0, x1, y in ((2744, 2768, F1), (2880, 2904, F1), (256, 280, F2), (2264, 2288, F3), (2344, 2368, F3),
-                      (2696, 2720, F3), (2848, 2872, F3), (1384, 1408, F4), (1664, 1688, F4), (680, 850, F3 - 112)):
+    # the pipes stop short of the shafts the lifts ride through, and of the shop's cabinet
+    fg += runs(128, 1640, C2) + runs(1760, 2412, C2) + runs(2528, 2760, C2)
+    fg += runs(128, 1100, C3) + runs(1220, 1424, C3) + runs(1792, 2224, C3) + runs(2392, 2528, C3)
+    fg += runs(128, 1790, C4) + runs(1940, 2360, C4) + runs(2440, 2712, C4) + runs(2856, 2944, C4)
+    for x0, x1, y in ((2720, 2768, F1), (2880, 2928, F1), (256, 304, F2), (2240, 2288, F3), (2344, 2392, F3),
+                      (2672, 2720, F3), (2848, 2896, F3), (1360, 1408, F4), (1664, 1712, F4), (680, 850, F3 - 112)):
         fg.append(A.hazard_band(x0, x1, y + 6))
-    fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 100), A.lintel_frame(1424, 1680, 1100)]
+    fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 100), A.lintel_frame(1424, 1680, 1100),
+           A.lintel_frame(2224, 2392, F3 - 92)]
     fg += [A.acid(2288, 2344, F3 + 40, F3 + 96), A.acid(1408, 1664, F4 + 40, F4 + 96)]
     for x, y in ((36, 230), (36, 620), (36, 1010), (36, 1500), (2980, 260), (2980, 640), (2980, 1040), (2980, 1520),
-                 (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
+                 (2308, 1080), (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
         fg.append(A.vent(x, y))
     fg += [A.sign(2560, 430, "B1"), A.sign(2560, 812, "B2"), A.sign(200, 1324, "B3"), A.sign(2560, 1712, "B4"),
            A.sign(152, 1436, "EXIT", px=3), A.sign(1134, 1110, "LAB 7", fill=A.ALARM), outlet(A, 1700, C2),
            cracks(A, 1796, 1930, C4)]
 
     rooms = [(128, C1, 2944, F1), (128, C2, 2944, F2), (128, C3, 2944, F3), (128, C4, 2944, F4)]
-    windows = [(250, 160, 570, 290), (180, 930, 420, 1050), (1860, 940, 2020, 1170), (2160, 940, 2320, 1170)]
+    windows = [(250, 160, 570, 290), (180, 930, 420, 1050), (1880, 940, 2130, 1170)]
     bg = []
-    # shafts and holes seen through the floors
-    for x0, y0, x1, y1 in ((2768, F1, 2880, C2), (128, F2, 256, C3), (2720, F3, 2848, C4)):
-        bg.append(shaft(A, x0, y0, x1, y1))
+    # the lift shafts, from the floor the lift stands at down to the one it carries the hero to,
+    # with a plate over each mouth; the hatch's hole is a plain hole
+    bg += [shaft(A, 2768, F1, 2880, F2), shaft(A, 2720, F3, 2848, F4), hole(A, 128, F2, 256, C3),
+           lift_plate(A, 2824, F1 - 96), lift_plate(A, 2784, F3 - 96)]
     # F1: the entrance wing: the observation window, desks, the specimen tanks that broke
-    bg += [A.console(660, F1), A.cabinet(780, F1), A.arrow(760, 300), A.tank(1540, F1, 170), A.tank(1620, F1, 170),
+    bg += [A.console(660, F1), A.cabinet(780, F1), A.arrow(892, 290), A.tank(1540, F1, 170), A.tank(1620, F1, 170),
            A.tank(1700, F1, 170), A.cables(900, 2100, C1 + 26), A.shelves(1960, F1), A.console(2320, F1),
-           A.arrow(2290, 300), A.pipes_vertical(2660, C1, F1), A.stripes_sign(2700, 200, 40, 14)]
+           A.arrow(2270, 300), A.pipes_vertical(2660, C1, F1), A.stripes_sign(2700, 200, 40, 14)]
     # F2: the store rooms and the shop
-    bg += [A.shelves(2140, F2), A.cabinet(2040, F2), A.arrow(2300, 680, right=False), A.pipes_vertical(1500, C2, F2, 3),
+    bg += [A.shelves(2140, F2), A.cabinet(2040, F2), A.arrow(2330, 680, right=False), A.pipes_vertical(1500, C2, F2, 3),
            A.console(1200, F2 - 64), A.cabinet(860, F2), A.cabinet(930, F2), A.shelves(600, F2), A.arrow(460, 680, False),
            A.cables(300, 1600, C2 + 26), A.tank(2700, F2, 140)]
     # F3: the halls, the cage and the vault
     bg += [A.cabinet(520, F3), A.console(920, F3), A.arrow(470, 1160), cage(A), A.console(1240, F3),
            A.pipes_vertical(1880, 1180, F3, 2), A.shelves(2580, 1152, 96, 120), A.cabinet(2800, 1152, 56, 110),
-           A.arrow(2600, 1210), A.tank(2440, F3, 150), A.cables(1800, 2520, C3 + 26)]
+           A.arrow(2600, 1240), A.cabinet(2452, F3, 64, 130), A.cables(1800, 2520, C3 + 26)]
+    # what holds the thin platforms up: rods from the ceiling for the catwalk, wall brackets under
+    # the high ledge and the vault's floor
+    bg += [hangers(A, (1320, 1464), C1, 262), bracket(A, 706, 1184), bracket(A, 824, 1184),
+           bracket(A, 2584, 1168, 40), bracket(A, 2684, 1168, 40)]
     # F4: the cellars and the spawn closet behind the exit
     bg += [A.pipes_vertical(2500, C4, F4, 3), A.shelves(2200, F4), A.cabinet(1700, F4), A.console(1150, F4),
            A.cabinet(960, F4), A.doorway_dark(415, F4), exit_door(A), A.arrow(900, 1560, right=False),
-           A.arrow(2300, 1560, False), junction_box(A, 1700, C2 + 70),
+           A.arrow(2380, 1560, False), junction_box(A, 1700, C2 + 70),
            A.cables(400, 1400, C4 + 26)]
     return fg, rooms, windows, bg
 
@@ -602,9 +619,8 @@ def exit_door(A):
 
 
 def junction_box(A, x, y):
-    """The box the live wire of F2 runs into, with a conduit down to the floor."""
+    """The wall box the live wire of F2 runs into."""
     def draw(p):
-        p.rect(x - 5, y + 10, 10, F2 - y - 10, A.PIPE_SHADE)
         p.rect(x - 14, y - 12, 28, 26, A.OUTLINE)
         p.rect(x - 12, y - 10, 24, 22, A.SOLID_SHADE)
         p.rect(x - 12, y - 10, 24, 3, A.LIP)
@@ -634,9 +650,65 @@ def cracks(A, x0, x1, ceiling):
 
 
 def shaft(A, x0, y0, x1, y1):
+    """A lift shaft's back: a dark recess with two guide rails (lit on their rims), cross braces
+    staggered up the wall and the hoist cable hanging down the middle."""
+    def draw(p):
+        w, h = x1 - x0, y1 - y0
+        p.rect(x0, y0, w, h, A.BACK_DARK)
+        p.rect(x0 + 14, y0, w - 28, h, A.VOID)
+        braces = [(x0 + 14, by, w - 28, 4) for by in range(y0 + 40, y1 - 20, 96)]
+        p.rects(braces, A.BACK)
+        rails = [(x0 + 4, y0, 8, h), (x1 - 12, y0, 8, h)]
+        p.rects([(rx - 1, y0, rw + 2, h) for rx, _, rw, _ in rails], A.OUTLINE)
+        p.rects(rails, A.SOLID)
+        p.rects([(rx, y0, 2, h) for rx, _, _, _ in rails], A.LIP)
+        p.rects([(rx + 1, by, 6, 3) for rx, _, _, _ in rails for by in range(y0 + 16, y1, 64)], A.SOLID_SHADE)
+        cx = (x0 + x1) // 2 + 18
+        p.rect(cx - 1, y0, 3, h, A.OUTLINE)
+        p.rect(cx, y0, 1, h, A.SOLID_SHADE)
+    return draw
+
+
+def hangers(A, xs, ceiling, deck):
+    """Steel rods from a ceiling down to a catwalk's deck, with their clamps."""
+    def draw(p):
+        for x in xs:
+            p.rect(x - 3, ceiling, 6, deck - ceiling, A.OUTLINE)
+            p.rect(x - 2, ceiling, 4, deck - ceiling, A.SOLID_SHADE)
+            p.rect(x - 2, ceiling, 1, deck - ceiling, A.LIP)
+            p.rects([(x - 6, ceiling, 12, 6), (x - 6, deck - 8, 12, 8)], A.SOLID)
+    return draw
+
+
+def bracket(A, x, top, depth=56, reach=40):
+    """A wall bracket under a platform: a plate on the wall and a diagonal strut up to the deck."""
+    def draw(p):
+        p.rect(x - 4, top, 8, depth, A.OUTLINE)
+        p.rect(x - 3, top, 6, depth - 1, A.SOLID)
+        p.poly([(x - 2, top + depth - 8), (x + 3, top + depth - 4), (x + reach, top + 4), (x + reach - 6, top)],
+               A.OUTLINE)
+        p.poly([(x - 1, top + depth - 9), (x + 2, top + depth - 6), (x + reach - 2, top + 3),
+                (x + reach - 5, top + 1)], A.SOLID_SHADE)
+        p.rect(x - 2, top + depth - 6, 3, 3, A.LIP)
+    return draw
+
+
+def hole(A, x0, y0, x1, y1):
     def draw(p):
         p.rect(x0, y0, x1 - x0, y1 - y0, A.BACK_DARK)
         p.rects([(x0 + 6, y0, 4, y1 - y0), (x1 - 10, y0, 4, y1 - y0)], A.BACK_LIGHT)
+    return draw
+
+
+def lift_plate(A, x, y):
+    """A lit plate over a shaft's mouth: LIFT over a down chevron."""
+    def draw(p):
+        w = A.word_width("LIFT", 2)
+        x0 = x - w // 2
+        p.rect(x0 - 6, y - 5, w + 12, 36, A.OUTLINE)
+        p.rect(x0 - 4, y - 3, w + 8, 32, A.BACK_DARK)
+        A.word(p, "LIFT", x0, y, 2, A.SIGN_GREEN)
+        p.poly([(x - 8, y + 18), (x + 8, y + 18), (x, y + 25)], A.HAZARD)
     return draw
 
 

@@ -276,10 +276,37 @@ def check_route(L, route, fired_at_start=()):
     return out
 
 
+# the free margin a route sign keeps around it (px)
+SIGN_MARGIN = 16
+
+
+def check_signs(features):
+    """Route signs stand on free wall: no other decor of the background within SIGN_MARGIN of
+    their plates, so that the arrow reads at a glance."""
+    errors = []
+    drawn = []
+    for f in features:
+        p = lab.Painter()
+        f(p)
+        drawn.append((f, p.boxes))
+    for f, _ in drawn:
+        box = getattr(f, "sign_box", None)
+        if not box:
+            continue
+        for g, boxes in drawn:
+            if g is f:
+                continue
+            if any(overlaps(box, b, SIGN_MARGIN) for b in boxes):
+                errors.append("the sign at (%d, %d) stands on other decor" % ((box[0] + box[2]) / 2,
+                                                                               (box[1] + box[3]) / 2))
+                break
+    return errors
+
+
 def make_level01():
     L, solids, thin = level01.build()
     fg_decor, rooms, windows, bg_features = level01.art()
-    fg = lab.foreground(L.width, L.height, solids, thin, fg_decor)
+    fg = lab.foreground(L.width, L.height, solids, thin, fg_decor, level01.NOTCHES)
     bg = lab.background(L.width, L.height, rooms, windows, bg_features)
     return L, fg, bg
 
@@ -310,6 +337,7 @@ def render_all():
     L, fg, bg = make_level01()
     errors = check_layout(L, LEVEL01_KINDS, LEVEL01_ALIASES, LEVEL01_SCENES, LEVEL01_NAMES)
     errors += check_destructors(L) + check_route(L, level01.ROUTE, level01.FIRED_AT_START)
+    errors += check_signs(level01.art()[3])
     if errors:
         raise SystemExit("levelgen: Level01_mc breaks its rules:\n  " + "\n  ".join(errors))
     files = {}

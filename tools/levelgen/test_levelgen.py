@@ -180,6 +180,16 @@ class Route(unittest.TestCase):
         self.assertEqual(G.check_route(L, self.ROUTE), [])
 
 
+class Signs(unittest.TestCase):
+    def test_a_sign_keeps_clear_of_other_decor(self):
+        import lab as A
+        cases = [((300, 100), True), ((180, 100), False),   # 9 px from the cabinet's side: too close
+                 ((200, 100), True)]                      # 29 px: free
+        for (x, y), free in cases:
+            errs = G.check_signs([A.cabinet(100, 200), A.arrow(x, y), A.arrow(x + 200, y)])
+            self.assertEqual(errs == [], free, ((x, y), errs))
+
+
 class Level01(unittest.TestCase):
     def test_the_level_keeps_its_table(self):
         L, fg, bg = G.make_level01()
@@ -188,6 +198,7 @@ class Level01(unittest.TestCase):
         self.assertEqual(sum(1 for i in L.items if i.kind), 198)
         self.assertEqual(G.check_destructors(L), [])
         self.assertEqual(G.check_route(L, G.level01.ROUTE, G.level01.FIRED_AT_START), [])
+        self.assertEqual(G.check_signs(G.level01.art()[3]), [])
 
     def test_tile_windows_cover_the_art_and_only_it(self):
         L, fg, bg = G.make_level01()

@@ -17,10 +17,23 @@ RIVET = "#B4BAC0"
 INK = (HOUSING.line, 2.6, 1.0)
 
 
+FOG = "#10151C"   # the void colour of the worlds: a covered room reads as an unlit one
+
+
 def fog_of_war():
-    """Opaque black, exactly 32 x 32 about the centre: the game scales it by width / 32."""
+    """Exactly 32 x 32 about the centre (the game scales it by width / 32): an opaque core in the
+    void colour, its rim feathered by nested see-through bands, so that the cover fades into the
+    room's edges instead of ending in a hard line."""
     c = Clip("FogOfWar_mc", RIG)
-    c.frame().draw(S.Shape(S.poly([(-16, -16), (16, -16), (16, 16), (-16, 16)]), "#000000"))
+    f = c.frame()
+
+    def square(h):
+        return S.poly([(-h, -h), (h, -h), (h, h), (-h, h)])
+
+    bands, rim = 6, 2.4
+    for k in range(bands):
+        f.draw(S.Shape(square(16 - rim * k / bands), FOG, None, 0, 0.3))
+    f.draw(S.Shape(square(16 - rim), FOG))
     c.rect = (-16, -16, 32, 32)
     return c
 
