@@ -4,7 +4,9 @@
 // camera anchors and scene starters), read, grounded, the three tile maps cut and the cells
 // around the start built. Beside it, in the same run, the tile cutting of the same clips
 // alone, the part of the load that draws. The far background (cut once a run) is left out of
-// both. Run it on one core: taskset -c 2 build/bench/bench_level
+// both. With the tools built, level 1 itself too: its layout and background from the assets,
+// loaded into the game's own world (booted headless by the automated player) with its tile
+// maps cut at once. Run it on one core: taskset -c 2 build/bench/bench_level
 #include "game/core/Art.h"
 #include "game/core/Flag.h"
 #include "game/core/G.h"
@@ -21,6 +23,15 @@
 #include "vorrel/physics/VorTypeManager.h"
 
 #include <benchmark/benchmark.h>
+
+#ifdef HALDRUN2_BENCH_LEVEL01
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/Route.h"
+#include "game/levels/LevelClasses.h"
+
+#include <cstdlib>
+#include <filesystem>
+#endif
 
 #include <cstdio>
 #include <memory>
@@ -171,9 +182,14 @@ struct Scene {
     }
 };
 
-Scene& scene() {
-    static Scene s;
+std::unique_ptr<Scene>& sceneHolder() {
+    static std::unique_ptr<Scene> s;
     return s;
+}
+
+Scene& scene() {
+    if (!sceneHolder()) sceneHolder() = std::make_unique<Scene>();
+    return *sceneHolder();
 }
 
 void BM_FullLevelLoad(benchmark::State& state) {
@@ -220,6 +236,58 @@ void BM_TileCuttingOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TileCuttingOnly)->Unit(benchmark::kMillisecond);
+
+#ifdef HALDRUN2_BENCH_LEVEL01
+// Level 1 as the game loads it: its class reads Level01_mc and Level01BG_mc from the assets,
+// builds the ground and the things made at once, stores the rest in its cells, and cuts both
+// tile maps. The game is booted once (the automated player starts
+// level 1 through the screen flow); each iteration clears the world and loads a new level object.
+// The far background is cut by the first load only, as in a game. The synthetic scene's
+// world goes first: the game has to be the only world of the process.
+void BM_Level01Load(benchmark::State& state) {
+    sceneHolder().reset();
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto store = std::filesystem::temp_directory_path() / "bench_level_store";
+    std::filesystem::create_directories(store);
+    AutoPlayer player(HALDRUN2_ASSETS_DIR, store.string());
+    if (!player.start(Route::parse("level level1 respawn1\n"))) {
+        state.SkipWithError("level 1 did not start");
+        return;
+    }
+    Universe* w = G::universe;
+    const auto make = LevelClasses::all().at("Level01");
+    std::unique_ptr<LevelBase> level, previous;
+    size_t tiles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->stop();
+        w->level = nullptr;
+        previous = std::move(level);
+        w->clear();
+        previous.reset();
+        // no frame timer between the cutting steps: the cut is timed whole
+        for (VorTileMap* m : {&w->bgTileMap, &w->fgTileMap}) {
+            m->startInterval = nullptr;
+            m->stopInterval = nullptr;
+        }
+        level = make();
+        w->level = level.get();
+        state.ResumeTiming();
+        level->load(true);
+        state.PauseTiming();
+        tiles = 0;
+        for (VorTileMap* m : {&w->bgTileMap, &w->fgTileMap})
+            for (VorObject* t : m->members)
+                tiles += t && t->exists;
+        state.ResumeTiming();
+    }
+    state.counters["tiles"] = double(tiles);
+    w->level = nullptr;
+    level.reset();
+}
+BENCHMARK(BM_Level01Load)->Unit(benchmark::kMillisecond)->Iterations(10);
+#endif
 
 } // namespace
 

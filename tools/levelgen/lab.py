@@ -19,7 +19,6 @@ BACK_DARK = "#1E2733"
 BACK = "#2C3846"
 BACK_LIGHT = "#3E4C5E"
 SOLID = "#56657A"
-SOLID_MID = "#475569"
 SOLID_SHADE = "#3A4554"
 SOLID_DEEP = "#2E3744"
 LIP = "#8C9BB0"
@@ -311,7 +310,7 @@ def catwalk(p, x0, y0, x1, y1, lips, lines, hls):
             struts.append([(sx, y1 - 2), (sx + 4, y1 - 2), (sx + 12, y0 + 7), (sx + 8, y0 + 7)])
         for s in struts:
             p.poly(s, SOLID)
-        p.rect(x0, y1 - 3, x1 - x0, 3, SOLID_MID)
+        p.rect(x0, y1 - 3, x1 - x0, 3, SOLID_SHADE)
     lines.append((x0, y0 - 1, x1 - x0, 2))
     lips.append((x0, y0 + 1, x1 - x0, 3))
     hls.append((x0, y0 + 4, x1 - x0, 1))
@@ -638,6 +637,8 @@ def far_background(width, height):
         if snow:
             for (tx, ty), w in zip(tops, [step] * len(tops)):
                 d = max(8, (base - ty) * 0.22)
+                if tx + d > width:      # a summit past the clip's edge keeps its snow to itself
+                    continue
                 p.poly([(tx, ty), (tx + d * 0.9, ty + d), (tx + d * 0.3, ty + d * 0.8), (tx - d * 0.2, ty + d * 1.1),
                         (tx - d * 0.8, ty + d)], snow)
         return tops
@@ -648,7 +649,7 @@ def far_background(width, height):
     for i, (tx, ty) in enumerate(tops):
         if i % 2 == 0:
             lit += [(tx - 30 + (i * 13) % 40, ty + 70 + (i * 17) % 40, 3, 3), (tx + 12, ty + 96, 3, 2)]
-    p.rects(lit, "#B08A48")
+    p.rects([r for r in lit if r[0] + r[2] <= width], "#B08A48")
     peaks(320, 120, 160, 4.1, "#242A3A")
     peaks(380, 70, 120, 2.2, "#171B26")
     return p, defs

@@ -31,7 +31,7 @@ ROUTE = [
 ]
 # shallow notches in the floors (the trap gate's slot, the recesses the lifts rest in, the acid
 # trenches): the art cuts them clean into the slab's mass
-NOTCHES = [(1150, F3, 1222, F3 + 16), (2768, F2, 2880, F2 + 20), (2720, F4, 2848, F4 + 30),
+NOTCHES = [(1150, F3, 1222, F3 + 16), (2768, F2, 2880, F2 + 24), (2720, F4, 2848, F4 + 32),
            (2288, F3, 2344, F3 + 96), (1408, F4, 1664, F4 + 96)]
 # what calls creator areas without a trigger: the intro scene builds the start's surroundings
 FIRED_AT_START = ("creator0",)
@@ -59,7 +59,7 @@ def build():
     solid(2880, F1, 2944, C2)
     # F2 floor: the hatch hole at the far left (x 128..256); a 20-px recess where the lift rests
     solid(256, F2, 2768, C3)
-    solid(2768, F2 + 20, 2880, C3)
+    solid(2768, F2 + 24, 2880, C3)
     solid(2880, F2, 2944, C3)
     # F3 floor: the gate slot at the trap room, the acid trench (x 2288..2344, 96 deep) and the
     # pull-out shaft (x 2720..2848)
@@ -73,7 +73,7 @@ def build():
     solid(128, F4, 1408, 1792)
     solid(1408, F4 + 96, 1664, 1792)
     solid(1664, F4, 2720, 1792)
-    solid(2720, F4 + 30, 2848, 1792)
+    solid(2720, F4 + 32, 2848, 1792)
     solid(2848, F4, 2944, 1792)
 
     # ---------------------------------------------------------------- F1: the entrance wing
@@ -86,16 +86,16 @@ def build():
     platform(128, 1088, 448, 1120)         # landing ledge under the hatch (a 320-px drop)
     L.circle(448, 1104, 16)                # its rounded lip
     platform(680, F3 - 112, 850, F3 - 96)   # the high ledge: out of reach without the cart (112 px)
-    solid(668, F3 - 12, 680, F3)            # the curb the cart stops at, under the ledge's edge
-    solid(1100, C3, 1220, F3 - 100)        # the trap room's doorway lintel (doorway 100 high)
-    solid(1424, C3, 1680, 1100)            # the cage's lintel
-    solid(1728, C3, 1792, 1084)            # the wall above the double door
+    solid(664, F3 - 16, 680, F3)            # the curb the cart stops at, under the ledge's edge
+    solid(1100, C3, 1220, F3 - 104)        # the trap room's doorway lintel (doorway 104 high)
+    solid(1424, C3, 1680, 1104)            # the cage's lintel
+    solid(1728, C3, 1792, 1088)            # the wall above the double door
     solid(2528, C3, 2560, 1152)            # the vault's left wall
     platform(2560, 1152, 2816, 1168)       # the vault's floor; its hatch (x 2816..2944) drops to F3
-    # a low duct over the acid trench and on either side of it: under its 92 px of headroom the
+    # a low duct over the acid trench and on either side of it: under its 96 px of headroom the
     # hero's jump lifts him a hand's breadth and carries him less than across, so the
     # drawbridge's button matters
-    solid(2224, C3, 2392, F3 - 92)
+    solid(2224, C3, 2392, F3 - 96)
     # F4 details: none but the pit and the bridge (below)
 
     # ---------------------------------------------------------------- start (F1)
@@ -111,7 +111,6 @@ def build():
     L.body("corpse1", 700, F1 - 15, 24, 30)
     lamp(L, "LightLamp1_com", 620, C1 + 22, "lamp1", True, cone=(620, 272, 220, 230))
     L.com("backObjects", "WallFanBig_com", 184, 206, 64, 64, animationReverse=False, animationSpeed=1)
-    L.com("backObjects", "LightBox_com", 820, F1 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     trigger(L, 820, 250, 880, F1, targetAlias="tutorial1")                         # hide the controls board
     # on the plinth: the explore board, and the right wing's cells are built ahead of the hero
     trigger(L, 900, F1 - 160, 960, F1 - 56, targetAlias="tutorial3", targetArea="creator1")
@@ -476,7 +475,7 @@ def trap_room(L):
     L.com("physics", "OpeningPlatformSmall_com", 1160 + 25, F3 + 7, 64, 14, alias="openingPlatform3",
           targetAlias="null", delay=0, currentDir="down", lowerLimit=-90, upperLimit=0, autoAction=False,
           actionDelay=0)
-    wall(L, 1136, F3 - 100, 1150, F3, "openingPlatform3", created=False)   # and seals it while shut
+    wall(L, 1136, F3 - 104, 1150, F3, "openingPlatform3", created=False)   # and seals it while shut
     L.com("physics", "CameraAnchor_com", 1190, F3 - 150, 24, 24, alias="camera1")
     L.com("physics", "CameraAnchor_com", 1540, F3 - 150, 24, 24, alias="camera2")
     L.com("physics", "Script_com", 1380, 1180, 40, 40, alias="scriptTrapped", scriptName="s1_trapped")
@@ -494,8 +493,8 @@ def trap_room(L):
     L.com("physics", "Action_com", 1262, C3 + 20, 8, 8, action="dropRock", alias="scriptAction3", delay=0,
           effect="fallingDust", sound="none")
     # the cage: behind fog, an invisible barrier and a gate of two planks hung from its lintel
-    L.area("physics", "FogOfWar_com", 1430, 1100, 1690, F3, alias="fogOfWar1", delay=0.5)
-    wall(L, 1452, 1100, 1466, F3, "dynamicWall3a", created=True, once=True)
+    L.area("physics", "FogOfWar_com", 1430, 1104, 1690, F3, alias="fogOfWar1", delay=0.5)
+    wall(L, 1452, 1104, 1466, F3, "dynamicWall3a", created=True, once=True)
     gx = 1440
     L.body("connect_place", gx, 1107, 40, 14)
     L.body("wood1", gx, 1154, 84, 18, rotation=90)
@@ -531,6 +530,8 @@ def final_fight(L):
     L.com("physics", "EnemyRespawn_com", 470, F4 - 32, alias="enemyRespawn1", interval=1.5, kind="zombie",
           quantity=3, enableAlert=True, dir=-1)
     wall(L, 264, 1420, 280, F4, "wallExit", created=True)
+    # the lamp over the exit lift lights when its lock opens (the same call takes the wall away)
+    L.com("backObjects", "LightBox_com", 197, 1496, 44, 44, alias="wallExit", targetAlias="null", light="off")
     L.area("physics", "Exit_com", 140, F4 - 128, 256, F4, alias="exit1", levelAlias="level2", respawnAlias="respawn1",
            useKeyObject=False, keyObjectAlias="null")
     for name, x, w, h in (("rock1", 2860, 18, 25), ("rock2", 2886, 38, 39), ("rock4", 2922, 41, 22)):
@@ -564,8 +565,8 @@ def art():
     for x0, x1, y in ((2720, 2768, F1), (2880, 2928, F1), (256, 304, F2), (2240, 2288, F3), (2344, 2392, F3),
                       (2672, 2720, F3), (2848, 2896, F3), (1360, 1408, F4), (1664, 1712, F4), (680, 850, F3 - 112)):
         fg.append(A.hazard_band(x0, x1, y + 6))
-    fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 100), A.lintel_frame(1424, 1680, 1100),
-           A.lintel_frame(2224, 2392, F3 - 92)]
+    fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 104), A.lintel_frame(1424, 1680, 1104),
+           A.lintel_frame(2224, 2392, F3 - 96)]
     fg += [A.acid(2288, 2344, F3 + 40, F3 + 96), A.acid(1408, 1664, F4 + 40, F4 + 96)]
     for x, y in ((36, 230), (36, 620), (36, 1010), (36, 1500), (2980, 260), (2980, 640), (2980, 1040), (2980, 1520),
                  (2308, 1080), (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
@@ -606,14 +607,14 @@ def art():
 
 
 def exit_door(A):
-    """The way out: a lit lift car behind an open frame, its green lamp on."""
+    """The way out: a lit lift car behind an open frame; the lamp over it lights when it opens."""
     def draw(p):
         x0, x1, top = 136, 258, F4 - 136
         p.rect(x0 - 4, top - 10, x1 - x0 + 8, F4 - top + 10, A.SOLID_SHADE)
         p.rect(x0, top, x1 - x0, F4 - top, "#4A5C70")
         p.rect(x0 + 8, top + 8, x1 - x0 - 16, F4 - top - 8, "#5E7590")
         p.rects([(x0 + 16, top + 24, 4, F4 - top - 40), (x1 - 20, top + 24, 4, F4 - top - 40)], "#7F97B0")
-        p.rect(x0 + 40, top + 30, x1 - x0 - 80, 6, A.SIGN_GREEN)
+        p.rect(x0 + 40, top + 30, x1 - x0 - 80, 6, A.OUTLINE)
         p.rect(x0 - 4, F4 - 8, x1 - x0 + 8, 8, A.SOLID_SHADE)
     return draw
 
@@ -715,7 +716,7 @@ def lift_plate(A, x, y):
 def cage(A):
     """The cage's dark inside, with its bars' shadows and chains."""
     def draw(p):
-        p.rect(1430, 1100, 250, F3 - 1100, A.VOID)
-        p.rects([(bx, 1100, 4, F3 - 1100) for bx in range(1470, 1680, 26)], A.BACK_DARK)
-        p.rects([(1500, 1100, 3, 60), (1610, 1100, 3, 44)], A.BACK_LIGHT)
+        p.rect(1430, 1104, 250, F3 - 1104, A.VOID)
+        p.rects([(bx, 1104, 4, F3 - 1104) for bx in range(1470, 1680, 26)], A.BACK_DARK)
+        p.rects([(1500, 1104, 3, 60), (1610, 1104, 3, 44)], A.BACK_LIGHT)
     return draw
