@@ -254,6 +254,9 @@ def foreground(width, height, solids, thin, decor, filled=()):
     for k, (x0, y0, x1, y1) in enumerate(slabs(solids, height)):
         if x1 - x0 < 256:
             continue
+        # where a notch is cut into the span the section shows nothing of it
+        opened = [(ox, oy, ox + ow, oy + oh) for ox, oy, ow, oh in subtract((x0, y0, x1 - x0, y1 - y0), solids)]
+        n0 = (len(deep), len(lit), len(bolts), len(cut))
         mid = (y0 + y1) // 2
         deep += [(x0 + 20, mid - 10, x1 - x0 - 40, 4), (x0 + 20, mid + 6, x1 - x0 - 40, 4),
                  (x0 + 20, mid - 6, x1 - x0 - 40, 12)]
@@ -266,9 +269,9 @@ def foreground(width, height, solids, thin, decor, filled=()):
         for sx in range(x0 + 160 + (k * 53) % 160, x1 - 60, 352):
             cut.append((sx, y0 + 14, 2, mid - 12 - y0 - 14))
             bolts += [(sx - 6, y0 + 20, 3, 3), (sx + 5, y0 + 20, 3, 3)]
-    # nothing of it where a notch is cut into the slab
-    for rs in (deep, lit, bolts, cut):
-        rs[:] = [part for r in rs for part in subtract(r, filled)]
+        if opened:
+            for rs, n in zip((deep, lit, bolts, cut), n0):
+                rs[n:] = [part for r in rs[n:] for part in subtract(r, opened)]
     p.rects(deep, SOLID_DEEP)
     p.rects(lit, SOLID)
     p.rects(bolts, LIP)
