@@ -21,6 +21,7 @@
 #include "game/objects/Cart.h"
 #include "game/objects/Corpse.h"
 #include "game/objects/EnemyBarnacle.h"
+#include "game/objects/EnemyFina.h"
 #include "game/objects/EnemyHulk.h"
 #include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemySkeleton.h"
@@ -152,6 +153,8 @@ const std::vector<ComponentParam> MUTANT = {{"alias"},
                                             {"enableLimit", FLAG, false},
                                             {"lowerLimit", REAL, 0, true},
                                             {"upperLimit", REAL, 0, true}};
+const std::vector<ComponentParam> FINA = {
+    {"alias"}, {"allowAttack", FLAG, true}, {"attackDir", REAL, 1}, {"showHealthBar", FLAG, true}};
 const std::vector<ComponentParam> CREATURE_ATTACK = {{"alias"},
                                                      {"attackDir", REAL, 1},
                                                      {"enableLimit", FLAG, false},
@@ -208,6 +211,15 @@ BasicObject* makeMutant(const VorData& r, const VorCollection& p) {
     m->enableLimit = flag(p, "enableLimit");
     m->lowerLimit = number(p, "lowerLimit");
     m->upperLimit = number(p, "upperLimit");
+    return nullptr;
+}
+// The companion: her layout parameters in this order after her make.
+BasicObject* makeFina(const VorData& r, const VorCollection& p) {
+    EnemyFina* f = EnemyFina::make(r.x, r.y);
+    if (p.containsKey("alias")) f->setAlias(text(p, "alias"));
+    f->allowAttack = flag(p, "allowAttack", true);
+    f->attackDir = number(p, "attackDir", 1);
+    f->setShowHealthBar(flag(p, "showHealthBar", true));
     return nullptr;
 }
 // The barnacle takes no parameter: an alias on its instance is never applied.
@@ -375,7 +387,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, {}},
         {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, MUTANT, false, nullptr, makeMutant},
         {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
-        {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, {}},
+        {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, FINA, false, nullptr, makeFina},
         {47, "NpcFina_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
         {48, "NpcDad_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
         {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},

@@ -88,7 +88,7 @@ void WorkMarker::findCompanion() {
         }
         if (fina->workingMode()) {
             fina->setWorkingMode(false);
-            fina->setWayPoint(fina->targetAlias);
+            fina->setWayPoint(fina->targetAlias());
             _fina = fina;
             return;
         }

@@ -42,6 +42,12 @@ class MarkerTest : public LevelObjectsTest {
 protected:
     void SetUp() override {
         LevelObjectsTest::SetUp();
+        // What the companion's construction reads: her body model and her clips.
+        models.add(ModelCollection::ENEMY_MUTANT_BODY, ModelCollection::ENEMY_MUTANT_BODY);
+        for (const char* k : {Art::FINA_ARM_STAND, Art::FINA_ARM_RUN, Art::FINA_ARM_WALK, Art::FINA_ARM_FIRE,
+                              Art::FINA_ARM_JUMP, Art::FINA_ARM_ATTACK, Art::FINA_ARM_WORK, Art::FINA_ARM_HAND,
+                              Art::FINA_HEAD, Art::FINA_HAIR})
+            cache._cachedAnimations.setValue(k, standIn(4, k));
         world->start();
     }
     static std::vector<uint32_t> codes(const VorCondition& c) {
@@ -202,7 +208,7 @@ TEST_F(MarkerTest, TheSpecialAbilityFadesAMarkerInOverOneSecond) {
 TEST_F(MarkerTest, AWorkMarkerCountsOnlyTheCompanionsWorkInsideItsSquare) {
     StandingFina fina;
     fina.setAlias("fina");
-    fina.targetAlias = "routeGoal";
+    fina.way.setWayPoint("routeGoal"); // no way points: only the destination is kept
     world->objects->add(&fina);
     CallTarget* after = target("afterWork");
     CallTarget* trigger = target("trigger1");

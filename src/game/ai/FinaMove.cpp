@@ -1,0 +1,50 @@
+#include "game/ai/FinaMove.h"
+
+#include "game/ai/BasicAI.h"
+#include "game/ai/Condition.h"
+#include "game/objects/EnemyFina.h"
+#include "game/objects/EnemyWheel.h"
+#include "game/objects/WayPoint.h"
+#include "vorrel/physics/VorJoint.h"
+
+FinaMove::FinaMove(BasicEnemy* body) : BasicSchedule(BasicAI::SCHEDULE_WALK, body) {
+    addTask([this] { return init(); });
+    addTask([this] { return action(); });
+    addFewInterrupts(
+        {Condition::OBSTACLE, Condition::JUMP, Condition::FALL, Condition::CAN_FIRE, Condition::CAN_ATTACK});
+}
+
+void FinaMove::apply(bool walkMode) {
+    _oldMode = walkMode;
+    unit->switchAnimation(walkMode ? BasicEnemy::ANIMATION_MOVE : BasicEnemy::ANIMATION_RUN);
+    unit->movementSpeed = walkMode ? WALK_SPEED : RUN_SPEED;
+}
+
+bool FinaMove::init() {
+    BasicEnemy& u = *unit;
+    if (u.joint) u.joint->setEnableLimit(false);
+    auto* fina = dynamic_cast<EnemyFina*>(unit);
+    apply(fina && fina->way.walkMode);
+    u.play();
+    return true;
+}
+
+bool FinaMove::action() {
+    BasicEnemy& u = *unit;
+    auto* fina = dynamic_cast<EnemyFina*>(unit);
+    if (!fina) return true;
+    if (fina->way.walkMode != _oldMode) apply(fina->way.walkMode);
+    if (u.dir() == BasicEnemy::DIR_LEFT) {
+        if (u.scale.x < 0) u.scale.x = 1;
+        if (u.wheel) u.wheel->setAngularVelocity(-u.movementSpeed);
+    } else {
+        if (u.scale.x > 0) u.scale.x = -1;
+        if (u.wheel) u.wheel->setAngularVelocity(u.movementSpeed);
+    }
+    if (fina->isPointReached()) {
+        fina->nextWayPoint();
+        const WayPoint* goal = fina->wayPoint();
+        return !goal || goal->holdTime > 0;
+    }
+    return false;
+}
