@@ -183,10 +183,14 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     }
     if (s.verb == "waitexit") {
         hold(0);
+        // The world's completed mark lasts only until its next update hands the level change
+        // to the game, inside one frame; the game's level alias stays changed.
+        const std::string level = G::game ? G::game->levelAlias : "";
         return frameUntil([&] {
             fight();
+            if (G::game && G::game->levelAlias != level) _report.levelCompleted = true;
             return G::universe->isLevelCompleted() || _report.levelCompleted;
-        });
+        }, s.hasX ? int(s.x * 35) : MAX_STEP_FRAMES);
     }
     if (s.verb == "waitx") {
         return frameUntil([&] {

@@ -34,7 +34,7 @@ Route Route::parse(const std::string& text) {
             if (!(words >> s.x)) fail(verb + " needs an x");
             s.hasX = true;
         } else if (bare.count(verb)) {
-            if (verb == "jump" && (words >> s.x)) s.hasX = true;
+            if ((verb == "jump" || verb == "waitexit") && (words >> s.x)) s.hasX = true;
         } else {
             fail("unknown step \"" + verb + "\"");
         }

@@ -12,7 +12,7 @@
 //   clear                    fights until no creature is in sight
 //   waitx X                  waits (firing at creatures) until the hero is at x = X
 //   waity Y                  waits (firing at creatures) until the hero is at y = Y (a lift)
-//   waitexit                 waits for the level to complete
+//   waitexit [S]             waits for the level to complete (S seconds of play at most)
 //
 // Every step waits on the hero's state, never on a frame count; each has a frame budget
 // (MAX_STEP_FRAMES) after which the run stops there.
@@ -22,7 +22,7 @@
 struct RouteStep {
     std::string verb;
     std::string name; // point's name
-    double x = 0; // walk's, jump's and waitx's x; waity's y
+    double x = 0; // walk's, jump's and waitx's x; waity's y; waitexit's seconds
     bool hasX = false;
     int line = 0;
 };

@@ -52,7 +52,7 @@ LAYERS = ["ground", "bodies", "backObjects", "shadows", "foreground", "wayPoints
 # The characters fire it as they arrive (buttonPoint, the endPoint trigger, trolleyPoint); the
 # timer the cell's trigger starts fires the same starters later whatever the characters do. A
 # starter plays only on its first call, so the second way of each link does nothing.
-CHAIN_DELAYS = (26, 30, 16)   # after the cell shuts: s2_prisoner2, then s2_cameraFocus, then s2_prisoner3
+CHAIN_DELAYS = (20, 18, 10)   # after the cell shuts: s2_prisoner2, then s2_cameraFocus, then s2_prisoner3
 
 # the acid, the cell and its chute
 F1_ACID = (1968, 2256)         # the acid pit of F1, bridged by planks
@@ -60,8 +60,18 @@ F2_TRENCH = (1600, 1728)       # the trench under the low lintel, closed by the 
 CELL = (2000, 2376)            # the cell: its door at the left end, the control room's glass at the right
 HATCH = (2128, 2252)           # the cell's floor hatch over the chute
 CONTROL = (2396, 2944)
-SECRET = (880, 1090)           # the alcove over F3 that the hanging cabin reaches         # the control room where the biobots wait
+SECRET = (1200, 1340)          # the alcove over F3, 112 px up: reached from the crates beside it
+GANTRY = (1640, 1900)          # the rail of the hanging cabin under F1's ceiling         # the control room where the biobots wait
 
+
+# the way a player takes, for the generator's route check: (x, foot y, how he gets there)
+ROUTE = [
+    (220, F1, "start"), (940, F1, "walk"), (960, F1 - 48, "step"), (1296, F1 - 48, "walk"), (1316, F1, "drop"),
+    (2824, F1, "walk"), (2824, F2, "ride"), (F2_TRENCH[1] + 60, F2, "walk"), (F2_TRENCH[0] - 60, F2, "walk"),
+    (192, F2, "walk"), (192, 1296, "drop"), (440, 1296, "walk"), (456, F3, "drop"), (1140, F3, "walk"),
+    (1146, F3 - 24, "step"), (1162, F3 - 24, "walk"), (1170, F3, "drop"), (HATCH[0] + 62, F3, "walk"),
+]
+FIRED_AT_START = ("creator0",)
 
 def build():
     L = Layout(24, 13)
@@ -124,7 +134,16 @@ def build():
     L.com("foreground", "Gear_com", 1523, 268, 50, 50, variety="middle", motorSpeed=-56, weakJoint=False,
           rusty=False)
     L.com("foreground", "Gear_com", 1566, 226, 30, 30, variety="small", motorSpeed=93, weakJoint=False, rusty=True)
+    # a hanging cabin on a rail under the ceiling: the hall's gantry, worked from either end
+    rail = C1 + 40
+    platform(GANTRY[0], rail, GANTRY[1], rail + 6)
+    L.com("physics", "Helevator_com", GANTRY[0] + 60, rail - 10 + 52, 104, 92, alias="helevator1",
+          targetAlias="null", currentState="left", lowerLimit=GANTRY[0] + 60, upperLimit=GANTRY[1] - 60)
+    P.wall(L, GANTRY[1] - 6, rail - 24, GANTRY[1], rail, "gantryStop", created=True)
+    P.button(L, "HelevatorControl_com", GANTRY[0] + 10, F1, "helevatorControl1", "helevator1", state="left")
+    P.button(L, "HelevatorControl_com", GANTRY[1] + 30, F1, "helevatorControl2", "helevator1", state="left")
     P.creature(L, "SkeletonSheild_com", 1620, F1, "skeletonSheild1", 1400, 1880)
+    L.com("physics", "BarrelFuel_com", 1700, F1 - 15, 22, 30, alias="barrel1", damage=3)
     P.trigger(L, 1300, 300, 1350, F1, targetAlias="skeletonSheild1")
     L.com("backObjects", "WallFanBig_com", 1760, 250, 64, 64, animationReverse=False, animationSpeed=1)
     P.light(L, "backObjects", "LightBox_com", 1880, F1 - 22)
@@ -133,9 +152,9 @@ def build():
     assert joints == 5
     P.trigger(L, F1_ACID[0] + 4, F1 + 40, F1_ACID[1] - 4, F1 + 96, once=False, deathly=True)
     P.light(L, "backObjects", "LightBarrel_com", 2250, F1 - 22)
-    P.checkpoint(L, 2280, 2340, F1, "respawn2", "supply1", area="creator2")
+    P.supply(L, 2370, F1, "supply3")
+    P.trigger(L, 2280, 300, 2340, F1, targetAlias="supply3")
     P.creature(L, "ZombieBomb_com", 2520, F1, "zombieBomb1", 2420, 2700)
-    L.com("physics", "BarrelFuel_com", 2600, F1 - 15, 22, 30, alias="barrel1", damage=3)
     P.spawn(L, 2700, F1, "enemyRespawn1", "zombie", 2, facing=1)
     P.trigger(L, 2380, 300, 2440, F1, targetAlias="enemyRespawn1", targetArea="creator8")
     P.creator(L, 2700, F1 - 100, 2936, F2 + 60, "creator8", lock=True)
@@ -151,7 +170,7 @@ def build():
     # the store is dark until he comes down; the giant turns to him as the lights come on
     P.light(L, "backObjects", "LightBox_com", 2640, F2 - 22, alias="lightStore", on=False)
     P.trigger(L, 2780, 800, 2840, F2, targetAlias="lightStore", targetArea="hulk1")
-    P.creature(L, "Hulk_com", 2420, F2, "hulk1", 2240, 2640)
+    P.creature(L, "Hulk_com", 2380, F2, "hulk1", 2240, 2560)
     L.com("physics", "BarrelFuel_com", 2330, F2 - 15, 22, 30, alias="barrel2", damage=3)
     L.com("physics", "BarrelFuel_com", 2560, F2 - 15, 22, 30, alias="barrel3", damage=3)
     P.chest(L, 2690, F2, "silver", "chest2", [("weaponShotgun", 1), ("ammoShotgun", 2)])
@@ -162,7 +181,7 @@ def build():
     P.button(L, "Button_com", 2232, F2, "button1", "doorDouble1", once=True)
     # behind the door: the ambush the door's opening starts
     P.creator(L, 1040, 648, 2112, F2 + 100, "creator3", lock=True)
-    P.trigger(L, 2200, 800, 2260, F2, targetArea="creator3")
+    P.trigger(L, 2300, 800, 2360, F2, targetArea="creator3")
     P.spawn(L, 1860, F2, "enemyRespawn2", "zombie", 1, facing=-1)
     P.spawn(L, 1960, F2, "enemyRespawn3", "skeletonBasic", 1, facing=-1)
     P.spawn(L, 1300, F2, "enemyRespawn4", "zombieArmor", 1, facing=-1)
@@ -179,7 +198,7 @@ def build():
           targetAlias="null", delay=0, currentDir="up", lowerLimit=-90, upperLimit=0, autoAction=False,
           actionDelay=0)
     L.com("physics", "OpeningPlatformSmall_com", F2_TRENCH[1] - 25, F2 + 7, 64, 14, mirror=True,
-          alias="drawbridge1", targetAlias="null", delay=0.4, currentDir="up", lowerLimit=-90, upperLimit=0,
+          alias="drawbridge1", targetAlias="null", delay=0, currentDir="up", lowerLimit=-90, upperLimit=0,
           autoAction=False, actionDelay=0)
     P.wall(L, F2_TRENCH[0], F2 + 14, F2_TRENCH[1], F2 + 22, "drawbridge1", created=False)
     P.trigger(L, F2_TRENCH[0] + 4, F2 + 50, F2_TRENCH[1] - 4, F2 + 110, once=False, deathly=True)
@@ -191,7 +210,7 @@ def build():
     L.body("rock3", 1250, C2 + 22, 38, 39)
     L.com("physics", "Action_com", 1250, C2 + 22, 8, 8, action="dropRock", alias="rockFall1", delay=0,
           effect="fallingDust", sound="none")
-    P.trigger(L, 1180, 800, 1230, F2, targetAlias="rockFall1")
+    P.trigger(L, 1180, 800, 1230, F2, targetAlias="rockFall1", targetArea="enemyRespawn10")
     P.creature(L, "SkeletonBasic_com", 1180, F2, "skeleton1", 1040, 1300)
     P.creature(L, "ZombieArmor_com", 900, F2, "zombieArmor1", 700, 1040)
     L.body("corpse2", 800, F2 - 15, 24, 30)
@@ -215,30 +234,22 @@ def build():
     P.wall(L, 130, F2 + 18, 236, F2 + 26, "openingPlatform1", created=True)
     P.button(L, "ButtonWall_com", 330, F2, "buttonWall2", "openingPlatform1", state="on")
     P.creator(L, 136, 648, 1030, F2 + 100, "creator4", lock=True)
-    P.trigger(L, 1100, 800, 1160, F2, targetArea="creator4")
+    P.trigger(L, 1290, 800, 1340, F2, targetArea="creator4")
 
     # ---------------------------------------------------------------- F3: the trolley, the barricade
     P.creator(L, 136, 1160, 1400, F3 - 8, "creator5", lock=True)
-    P.trigger(L, 140, 1180, 440, 1296, targetArea="creator5")
-    P.checkpoint(L, 470, 530, F3, "respawn3", "supply2", area="creator6", supply_dx=-60)
-    # the secret: a hanging cabin on a rail from the landing ledge to an alcove high over F3
-    ledge = 1296
-    hx0, hx1 = 448 + 54, SECRET[0] - 54
-    L.com("physics", "Helevator_com", hx0, ledge + 31, 104, 92, alias="helevator1", targetAlias="null",
-          currentState="left", lowerLimit=hx0, upperLimit=hx1)
-    platform(hx0 - 52, ledge - 42 + 31, hx1 + 52, ledge - 36 + 31)   # the rail its wheel runs on
-    P.button(L, "HelevatorControl_com", 420, ledge, "helevatorControl1", "helevator1", state="left")
-    P.button(L, "HelevatorControl_com", SECRET[0] + 30, ledge, "helevatorControl2", "helevator1", state="left")
-    platform(SECRET[0], ledge, SECRET[1], ledge + 16)
-    P.chest(L, SECRET[1] - 40, ledge, "gold", "chest3", [("trophyLife", 1), ("coin", 80)])
-
+    P.trigger(L, 140, 1130, 440, 1296, targetArea="creator5")
+    # the checkpoint under the ledge reaches up to the ledge: he crosses it in the air
+    P.respawn(L, 540, F3, "respawn3")
+    P.supply(L, 600, F3, "supply2")
+    P.trigger(L, 456, 1320, 660, F3, targetRespawn="respawn3", targetAlias="supply2", targetArea="creator6")
     P.music(L, 540, 1300, 600, F3, "music3", "normal_music3", "action_music3")
     P.light(L, "backObjects", "LightBarrel_com", 300, F3 - 22)
     # the runaway trolley: it starts when the hero passes and rams the barricade ahead
     L.com("physics", "Trolley_com", 290, F3 - 36, 150, 80, alias="trolley1", maxSpeed=12, maxTorque=400)
     P.wall(L, 190, F3 - 60, 200, F3, "trolleyStopLeft", created=True)
     P.trigger(L, 580, 1300, 640, F3, targetAlias="trolley1")
-    P.wall(L, 1180, F3 - 40, 1196, F3, "trolleyStop", created=True)
+    P.wall(L, 1146, F3 - 24, 1162, F3, "trolleyStop", created=True)   # a buffer stop he hops over
     L.body("wood8", 860, F3 - 8, 62, 16)
     # the barricade: two weak planks on end, pinned to two cross planks
     bx = 1040
@@ -250,7 +261,11 @@ def build():
         L.joint("joint_basic", jx, F3 - 62)
     L.joint("joint_basic", bx - 26, F3 - 22)
     L.joint("joint_basic", bx + 26, F3 - 22)
-    P.wall(L, 1180, C3, 1196, F3 - 40, "trolleyStopTop", created=True)   # the lintel the trolley passes under
+    # the secret: an alcove 112 px over the floor; two crates beside it make the climb
+    platform(SECRET[0], F3 - 112, SECRET[1], F3 - 96)
+    L.body("wood1", SECRET[1] + 56, F3 - 9, 84, 18)
+    L.body("wood4", SECRET[1] + 56, F3 - 29, 68, 22)
+    P.chest(L, SECRET[0] + 40, F3 - 112, "gold", "chest3", [("trophyLife", 1), ("coin", 80)])
     # the prison corridor
     P.creator(L, 1200, 1160, 1990, F3 - 8, "creator6", lock=True)
     P.creator(L, 1990, 1160, 2936, F3 + 120, "creator7", lock=True)
@@ -274,9 +289,9 @@ def build():
     P.effect(L, 1420, C3 + 10, "steamF3", "smokeWhite", 0.4, (-6, -4), (6, 12))
     P.effect(L, 1780, C3 + 10, "dustF3", "dustSmall1", 0.9, (-4, -30), (4, -12))
     P.spawn(L, 800, F2, "enemyRespawn9", "zombie", 1, facing=-1)
-    P.spawn(L, 2650, F1, "enemyRespawn10", "skeletonBasic", 1, facing=1)
+    P.spawn(L, 1420, F2, "enemyRespawn10", "skeletonBasic", 1, facing=1)
     P.trigger(L, 860, 800, 920, F2, targetAlias="enemyRespawn9")
-    P.trigger(L, 2460, 300, 2520, F1, targetAlias="enemyRespawn10")
+    P.trigger(L, 2460, 300, 2520, F1, targetArea="creator2")
 
     # ---------------------------------------------------------------- F3: the cell and the control room
     cx = (HATCH[0] + HATCH[1]) / 2
@@ -333,8 +348,7 @@ def build():
     P.wall(L, CONTROL[0], F3 - 60, CONTROL[0] + 8, F3, "trolleyEndLeft", created=True)
     L.area("physics", "Exit_com", 2900, F3 - 128, 2940, F3, alias="exit1", levelAlias="level3",
            respawnAlias="respawn1", useKeyObject=False, keyObjectAlias="null")
-    P.supply(L, 2620, F2, "supply3")
-    P.trigger(L, 2700, 800, 2760, F2, targetAlias="supply3")
+    P.checkpoint(L, 2770, 2880, F2, "respawn2", "supply1", area="creator2", supply_dx=-130)
     # the rocks of the broken wall by the chute
     for name, x, w, h in (("rock4", 2080, 41, 22), ("rock10", 2110, 33, 32), ("rock12", 2356, 19, 21),
                           ("rock15", 1980 - 60, 30, 32)):
@@ -368,7 +382,7 @@ def art():
     for x0, x1, y in ((F1_ACID[0] - 24, F1_ACID[0], F1), (F1_ACID[1], F1_ACID[1] + 24, F1), (2744, 2768, F1),
                       (2880, 2904, F1), (256, 280, F2), (F2_TRENCH[0] - 24, F2_TRENCH[0], F2),
                       (F2_TRENCH[1], F2_TRENCH[1] + 24, F2), (HATCH[0] - 20, HATCH[0], F3), (HATCH[1], HATCH[1] + 20, F3),
-                      (SECRET[0], SECRET[1], 1296)):
+                      (SECRET[0], SECRET[1], F3 - 112)):
         fg.append(A.hazard_band(x0, x1, y + 6))
     fg += [A.lintel_frame(F2_TRENCH[0] - 40, F2_TRENCH[1] + 40, F2 - 104), A.lintel_frame(2120, 2184, F2 - 196),
            A.lintel_frame(CELL[0] - 16, CELL[0] + 8, F3 - 120)]
@@ -397,7 +411,7 @@ def art():
            A.tank(460, F2, 150), A.tank(530, F2, 150), A.arrow(380, 900, right=False), A.cables(300, 1540, C2 + 26)]
     # F3: the tracks, the secret alcove, the prison corridor, the cell and the control room
     bg += [track(A, 128, CELL[0] - 16), track(A, CONTROL[0], 2944), A.cabinet(620, F3), A.console(1260, F3, 96),
-           A.arrow(760, 1380), A.shelves(SECRET[0] + 20, 1296, 96, 110), A.pipes_vertical(1440, C3, F3, 2),
+           A.arrow(760, 1380), A.shelves(SECRET[0] + 20, F3 - 112, 96, 110), A.pipes_vertical(1440, C3, F3, 2),
            A.cabinet(1560, F3, 48, 100), A.arrow(1820, 1380), A.cables(600, 1980, C3 + 26), cell_back(A),
            control_room(A), tunnel(A)]
     return fg, rooms, windows, bg
@@ -450,11 +464,13 @@ def gear_housing(A):
 
 
 def rail_hangers(A):
-    """Hangers from the ceiling that hold the cabin's rail over F3."""
+    """Hangers from the ceiling that hold the gantry's rail, and brackets under the alcove."""
     def draw(p):
-        for hx in (520, 700, 860):
-            p.rect(hx - 3, C3, 6, 1296 - 42 + 31 - C3, A.SOLID_SHADE)
-            p.rect(hx - 3, C3, 2, 1296 - 42 + 31 - C3, A.LIP)
+        for hx in range(GANTRY[0] + 20, GANTRY[1], 120):
+            p.rect(hx - 3, C1, 6, 40, A.SOLID_SHADE)
+            p.rect(hx - 3, C1, 2, 40, A.LIP)
+        for bx in (SECRET[0] + 16, SECRET[1] - 24):
+            p.poly([(bx, F3 - 96), (bx + 8, F3 - 96), (bx + 8, F3 - 40), (bx, F3 - 48)], A.SOLID_SHADE)
     return draw
 
 

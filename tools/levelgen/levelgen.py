@@ -348,6 +348,7 @@ def render_all():
     for name, module in LEVEL_MODULES.items():
         L, fg, bg = make_level(module)
         errors = check_layout(L, module.KINDS, module.ALIASES, module.SCENES, module.NAMES)
+        errors += check_destructors(L) + check_route(L, module.ROUTE, module.FIRED_AT_START)
         if errors:
             raise SystemExit("levelgen: %s_mc breaks its rules:\n  " % name + "\n  ".join(errors))
         source = module.__name__ + ".py"
