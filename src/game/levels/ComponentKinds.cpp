@@ -20,6 +20,7 @@
 #include "game/objects/CameraAnchor.h"
 #include "game/objects/Cart.h"
 #include "game/objects/Corpse.h"
+#include "game/objects/BasicNpc.h"
 #include "game/objects/EnemyBarnacle.h"
 #include "game/objects/EnemyFina.h"
 #include "game/objects/EnemyHulk.h"
@@ -222,6 +223,14 @@ BasicObject* makeFina(const VorData& r, const VorCollection& p) {
     f->setShowHealthBar(flag(p, "showHealthBar", true));
     return nullptr;
 }
+// A walker of the variety, then its alias.
+ComponentKind::Make makeNpc(uint32_t variety) {
+    return [variety](const VorData& r, const VorCollection& p) -> BasicObject* {
+        BasicNpc* n = BasicNpc::make(variety, r.x, r.y);
+        if (p.containsKey("alias")) n->setAlias(text(p, "alias"));
+        return nullptr;
+    };
+}
 // The barnacle takes no parameter: an alias on its instance is never applied.
 BasicObject* makeBarnacle(const VorData& r, const VorCollection&) {
     EnemyBarnacle::make(r.x, r.y);
@@ -388,8 +397,10 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, MUTANT, false, nullptr, makeMutant},
         {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
         {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, FINA, false, nullptr, makeFina},
-        {47, "NpcFina_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
-        {48, "NpcDad_com", ComponentKind::STORED, Kind::BASIC_NPC, {}},
+        {47, "NpcFina_com", ComponentKind::STORED, Kind::BASIC_NPC, {{"alias"}}, false, nullptr,
+         makeNpc(BasicNpc::FINA)},
+        {48, "NpcDad_com", ComponentKind::STORED, Kind::BASIC_NPC, {{"alias"}}, false, nullptr,
+         makeNpc(BasicNpc::DAD)},
         {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
         {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
         {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, {}},

@@ -5,6 +5,7 @@
 
 #include "../objects/CompanionFixture.h"
 #include "game/controllers/ObjectController.h"
+#include "game/objects/BasicNpc.h"
 #include "game/objects/EnemyFina.h"
 
 #include <string>
@@ -47,4 +48,21 @@ TEST_F(CompanionComponentsTest, the_companion_takes_her_alias_attack_fields_and_
     EXPECT_FALSE(f[0]->showHealthBar());
     EXPECT_TRUE(f[1]->showHealthBar()) << "shown when the instance says nothing";
     EXPECT_EQ(f[1]->alias(), "null");
+}
+
+TEST_F(CompanionComponentsTest, each_walker_kind_makes_its_variety_with_the_alias) {
+    FixtureLevel& l = makeLevel(72, 14);
+    l.addLayout(component("NpcFina_com", "data-p-alias=\"girl\"", 300, 1500) +
+                    component("NpcDad_com", "data-p-alias=\"dad\"", 400, 1500),
+                0);
+    VorG::scroll.setPoint(0, -1200);
+    l.load(false);
+    const std::vector<BasicNpc*> n = alive<BasicNpc>(world->objectsGroup);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0]->variety, BasicNpc::FINA);
+    EXPECT_EQ(n[0]->alias(), "girl");
+    EXPECT_EQ(n[0]->currentAnimationName(), "stand1");
+    EXPECT_EQ(n[1]->variety, BasicNpc::DAD);
+    EXPECT_EQ(world->objects->getObject("dad"), n[1]);
+    EXPECT_DOUBLE_EQ(n[1]->x, 400);
 }

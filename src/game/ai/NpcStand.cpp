@@ -1,0 +1,38 @@
+#include "game/ai/NpcStand.h"
+
+#include "game/ai/BasicAI.h"
+#include "game/objects/BasicNpc.h"
+#include "game/objects/EnemyWheel.h"
+#include "game/objects/WayPoint.h"
+#include "vorrel/VorMath.h"
+#include "vorrel/physics/VorJoint.h"
+
+NpcStand::NpcStand(BasicEnemy* body) : BasicSchedule(BasicAI::SCHEDULE_STAND, body) {
+    addTask([this] { return init(); });
+    addTask([this] { return action(); });
+}
+
+bool NpcStand::init() {
+    BasicEnemy& u = *unit;
+    auto* npc = dynamic_cast<BasicNpc*>(unit);
+    const WayPoint* goal = npc ? npc->wayPoint() : nullptr;
+    if (goal && goal->holdTime > 0)
+        u.actionDelay = now() + goal->holdTime;
+    else
+        u.actionDelay = now() + VorMath::randomRangeNumber(MIN_DURATION, MAX_DURATION);
+    if (u.joint) u.joint->setEnableLimit(true);
+    u.switchAnimation(BasicEnemy::ANIMATION_STAND);
+    u.play();
+    return true;
+}
+
+bool NpcStand::action() {
+    BasicEnemy& u = *unit;
+    VorPoint v = u.getVelocity();
+    if (v.x != 0) {
+        v.x = 0;
+        u.setVelocity(v);
+        if (u.wheel) u.wheel->setAngularVelocity(0);
+    }
+    return now() >= u.actionDelay;
+}
