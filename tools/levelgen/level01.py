@@ -85,7 +85,10 @@ def build():
     # F3 details
     platform(128, 1088, 448, 1120)         # landing ledge under the hatch (a 320-px drop)
     L.circle(448, 1104, 16)                # its rounded lip
-    platform(680, F3 - 112, 850, F3 - 96)   # the high ledge: out of reach without the cart (112 px)
+    # the high ledge: 104 px up, out of the hero's reach (84 px) from the floor; from the top of
+    # the cart (42 px high) pushed against the curb it is 62
+    platform(680, F3 - 104, 850, F3 - 88)
+    solid(200, F3 - 16, 248, F3)            # the kerb that keeps the cart off the wall (he stands on it to push)
     solid(664, F3 - 16, 680, F3)            # the curb the cart stops at, under the ledge's edge
     solid(1100, C3, 1220, F3 - 104)        # the trap room's doorway lintel (doorway 104 high)
     solid(1424, C3, 1680, 1104)            # the cage's lintel
@@ -211,13 +214,16 @@ def build():
     L.com("respawns", "Respawn_com", 300, 1088 - HERO_UP, alias="respawn5", targetAlias="null", impulseX=0,
           impulseY=0)
     trigger(L, 140, 980, 440, 1088, targetRespawn="respawn5", targetAlias="taskLights", targetArea="creator5")
-    L.com("physics", "Cart_com", 330, F3 - 27, 98, 54)
-    L.com("physics", "BackDoor1_com", 810, F3 - 112 - 70, 96, 140, alias="backDoor2", targetAlias="null",
+    # the cart under the landing ledge (its wheels rest on the floor: centre 27 px up); a kerb
+    # keeps it off the wall, so that the hero can get behind it and push it to the curb under the
+    # high ledge
+    L.com("physics", "Cart_com", 360, F3 - 27, 98, 54)
+    L.com("physics", "BackDoor1_com", 810, F3 - 104 - 70, 96, 140, alias="backDoor2", targetAlias="null",
           delay=0, exitRespawn="respawn9", exitLevel="null", isOpen=True, canEnter=True, quickAnim=True,
           enemyKind1="none", enemyQuantity1=0, enemyKind2="none", enemyQuantity2=0, enemyKind3="none",
           enemyQuantity3=0)
-    chest(L, 720, F3 - 112, "gold", "chest4", [("trophyAccuracy", 1), ("coin", 60)])
-    trigger(L, 690, F3 - 240, 770, F3 - 112, targetAlias="tutorial11", targetArea="creator7")
+    chest(L, 720, F3 - 104, "gold", "chest4", [("trophyAccuracy", 1), ("coin", 60)])
+    trigger(L, 690, F3 - 232, 770, F3 - 104, targetAlias="tutorial11", targetArea="creator7")
     L.com("physics", "GameTutorial_com", 812, 996, 64, 48, alias="tutorial11", kind="actionKey", isVisible=False)
     L.com("backObjects", "LightBox_com", 600, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     skeleton(L, 860, "skeleton1", 740, 950)
@@ -563,7 +569,7 @@ def art():
     fg += runs(128, 1100, C3) + runs(1220, 1424, C3) + runs(1792, 2224, C3) + runs(2392, 2528, C3)
     fg += runs(128, 1790, C4) + runs(1940, 2360, C4) + runs(2440, 2712, C4) + runs(2856, 2944, C4)
     for x0, x1, y in ((2720, 2768, F1), (2880, 2928, F1), (256, 304, F2), (2240, 2288, F3), (2344, 2392, F3),
-                      (2672, 2720, F3), (2848, 2896, F3), (1360, 1408, F4), (1664, 1712, F4), (680, 850, F3 - 112)):
+                      (2672, 2720, F3), (2848, 2896, F3), (1360, 1408, F4), (1664, 1712, F4), (680, 850, F3 - 104)):
         fg.append(A.hazard_band(x0, x1, y + 6))
     fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 104), A.lintel_frame(1424, 1680, 1104),
            A.lintel_frame(2224, 2392, F3 - 96)]
@@ -596,7 +602,7 @@ def art():
            A.arrow(2600, 1240), A.cabinet(2452, F3, 64, 130), A.cables(1800, 2520, C3 + 26)]
     # what holds the thin platforms up: rods from the ceiling for the catwalk, wall brackets under
     # the high ledge and the vault's floor
-    bg += [hangers(A, (1320, 1464), C1, 262), bracket(A, 706, 1184), bracket(A, 824, 1184),
+    bg += [hangers(A, (1320, 1464), C1, 262), bracket(A, 706, F3 - 88), bracket(A, 824, F3 - 88),
            bracket(A, 2584, 1168, 40), bracket(A, 2684, 1168, 40)]
     # F4: the cellars and the spawn closet behind the exit
     bg += [A.pipes_vertical(2500, C4, F4, 3), A.shelves(2200, F4), A.cabinet(1700, F4), A.console(1150, F4),
