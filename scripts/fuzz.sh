@@ -2,7 +2,8 @@
 # Builds the fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers) into
 # build-fuzz/ and runs each for a while, seeded from assets/.
 #   bash scripts/fuzz.sh [--time SECONDS] [--jobs N] [TARGET...]
-# TARGET is clip, layout, model, recipe, scene, settings, store or text (default: all). Each target keeps its
+# TARGET is clip, framecache, guiclip, input, keynames, layout, libref, model, music, recipe,
+# savedata, scene, settings, store or text (default: all). Each target keeps its
 # corpus in build-fuzz/corpus/TARGET, so a later run goes on from where the last one stopped;
 # crashes are written to build-fuzz/crashes/TARGET/. Ends with a summary: executions and
 # coverage per target; fails when a target found a crash, a leak or a hang.
@@ -18,7 +19,8 @@ while [ $# -gt 0 ]; do
         *) targets+=("$1"); shift ;;
     esac
 done
-[ ${#targets[@]} -gt 0 ] || targets=(clip layout model recipe scene settings store text)
+[ ${#targets[@]} -gt 0 ] || targets=(clip framecache guiclip input keynames layout libref model music recipe savedata \
+    scene settings store text)
 
 bash scripts/setup.sh
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALDRUN2_FUZZ=ON \
@@ -38,9 +40,17 @@ doc = {"checksum": "%08x" % zlib.crc32(text.encode()), "data": values}
 open(sys.argv[1] + "/saved.json", "w").write(json.dumps(doc, separators=(",", ":")) + "\n")
 PY
 
+crafted=$root/tests/data/crafted
 seedsOf() {
     case "$1" in
-        clip) echo "$root/assets/art $root/tests/data/clips" ;;
+        clip) echo "$root/assets/art $root/tests/data/clips $crafted/clip" ;;
+        framecache) echo "$crafted/framecache" ;;
+        guiclip) echo "$root/assets/art $crafted/clip" ;;
+        input) echo "$root/tests/data/input $crafted/input" ;;
+        keynames) echo "$crafted/keynames" ;;
+        libref) echo "$root/assets/layouts $crafted/libref" ;;
+        music) echo "$root/assets/music" ;;
+        savedata) echo "$crafted/savedata" ;;
         layout) echo "$root/assets/layouts $root/tests/data/layoutcheck/layouts" ;;
         model) echo "$root/assets/models" ;;
         recipe) echo "$root/assets/sounds" ;;

@@ -22,7 +22,7 @@ std::string text(const std::string& id) {
 
 PopupNewMission::PopupNewMission(int32_t achievement, GameGui* display)
     : _achievement(achievement), _display(display), _title(std::make_unique<TextLabel>(16, TITLE_COLOUR)),
-      _description(std::make_unique<TextMemo>(2, 24, TEXT_COLOUR, 10)), _tm(std::make_unique<VorTaskManager>()) {
+      _description(std::make_unique<TextMemo>(2, 24, TEXT_COLOUR, 5)), _tm(std::make_unique<VorTaskManager>()) {
     mouseEnabled = false;
     mouseChildren = false;
     if (auto clip = rt::MovieClip::tryCreate("AchiIngameIcon_mc")) {

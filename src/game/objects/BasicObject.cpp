@@ -139,9 +139,15 @@ std::vector<std::shared_ptr<VorShape>> BasicObject::makeShapesFrom(const std::ve
     std::vector<std::shared_ptr<VorShape>> out;
     out.reserve(aliases.size());
     for (const std::string& alias : aliases) {
-        if (!_model->getBody(alias))
-            throw std::runtime_error("BasicObject::makeShapesFrom() - " + modelLabel() + " has no part \"" + alias +
-                                     "\".");
+        // A part the model lacks (a typo in a model clip) is reported and keeps its place in
+        // the list as a default shape, a box of 20 by 20 pixels: the object is still built.
+        if (!_model->getBody(alias)) {
+            VorG::log("BasicObject::makeShapesFrom() - " + modelLabel() + " has no part \"" + alias +
+                          "\"; a default shape stands in for it.",
+                      rt::LogKind::ERROR);
+            out.push_back(std::make_shared<VorShape>());
+            continue;
+        }
         out.push_back(_model->applyToShape(alias, nullptr, 0, scale));
     }
     return out;

@@ -105,9 +105,7 @@ VorBody* BasicPart::makeFromPart(const std::string& alias, double px, double py,
         throw std::runtime_error("Part with alias \"" + alias + "\" not found. Model is not initialized.");
     VorModelPart* part = _model->getBody(alias);
     if (!part)
-        throw std::runtime_error("Part with alias \"" + alias + "\" not found in " +
-                                 (_modelName.empty() ? std::string("the model") : "model \"" + _modelName + "\"") +
-                                 ".");
+        throw std::runtime_error("Part with alias \"" + alias + "\" not found.");
     part->scaleX = scaleX;
     scale.x = scaleX;
     std::shared_ptr<VorShape> shape;

@@ -93,8 +93,10 @@ void Player::dropCurrentWeapon(bool fake) {
 }
 
 void Player::makeHealingEffect(bool sound) {
-    const int32_t mirror = spriteBody && spriteBody->scale.x < 0 ? 0 : 1;
-    _healingEffect = EffectExplosion::make(EffectExplosion::HEALING, x, y, 0, mirror);
+    // The facing goes in as the mirror argument, which only 0 mirrors: the glow is drawn the
+    // same way whichever way the hero looks.
+    const int32_t facing = spriteBody && spriteBody->scale.x < 0 ? -1 : 1;
+    _healingEffect = EffectExplosion::make(EffectExplosion::HEALING, x, y, 0, facing);
     if (sound && VorG::sound) VorG::sound->play(Media::ACTION_AIDKIT, this);
 }
 

@@ -102,7 +102,8 @@ void PlayerWheel::makeDust(const VorPoint& v) {
 }
 
 bool PlayerWheel::blow(const VorPoint& impulse, const VorPoint& point, double power, bool byPlayer) {
-    return _player ? _player->blow(impulse, point, power, byPlayer) : false;
+    // Without its hero the wheel takes the blow itself: the striker shows no sparks on it.
+    return _player ? _player->blow(impulse, point, power, byPlayer) : true;
 }
 
 void PlayerWheel::bulletCollision(BasicBullet* bullet, const VorPoint& point) {

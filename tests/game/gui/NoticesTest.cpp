@@ -246,6 +246,9 @@ TEST_F(NoticesTest, AchievementPopupTimeline) {
     auto* icon = dynamic_cast<rt::MovieClip*>(popup.icon());
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->currentFrame(), 3);
+    // The description's two lines stand 10 pixels apart.
+    ASSERT_NE(popup.description()->label(1), nullptr);
+    EXPECT_EQ(popup.description()->label(1)->y - popup.description()->label(0)->y, 10);
 
     popup.show();
     EXPECT_TRUE(display.isNewMission);

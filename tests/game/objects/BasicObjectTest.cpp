@@ -95,16 +95,36 @@ TEST_F(BasicObjectTest, BuildersNameTheModelAndThePartThatAreMissingAndHandOnNot
     b.setModel(&model, "Test_mc");
     EXPECT_EQ(thrown([&] { b.makeFromPart("roof", 0, 0); }),
               "BasicObject::makeShapesFrom() - Model \"Test_mc\" part \"roof\" not found.");
-    EXPECT_EQ(thrown([&] { b.makeShapesFrom({"deck", "roof"}); }),
-              "BasicObject::makeShapesFrom() - Model \"Test_mc\" has no part \"roof\".");
+    {
+        // A part the model lacks keeps a default shape in its place, and is reported.
+        std::vector<std::string> logs;
+        VorG::logHandler = [&](const std::string& text, int kind) {
+            if (kind == 2) logs.push_back(text);
+        };
+        std::vector<std::shared_ptr<VorShape>> shapes;
+        EXPECT_EQ(thrown([&] { shapes = b.makeShapesFrom({"roof", "deck", "mast"}); }), "");
+        VorG::logHandler = nullptr;
+        ASSERT_EQ(shapes.size(), 3u);
+        for (size_t i : {0u, 2u}) {
+            ASSERT_TRUE(shapes[i]);
+            EXPECT_EQ(shapes[i]->kind(), VorShape::BOX);
+            EXPECT_DOUBLE_EQ(shapes[i]->width(), 20);
+            EXPECT_DOUBLE_EQ(shapes[i]->height(), 20);
+            EXPECT_DOUBLE_EQ(shapes[i]->density(), 1);
+            EXPECT_DOUBLE_EQ(shapes[i]->friction(), 0);
+        }
+        EXPECT_DOUBLE_EQ(shapes[1]->width(), 60); // the part that is there
+        ASSERT_EQ(logs.size(), 2u);
+        EXPECT_EQ(logs[0], "BasicObject::makeShapesFrom() - Model \"Test_mc\" has no part \"roof\"; a default shape "
+                           "stands in for it.");
+    }
     EXPECT_EQ(thrown([&] { b.makeJointFromPart("axle", nullptr, nullptr, 0, 0); }),
               "Can not make part with alias \"axle\". Model \"Test_mc\" has no such joint.");
     Piece p;
     EXPECT_EQ(thrown([&] { p.makeFromPart("deck", 0, 0); }),
               "Part with alias \"deck\" not found. Model is not initialized.");
     p.setModel(&model, "Test_mc");
-    EXPECT_EQ(thrown([&] { p.makeFromPart("roof", 0, 0); }),
-              "Part with alias \"roof\" not found in model \"Test_mc\".");
+    EXPECT_EQ(thrown([&] { p.makeFromPart("roof", 0, 0); }), "Part with alias \"roof\" not found.");
     // A model the catalogue lacks is named too.
     EXPECT_EQ(thrown([&] { b.setModel("NoSuchModel_mc"); }),
               "ModelCollection::get() - Model with \"NoSuchModel_mc\" not found.");

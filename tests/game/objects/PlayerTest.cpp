@@ -549,3 +549,33 @@ TEST_F(PlayerTest, AShotgunShotIsOneShotOfFivePellets) {
 }
 
 } // namespace
+
+// The foot wheel passes blows on to its hero; a wheel without one takes them itself, so the
+// striker shows no sparks of its own on it.
+TEST_F(PlayerTest, AFootWheelWithoutAHeroAbsorbsBlows) {
+    PlayerWheel alone;
+    EXPECT_EQ(alone.player(), nullptr);
+    EXPECT_TRUE(alone.blow(VorPoint(1, 0), VorPoint(0, 0), 0.5, true));
+    ASSERT_NE(hero->wheel, nullptr);
+    const double health = hero->health;
+    hero->wheel->blow(VorPoint(1, 0), VorPoint(hero->x, hero->y), 0.1, false);
+    EXPECT_LT(hero->health, health) << "the hero takes the wheel's blow";
+}
+
+// The healing glow takes the hero's facing as its mirror argument, which only 0 mirrors: it
+// is drawn the same whichever way he looks.
+TEST_F(PlayerTest, TheHealingGlowIsTheSameWhicheverWayTheHeroLooks) {
+    for (double facing : {1.0, -1.0}) {
+        SCOPED_TRACE(facing);
+        hero->spriteBody->scale.x = facing;
+        hero->makeHealingEffect(false);
+        int glows = 0;
+        for (VorObject* o : world->effectsGroup.members) {
+            auto* e = dynamic_cast<VorSprite*>(o);
+            if (!e || !e->exists || e->currentAnimationName() != "healing") continue;
+            ++glows;
+            EXPECT_EQ(e->scale.x, 1);
+        }
+        EXPECT_GE(glows, 1);
+    }
+}
