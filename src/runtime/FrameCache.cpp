@@ -271,7 +271,10 @@ bool FrameCache::store(const std::string& className, const std::string& key, con
     std::vector<uint32_t> words;
     for (size_t f = 0; f < entry.bitmaps.size(); ++f) {
         const auto& bmp = entry.bitmaps[f];
-        if (!bmp || bmp->width() != entry.rect.width || bmp->height() != entry.rect.height) return false;
+        // Frames of a rectangle without area are empty bitmaps, as load gives them.
+        const bool fits = entry.rect.empty() ? bmp && bmp->empty()
+                                             : bmp && bmp->width() == entry.rect.width && bmp->height() == entry.rect.height;
+        if (!fits) return false;
         auto first = std::find(entry.bitmaps.begin(), entry.bitmaps.begin() + long(f), bmp);
         int32_t same = first == entry.bitmaps.begin() + long(f) ? -1 : int32_t(first - entry.bitmaps.begin());
         put(data, same);

@@ -255,7 +255,12 @@ Bitmap PixelFont::render(const std::string& utf8, uint32_t rgb) const {
         int x0 = GUTTER + int(i) * advance();
         for (int row = 0; row < 9; ++row) {
             unsigned bits = g[row];
-            if (_second) bits = (bits << 1) | bits; // one more cell to the right: 6 wide
+            // The bold cut widens every stroke by one cell to the right (6 wide), but keeps the
+            // one-cell gaps of the design open: Ш, Щ, Ж and М would close into blocks.
+            if (_second) {
+                const unsigned gaps = ~bits & (bits << 1) & (bits >> 1) & 0x1Fu;
+                bits = ((bits << 1) | bits) & ~(gaps << 1);
+            }
             int width = _second ? 6 : 5;
             for (int col = 0; col < width; ++col) {
                 if (!(bits & (1u << (width - 1 - col)))) continue;

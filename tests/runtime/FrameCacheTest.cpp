@@ -72,6 +72,13 @@ TEST(FrameCacheFile, EmptyFramesReadBack) {
     auto parsed = FrameCache::parse(content(0, 0, 4), KEY);
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->bitmaps.size(), 4u);
+    // A rectangle of no height but some width reads as empty frames, and is written back.
+    auto flat = FrameCache::parse(content(204, 0, 2), KEY);
+    ASSERT_TRUE(flat);
+    EXPECT_TRUE(cache.store("Flat_mc", KEY, *flat));
+    auto flatBack = cache.load("Flat_mc", KEY);
+    ASSERT_TRUE(flatBack);
+    EXPECT_EQ(flatBack->rect.width, 204);
     fs::remove_all(dir);
 }
 

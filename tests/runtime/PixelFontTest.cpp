@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace rt {
 namespace {
@@ -97,6 +99,61 @@ TEST(PixelFontTest, LongLinesAreCutToABoundedBitmap) {
             EXPECT_EQ(b.width(), f.textWidth(text) + 2 * PixelFont::GUTTER);
             EXPECT_TRUE(log.lines.empty());
         }
+    }
+}
+
+// Every letter of a font is a bitmap of its own, in both cuts: a small д that drew as л, or a
+// bold Ш and Щ that closed into blocks, made words read wrong. Only the Cyrillic letters that
+// are drawn as the Latin ones may share a bitmap, each with its Latin twin.
+TEST(PixelFontTest, NoTwoLettersOfAFontShareABitmap) {
+    const std::u32string letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+                                   U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+    const std::u32string twins = U"АВЕКМНОРСТХавекмнорстх", latin = U"ABEKMHOPCTXabekmhopctx";
+    auto utf8 = [](char32_t c) {
+        std::string s;
+        if (c < 0x80) {
+            s += char(c);
+        } else {
+            s += char(0xC0 | (c >> 6));
+            s += char(0x80 | (c & 0x3F));
+        }
+        return s;
+    };
+    for (bool second : {false, true}) {
+        SCOPED_TRACE(second ? "second" : "main");
+        PixelFont f(8, second);
+        std::map<std::vector<uint32_t>, char32_t> seen;
+        for (char32_t c : letters) {
+            Bitmap b = f.render(utf8(c), 0xFFFFFF);
+            std::vector<uint32_t> key(b.pixels(), b.pixels() + size_t(b.width()) * size_t(b.height()));
+            auto [it, fresh] = seen.emplace(key, c);
+            if (fresh) continue;
+            const size_t t = twins.find(c);
+            const bool twin = t != std::u32string::npos && latin[t] == it->second;
+            EXPECT_TRUE(twin) << utf8(c) << " draws as " << utf8(it->second);
+        }
+    }
+}
+
+// A bold letter keeps the one-cell gaps of its design: its strokes do not run together.
+TEST(PixelFontTest, TheBoldCutKeepsTheGapsOfEveryLetter) {
+    for (char32_t c : std::u32string(U"ШЩЖЮЫФМWЁйё")) {
+        const uint8_t* plain = PixelFont::glyph(c);
+        PixelFont bold(8, true);
+        std::string text;
+        text += char(0xC0 | (c >> 6)), text += char(0x80 | (c & 0x3F));
+        if (c < 0x80) text = std::string(1, char(c));
+        Bitmap b = bold.render(text, 0xFFFFFF);
+        const int top = bold.top();
+        for (int row = 0; row < 9; ++row)
+            for (int col = 1; col < 4; ++col) {
+                const bool gap = !(plain[row] & (0x10 >> col)) && (plain[row] & (0x10 >> (col - 1))) &&
+                                 (plain[row] & (0x10 >> (col + 1)));
+                if (gap) {
+                    EXPECT_EQ(b.getPixel(PixelFont::GUTTER + col, top + row), 0u)
+                        << "letter " << uint32_t(c) << " row " << row << " column " << col;
+                }
+            }
     }
 }
 
