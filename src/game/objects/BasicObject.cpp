@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 BasicObject::BasicObject() {
     tag = int32_t(Kind::NONE);
@@ -166,8 +167,14 @@ VorBody* BasicObject::makeFromPart(const std::string& alias, double x, double y,
     Universe* u = _universe ? _universe : G::universe;
     VorBody* body = nullptr;
     bool made = false;
-    if (u)
-        if (VorObject* free = u->objectsGroup.getAvail(poolTag)) body = dynamic_cast<VorBody*>(free);
+    // A killed plain body of the tag is taken from the layer the new ones go to.
+    VorGroup* home = u ? u->layerGroup(layer != 0 ? layer : Universe::LAYER_OBJECTS) : nullptr;
+    if (home)
+        for (VorObject* m : home->members)
+            if (m && !m->exists && m->tag == poolTag && typeid(*m) == typeid(VorBody)) {
+                body = static_cast<VorBody*>(m);
+                break;
+            }
     std::unique_ptr<VorBody> fresh;
     if (!body) {
         fresh = std::make_unique<VorBody>();

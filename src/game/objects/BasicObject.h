@@ -135,7 +135,8 @@ protected:
     std::vector<std::shared_ptr<VorShape>> makeShapesFrom(const std::vector<std::string>& aliases,
                                                           const VorPoint* scale = nullptr);
     // A plain body shaped and placed like one body part, created in the world; pooled by tag
-    // in the objects layer. Throws when the model or the part is missing.
+    // in the layer it joins (the object's layer, else the objects layer). Throws when the
+    // model or the part is missing.
     virtual VorBody* makeFromPart(const std::string& alias, double x, double y, double angle = 0,
                                   int32_t scaleX = 1, int32_t tag = 0);
     // A joint made from one joint part and created between the bodies (a null body is the

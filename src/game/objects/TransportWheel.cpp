@@ -7,6 +7,7 @@
 #include "game/core/Universe.h"
 #include "game/effects/EffectAnimParticle.h"
 #include "game/helpers/InstanceCount.h"
+#include "game/objects/Car.h"
 #include "game/objects/Ground.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/physics/VorContact.h"
@@ -100,6 +101,7 @@ void TransportWheel::addContact(const VorContact& c) {
         return;
     }
     if (!dynamic_cast<Ground*>(c.collider) && !dynamic_cast<Ground*>(c.collidee)) return;
+    if (car && car->fatalLanding) car->blow(c.velocity, c.position, FATAL_LANDING_POWER);
 
     Universe* u = _universe ? _universe : G::universe;
     const double now = u ? u->elapsedTime : 0;
