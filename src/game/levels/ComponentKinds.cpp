@@ -18,6 +18,7 @@
 #include "game/objects/BoxSmall.h"
 #include "game/objects/Bridge.h"
 #include "game/objects/CameraAnchor.h"
+#include "game/objects/Car.h"
 #include "game/objects/Cart.h"
 #include "game/objects/Corpse.h"
 #include "game/objects/BasicNpc.h"
@@ -85,6 +86,10 @@ BasicObject* makeGroundBody(const VorData& r, const VorCollection& p) {
 // --- World objects ---
 BasicObject* makeBoxBig(const VorData& r, const VorCollection&) {
     return BoxBig::make(r.x, r.y, r.rotation);
+}
+// The layout's alias, facing and angle of a car are not applied: it stands level, facing right.
+BasicObject* makeCar(const VorData& r, const VorCollection&) {
+    return Car::make(r.x, r.y);
 }
 BasicObject* makeBoxSmall(const VorData& r, const VorCollection&) {
     return BoxSmall::make(r.x, r.y, r.rotation);
@@ -496,7 +501,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          false,
          LogicComponents::actionChain},
         {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}, false, nullptr, makeCart},
-        {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}},
+        {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}, false, nullptr, makeCar},
         {69, "Truck_com", ComponentKind::STORED, Kind::TRUCK, {}, true},
         {70, "Velevator_com", ComponentKind::STORED, Kind::VELEVATOR, WorldComponents::VELEVATOR, false, nullptr,
          WorldComponents::velevator},
