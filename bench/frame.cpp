@@ -32,11 +32,8 @@ double ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Level 1's route from respawn1, and its parts from the later checkpoints (the route from
-// respawn1 does not reach them yet).
-const char* ROUTES[] = {HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01.route",
-                        HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01_f2.route",
-                        HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01_f3.route"};
+// Level 1's route from respawn1 to the exit.
+const char* ROUTES[] = {HALDRUN2_ASSETS_DIR "/../tests/data/routes/level01.route"};
 
 struct OnScreen {
     int objects = 0, creatures = 0;

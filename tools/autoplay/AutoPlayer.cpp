@@ -7,16 +7,23 @@
 #include "game/core/SaveData.h"
 #include "game/core/Tracker.h"
 #include "game/core/Universe.h"
+#include "game/controllers/ObjectController.h"
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/BasicWeapon.h"
+#include "game/objects/Ground.h"
+#include "game/objects/PartOf.h"
 #include "game/objects/Player.h"
 #include "game/objects/PlayerWheel.h"
+#include "game/objects/Wall.h"
 #include "runtime/App.h"
 #include "runtime/ArtLibrary.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Paths.h"
+#include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
 #include "vorrel/VorG.h"
+#include "vorrel/physics/VorPhysicsManager.h"
+#include "vorrel/physics/VorRayHit.h"
 
 #include <cctype>
 #include <cmath>
@@ -29,7 +36,18 @@ constexpr uint32_t FRAME_MS = 28;
 constexpr double NEAR_X = 10;      // a walk ends this close to its x
 constexpr double SIGHT_X = 380;    // creatures farther than this from the hero are not fought
 constexpr double SIGHT_Y = 200;
+constexpr double HEAD_AIM_X = 200; // nearer than this he aims at the head
+constexpr double EYE_Y = 12;       // his eyes (and gun) above his position
 constexpr int STUCK_FRAMES = 12;   // frames without progress before a walk jumps
+constexpr double ENGAGE_X = 260;   // a creature this close ahead on his floor stops a walk
+constexpr double ENGAGE_Y = 90;
+constexpr double KEEP_AWAY_X = 150; // he backs off from a creature closer than this
+constexpr int MAX_ENGAGE_FRAMES = 35 * 15;
+constexpr double LOSE_X = 50;      // how near he goes to the creature he loses to
+constexpr double STEP_X = 3;       // a step ends this close to its x
+constexpr int MAX_NUDGES = 40;
+constexpr int MAX_TAP_FRAMES = 10;
+constexpr int SWITCH_FRAMES = 35;  // frames between two weapon switches of his
 
 int64_t stat(int32_t index) { return G::statistic ? G::statistic->getStat(index) : 0; }
 
@@ -45,11 +63,17 @@ std::string AutoReport::text() const {
     return o.str();
 }
 
-AutoPlayer::AutoPlayer(const std::string& assetsDir, const std::string& storeDir) {
+AutoPlayer::AutoPlayer(const std::string& assetsDir, const std::string& storeDir, bool windowed)
+    : _windowed(windowed) {
     rt::setAssetsDir(assetsDir);
     if (!storeDir.empty()) rt::setStoreDir(storeDir);
     rt::AppOptions o;
-    o.headless = true;
+    o.headless = !windowed;
+    if (windowed) {
+        // The window's loop runs on the player's clock: a frame comes when he moves it on.
+        o.ticks = [this] { return _clock; };
+        o.sleep = [this](uint32_t ms) { _clock += ms; };
+    }
     _app = std::make_unique<rt::App>(o);
     _app->stage().setFrameRate(35);
 }
@@ -65,9 +89,25 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::frame() {
-    _app->runFrames(1, FRAME_MS);
+    if (_windowed) {
+        _clock += FRAME_MS;
+        rt::RunOptions one;
+        one.frames = 1;
+        _app->run(one);
+    } else {
+        _app->runFrames(1, FRAME_MS);
+    }
     ++_frames;
+    noteCompletion();
     if (onFrame) onFrame(_frames);
+}
+
+void AutoPlayer::noteCompletion() {
+    // The world's mark lasts only until its next update, which may come in the same frame as
+    // the exit's curtain closing; the screen flow keeps the level it was asked for.
+    if (_report.levelCompleted || _level.empty()) return;
+    if ((G::universe && G::universe->isLevelCompleted()) || (G::game && G::game->levelAlias != _level))
+        _report.levelCompleted = true;
 }
 
 bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
@@ -84,6 +124,7 @@ bool AutoPlayer::start(const Route& route) {
     _app->stage().addChild(_game.get());
     if (!frameUntil([&] { return _game->started() && G::game; }, MAX_BOOT_FRAMES)) return false;
     G::game->nextLevel(route.level, route.respawn);
+    _level = route.level;
     const bool playing = frameUntil(
         [] { return G::universe && G::universe->isStarted() && G::universe->level && G::player && G::player->exists; },
         MAX_BOOT_FRAMES);
@@ -115,6 +156,25 @@ bool AutoPlayer::grounded() const {
     return G::player && G::player->wheel && G::player->wheel->numContacts > 0;
 }
 
+VorPoint AutoPlayer::aimPoint(BasicObject* e) {
+    // Near, the creature's head, where it has one a shot can reach (a head shot fells a giant
+    // at once); farther, where the spread of the shots misses the small head, its middle.
+    auto* c = dynamic_cast<BasicEnemy*>(e);
+    Player* p = G::player;
+    if (c && c->headTrigger && c->headTrigger->exists && (!p || std::abs(e->x - p->x) < HEAD_AIM_X))
+        return VorPoint(c->headTrigger->x, c->headTrigger->y);
+    return VorPoint(e->x, e->y - 6);
+}
+
+bool AutoPlayer::inSight(BasicObject* e) {
+    // Walls and floors hide what lies behind them; planks, crates and bodies do not.
+    Player* p = G::player;
+    if (!p || !VorG::physics) return true;
+    VorRayHit hit;
+    if (!VorG::physics->rayCast(VorPoint(p->x, p->y - EYE_Y), aimPoint(e), &hit)) return true;
+    return !dynamic_cast<Ground*>(hit.body) && !dynamic_cast<Wall*>(hit.body);
+}
+
 BasicObject* AutoPlayer::nearestEnemy() const {
     Player* p = G::player;
     if (!p || !G::universe) return nullptr;
@@ -127,7 +187,7 @@ BasicObject* AutoPlayer::nearestEnemy() const {
             const double dx = e->x - p->x, dy = e->y - p->y;
             if (std::abs(dx) > SIGHT_X || std::abs(dy) > SIGHT_Y) continue;
             const double d = std::hypot(dx, dy);
-            if (d < bestD) {
+            if (d < bestD && inSight(e)) {
                 bestD = d;
                 best = e;
             }
@@ -141,13 +201,32 @@ bool AutoPlayer::fight() {
     if (p && p->weapon() && !p->isMelee() && p->weapon()->charger == 0 && !p->isReloading() &&
         p->weapon()->supply > 0)
         tap(G::controls->keyReloadWeapon);
+    // A gun with rounds rather than a wrench or an empty gun: the next weapon, as often as the
+    // weapon bar lets him switch.
+    if (p && p->weapon() && (p->isMelee() || (p->weapon()->charger == 0 && p->weapon()->supply == 0)) &&
+        _frames - _switchFrame > SWITCH_FRAMES) {
+        bool loaded = false;
+        for (const auto& w : p->weaponList)
+            loaded = loaded || (w && !w->melee && w->charger + w->supply > 0);
+        if (loaded) {
+            tap(G::controls->keyNextWeapon);
+            _switchFrame = _frames;
+        }
+    }
+    // A press the hero did not take (made during a scene, or on a button of the display) is
+    // let go, so that the next one counts.
+    if (_firing && p && p->isControlled && !p->isAttack) {
+        _app->postEvent(rt::InputEvent::mouseUp(400, 300));
+        _firing = false;
+    }
     if (!e) {
         if (_firing) _app->postEvent(rt::InputEvent::mouseUp(400, 300));
         _firing = false;
         return false;
     }
-    // Stage pixels of the creature's middle: world position plus the scroll.
-    const double sx = e->x + VorG::scroll.x, sy = e->y - 6 + VorG::scroll.y;
+    // Stage pixels: world position plus the scroll.
+    const VorPoint aim = aimPoint(e);
+    const double sx = aim.x + VorG::scroll.x, sy = aim.y + VorG::scroll.y;
     _app->postEvent(rt::InputEvent::mouseMove(sx, sy));
     if (!_firing) _app->postEvent(rt::InputEvent::mouseDown(sx, sy));
     _firing = true;
@@ -159,8 +238,54 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     const PlayerController* c = G::controls;
     if (s.verb == "point") {
         _report.lastPoint = s.name;
-        if (verbose) std::printf("autoplay: %s at frame %d (%.0f, %.0f)\n", s.name.c_str(), _frames, p->x, p->y);
+        if (verbose) {
+            std::ostringstream rounds;
+            for (const auto& w : p->weaponList)
+                if (w && !w->melee) rounds << ' ' << w->charger << '+' << w->supply;
+            const std::string r = rounds.str();
+            std::printf("autoplay: %s at frame %d (%.0f, %.0f), health %.2f, rounds%s\n", s.name.c_str(), _frames, p->x,
+                        p->y, p->health, r.empty() ? " none" : r.c_str());
+        }
         return true;
+    }
+    if (s.verb == "use") {
+        // He comes to a stop first, as a person does: a press made while still sliding past
+        // misses what is only just in reach.
+        settle();
+        p = G::player;
+        if (!p) return false;
+    }
+    if (s.verb == "step") {
+        // Short taps of the walking keys until he stands within a few pixels of x: longer
+        // while a tap does not move him, shorter when one carries him past.
+        int length = 1;
+        double lastD = 0;
+        for (int n = 0; n < MAX_NUDGES; ++n) {
+            settle();
+            Player* h = G::player;
+            if (!h || h->dead) return false;
+            const double d = s.x - h->x;
+            if (std::abs(d) <= STEP_X) return true;
+            if (n > 0 && d * lastD < 0) length = std::max(1, length - 1);
+            else if (n > 0 && std::abs(lastD) - std::abs(d) < std::abs(d) / 2)
+                length = std::min(MAX_TAP_FRAMES, length + 1);
+            lastD = d;
+            hold(d > 0 ? 1 : -1);
+            for (int k = 0; k < length; ++k)
+                frame();
+            hold(0);
+        }
+        return false;
+    }
+    if (s.verb == "use" && verbose && G::universe && G::universe->objects) {
+        // What the action key reaches from here, in the order the registry asks them.
+        std::string reached;
+        for (IActiveObject* m : G::universe->objects->members) {
+            if (!m || m->getActionDistance() < 0) continue;
+            const VorPoint q = m->getActionPoint();
+            if (std::hypot(q.x - p->x, q.y - p->y) <= m->getActionDistance()) reached += " \"" + m->alias() + "\"";
+        }
+        std::printf("autoplay: use at (%.0f, %.0f) reaches%s\n", p->x, p->y, reached.empty() ? " nothing" : reached.c_str());
     }
     if (s.verb == "use" || s.verb == "reload" || s.verb == "switch" || s.verb == "aidkit") {
         tap(s.verb == "use" ? c->keyAction
@@ -177,19 +302,31 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             quiet = seen ? 0 : quiet + 1;
             // Keeps his distance from a creature that comes close, firing as he goes.
             BasicObject* e = seen ? nearestEnemy() : nullptr;
-            hold(e && std::abs(e->x - G::player->x) < 150 ? (e->x > G::player->x ? -1 : 1) : 0);
+            hold(e && std::abs(e->x - G::player->x) < KEEP_AWAY_X ? (e->x > G::player->x ? -1 : 1) : 0);
             return quiet > 35;
         });
     }
+    if (s.verb == "lose") {
+        // Gives the fight up: no fire; he walks up to the nearest creature and stands by it
+        // until it has killed him; then the space bar brings him back at his checkpoint.
+        if (_firing) _app->postEvent(rt::InputEvent::mouseUp(400, 300));
+        _firing = false;
+        const bool died = frameUntil([&] {
+            Player* h = G::player;
+            if (!h || h->dead) return true;
+            BasicObject* e = nearestEnemy();
+            hold(e && std::abs(e->x - h->x) > LOSE_X ? (e->x > h->x ? 1 : -1) : 0);
+            return false;
+        });
+        hold(0);
+        return died && respawn();
+    }
     if (s.verb == "waitexit") {
         hold(0);
-        // The world's completed mark lasts only until its next update hands the level change
-        // to the game, inside one frame; the game's level alias stays changed.
-        const std::string level = G::game ? G::game->levelAlias : "";
+        // noteCompletion() sees the level change after every frame.
         return frameUntil([&] {
             fight();
-            if (G::game && G::game->levelAlias != level) _report.levelCompleted = true;
-            return G::universe->isLevelCompleted() || _report.levelCompleted;
+            return _report.levelCompleted;
         }, s.hasX ? int(s.x * 35) : MAX_STEP_FRAMES);
     }
     if (s.verb == "waitx") {
@@ -221,21 +358,31 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     }
     if (s.verb == "walk") {
         double bestDist = std::abs(p->x - s.x);
-        int still = 0, jumps = 0;
+        int still = 0, jumps = 0, engaged = 0;
         const bool ok = frameUntil([&] {
             Player* h = G::player;
             if (!h || h->dead || !h->exists) return false;
             const double d = std::abs(h->x - s.x);
             if (d < NEAR_X) return true;
             fight();
-            hold(s.x > h->x ? 1 : -1);
+            const int fwd = s.x > h->x ? 1 : -1;
+            // A creature ahead on his own floor: he stands and fires (backing off when it comes
+            // close) until it is down, then walks on; after a while he walks on regardless.
+            BasicObject* e = nearestEnemy();
+            if (e && (e->x - h->x) * fwd > 0 && std::abs(e->x - h->x) < ENGAGE_X &&
+                std::abs(e->y - h->y) < ENGAGE_Y && engaged < MAX_ENGAGE_FRAMES) {
+                hold(std::abs(e->x - h->x) < KEEP_AWAY_X ? -fwd : 0);
+                ++engaged;
+                still = 0;
+                return false;
+            }
+            hold(fwd);
             if (d < bestDist - 1) {
                 bestDist = d;
                 still = 0;
             } else if (++still > STUCK_FRAMES && grounded() && jumps < 20) {
                 // Something stops him: a step or a low crate; a jump takes him over.
                 // Back off a little, then a running jump.
-                const int fwd = s.x > h->x ? 1 : -1;
                 hold(-fwd);
                 for (int k = 0; k < 10; ++k)
                     frame();
@@ -260,6 +407,25 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     return false;
 }
 
+void AutoPlayer::settle() {
+    hold(0);
+    for (int k = 0; k < 20 && G::player; ++k) {
+        const double lastX = G::player->x;
+        frame();
+        if (G::player && std::abs(G::player->x - lastX) < 0.3) break;
+    }
+}
+
+bool AutoPlayer::respawn() {
+    hold(0);
+    frameUntil([] { return G::player && G::player->dead; }, 35 * 3);
+    return frameUntil([&] {
+        if (G::player && !G::player->dead && G::player->exists) return true;
+        tap("SPACE");
+        return false;
+    }, 35 * 20);
+}
+
 AutoReport AutoPlayer::play(const Route& route) {
     _report = AutoReport{};
     const int64_t kills0 = stat(Tracker::KILLS), deaths0 = stat(Tracker::DEATHS);
@@ -272,18 +438,11 @@ AutoReport AutoPlayer::play(const Route& route) {
             done = G::player && stepDone(s);
             if (done) break;
             if (G::player && G::player->dead) {
-                hold(0);
-                frameUntil([] { return G::player && G::player->dead; }, 35 * 3);
-                frameUntil([&] {
-                    if (G::player && !G::player->dead && G::player->exists) return true;
-                    tap("SPACE");
-                    return false;
-                }, 35 * 20);
+                respawn();
             } else {
                 break;
             }
         }
-        if (G::universe->isLevelCompleted()) _report.levelCompleted = true;
         if (stopAtFrame > 0 && _frames >= stopAtFrame) break;
         if (!done) {
             std::ostringstream where;
@@ -302,7 +461,7 @@ AutoReport AutoPlayer::play(const Route& route) {
     _report.kills = stat(Tracker::KILLS) - kills0;
     _report.deaths = stat(Tracker::DEATHS) - deaths0;
     _report.coins = G::numCoins - coins0;
-    if (G::universe && G::universe->isLevelCompleted()) _report.levelCompleted = true;
+    noteCompletion();
     if (_report.levelCompleted && G::game && G::saveData) {
         // The flow loads the next level and writes its record as it starts.
         const std::string key = SaveData::levelKey(G::game->getLevelIndex(route.level) + 1);

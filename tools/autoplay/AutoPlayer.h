@@ -7,6 +7,7 @@
 //
 // Ownership: the player owns the App and the game; the game owns the world.
 #include "autoplay/Route.h"
+#include "vorrel/VorPoint.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +37,9 @@ public:
     static constexpr int MAX_STEP_FRAMES = 35 * 40;
     static constexpr int MAX_BOOT_FRAMES = 3000;
 
-    // storeDir: where the save data goes (a scratch folder).
-    AutoPlayer(const std::string& assetsDir, const std::string& storeDir);
+    // storeDir: where the save data goes (a scratch folder). windowed: the frames are also
+    // shown in a window (on a display such as Xvfb), still at the player's own clock.
+    AutoPlayer(const std::string& assetsDir, const std::string& storeDir, bool windowed = false);
     ~AutoPlayer();
 
     // Boots the game and starts the route's level; false when it never came to play.
@@ -64,9 +66,17 @@ private:
     void hold(int dir); // -1 left, 0 none, 1 right
     // Aims at the nearest creature in sight and fires; reloads an empty clip. True when one was in sight.
     bool fight();
+    // The nearest live creature within sight: near enough and not behind a wall or floor.
     BasicObject* nearestEnemy() const;
+    static VorPoint aimPoint(BasicObject* e);
+    static bool inSight(BasicObject* e);
     bool grounded() const;
     bool stepDone(const RouteStep& s);
+    void noteCompletion();
+    // Lets go of the walking keys and waits until he stands still (20 frames at most).
+    void settle();
+    // After a death: the space bar until the hero is back at his checkpoint.
+    bool respawn();
 
     std::unique_ptr<rt::App> _app;
     std::unique_ptr<Haldrun2> _game;
@@ -74,4 +84,8 @@ private:
     int _held = 0;
     bool _firing = false;
     int _frames = 0;
+    int _switchFrame = -1000; // the frame of his last weapon switch
+    std::string _level; // the level the route plays
+    bool _windowed = false;
+    uint64_t _clock = 0; // the windowed App's milliseconds, moved by the player
 };

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 Route Route::parse(const std::string& text) {
-    static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "jump"};
-    static const std::set<std::string> withX = {"walk", "waitx", "waity"};
+    static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "jump", "lose"};
+    static const std::set<std::string> withX = {"walk", "step", "waitx", "waity"};
     Route r;
     std::istringstream in(text);
     std::string line;

@@ -4,6 +4,9 @@
 // further on), one that stops before it exits 1 (a regression).
 //   autoplay_run ROUTE [--store DIR] [--assets DIR] [--complete] [--least POINT] [--trace]
 //   [--screenshot PNG]  the picture where the run stopped
+//   [--shots DIR EVERY] a picture every EVERY frames of play, DIR/frame-NNNNN.png
+//   [--window]          the game in a window (on a display such as Xvfb); --shots then takes
+//                       the display's own picture (ImageMagick's import -window root)
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
 #include "runtime/App.h"
@@ -14,31 +17,69 @@
 #include <filesystem>
 #include <string>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// The display's picture by ImageMagick's import, started without a shell.
+bool grabDisplay(const std::string& path) {
+    std::string program = "import", window = "-window", root = "root", file = path;
+    char* args[] = {program.data(), window.data(), root.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "import", nullptr, nullptr, args, environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: autoplay_run ROUTE [--store DIR] [--assets DIR] [--complete] [--least POINT] [--trace]\n");
         return 2;
     }
     std::string routePath = argv[1], store = "/tmp/autoplay_store", assets = HALDRUN2_SOURCE_ASSETS;
-    std::string least, shot;
-    bool complete = false, trace = false;
+    std::string least, shot, shotsDir;
+    int shotsEvery = 0;
+    bool complete = false, trace = false, windowed = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--store" && i + 1 < argc) store = argv[++i];
         else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (a == "--complete") complete = true;
         else if (a == "--trace") trace = true;
+        else if (a == "--window") windowed = true;
         else if (a == "--screenshot" && i + 1 < argc) shot = argv[++i];
         else if (a == "--least" && i + 1 < argc) least = argv[++i];
+        else if (a == "--shots" && i + 2 < argc) {
+            shotsDir = argv[++i];
+            shotsEvery = std::atoi(argv[++i]);
+        }
     }
     try {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (!windowed) setenv("SDL_VIDEODRIVER", "dummy", 0);
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         const Route route = Route::load(routePath);
-        AutoPlayer player(assets, store);
+        AutoPlayer player(assets, store, windowed);
         player.verbose = trace;
+        if (!shotsDir.empty() && shotsEvery > 0) {
+            std::filesystem::create_directories(shotsDir);
+            player.onFrame = [&](int frame) {
+                if (frame % shotsEvery) return;
+                char name[32];
+                std::snprintf(name, sizeof name, "/frame-%05d.png", frame);
+                const std::string path = shotsDir + name;
+                if (!windowed) {
+                    player.app().screenshot(path);
+                } else if (!grabDisplay(path)) {
+                    std::fprintf(stderr, "autoplay: import -window root %s failed\n", path.c_str());
+                }
+            };
+        }
         if (!player.start(route)) {
             std::fprintf(stderr, "autoplay: the level %s never came to play\n", route.level.c_str());
             return 1;
