@@ -6,10 +6,12 @@
 //   level level1 respawn1    the level and the respawn point to start at (first line)
 //   point NAME               a way point: reached when the steps before it are done
 //   walk X                   walks to x = X (jumping over what stops him)
+//   step X                   taps the walking keys until he stands within 3 px of x = X
 //   jump [X]                 jumps (towards X while in the air) and waits for the landing
-//   use                      presses the use key
+//   use                      stops, then presses the use key
 //   reload | switch | aidkit presses that control key
 //   clear                    fights until no creature is in sight
+//   lose                     gives the fight up until a creature kills him; he comes back
 //   waitx X                  waits (firing at creatures) until the hero is at x = X
 //   waity Y                  waits (firing at creatures) until the hero is at y = Y (a lift)
 //   waitexit [S]             waits for the level to complete (S seconds of play at most)
@@ -22,7 +24,7 @@
 struct RouteStep {
     std::string verb;
     std::string name; // point's name
-    double x = 0; // walk's, jump's and waitx's x; waity's y; waitexit's seconds
+    double x = 0; // walk's, step's, jump's and waitx's x; waity's y; waitexit's seconds
     bool hasX = false;
     int line = 0;
 };
