@@ -33,6 +33,8 @@ ROUTE = [
 # trenches): the art cuts them clean into the slab's mass
 NOTCHES = [(1150, F3, 1222, F3 + 16), (2768, F2, 2880, F2 + 24), (2720, F4, 2848, F4 + 32),
            (2288, F3, 2344, F3 + 96), (1408, F4, 1664, F4 + 96)]
+# tutorial boards that stand where the one before stood: the first is hidden as the second shows
+BOARD_HANDOVERS = {("tutorial2", "tutorial4"), ("tutorial4", "tutorial5")}
 # what calls creator areas without a trigger: the intro scene builds the start's surroundings
 FIRED_AT_START = ("creator0",)
 
@@ -121,7 +123,7 @@ def build():
           isVisible=False)
     chest(L, 1392, F1 - 122, "bronze", "chest1", [("coin", 40)])
     trigger(L, 1150, 200, 1250, F1, targetAlias="tutorial2")
-    L.com("physics", "GameTutorial_com", 1560, 200, 64, 48, alias="tutorial2", kind="mouseControls",
+    L.com("physics", "GameTutorial_com", 1560, 190, 64, 48, alias="tutorial2", kind="mouseControls",
           isVisible=False)
     effect(L, 1452, C1 + 14, "steamF1", "smokeWhite", 0.35, (-8, -6), (8, 14))
     music(L, 1330, 200, 1390, F1, "music2", "normal_music1", "action_music1")
@@ -130,14 +132,14 @@ def build():
     # switch board in front of the barricade
     zombie(L, "Zombie_com", 1820, F1, "zombie1", 1720, 1960)
     trigger(L, 1700, 200, 1760, F1, targetAlias="tutorial2")
-    L.com("physics", "GameTutorial_com", 1900, 196, 64, 48, alias="tutorial4", kind="reloadWeapon",
+    L.com("physics", "GameTutorial_com", 1700, 196, 64, 48, alias="tutorial4", kind="reloadWeapon",
           isVisible=False)
     trigger(L, 1740, 200, 1800, F1, targetAlias="supply1", targetArea="tutorial4")
     L.com("respawns", "Supply_com", 1770, F1 - 40, alias="supply1")
     L.com("backObjects", "LightWallLab1_com", 1760, 224, 52, 50, alias="null", targetAlias="null", light="on")
     trigger(L, 1960, 200, 2000, F1, targetAlias="tutorial4", targetArea="tutorial5")
     trigger(L, 1480, 200, 1540, F1, targetAlias="tutorial3")                      # hide the explore board
-    L.com("physics", "GameTutorial_com", 2024, 190, 64, 48, alias="tutorial5", kind="switchWeapon",
+    L.com("physics", "GameTutorial_com", 1870, 196, 64, 48, alias="tutorial5", kind="switchWeapon",
           isVisible=False)
     barricade(L, 2176, F1)
     L.area("actions", "Creator_com", 1408, 136, 2936, F1 - 8, alias="creator1", lockCells=True)
@@ -170,7 +172,7 @@ def build():
     trigger(L, 2380, 600, 2440, F2, targetAlias="tutorial6")                       # hide the lift board
     chest(L, 2250, F2, "silver", "chest2", [("weaponShotgun", 1), ("ammoShotgun", 2)])
     trigger(L, 2280, 600, 2340, F2, targetAlias="tutorial8")
-    L.com("physics", "GameTutorial_com", 2252, 640, 64, 48, alias="tutorial8", kind="actionWeapon",
+    L.com("physics", "GameTutorial_com", 2140, 584, 64, 48, alias="tutorial8", kind="actionWeapon",
           isVisible=False)
     L.com("physics", "BackDoor1_com", 1960, F2 - 70, 96, 140, alias="backDoor1", targetAlias="null", delay=0.3,
           exitRespawn="null", exitLevel="null", isOpen=False, canEnter=False, quickAnim=False,
@@ -218,20 +220,20 @@ def build():
     # keeps it off the wall, so that the hero can get behind it and push it to the curb under the
     # high ledge
     L.com("physics", "Cart_com", 360, F3 - 27, 98, 54)
-    L.com("physics", "BackDoor1_com", 810, F3 - 104 - 70, 96, 140, alias="backDoor2", targetAlias="null",
+    L.com("physics", "BackDoor1_com", 800, F3 - 104 - 70, 96, 140, alias="backDoor2", targetAlias="null",
           delay=0, exitRespawn="respawn9", exitLevel="null", isOpen=True, canEnter=True, quickAnim=True,
           enemyKind1="none", enemyQuantity1=0, enemyKind2="none", enemyQuantity2=0, enemyKind3="none",
           enemyQuantity3=0)
     chest(L, 720, F3 - 104, "gold", "chest4", [("trophyAccuracy", 1), ("coin", 60)])
     trigger(L, 690, F3 - 232, 770, F3 - 104, targetAlias="tutorial11", targetArea="creator7")
-    L.com("physics", "GameTutorial_com", 812, 996, 64, 48, alias="tutorial11", kind="actionKey", isVisible=False)
+    L.com("physics", "GameTutorial_com", 600, 970, 64, 48, alias="tutorial11", kind="actionKey", isVisible=False)
     L.com("backObjects", "LightBox_com", 600, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     skeleton(L, 860, "skeleton1", 740, 950)
     zombie(L, "Zombie_com", 920, F3, "zombie6", 780, 960)
     L.body("wood5", 930, F3 - 9, 70, 17, rotation=0)
     chest(L, 1062, F3, "bronze", "chest3", [("aidkit", 2)])
     trigger(L, 990, 1150, 1030, F3, targetAlias="tutorial9")
-    L.com("physics", "GameTutorial_com", 1056, 1120, 64, 48, alias="tutorial9", kind="useAidkit", isVisible=False)
+    L.com("physics", "GameTutorial_com", 868, 1010, 64, 48, alias="tutorial9", kind="useAidkit", isVisible=False)
     L.com("backObjects", "LightBarrel_com", 1004, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
     trigger(L, 1240, 1160, 1300, F3, targetAlias="tutorial9")                       # hide the aid kit board
     trap_room(L)
@@ -270,7 +272,9 @@ def build():
     L.com("respawns", "Respawn_com", 2700, 1152 - HERO_UP, alias="respawn9", targetAlias="null", impulseX=0,
           impulseY=0)
     chest(L, 2620, 1152, "silver", "chest5", [("armor", 1), ("coin", 50)])
-    L.area("physics", "FogOfWar_com", 2560, 896, 2944, 1152, alias="fogOfWar2", delay=0)
+    # the fogs of war reach past their rooms by their soft rim (2.4 / 32 of their size), so that
+    # the room itself lies under the opaque core: nothing shows through the rim
+    L.area("physics", "FogOfWar_com", 2530, 874, 2974, 1174, alias="fogOfWar2", delay=0)
     trigger(L, 2580, 1040, 2800, 1152, targetAlias="fogOfWar2", targetArea="wallVault")
     # the vault's hatch, held shut by a prop until the hero is inside; then both give way
     # (mirrored: hinged at its right end, so that it hangs by the wall, clear of the pull-out shaft)
@@ -282,7 +286,8 @@ def build():
 
     # ---------------------------------------------------------------- F4: the cellars and the exit
     checkpoint(L, 2620, 2680, F4, 7, creator="creator9", alias="fogOfWar3")
-    L.area("physics", "FogOfWar_com", 1800, 1408, 2720, 1664, alias="fogOfWar3", delay=0.2)
+    # (this one keeps its right edge at the shaft the hero comes down: its rim fades into the room)
+    L.area("physics", "FogOfWar_com", 1800, 1386, 2720, 1686, alias="fogOfWar3", delay=0.2)
     music(L, 2560, 1540, 2620, F4, "music6", "quiet_music2", "action_music3")
     L.com("backObjects", "WallFanBig_com", 2560, 1480, 64, 64, animationReverse=False, animationSpeed=1)
     rope(L, 2400, C4)
@@ -499,7 +504,7 @@ def trap_room(L):
     L.com("physics", "Action_com", 1262, C3 + 20, 8, 8, action="dropRock", alias="scriptAction3", delay=0,
           effect="fallingDust", sound="none")
     # the cage: behind fog, an invisible barrier and a gate of two planks hung from its lintel
-    L.area("physics", "FogOfWar_com", 1430, 1104, 1690, F3, alias="fogOfWar1", delay=0.5)
+    L.area("physics", "FogOfWar_com", 1407, 1088, 1713, F3 + 16, alias="fogOfWar1", delay=0.5)
     wall(L, 1452, 1104, 1466, F3, "dynamicWall3a", created=True, once=True)
     gx = 1440
     L.body("connect_place", gx, 1107, 40, 14)

@@ -276,6 +276,43 @@ def check_route(L, route, fired_at_start=()):
     return out
 
 
+# what a tutorial board covers about its position, by kind (the boards' art: a 246 x 110 panel)
+BOARD_SPANS = {"exploreWorld": (-123, -43), "mouseControls": (-123, -43), "heroControls": (-47, -49),
+               "carControls": (-47, -49)}
+BOARD_SPAN = (-19, -49)
+BOARD_W, BOARD_H = 246, 110
+
+
+def board_box(it):
+    dx, dy = BOARD_SPANS.get(it.params.get("kind"), BOARD_SPAN)
+    return (it.x + dx, it.y + dy, it.x + dx + BOARD_W, it.y + dy + BOARD_H)
+
+
+# the things a player looks for, which no board may hide
+LOOKED_FOR = {"BackDoor1_com", "BackDoor2_com", "ShopStorage_com", "ShopTerminal_com", "Chest_com", "Button_com",
+              "ButtonWall_com", "DoorDouble_com", "Exit_com"}
+
+
+def check_boards(L, handovers=()):
+    """Tutorial boards are drawn in front of everything: none covers another (except a pair in
+    `handovers`, shown one after the other), the ground's art (walls, floors, lintels,
+    platforms) or a thing the player looks for."""
+    errors = []
+    boards = L.of_kind("GameTutorial_com")
+    for i, a in enumerate(boards):
+        box = board_box(a)
+        for b in boards[i + 1:]:
+            pair = (a.params.get("alias"), b.params.get("alias"))
+            if overlaps(box, board_box(b)) and pair not in handovers and pair[::-1] not in handovers:
+                errors.append("the boards %s and %s overlap" % pair)
+        for g in L.items:
+            if (g.name in ("ground", "circle") or g.kind in LOOKED_FOR) and overlaps(box, g.bounds()):
+                errors.append("the board %s covers the %s at (%s, %s)" % (a.params.get("alias"), g.kind or g.name,
+                                                                         g.x, g.y))
+                break
+    return errors
+
+
 # the free margin a route sign keeps around it (px)
 SIGN_MARGIN = 16
 
@@ -337,7 +374,7 @@ def render_all():
     L, fg, bg = make_level01()
     errors = check_layout(L, LEVEL01_KINDS, LEVEL01_ALIASES, LEVEL01_SCENES, LEVEL01_NAMES)
     errors += check_destructors(L) + check_route(L, level01.ROUTE, level01.FIRED_AT_START)
-    errors += check_signs(level01.art()[3])
+    errors += check_signs(level01.art()[3]) + check_boards(L, level01.BOARD_HANDOVERS)
     if errors:
         raise SystemExit("levelgen: Level01_mc breaks its rules:\n  " + "\n  ".join(errors))
     files = {}

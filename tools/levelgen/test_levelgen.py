@@ -190,6 +190,40 @@ class Signs(unittest.TestCase):
             self.assertEqual(errs == [], free, ((x, y), errs))
 
 
+class Boards(unittest.TestCase):
+    """Tutorial boards are drawn in front of everything, 246 x 110 px, mostly right of their
+    position (the explore and mouse boards about it)."""
+
+    def test_cases(self):
+        def board(L, x, y, alias, kind="actionKey"):
+            L.com("physics", "GameTutorial_com", x, y, 64, 48, alias=alias, kind=kind)
+
+        cases = [  # what stands beside a board at (100, 100), the fault (None: sound)
+            (lambda L: board(L, 360, 100, "b"), None),
+            (lambda L: board(L, 320, 100, "b"), "overlap"),                 # 220 px right: 26 px too near
+            (lambda L: board(L, 440, 100, "b", "mouseControls"), "overlap"),  # its panel reaches 123 px left
+            (lambda L: L.ground(300, 140, 400, 200), "covers the ground"),
+            (lambda L: L.com("physics", "Chest_com", 200, 150, 32, 28), "covers the Chest_com"),
+            (lambda L: L.com("physics", "Chest_com", 200, 200, 32, 28), None),  # under the board
+        ]
+        for add, fault in cases:
+            L = Layout(8, 4)
+            board(L, 100, 100, "a")
+            add(L)
+            errs = G.check_boards(L)
+            if fault is None:
+                self.assertEqual(errs, [])
+            else:
+                self.assertTrue(any(fault in e for e in errs), (fault, errs))
+
+    def test_a_handover_pair_may_share_its_place(self):
+        L = Layout(8, 4)
+        for alias in ("a", "b"):
+            L.com("physics", "GameTutorial_com", 100, 100, 64, 48, alias=alias, kind="reloadWeapon")
+        self.assertTrue(G.check_boards(L))
+        self.assertEqual(G.check_boards(L, {("b", "a")}), [])
+
+
 class Level01(unittest.TestCase):
     def test_the_level_keeps_its_table(self):
         L, fg, bg = G.make_level01()
@@ -199,6 +233,7 @@ class Level01(unittest.TestCase):
         self.assertEqual(G.check_destructors(L), [])
         self.assertEqual(G.check_route(L, G.level01.ROUTE, G.level01.FIRED_AT_START), [])
         self.assertEqual(G.check_signs(G.level01.art()[3]), [])
+        self.assertEqual(G.check_boards(L, G.level01.BOARD_HANDOVERS), [])
 
     def test_tile_windows_cover_the_art_and_only_it(self):
         L, fg, bg = G.make_level01()
