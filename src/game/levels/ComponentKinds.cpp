@@ -37,6 +37,9 @@
 #include "game/objects/Ground.h"
 #include "game/objects/Rock.h"
 #include "game/objects/Rope.h"
+#include "game/objects/SpaceShip.h"
+#include "game/objects/TimeMachine.h"
+#include "game/objects/TimeMachineCargo.h"
 #include "game/objects/Trailer.h"
 #include "game/objects/Wall.h"
 #include "game/objects/Wood.h"
@@ -137,6 +140,37 @@ BasicObject* makeCart(const VorData& r, const VorCollection&) {
 BasicObject* makeTrailer(const VorData& r, const VorCollection&) {
     return Trailer::make(r.x, r.y, r.rotation, 1);
 }
+// --- The time machine, its capsule and the spaceship ---
+const std::vector<ComponentParam> TIME_MACHINE = {{"alias"},
+                                                  {"activated", FLAG, false},
+                                                  {"canEnter", FLAG, false},
+                                                  {"levelAlias", TEXT, "null"},
+                                                  {"respawnAlias", TEXT, "null"}};
+BasicObject* makeTimeMachine(const VorData& r, const VorCollection& p) {
+    TimeMachine* m = TimeMachine::make(flag(p, "activated"), r.x, r.y);
+    if (p.containsKey("alias")) m->setAlias(text(p, "alias"));
+    m->setCanEnter(flag(p, "canEnter"));
+    m->levelAlias = text(p, "levelAlias", "null");
+    m->respawnAlias = text(p, "respawnAlias", "null");
+    return nullptr;
+}
+// A capsule placed damaged takes the damage as one blow, at once.
+BasicObject* makeTimeMachineCargo(const VorData& r, const VorCollection& p) {
+    TimeMachineCargo* c = TimeMachineCargo::make(r.x, r.y, r.rotation);
+    if (p.containsKey("alias")) c->setAlias(text(p, "alias"));
+    const double initialDamage = number(p, "initialDamage");
+    if (initialDamage > 0) c->blow(VorPoint(0, 0), VorPoint(0, 0), initialDamage);
+    return c;
+}
+BasicObject* makeSpaceShip(const VorData& r, const VorCollection& p) {
+    SpaceShip* s = SpaceShip::make(SpaceShip::SHIP, r.x, r.y, r.rotation);
+    if (p.containsKey("alias")) s->setAlias(text(p, "alias"));
+    return nullptr;
+}
+BasicObject* makeSpaceShipDoorBody(const VorData& r, const VorCollection&) {
+    return SpaceShip::make(SpaceShip::DOOR, r.x, r.y, r.rotation);
+}
+
 void scanCameraAnchor(LevelBase&, const ComponentInstance& c) {
     CameraAnchor* a = CameraAnchor::make(c.x, c.y);
     if (a && c.value("alias").isText()) a->setAlias(c.text("alias"));
@@ -359,8 +393,16 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          WorldComponents::backDoor(BackDoor::BACK_DOOR2)},
         {18, "Flasher_com", ComponentKind::STORED, Kind::FLASHER, WorldComponents::FLASHER, false, nullptr,
          WorldComponents::flasher},
-        {19, "TimeMachine_com", ComponentKind::STORED, Kind::TIME_MACHINE, {}},
-        {20, "TimeMachineCargo_com", ComponentKind::STORED, Kind::TIME_MACHINE_CARGO, {}, true},
+        {19, "TimeMachine_com", ComponentKind::STORED, Kind::TIME_MACHINE, TIME_MACHINE, false, nullptr,
+         makeTimeMachine},
+        {20,
+         "TimeMachineCargo_com",
+         ComponentKind::STORED,
+         Kind::TIME_MACHINE_CARGO,
+         {{"alias"}, {"initialDamage", REAL, 0}},
+         true,
+         nullptr,
+         makeTimeMachineCargo},
         {21, "ColorKey_com", ComponentKind::STORED, Kind::COLOR_KEY, WorldComponents::COLOR_KEY, true, nullptr,
          WorldComponents::colorKey},
         {22, "SomeWeapon_com", ComponentKind::STORED, Kind::WEAPON, WorldComponents::SOME_WEAPON, true, nullptr,
@@ -623,7 +665,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          nullptr,
          makeWall},
         {96, "CameraAnchor_com", ComponentKind::SCAN, 0, {{"alias"}}, false, scanCameraAnchor},
-        {97, "SpaceShip_com", ComponentKind::STORED, Kind::SPACE_SHIP, {}},
+        {97, "SpaceShip_com", ComponentKind::STORED, Kind::SPACE_SHIP, {{"alias"}}, false, nullptr, makeSpaceShip},
         {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}},
         {99, "WayPoint_com", ComponentKind::SCAN, 0, {}},
         {100, "WayPointSmall_com", ComponentKind::SCAN, 0, {}},
@@ -670,8 +712,10 @@ ComponentKind::Make ComponentKinds::bodyMaker(uint32_t kindTag) {
         return makeCorpseBody;
     case Kind::GROUND:
         return makeGroundBody;
+    case Kind::SPACE_SHIP_DOOR:
+        return makeSpaceShipDoorBody;
     default:
-        return nullptr; // the spaceship door comes with its class
+        return nullptr;
     }
 }
 

@@ -461,22 +461,61 @@ def drilling_rig():
 
 # ---------------------------------------------------------------- time machine
 def machine(i, works):
-    t = (i % 23) / 23.0
-    out = part(S.rrect(-56, 30, 112, 30, 4), DARK, width=W)
-    out += part(S.poly([(-46, 30), (-40, -50), (40, -50), (46, 30)]), Material("#56657A"), width=W)
-    out += part(S.smooth([(-40, -50), (-30, -62), (0, -66), (30, -62), (40, -50)], closed=False) + [("Z",)], Material("#8C9BB0"), width=W)
-    glow = 0.35 + 0.3 * math.sin(2 * math.pi * t) if not works else 0.7 + 0.3 * math.sin(4 * math.pi * t)
-    out.append(S.Shape(S.rrect(-24, -40, 48, 64, 8), GLASS, "#1A3A44", 1.5, glow))
+    """The time machine: a ring gate on a plinth between two coil towers. The gate's core glows
+    and its three sparks orbit; the plinth's clock dial turns; working, the towers' caps light up
+    and arcs jump from them into the ring."""
+    t = (i % 24) / 24.0
+    copper = Material("#B8733A")
+    frame_m = Material("#56657A")
+    out = part(S.rrect(-56, 30, 112, 30, 4), DARK, width=W)  # the plinth
+    # the coil towers: a steel mast each, wound with copper, under a ball cap
+    for sx in (-1, 1):
+        x = 45 * sx
+        out += part(S.rrect(x - 4, -44, 8, 76, 2), STEEL, width=1.5)
+        for k in range(6):
+            out += part(S.ellipse(x, -32 + 10 * k, 8, 3.2), copper, width=1.2)
+        out += part(S.circle(x, -52, 7), STEEL, hl=S.ellipse(x - 2, -55, 3, 1.4), width=1.5)
+    # the gate: a heavy ring on two struts, its core of light inside
+    out += part(S.poly([(-22, 14), (-12, 14), (-16, 30), (-30, 30)]), frame_m, width=W)
+    out += part(S.poly([(12, 14), (22, 14), (30, 30), (16, 30)]), frame_m, width=W)
+    out += part(S.circle(0, -14, 36), frame_m, hl=S.ellipse(-10, -44, 14, 3), width=W)
+    glow = 0.35 + 0.25 * math.sin(2 * math.pi * t) if not works else 0.75 + 0.25 * math.sin(4 * math.pi * t)
+    out.append(S.Shape(S.circle(0, -14, 26), "#1A3A44", "#10202A", 1.5))
+    out.append(S.Shape(S.circle(0, -14, 25), GLASS, None, 0, glow))
+    spin = 2 * math.pi * t * (2 if works else 1)
+    swirl = [(-14 * math.cos(spin + a * 0.35) * (1 - a / 24.0), -14 - 14 * math.sin(spin + a * 0.35) * (1 - a / 24.0))
+             for a in range(0, 22, 2)]
+    out.append(S.Shape(S.smooth(swirl, closed=False), "none", "#FFFFFF" if works else "#BFE8FF", 1.4, glow))
     for k in range(3):
-        a = 2 * math.pi * (t + k / 3.0)
-        out.append(S.Shape(S.circle(18 * math.cos(a), -8 + 10 * math.sin(a), 3.0), "#FFFFFF" if works else "#BFE8FF", None, 0, glow))
-    for k in range(4):
-        lit = ((i % 23) // 3 + k) % 4 == 0
-        out.append(S.Shape(S.circle(-30 + 20 * k, 44, 3.0), "#7EE1A1" if lit else "#2A3A30", "#10251A", 1.0))
-    # the casing's plate seams either side of the glass, the base's bolts
-    out += detail([[(-36, -40), (-41, 24)], [(36, -40), (41, 24)], [(-44, 27), (44, 27)]],
-                  [(-50, 36), (50, 36), (-50, 54), (50, 54), (-40, 54), (-20, 54), (0, 54), (20, 54), (40, 54)],
-                  seam=P.line("#56657A"), bolt=STEEL.hl, r=0.9)
+        a = spin + 2 * math.pi * k / 3.0
+        out.append(S.Shape(S.circle(18 * math.cos(a), -14 + 18 * math.sin(a), 2.6), "#FFFFFF" if works else "#BFE8FF",
+                           None, 0, glow))
+    # the ring's clamps and the cables from the towers into the plinth
+    clamps = [(30 * math.cos(math.radians(a)), -14 + 30 * math.sin(math.radians(a))) for a in range(0, 360, 45)]
+    out.append(S.Shape(S.smooth([(-45, 28), (-40, 36), (-32, 38)], closed=False) +
+                       S.smooth([(45, 28), (40, 36), (32, 38)], closed=False), "none", "#22262A", 2.4))
+    # the clock dial on the plinth, its hands turning, and the status lights either side
+    out += part(S.circle(0, 45, 9), Material("#E8E2C8"), width=1.5)
+    hand = 2 * math.pi * t
+    out.append(S.Shape(S.poly([(0, 45), (6.5 * math.sin(hand), 45 - 6.5 * math.cos(hand))], closed=False) +
+                       S.poly([(0, 45), (4 * math.sin(hand / 12 + 1), 45 - 4 * math.cos(hand / 12 + 1))], closed=False),
+                       "none", "#202020", 1.4))
+    for k, lx in enumerate((-42, -28, 28, 42)):
+        lit = ((i // 3) + k) % 4 == 0
+        out.append(S.Shape(S.circle(lx, 45, 3.0), "#7EE1A1" if lit else "#2A3A30", "#10251A", 1.0))
+    if works:
+        # arcs from the caps into the ring, a new zigzag every frame
+        for sx in (-1, 1):
+            pts = [(45 * sx, -52)]
+            for k in range(1, 5):
+                f = k / 5.0
+                pts.append((45 * sx * (1 - f) + 30 * sx * f, -52 + 26 * f + (3 if (i + k) % 2 else -3)))
+            pts.append((30 * sx, -28))
+            out.append(S.Shape(S.poly(pts, closed=False), "none", "#E8FBFF", 1.6, 0.6 + 0.4 * ((i + (sx > 0)) % 2)))
+        for sx in (-1, 1):
+            out.append(S.Shape(S.circle(45 * sx, -52, 4), "#E8FBFF", None, 0, 0.8))
+    out += detail([[(-52, 33), (52, 33)]], clamps + [(-50, 36), (50, 36), (-50, 54), (50, 54)],
+                  seam=P.line("#56657A"), bolt=STEEL.hl, r=1.2)
     return out
 
 
