@@ -89,6 +89,15 @@ AutoPlayer::~AutoPlayer() {
 }
 
 void AutoPlayer::frame() {
+    // In a scene he reads each line for a while and presses a key for the next, as a person
+    // does (the scene ignores his controls).
+    if (_readingKey) {
+        key("SPACE", false);
+        _readingKey = false;
+    } else if (G::universe && G::universe->isCutScene && _frames % READ_FRAMES == 0) {
+        key("SPACE", true);
+        _readingKey = true;
+    }
     if (_windowed) {
         _clock += FRAME_MS;
         rt::RunOptions one;
@@ -111,9 +120,16 @@ void AutoPlayer::noteCompletion() {
 }
 
 bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
-    for (int n = 0; n < limit; ++n) {
+    // The frames of a scene, which he only reads, do not count against the step's budget (up
+    // to a budget of their own: a scene that never closes must not hold the run forever).
+    int scene = 0;
+    for (int n = 0; n < limit;) {
         if (stopAtFrame > 0 && _frames >= stopAtFrame) return false;
         if (done()) return true;
+        if (G::universe && G::universe->isCutScene && scene < MAX_SCENE_FRAMES)
+            ++scene;
+        else
+            ++n;
         frame();
     }
     return done();

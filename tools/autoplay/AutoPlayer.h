@@ -35,6 +35,9 @@ class AutoPlayer {
 public:
     // Frames one step may take before the run stops there (35 frames a second).
     static constexpr int MAX_STEP_FRAMES = 35 * 40;
+    static constexpr int MAX_SCENE_FRAMES = 35 * 300;
+    // Frames he reads a scene's line before pressing a key for the next.
+    static constexpr int READ_FRAMES = 35 * 2;
     static constexpr int MAX_BOOT_FRAMES = 3000;
 
     // storeDir: where the save data goes (a scratch folder). windowed: the frames are also
@@ -88,4 +91,5 @@ private:
     std::string _level; // the level the route plays
     bool _windowed = false;
     uint64_t _clock = 0; // the windowed App's milliseconds, moved by the player
+    bool _readingKey = false;
 };

@@ -348,7 +348,10 @@ def build():
     P.wall(L, CONTROL[0], F3 - 60, CONTROL[0] + 8, F3, "trolleyEndLeft", created=True)
     L.area("physics", "Exit_com", 2900, F3 - 128, 2940, F3, alias="exit1", levelAlias="level3",
            respawnAlias="respawn1", useKeyObject=False, keyObjectAlias="null")
-    P.checkpoint(L, 2770, 2880, F2, "respawn2", "supply1", area="creator2", supply_dx=-130)
+    # the checkpoint takes in the lift's foot, the respawn point stands clear of the lift
+    P.respawn(L, 2690, F2, "respawn2")
+    P.supply(L, 2630, F2, "supply1")
+    P.trigger(L, 2660, 896, 2880, F2, targetRespawn="respawn2", targetAlias="supply1", targetArea="creator2")
     # the rocks of the broken wall by the chute
     for name, x, w, h in (("rock4", 2080, 41, 22), ("rock10", 2110, 33, 32), ("rock12", 2356, 19, 21),
                           ("rock15", 1980 - 60, 30, 32)):
