@@ -238,25 +238,28 @@ void BM_TileCuttingOnly(benchmark::State& state) {
 BENCHMARK(BM_TileCuttingOnly)->Unit(benchmark::kMillisecond);
 
 #ifdef HALDRUN2_BENCH_LEVEL01
-// Level 1 as the game loads it: its class reads Level01_mc and Level01BG_mc from the assets,
-// builds the ground and the things made at once, stores the rest in its cells, and cuts both
-// tile maps. The game is booted once (the automated player starts
-// level 1 through the screen flow); each iteration clears the world and loads a new level object.
+// Levels 1 to 5 as the game loads them (the argument is the level's number): its class reads
+// LevelNN_mc and LevelNNBG_mc from the assets, builds the ground and the things made at once,
+// stores the rest in its cells, and cuts both tile maps. The game is booted once per level (the
+// automated player starts the level through the screen flow); each iteration clears the world
+// and loads a new level object.
 // The far background is cut by the first load only, as in a game. The synthetic scene's
 // world goes first: the game has to be the only world of the process.
-void BM_Level01Load(benchmark::State& state) {
+void BM_LevelLoad(benchmark::State& state) {
+    const std::string number = std::to_string(state.range(0));
+    const std::string alias = "level" + number, className = "Level0" + number;
     sceneHolder().reset();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto store = std::filesystem::temp_directory_path() / "bench_level_store";
     std::filesystem::create_directories(store);
     AutoPlayer player(HALDRUN2_ASSETS_DIR, store.string());
-    if (!player.start(Route::parse("level level1 respawn1\n"))) {
-        state.SkipWithError("level 1 did not start");
+    if (!player.start(Route::parse("level " + alias + " respawn1\n"))) {
+        state.SkipWithError((alias + " did not start").c_str());
         return;
     }
     Universe* w = G::universe;
-    const auto make = LevelClasses::all().at("Level01");
+    const auto make = LevelClasses::all().at(className);
     std::unique_ptr<LevelBase> level, previous;
     size_t tiles = 0;
     for (auto _ : state) {
@@ -286,7 +289,7 @@ void BM_Level01Load(benchmark::State& state) {
     w->level = nullptr;
     level.reset();
 }
-BENCHMARK(BM_Level01Load)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LevelLoad)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
 } // namespace
