@@ -79,7 +79,7 @@ def build():
     # ---------------------------------------------------------------- respawn points, supplies, areas
     P.respawn(L, 240, F1, "respawn1")
     spots = [(1500, F1, "respawn2"), (1900, F1, "respawn3"), (2400, F1, "respawn4"), (2880, F2, "respawn5"),
-             (2200, F2, "respawn6"), (900, F2, "respawn7"), (500, F3, "respawn8"), (1300, F3, "respawn9"),
+             (2200, F2, "respawn6"), (900, F2, "respawn7"), (500, F3, "respawn8"), (1100, F3, "respawn9"),
              (2600, F3, "respawn10")]
     for k, (x, floor, alias) in enumerate(spots):
         P.respawn(L, x, floor, alias)
@@ -87,7 +87,10 @@ def build():
             supply = "supply%d" % (k // 2 + 1) if k % 2 == 0 and k < 8 else "null"
             if supply != "null":
                 P.supply(L, x + 60, floor, supply)
-            P.trigger(L, x - 30, floor - 200, x + 30, floor, targetRespawn=alias, targetAlias=supply)
+            if alias == "respawn8":     # under the hatch: it takes him in as he falls
+                P.trigger(L, HATCH[0], F2 + 100, x + 30, floor, targetRespawn=alias, targetAlias=supply)
+            else:
+                P.trigger(L, x - 30, floor - 200, x + 30, floor, targetRespawn=alias, targetAlias=supply)
     spans = [(136, 1200, C1, F1), (1200, 2300, C1, F1), (2300, 3064, C1, F1), (2000, 3064, C2, F2 + 60),
              (900, 2000, C2, F2 + 60), (136, 900, C2, F2 + 40), (136, 1200, C3, F3 + 60), (1200, 2200, C3, F3 + 60),
              (2200, 3064, C3, F3 + 100)]
@@ -162,8 +165,8 @@ def build():
     P.creature(L, "ZombieArmor_com", 1200, F3, "zombieArmor3", 1100, 1400)
     rope_bridge(L, PITS[2], F3, C3)
     wire(L, 1900, C3, 4, F3)
-    L.com("physics", "SpiderShooter_com", 2000, F3 - P.SPIDER_UP, 60, 40, alias="spiderShooter1", enableLimit=True,
-          lowerLimit=1900, upperLimit=2150)
+    L.com("physics", "SpiderShooter_com", 2180, F3 - P.SPIDER_UP, 60, 40, alias="spiderShooter1", enableLimit=True,
+          lowerLimit=2100, upperLimit=2260)
     P.trigger(L, ACID[0] + 4, F3 + 30, ACID[1] - 4, F3 + 58, once=False, deathly=True, reactionFor="everyone")
     y = F3 + 6
     L.body("connect_place", ACID[0] - 6, y, 24, 12)
