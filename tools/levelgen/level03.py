@@ -110,11 +110,11 @@ def build():
     # the hideout's door opens once they have told him what to do
     P.trigger(L, 1100, 300, 1160, F1, targetAlias="scriptMission", targetArea="hideoutDoor")
     P.wall(L, 1180, C1, 1196, F1, "hideoutDoor", created=True, once=True)
-    P.locker(L, 560, F1, "locker1", [("weaponDesertEagle", 1), ("ammoDesertEagle", 3)])
+    P.chest(L, 560, F1, "silver", "chest1", [("weaponDesertEagle", 1), ("ammoDesertEagle", 3)])
     P.locker(L, 1000, F1, "locker2", [("aidkit", 1), ("ammoDesertEagle", 2)])
     P.effect(L, 640, C1 + 40, "stoveSmoke", "smokeGray", 0.8, (-6, 8), (6, 20))
     # the niche over the door: a ladder from the hideout's floor, a chest of coins
-    P.chest(L, 1130, 300, "bronze", "chest1", [("coin", 60), ("ammoDesertEagle", 2)])
+    P.locker(L, 1130, 300, "locker1", [("coin", 60), ("ammoDesertEagle", 2)])
     ladder(L, 1020, F1, 1100, 300)
 
     # ---------------------------------------------------------------- F1: the mine and the shop
