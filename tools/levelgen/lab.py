@@ -226,9 +226,10 @@ def foreground(width, height, solids, thin, decor, filled=()):
     for x0, y, x1, _ in m.edge_runs("top"):
         if y <= 0:
             continue
-        lines.append((x0, y - 1, x1 - x0, 2))
-        lips.append((x0, y + 1, x1 - x0, 3))
-        hls.append((x0, y + 4, x1 - x0, 1))
+        # the lip's top is the ground's top: feet stand on the drawn edge
+        lips.append((x0, y, x1 - x0, 3))
+        lines.append((x0, y + 3, x1 - x0, 2))
+        hls.append((x0, y + 5, x1 - x0, 1))
         for sx in range((x0 // 128 + 1) * 128, x1 - 8, 128):
             seams.append((sx, y + 6, 2, 12))
         for rx in range((x0 // 64) * 64 + 32, x1 - 6, 64):
@@ -314,9 +315,9 @@ def catwalk(p, x0, y0, x1, y1, lips, lines, hls):
         for s in struts:
             p.poly(s, SOLID)
         p.rect(x0, y1 - 3, x1 - x0, 3, SOLID_SHADE)
-    lines.append((x0, y0 - 1, x1 - x0, 2))
-    lips.append((x0, y0 + 1, x1 - x0, 3))
-    hls.append((x0, y0 + 4, x1 - x0, 1))
+    lips.append((x0, y0, x1 - x0, 3))
+    lines.append((x0, y0 + 3, x1 - x0, 2))
+    hls.append((x0, y0 + 5, x1 - x0, 1))
     lines.append((x0, y1 - 1, x1 - x0, 2))
     lines.append((x0 - 1, y0, 2, h))
     lines.append((x1 - 1, y0, 2, h))
