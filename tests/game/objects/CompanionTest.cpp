@@ -223,6 +223,22 @@ TEST_F(CompanionTest, only_a_vehicle_faster_than_200_px_per_second_kills_her_whi
     }
 }
 
+TEST_F(CompanionTest, the_heros_bullets_pass_through_her_and_enemy_bullets_hurt_her_body_and_foot_wheel) {
+    EnemyFina* f = fina(200, "");
+    const double full = f->health;
+    BasicBullet::make(BasicBullet::AK47, 120, f->y, 0, 1, 40, false)->setDamage(1);
+    frame(20);
+    EXPECT_DOUBLE_EQ(f->health, full) << "the hero's round passes through her";
+    BasicBullet::make(BasicBullet::AK47, 120, f->y, 0, 1, 40, true)->setDamage(1);
+    frame(20);
+    EXPECT_DOUBLE_EQ(f->health, full - 1) << "an enemy round hits her body";
+    ASSERT_NE(f->wheel, nullptr);
+    EXPECT_EQ(f->wheel->tag, int32_t(Kind::FINA_WHEEL));
+    BasicBullet::make(BasicBullet::AK47, 120, f->wheel->y, 0, 1, 40, true)->setDamage(1);
+    frame(20);
+    EXPECT_DOUBLE_EQ(f->health, full - 2) << "and one at her foot wheel hurts her too";
+}
+
 TEST_F(CompanionTest, bullets_blows_and_blasts_take_her_health) {
     EnemyFina* f = fina(100);
     EXPECT_DOUBLE_EQ(f->health, 6);
@@ -416,6 +432,30 @@ TEST_F(CompanionTest, her_brain_tests_each_states_own_rules_first_match_first) {
             EXPECT_EQ(ai.schedule(), before) << k.from << " " << ai.conditions.toString();
         EXPECT_FALSE(f->reflected) << "every choice clears the flag";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CompanionTest, she_works_while_her_working_mode_is_on_and_walks_on_when_a_route_comes) {
+    point("a", 100);
+    point("b", 200);
+    point("c", 300);
+    bind();
+    EnemyFina* f = fina(100);
+    f->setWorkingMode(true);
+    runUntil([&] { return f->brain->state == State::WORK; }, 35 * 4);
+    EXPECT_EQ(f->brain->state, State::WORK);
+    EXPECT_EQ(f->currentAnimationName(), BasicEnemy::ANIMATION_WORK);
+    frame(35 * 3);
+    EXPECT_EQ(f->brain->state, State::WORK) << "work has no end of its own";
+    f->setWorkingMode(false);
+    frame(10);
+    EXPECT_EQ(f->brain->state, State::WORK) << "without a rule to match the work restarts (no stand rule there)";
+    f->setWayPoint("c");
+    runUntil([&] { return f->brain->state == State::WALK; }, 35 * 2);
+    EXPECT_EQ(f->brain->state, State::WALK);
 }
 
 } // namespace
