@@ -21,6 +21,7 @@
 #include "game/objects/Car.h"
 #include "game/objects/Cart.h"
 #include "game/objects/Corpse.h"
+#include "game/objects/DrillingRig.h"
 #include "game/objects/BasicNpc.h"
 #include "game/objects/EnemyBarnacle.h"
 #include "game/objects/EnemyFina.h"
@@ -40,6 +41,7 @@
 #include "game/objects/SpaceShip.h"
 #include "game/objects/TimeMachine.h"
 #include "game/objects/TimeMachineCargo.h"
+#include "game/objects/Trolley.h"
 #include "game/objects/Trailer.h"
 #include "game/objects/Wall.h"
 #include "game/objects/Wood.h"
@@ -93,6 +95,23 @@ BasicObject* makeBoxBig(const VorData& r, const VorCollection&) {
 // The layout's alias, facing and angle of a car are not applied: it stands level, facing right.
 BasicObject* makeCar(const VorData& r, const VorCollection&) {
     return Car::make(r.x, r.y);
+}
+// The trolley is kept for the layout's joints; the rig is not. The rig's band is in level
+// pixels as the layout gives it.
+BasicObject* makeTrolley(const VorData& r, const VorCollection& p) {
+    Trolley* t = Trolley::make(r.x, r.y, 1, r.rotation);
+    t->setAlias(text(p, "alias"));
+    t->maxSpeed = number(p, "maxSpeed", Trolley::MAX_SPEED);
+    t->maxTorque = number(p, "maxTorque", Trolley::MAX_TORQUE);
+    return t;
+}
+BasicObject* makeDrillingRig(const VorData& r, const VorCollection& p) {
+    DrillingRig* d = DrillingRig::make(r.x, r.y, 1, r.rotation);
+    d->setAlias(text(p, "alias"));
+    d->enableLimit = flag(p, "enableLimit");
+    d->lowerLimit = number(p, "lowerLimit");
+    d->upperLimit = number(p, "upperLimit");
+    return nullptr;
 }
 BasicObject* makeBoxSmall(const VorData& r, const VorCollection&) {
     return BoxSmall::make(r.x, r.y, r.rotation);
@@ -669,9 +688,23 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}},
         {99, "WayPoint_com", ComponentKind::SCAN, 0, {}},
         {100, "WayPointSmall_com", ComponentKind::SCAN, 0, {}},
-        {101, "Trolley_com", ComponentKind::STORED, Kind::TROLLEY, {}, true},
+        {101,
+         "Trolley_com",
+         ComponentKind::STORED,
+         Kind::TROLLEY,
+         {{"alias"}, {"maxSpeed", REAL, Trolley::MAX_SPEED}, {"maxTorque", REAL, Trolley::MAX_TORQUE}},
+         true,
+         nullptr,
+         makeTrolley},
         {102, "Trailer_com", ComponentKind::STORED, Kind::TRAILER, {}, true, nullptr, makeTrailer},
-        {103, "DrillingRig_com", ComponentKind::STORED, Kind::DRILLING_RIG, {}},
+        {103,
+         "DrillingRig_com",
+         ComponentKind::STORED,
+         Kind::DRILLING_RIG,
+         {{"alias"}, {"enableLimit", FLAG, false}, {"lowerLimit", REAL, 0}, {"upperLimit", REAL, 0}},
+         false,
+         nullptr,
+         makeDrillingRig},
         {104,
          "Teleport_com",
          ComponentKind::SCAN,

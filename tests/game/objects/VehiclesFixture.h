@@ -3,6 +3,7 @@
 // the frame counts of the game's art), their physics models from the game's assets, their
 // sounds, and a long floor to drive on.
 #include "MechanismsFixture.h"
+#include "VehicleAssets.h"
 
 #include "game/objects/Ground.h"
 
@@ -10,23 +11,7 @@ class VehiclesTest : public MechanismsTest {
 protected:
     void SetUp() override {
         MechanismsTest::SetUp();
-        const std::pair<const char*, uint32_t> clips[] = {
-            {Art::CAR_FRONT, 4}, {Art::CAR_BACK, 1}, {Art::CAR_WHEEL, 1}, {Art::CAR_SHADOW, 1},
-            {Art::CAR_WEAPON1, 1}, {Art::CAR_WEAPON1_PROPS, 1}, {Art::CAR_HERO_PARTS, 8},
-            {Art::CAR_LIGHT_FRONT, 1}, {Art::CAR_LIGHT_BACK, 3}, {Art::CAR_PARTS, 6}, {Art::MARKER_ENTER, 16},
-            {Art::CART_WHEEL, 1}, {Art::TRAILER_WHEEL, 1}, {Art::TROLLEY_FRONT, 1}, {Art::TROLLEY_BACK, 1},
-            {Art::TROLLEY_LEVER, 2}, {Art::TROLLEY_PARTS, 4}, {Art::DRILLING_RIG_FRONT, 1},
-            {Art::DRILLING_RIG_BACK, 1}, {Art::GEAR, 6}};
-        for (const auto& [key, frames] : clips)
-            cache._cachedAnimations.setValue(key, standIn(frames, key));
-        for (const char* key : {ModelCollection::CAR_BODY, ModelCollection::CAR_RAGDOLL, ModelCollection::TROLLEY_BODY,
-                                ModelCollection::TROLLEY_RAGDOLL, ModelCollection::DRILLING_RIG_BODY,
-                                ModelCollection::CART_BODY})
-            models.add(key, key);
-        for (const char* id : {"car_get", "car_engine", "car_gas", "attack_mp5", "explosion_barrel", "trolley_engine",
-                               "hit_to_meat"})
-            sound->addSound(id, rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1,
-                                          rt::Mixer::RATE));
+        VehicleAssets::install(cache, models, *sound, standIn);
     }
     // A floor whose top is at y = top, 4000 px wide about x = 0.
     Ground* floorAt(double top) { return Ground::make(Ground::RECT, 0, top + 20, 4000, 40); }
