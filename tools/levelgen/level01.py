@@ -109,7 +109,9 @@ def build():
     L.com("physics", "CameraAnchor_com", 480, 250, 24, 24, alias="cameraIntro1")
     L.com("physics", "CameraAnchor_com", 2180, 250, 24, 24, alias="cameraIntro2")
     L.area("physics", "Script_com", 176, 280, 304, F1, alias="scriptIntro", scriptName="s1_intro")
-    L.area("physics", "Creator_com", 136, 136, 1400, F1 - 8, alias="creator0", lockCells=False)
+    # the intro scene calls it before its pan, which reaches the tanks: zombie1 is built and walks
+    # there (the barricade's cells, from x 2048, wait for creator1 and are built in one go)
+    L.area("physics", "Creator_com", 136, 136, 2040, F1 - 8, alias="creator0", lockCells=False)
     L.com("physics", "GameTutorial_com", 470, 236, 64, 48, alias="tutorial1", kind="heroControls",
           isVisible=False)
     music(L, 150, 230, 420, F1, "music1", "quiet_music1", "action_music1")
