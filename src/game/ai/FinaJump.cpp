@@ -3,7 +3,8 @@
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicJump.h"
 #include "game/ai/Condition.h"
-#include "game/objects/EnemyFina.h"
+#include "game/ai/WayPointBot.h"
+#include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
 #include "vorrel/VorG.h"
 #include "vorrel/physics/VorJoint.h"
@@ -33,7 +34,7 @@ bool FinaJump::takeOff() {
         u.scale.x = u.dir();
         u.applyImpulse(VorPoint(0, u.jumpForce));
         u.jumpInterval = 0;
-        if (auto* fina = dynamic_cast<EnemyFina*>(unit)) ++fina->way.jumpCount;
+        if (WayPointBot* way = WayPointBot::of(unit)) ++way->jumpCount;
     }
     if (u.joint) u.joint->setEnableLimit(true);
     _errDelay = 0;

@@ -5,6 +5,7 @@
 // 150 px/s), show the pose frame of the vertical speed and land when the body stands still
 // vertically on ground, or after just over 0.5 s of vertical standstill without it. The jump
 // is interrupted by FALL, the fall by CAN_FIRE.
+// Works for any body that keeps a route (IBot::route), the companion's and the biobots'.
 #include "game/ai/BasicSchedule.h"
 
 class FinaJump : public BasicSchedule {

@@ -2,7 +2,8 @@
 
 #include "game/ai/BasicAI.h"
 #include "game/ai/Condition.h"
-#include "game/objects/EnemyFina.h"
+#include "game/ai/WayPointBot.h"
+#include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/WayPoint.h"
 #include "vorrel/physics/VorJoint.h"
@@ -23,17 +24,17 @@ void FinaMove::apply(bool walkMode) {
 bool FinaMove::init() {
     BasicEnemy& u = *unit;
     if (u.joint) u.joint->setEnableLimit(false);
-    auto* fina = dynamic_cast<EnemyFina*>(unit);
-    apply(fina && fina->way.walkMode);
+    const WayPointBot* way = WayPointBot::of(unit);
+    apply(way && way->walkMode);
     u.play();
     return true;
 }
 
 bool FinaMove::action() {
     BasicEnemy& u = *unit;
-    auto* fina = dynamic_cast<EnemyFina*>(unit);
-    if (!fina) return true;
-    if (fina->way.walkMode != _oldMode) apply(fina->way.walkMode);
+    WayPointBot* way = WayPointBot::of(unit);
+    if (!way) return true;
+    if (way->walkMode != _oldMode) apply(way->walkMode);
     if (u.dir() == BasicEnemy::DIR_LEFT) {
         if (u.scale.x < 0) u.scale.x = 1;
         if (u.wheel) u.wheel->setAngularVelocity(-u.movementSpeed);
@@ -41,9 +42,9 @@ bool FinaMove::action() {
         if (u.scale.x > 0) u.scale.x = -1;
         if (u.wheel) u.wheel->setAngularVelocity(u.movementSpeed);
     }
-    if (fina->isPointReached()) {
-        fina->nextWayPoint();
-        const WayPoint* goal = fina->wayPoint();
+    if (way->isPointReached()) {
+        way->nextWayPoint();
+        const WayPoint* goal = way->wayPoint();
         return !goal || goal->holdTime > 0;
     }
     return false;

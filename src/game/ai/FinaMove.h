@@ -4,6 +4,7 @@
 // spun toward dir and the body facing it. Every frame it asks whether the goal is reached and
 // then takes the next route point; it ends when there is no goal left or the new goal holds.
 // No time limit. Interrupted by OBSTACLE, JUMP, FALL, CAN_FIRE and CAN_ATTACK.
+// Works for any body that keeps a route (IBot::route), the companion's and the biobots'.
 #include "game/ai/BasicSchedule.h"
 
 class FinaMove : public BasicSchedule {

@@ -2,7 +2,8 @@
 
 #include "game/ai/BasicAI.h"
 #include "game/ai/Condition.h"
-#include "game/objects/EnemyFina.h"
+#include "game/ai/WayPointBot.h"
+#include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/WayPoint.h"
 #include "vorrel/VorMath.h"
@@ -16,8 +17,8 @@ FinaStand::FinaStand(BasicEnemy* body) : BasicSchedule(BasicAI::SCHEDULE_STAND, 
 
 bool FinaStand::init() {
     BasicEnemy& u = *unit;
-    auto* fina = dynamic_cast<EnemyFina*>(unit);
-    const WayPoint* goal = fina ? fina->wayPoint() : nullptr;
+    const WayPointBot* way = WayPointBot::of(unit);
+    const WayPoint* goal = way ? way->wayPoint() : nullptr;
     if (goal && goal->holdTime > 0)
         u.actionDelay = now() + goal->holdTime;
     else

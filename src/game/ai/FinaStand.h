@@ -2,6 +2,7 @@
 // The companion's stand ("stand"): braked, the stand animation, horizontal drift stopped
 // every frame, for the hold time of her goal way point when it has one above 0, otherwise
 // for a random 1.4 to 2.8 seconds. Interrupted by FALL, JUMP, CAN_FIRE and CAN_ATTACK.
+// Works for any body that keeps a route (IBot::route), the companion's and the biobots'.
 #include "game/ai/BasicSchedule.h"
 
 class FinaStand : public BasicSchedule {

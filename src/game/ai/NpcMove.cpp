@@ -2,7 +2,8 @@
 
 #include "game/ai/BasicAI.h"
 #include "game/ai/Condition.h"
-#include "game/objects/BasicNpc.h"
+#include "game/ai/WayPointBot.h"
+#include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/WayPoint.h"
 #include "vorrel/physics/VorJoint.h"
@@ -23,8 +24,8 @@ bool NpcMove::init() {
 
 bool NpcMove::action() {
     BasicEnemy& u = *unit;
-    auto* npc = dynamic_cast<BasicNpc*>(unit);
-    if (!npc) return true;
+    WayPointBot* way = WayPointBot::of(unit);
+    if (!way) return true;
     if (u.dir() == BasicEnemy::DIR_LEFT) {
         if (u.scale.x < 0) u.scale.x = 1;
         if (u.wheel) u.wheel->setAngularVelocity(-SPEED);
@@ -32,9 +33,9 @@ bool NpcMove::action() {
         if (u.scale.x > 0) u.scale.x = -1;
         if (u.wheel) u.wheel->setAngularVelocity(SPEED);
     }
-    if (npc->isPointReached()) {
-        npc->nextWayPoint();
-        const WayPoint* goal = npc->wayPoint();
+    if (way->isPointReached()) {
+        way->nextWayPoint();
+        const WayPoint* goal = way->wayPoint();
         return !goal || goal->holdTime > 0;
     }
     return false;

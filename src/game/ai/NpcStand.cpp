@@ -1,7 +1,8 @@
 #include "game/ai/NpcStand.h"
 
 #include "game/ai/BasicAI.h"
-#include "game/objects/BasicNpc.h"
+#include "game/ai/WayPointBot.h"
+#include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/WayPoint.h"
 #include "vorrel/VorMath.h"
@@ -14,8 +15,8 @@ NpcStand::NpcStand(BasicEnemy* body) : BasicSchedule(BasicAI::SCHEDULE_STAND, bo
 
 bool NpcStand::init() {
     BasicEnemy& u = *unit;
-    auto* npc = dynamic_cast<BasicNpc*>(unit);
-    const WayPoint* goal = npc ? npc->wayPoint() : nullptr;
+    const WayPointBot* way = WayPointBot::of(unit);
+    const WayPoint* goal = way ? way->wayPoint() : nullptr;
     if (goal && goal->holdTime > 0)
         u.actionDelay = now() + goal->holdTime;
     else

@@ -6,6 +6,7 @@
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/Universe.h"
+#include "game/interfaces/IBot.h"
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/WayPoint.h"
@@ -34,6 +35,11 @@ double distance(const WayPoint* p, const BasicEnemy* b) {
 } // namespace
 
 WayPointBot::WayPointBot(BasicEnemy* body) : _body(body), _updateWayInterval(std::numeric_limits<double>::quiet_NaN()) {}
+
+WayPointBot* WayPointBot::of(BasicEnemy* body) {
+    auto* bot = dynamic_cast<IBot*>(body);
+    return bot ? bot->route() : nullptr;
+}
 
 void WayPointBot::reset() {
     _targetAlias = "null";

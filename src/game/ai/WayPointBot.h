@@ -31,6 +31,9 @@ public:
 
     explicit WayPointBot(BasicEnemy* body);
 
+    // The route of a body that is a bot keeping one (IBot::route), or none.
+    static WayPointBot* of(BasicEnemy* body);
+
     // The values of a new body: no destination ("null"), no route, no goal, re-plan
     // countdown not running, no hold, no jumps, running.
     void reset();

@@ -62,6 +62,7 @@ public:
     void activateSpecialAbility() override;
 
     void setWayPoint(const std::string& alias) override;
+    WayPointBot* route() override { return &way; }
     WayPoint* wayPoint() const { return way.wayPoint(); }
     bool isPointReached() { return way.isPointReached(); }
     void nextWayPoint() { way.nextWayPoint(); }

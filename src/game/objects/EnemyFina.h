@@ -98,6 +98,7 @@ public:
 
     // --- Route (IBot) ---
     void setWayPoint(const std::string& alias) override;
+    WayPointBot* route() override { return &way; }
     WayPoint* wayPoint() const { return way.wayPoint(); }
     bool isPointReached() { return way.isPointReached(); }
     void nextWayPoint() { way.nextWayPoint(); }

@@ -371,6 +371,10 @@ TEST_F(FinaDeathTest, without_a_revival_the_game_ends_with_condition_1_forty_two
     EXPECT_EQ(gui.gameOvers, 0);
     frame(10);
     EXPECT_EQ(gui.gameOvers, 1);
+    // Only the rifle has faded away meanwhile; the rest of her lies on.
+    EXPECT_EQ(parts().size(), 10u);
+    for (FinaPart* p : parts())
+        EXPECT_NE(p->variety, FinaPart::WEAPON);
 }
 
 TEST_F(FinaDeathTest, her_special_ability_removes_her_without_a_ragdoll) {
