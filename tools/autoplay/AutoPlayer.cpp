@@ -57,7 +57,8 @@ std::string AutoReport::text() const {
     std::ostringstream o;
     o << "last way point " << lastPoint << ", steps " << stepsDone;
     if (!stoppedAt.empty()) o << ", stopped at " << stoppedAt;
-    o << ", frames " << frames << ", kills " << kills << ", coins " << coins << ", deaths " << deaths
+    o << ", frames " << frames << ", kills " << kills << " (head shots " << headshots << "), shots " << shots
+      << ", coins " << coins << ", deaths " << deaths
       << (levelCompleted ? ", level completed" : ", level not completed")
       << (nextLevelStored ? ", next level's record stored" : "");
     return o.str();
@@ -434,6 +435,12 @@ void AutoPlayer::settle() {
 
 bool AutoPlayer::respawn() {
     hold(0);
+    if (verbose && G::player) {
+        BasicObject* e = nearestEnemy();
+        std::printf("autoplay: died at frame %d (%.0f, %.0f)%s\n", _frames, G::player->x, G::player->y,
+                    e ? (", a creature at (" + std::to_string(int(e->x)) + ", " + std::to_string(int(e->y)) + ")").c_str()
+                      : "");
+    }
     frameUntil([] { return G::player && G::player->dead; }, 35 * 3);
     return frameUntil([&] {
         if (G::player && !G::player->dead && G::player->exists) return true;
@@ -444,7 +451,8 @@ bool AutoPlayer::respawn() {
 
 AutoReport AutoPlayer::play(const Route& route) {
     _report = AutoReport{};
-    const int64_t kills0 = stat(Tracker::KILLS), deaths0 = stat(Tracker::DEATHS);
+    const int64_t kills0 = stat(Tracker::KILLS), deaths0 = stat(Tracker::DEATHS), shots0 = stat(Tracker::SHOTS),
+                  heads0 = stat(Tracker::HEADSHOTS);
     const int32_t coins0 = G::numCoins;
     for (const RouteStep& s : route.steps) {
         bool done = false;
@@ -476,6 +484,8 @@ AutoReport AutoPlayer::play(const Route& route) {
     _report.frames = _frames;
     _report.kills = stat(Tracker::KILLS) - kills0;
     _report.deaths = stat(Tracker::DEATHS) - deaths0;
+    _report.shots = stat(Tracker::SHOTS) - shots0;
+    _report.headshots = stat(Tracker::HEADSHOTS) - heads0;
     _report.coins = G::numCoins - coins0;
     noteCompletion();
     if (_report.levelCompleted && G::game && G::saveData) {

@@ -25,7 +25,7 @@ struct AutoReport {
     int stepsDone = 0;                // route steps finished
     std::string stoppedAt;            // the step that did not finish, "" when the route ended
     int frames = 0;                   // frames of play (from the level's start)
-    int64_t kills = 0, coins = 0, deaths = 0;
+    int64_t kills = 0, coins = 0, deaths = 0, shots = 0, headshots = 0;
     bool levelCompleted = false;  // the world asked for the next level
     bool nextLevelStored = false; // and the next level's record is in the save data
     std::string text() const;
