@@ -36,6 +36,7 @@ constexpr uint32_t FRAME_MS = 28;
 constexpr double NEAR_X = 10;      // a walk ends this close to its x
 constexpr double SIGHT_X = 380;    // creatures farther than this from the hero are not fought
 constexpr double SIGHT_Y = 200;
+constexpr double FIRE_X = 260;     // he holds his fire at creatures farther than this
 constexpr double HEAD_AIM_X = 200; // nearer than this he aims at the head
 constexpr double EYE_Y = 12;       // his eyes (and gun) above his position
 constexpr int STUCK_FRAMES = 12;   // frames without progress before a walk jumps
@@ -245,9 +246,12 @@ bool AutoPlayer::fight() {
     const VorPoint aim = aimPoint(e);
     const double sx = aim.x + VorG::scroll.x, sy = aim.y + VorG::scroll.y;
     _app->postEvent(rt::InputEvent::mouseMove(sx, sy));
-    if (!_firing) _app->postEvent(rt::InputEvent::mouseDown(sx, sy));
-    _firing = true;
-    return true;
+    // Farther off the spread wastes rounds: he aims and holds his fire until it comes nearer.
+    const bool fire = !p || std::abs(e->x - p->x) < FIRE_X;
+    if (fire && !_firing) _app->postEvent(rt::InputEvent::mouseDown(sx, sy));
+    if (!fire && _firing) _app->postEvent(rt::InputEvent::mouseUp(sx, sy));
+    _firing = fire;
+    return fire;
 }
 
 bool AutoPlayer::stepDone(const RouteStep& s) {
@@ -328,13 +332,21 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         // until it has killed him; then the space bar brings him back at his checkpoint.
         if (_firing) _app->postEvent(rt::InputEvent::mouseUp(400, 300));
         _firing = false;
+        double lastX = G::player ? G::player->x : 0;
+        int still = 0;
         const bool died = frameUntil([&] {
             Player* h = G::player;
             if (!h || h->dead) return true;
             BasicObject* e = nearestEnemy();
-            hold(e && std::abs(e->x - h->x) > LOSE_X ? (e->x > h->x ? 1 : -1) : 0);
+            const bool far = e && std::abs(e->x - h->x) > LOSE_X;
+            hold(far ? (e->x > h->x ? 1 : -1) : 0);
+            // Something low between them (a fallen plank): he hops over it.
+            still = far && std::abs(h->x - lastX) < 0.5 ? still + 1 : 0;
+            lastX = h->x;
+            key(G::controls->keyUp, still > STUCK_FRAMES && grounded());
             return false;
         });
+        key(G::controls->keyUp, false);
         hold(0);
         return died && respawn();
     }
@@ -397,7 +409,21 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             if (d < bestDist - 1) {
                 bestDist = d;
                 still = 0;
-            } else if (++still > STUCK_FRAMES && grounded() && jumps < 20) {
+            } else if (++still > STUCK_FRAMES && grounded() && jumps < 20 && jumps % 3 == 2) {
+                // A jump did not take him over: planks across the way; he shoots (or
+                // swings) at them, straight ahead at his chest's height.
+                hold(0);
+                const double ax = h->x + fwd * 60 + VorG::scroll.x, ay = h->y - EYE_Y + VorG::scroll.y;
+                _app->postEvent(rt::InputEvent::mouseMove(ax, ay));
+                if (_firing) _app->postEvent(rt::InputEvent::mouseUp(ax, ay));
+                _app->postEvent(rt::InputEvent::mouseDown(ax, ay));
+                for (int k = 0; k < 35; ++k)
+                    frame();
+                _app->postEvent(rt::InputEvent::mouseUp(ax, ay));
+                _firing = false;
+                still = 0;
+                ++jumps;
+            } else if (still > STUCK_FRAMES && grounded() && jumps < 20) {
                 // Something stops him: a step or a low crate; a jump takes him over.
                 // Back off a little, then a running jump.
                 hold(-fwd);

@@ -67,7 +67,8 @@ private:
     void key(const std::string& letter, bool down);
     void tap(const std::string& letter);
     void hold(int dir); // -1 left, 0 none, 1 right
-    // Aims at the nearest creature in sight and fires; reloads an empty clip. True when one was in sight.
+    // Aims at the nearest creature in sight and fires when it is near enough; reloads an empty
+    // clip, takes a gun with rounds. True while he fires.
     bool fight();
     // The nearest live creature within sight: near enough and not behind a wall or floor.
     BasicObject* nearestEnemy() const;

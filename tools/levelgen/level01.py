@@ -237,7 +237,10 @@ def build():
     trigger(L, 990, 1150, 1030, F3, targetAlias="tutorial9")
     L.com("physics", "GameTutorial_com", 868, 1010, 64, 48, alias="tutorial9", kind="useAidkit", isVisible=False)
     L.com("backObjects", "LightBarrel_com", 1004, F3 - 22, 44, 44, alias="null", targetAlias="null", light="on")
-    trigger(L, 1240, 1160, 1300, F3, targetAlias="tutorial9")                       # hide the aid kit board
+    # after a death inside the sprung trap the hero comes back at respawn5, outside the sealed
+    # doorway: the trap's trigger arms this one over the respawn point, which opens the trap
+    # again ("s1_openTrap"; once played, the switch's later call of it only logs)
+    trigger(L, 140, 980, 440, 1088, alias="trapReturn", active=False, targetAlias="scriptOpenTrap")
     trap_room(L)
     L.area("actions", "Creator_com", 136, 904, 1090, F3 - 8, alias="creator4", lockCells=False)
     L.area("actions", "Creator_com", 1096, 904, 1796, F3 - 8, alias="creator5", lockCells=True)
@@ -302,7 +305,9 @@ def build():
     cave_in(L)
     L.area("actions", "Creator_com", 1800, 1416, 2936, F4 - 8, alias="creator8", lockCells=True)
     bridge(L)
-    checkpoint(L, 1280, 1340, F4, 8, creator="acidDestructor")
+    # respawn8 lies before the bridge, past the cave-in, whose trigger names it: a hero who dies on
+    # the bridge comes back on this side of the fallen stones
+    checkpoint(L, 1280, 1340, F4, 8, creator="acidDestructor", respawn_x=1720)
     # clears what fell into the acid once the hero is over the bridge; it kills every body whose
     # box it touches, so it keeps clear of the pit's walls and floor, of the bridge and of the
     # centre of the acid's deadly trigger
@@ -338,13 +343,14 @@ def trigger(L, x0, y0, x1, y1, **params):
     return L.area("triggers", "Trigger_com", x0, y0, x1, y1, **p)
 
 
-def checkpoint(L, x0, x1, floor, n, creator="null", alias=None, supply_dx=60):
+def checkpoint(L, x0, x1, floor, n, creator="null", alias=None, supply_dx=60, respawn_x=None):
     """A respawn point with its checkpoint trigger and a supply point: the trigger names the respawn
     (where the hero returns after a death), calls the supply point (a chest of ammunition when he
-    runs short) and fires a creator area ahead."""
+    runs short) and fires a creator area ahead. The respawn point stands in the trigger unless
+    respawn_x puts it elsewhere on the floor."""
     mid = (x0 + x1) / 2
-    L.com("respawns", "Respawn_com", mid, floor - HERO_UP, alias="respawn%d" % n, targetAlias="null",
-          impulseX=0, impulseY=0)
+    L.com("respawns", "Respawn_com", mid if respawn_x is None else respawn_x, floor - HERO_UP,
+          alias="respawn%d" % n, targetAlias="null", impulseX=0, impulseY=0)
     supply = alias or "supply%d" % n
     if alias is None:
         L.com("respawns", "Supply_com", mid + supply_dx, floor - 40, alias=supply)
@@ -472,7 +478,7 @@ def cave_in(L):
           delay=0.6, display=False)
     L.com("physics", "ActionChain_com", 1860, C4 + 30, 16, 16, alias="chainCaveIn", delay=0, targetAlias="caveIn",
           makeEffect="none")
-    trigger(L, 1760, 1540, 1800, F4, targetAlias="marker1", targetArea="creator10")
+    trigger(L, 1760, 1540, 1800, F4, targetAlias="marker1", targetArea="creator10", targetRespawn="respawn8")
     # the rubble left of an earlier fall: stones to jump over, some standing behind the hero
     for name, x, y, w, h in (("rock21", 1935, F4 - 8, 19, 16), ("rock18", 1958, F4 - 13, 31, 27),
                              ("rock16", 1983, F4 - 14, 24, 28), ("rock17", 2008, F4 - 10, 24, 20),
@@ -495,7 +501,8 @@ def trap_room(L):
     L.com("physics", "Script_com", 1440, 1180, 40, 40, alias="scriptOpenTrap", scriptName="s1_openTrap")
     L.com("physics", "ActionChain_com", 1340, 1180, 16, 16, alias="chainTrap", delay=0.4, targetAlias="scriptTrapped",
           makeEffect="none")
-    trigger(L, 1330, 1160, 1400, F3, targetAlias="chainTrap")
+    trigger(L, 1330, 1160, 1400, F3, targetAlias="chainTrap", targetArea="tutorial9",  # and hides the aid kit board
+            targetTrigger="trapReturn")
     music_trap = dict(alias="musicTrap", forceSwitch=True, transition="transition1", actionCondition=1,
                       actionTrack="boss_music1", normalTrack="normal_music4", fadeSpeed=0.1)
     L.area("physics", "Music_com", 1410, 1160, 1430, F3, **music_trap)
