@@ -159,7 +159,6 @@ def build():
     P.trigger(L, 2660, 896, 2880, F2, targetRespawn="respawn3", targetAlias="supply2", targetArea="creator3")
     P.creator(L, 1500, 648, 2760, F2 - 8, "creator3", lock=True)
     P.music(L, 2600, 700, 2660, F2, "music2", "normal_music3", "action_music3")
-    P.creature(L, "ZombieBomb_com", 2300, F2, "zombieBomb1", 2150, 2450)
     L.com("physics", "BackDoor2_com", 2300, F2 - 70, 96, 140, alias="backDoor1", targetAlias="null", delay=0.3,
           exitRespawn="null", exitLevel="null", isOpen=False, canEnter=False, quickAnim=False, enemyKind1="zombie",
           enemyQuantity1=1, enemyKind2="none", enemyQuantity2=0, enemyKind3="none", enemyQuantity3=0)
@@ -178,13 +177,11 @@ def build():
     # past the gate: the giant in the machine room, a rusty gear turning in the wall
     P.creator(L, 136, 648, 1500, F2 + 120, "creator4", lock=True)
     P.trigger(L, 1640, 800, 1700, F2, targetArea="creator4")
-    P.creature(L, "Hulk_com", 1250, F2, "hulk1", 1040, 1480)
     # the machine room's gate: its floor button opens it
     P.button(L, "Button_com", 1100, F2, "button1", "machineGate", once=True)
     P.wall(L, 1000, C2, 1016, F2, "machineGate", created=True, once=True)
-    P.trigger(L, 1500, 800, 1540, F2, targetAlias="hulk1")
+    P.trigger(L, 1500, 800, 1540, F2, targetAlias="zombieArmor2")
     L.com("physics", "Gear_com", 1150, C2 + 60, 70, 70, variety="big", motorSpeed=24, weakJoint=False, rusty=True)
-    P.creature(L, "ZombieBomb_com", 800, F2, "zombieBomb3", 640, 960)
     P.creature(L, "ZombieArmor_com", 560, F2, "zombieArmor2", 420, 760)
     P.locker(L, 720, F2, "locker5", [("ammoShotgun", 2), ("aidkit", 1)])
     # the hatch: a big plate on a stone wedge over the drop to F3; the switch drops the stone
@@ -196,7 +193,7 @@ def build():
     P.wall(L, HATCH[0] + 2, F2 + 18, HATCH[1] - 18, F2 + 26, "hatch1", created=True)
     P.button(L, "ButtonWall_com", 460, F2, "buttonHatch", "hatch1", state="on")
     # a ladder back up from the hatch room to F1 (the gallery's first)
-    ladder(L, 160, F2, 240, F1, both=False)
+    ladder(L, 160, F2, 240, F1)
     ladder(L, 2160, F2, 2100, F2 - 220)          # up to the key's ledge, beside its hoist
 
     # ---------------------------------------------------------------- F3: spiders, the robot, the exit
@@ -255,7 +252,9 @@ def build():
           enemyQuantity1=1, enemyKind2="none", enemyQuantity2=0, enemyKind3="none", enemyQuantity3=0)
     P.trigger(L, 2620, 1340, 2660, F3, targetAlias="backDoor2")
     ladder(L, 2360, F3, 2300, F3 - 150)          # up to the spitter's shelf
-    ladder(L, 820, F3, 600, F2)                  # from F3's first cave back up to the hatch room
+    # from the landing ledge, which he leaves to the right: its two ladders take one who jumps at
+    # them walking left, back up to the hatch room or down a shaft to the flooded gallery
+    ladder(L, 150, 1320, 600, F2, both=False, way="left")
     P.chest(L, 2800, F3, "silver", "chest2", [("coin", 80), ("aidkit", 1)])
     P.supply(L, 2700, F3, "supply4")
     P.trigger(L, 2340, 1340, 2380, F3, targetAlias="supply4")
@@ -266,9 +265,13 @@ def build():
     # down a ladder from F3's first cave; along it to a locker and back up by the far ladder
     P.creator(L, GX[0], GALLERY[0], GX[1], GALLERY[1] - 8, "creator8", lock=False)
     P.respawn(L, GX[0] + 80, GALLERY[1], "respawn5")
-    ladder(L, 760, F3, GX[0] + 80, GALLERY[1], both=False)
+    ladder(L, 214, 1320, GX[0] + 80, GALLERY[1], both=False, way="left")
     ladder(L, GX[1] - 60, GALLERY[1], 1560, F3, both=False)
     P.locker(L, 1200, GALLERY[1], "locker6", [("trophyLife", 1), ("coin", 100)])
+    # two bomb zombies keep the flooded gallery: its trophy is not for free
+    P.creature(L, "ZombieBomb_com", 700, GALLERY[1], "zombieBomb1", 520, 900)
+    P.creature(L, "ZombieBomb_com", 1100, GALLERY[1], "zombieBomb3", 960, 1380)
+    P.creature(L, "Hulk_com", 1300, GALLERY[1], "hulk1", 1000, 1440)
     L.body("rock8", 1000, GALLERY[1] - 17, 51, 35)
     L.body("rock2", 1040, GALLERY[1] - 19, 38, 39)
     P.insects(L, 1300, GALLERY[1] - 60, color="pink", count=5)
@@ -280,13 +283,13 @@ def build():
     P.creator(L, 2560, F1 - 220, 2770, F1 - 120, "creator10", lock=False)
     P.creator(L, 1010, 256, 1190, 380, "creator11", lock=False)
     for name, x, y, w, hgt in (("rock3", 1700, F1 - 40 - 19, 38, 39), ("rock4", 1300, F1 - 11, 41, 22),
-                               ("rock11", 2500, F3 - 11, 29, 23), ("rock12", 700, F2 - 10, 19, 21)):
+                               ("rock11", 2660, F3 - 11, 29, 23), ("rock12", 860, GALLERY[1] - 10, 19, 21)):
         L.body(name, x, y, w, hgt)
     L.body("wood1", 2620, F2 - 9, 84, 18)
     L.body("wood2", 2640, F2 - 27, 80, 18)
     L.body("wood3", 400, F3 - 9, 82, 18)
     L.body("wood5", 2330, F1 - 9, 70, 17)
-    L.body("wood7", 880, F2 - 9, 82, 18)
+    L.body("wood7", 600, GALLERY[1] - 9, 82, 18)   # nothing lies near a ladder: a hop over it would climb
     L.body("wood8", 1120, F3 - 8, 62, 16)
     L.body("wood_weak8", 2720, F3 - 8, 62, 16)
     # a loose slab over the giant's room: a trigger drops it as he passes
@@ -294,23 +297,23 @@ def build():
     L.body("rock3", 980, C2 + 20, 38, 39)
     L.com("physics", "Action_com", 980, C2 + 20, 8, 8, action="dropRock", alias="rockFall1", delay=0,
           effect="fallingDust", sound="none")
-    L.body("rock4", 2460, C3 + 12, 41, 22)
-    L.com("physics", "Action_com", 2460, C3 + 12, 8, 8, action="dropRock", alias="rockFall2", delay=0,
+    L.body("rock4", 2280, C3 + 12, 41, 22)
+    L.com("physics", "Action_com", 2280, C3 + 12, 8, 8, action="dropRock", alias="rockFall2", delay=0,
           effect="fallingDust", sound="none")
     P.trigger(L, 940, 800, 980, F2, targetAlias="rockFall1")
-    P.trigger(L, 2300, 1340, 2330, F3, targetAlias="rockFall2")
+    P.trigger(L, 2400, 1340, 2430, F3, targetAlias="rockFall2")
     P.trigger(L, 1480, 300, 1520, F1, targetAlias="spider1")
     # the stones that fall behind him on F3 seal the way back
-    P.wall(L, 2440, C3, 2480, F3, "rockFall2", created=False)
+    P.wall(L, 2260, C3, 2300, F3, "rockFall2", created=False)
     return L, solids, thin
 
 
-def ladder(L, x0, floor0, x1, floor1, both=True):
+def ladder(L, x0, floor0, x1, floor1, both=True, way="both"):
     """A ladder as a pair of teleports: he climbs it by jumping at it while walking into it (the
     area lies above the head of one who only walks past, so a walk along the floor never takes
     him up), and jumps at its top to climb down again (or one way only)."""
     for (xa, fa), (xb, fb) in (((x0, floor0), (x1, floor1)), ((x1, floor1), (x0, floor0)))[:2 if both else 1]:
-        L.area("triggers", "Teleport_com", xa - 16, fa - 130, xa + 16, fa - 62, alias="null", activeDir="both",
+        L.area("triggers", "Teleport_com", xa - 16, fa - 130, xa + 16, fa - 62, alias="null", activeDir=way,
                targetPoint="%d:%d" % (xb + 40, fb - 44), active=True, once=False, reactionFor="hero")
 
 
@@ -345,9 +348,9 @@ def art():
            A.frames(400, 1000, C2, F2), A.ladder(144, F1, F2), A.crystals(900, F2, 4), A.tunnel(2300 - 48, F2, 96, 140)]
     # F3: the spiders' caves, the pit, the spitter's shelf, the exit tunnel; the flooded gallery
     bg += [A.frames(600, 2900, C3, F3, 360), A.bones(960, F3), A.bones(1640, F3), A.lantern(1200, C3 + 30),
-           A.ladder(804, F2, F3), A.ladder(2344, F3 - 150, F3), A.crystals(2000, F3, 3), A.lantern(2200, C3 + 30),
+           A.ladder(134, F2, 1320), A.ladder(2344, F3 - 150, F3), A.crystals(2000, F3, 3), A.lantern(2200, C3 + 30),
            A.tunnel(2850, F3, 90, 150), A.rails(1940, 2940, F3), A.cart(2620, F3), A.tunnel(2540 - 48, F3, 96, 140),
-           A.ladder(744, F3, GALLERY[1]), A.ladder(GX[1] - 76, F3, GALLERY[1]), A.crystals(1150, GALLERY[1], 5),
+           A.ladder(198, 1320, GALLERY[1]), A.ladder(GX[1] - 76, F3, GALLERY[1]), A.crystals(1150, GALLERY[1], 5),
            A.lantern(600, GALLERY[0] + 20)]
     return fg, rooms, [], bg
 
