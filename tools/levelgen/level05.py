@@ -79,7 +79,7 @@ def build():
     # ---------------------------------------------------------------- respawn points, supplies, areas
     P.respawn(L, 240, F1, "respawn1")
     spots = [(1500, F1, "respawn2"), (1900, F1, "respawn3"), (2400, F1, "respawn4"), (2880, F2, "respawn5"),
-             (2200, F2, "respawn6"), (900, F2, "respawn7"), (500, F3, "respawn8"), (1100, F3, "respawn9"),
+             (2200, F2, "respawn6"), (900, F2, "respawn7"), (500, F3, "respawn8"), (1400, F3, "respawn9"),
              (2600, F3, "respawn10")]
     for k, (x, floor, alias) in enumerate(spots):
         P.respawn(L, x, floor, alias)
@@ -160,8 +160,9 @@ def build():
     # ---------------------------------------------------------------- F3: the trolley, the doors, the exit
     P.music(L, 400, 1300, 460, F3, "music3", "normal_music4", "action_music4")
     L.com("physics", "Trolley_com", 700, F3 - 36, 150, 80, alias="trolley1", maxSpeed=10, maxTorque=300)
-    P.wall(L, 580, F3 - 30, 590, F3, "trolleyStop1", created=True)
-    P.wall(L, 1040, F3 - 24, 1050, F3, "trolleyStop2", created=True)
+    # buffer stops the trolley cannot ride over; he hops them
+    P.wall(L, 580, F3 - 48, 590, F3, "trolleyStop1", created=True)
+    P.wall(L, 1040, F3 - 48, 1050, F3, "trolleyStop2", created=True)
     P.creature(L, "ZombieArmor_com", 1200, F3, "zombieArmor3", 1100, 1400)
     rope_bridge(L, PITS[2], F3, C3)
     wire(L, 1900, C3, 4, F3)
