@@ -48,7 +48,7 @@ ROUTE = [
     (240, F1, "start"), (PITS[0][0] - 16, F1, "walk"), (PITS[0][0] + 16, F1 + 56, "drop"),
     (PITS[0][1] - 16, F1 + 56, "walk"), (PITS[0][1] + 16, F1, "step"), (2700, F1, "walk"),
 ]
-FIRED_AT_START = ("creator0",)
+FIRED_AT_START = ("creator0", "creator1")
 
 
 def build():
@@ -87,21 +87,25 @@ def build():
             supply = "supply%d" % (k // 2 + 1) if k % 2 == 0 and k < 8 else "null"
             if supply != "null":
                 P.supply(L, x + 60, floor, supply)
+            area = {"respawn8": "creator7", "respawn9": "creator8"}.get(alias, "null")
             if alias == "respawn8":     # under the hatch: it takes him in as he falls
-                P.trigger(L, HATCH[0], F2 + 100, x + 30, floor, targetRespawn=alias, targetAlias=supply)
+                P.trigger(L, HATCH[0], F2 + 100, x + 30, floor, targetRespawn=alias, targetAlias=supply,
+                          targetArea=area)
             else:
-                P.trigger(L, x - 30, floor - 200, x + 30, floor, targetRespawn=alias, targetAlias=supply)
+                P.trigger(L, x - 30, floor - 200, x + 30, floor, targetRespawn=alias, targetAlias=supply,
+                          targetArea=area)
     spans = [(136, 1200, C1, F1), (1200, 2300, C1, F1), (2300, 3064, C1, F1), (2000, 3064, C2, F2 + 60),
              (900, 2000, C2, F2 + 60), (136, 900, C2, F2 + 40), (136, 1200, C3, F3 + 60), (1200, 2200, C3, F3 + 60),
              (2200, 3064, C3, F3 + 100)]
     for i, (x0, x1, y0, y1) in enumerate(spans):
-        P.creator(L, x0, y0 + 8, x1, y1 - 8, "creator%d" % i, lock=i not in (0,))
+        # the areas that hold joints lock their cells; each is fired ahead of the hero
+        P.creator(L, x0, y0 + 8, x1, y1 - 8, "creator%d" % i, lock=i in (1, 2, 3, 4, 7, 8))
 
     # ---------------------------------------------------------------- F1: bridges, wires, the driver
     P.music(L, 140, 300, 260, F1, "music1", "normal_music4", "action_music4")
     rope_bridge(L, PITS[0], F1, C1)
     P.creature(L, "Zombie_com", 600, F1, "zombie1", 450, 780)
-    P.trigger(L, 900, 300, 960, F1, targetArea="creator1")
+    P.trigger(L, 260, 300, 320, F1, targetAlias="creator0", targetArea="creator1")
     P.trigger(L, 1850, 300, 1900, F1, targetArea="creator2")
     P.creature(L, "Zombie_com", 1150, F1, "zombie2", 1050, 1350)
     wire(L, 1250, C1, 1, F1)
@@ -118,7 +122,8 @@ def build():
     P.scene(L, 2600, 250, "scriptHiDriver", "s5_hiDriver")
     P.trigger(L, 2640, 300, 2700, F1, targetAlias="scriptHiDriver", targetArea="sealCab")
     P.wall(L, 2560, C1, 2576, F1, "sealCab", created=False, once=True)
-    P.back_door(L, "BackDoor1_com", 2980, F1, "backDoor3", exit_respawn="respawn5", can_enter=True, delay=0.5)
+    P.back_door(L, "BackDoor1_com", 2980, F1, "backDoor3", exit_respawn="respawn5", can_enter=True, delay=0.5,
+                target="creator3")
     P.wall(L, 3040, C1, 3056, F1, "wallCab", created=True)
 
     # ---------------------------------------------------------------- F2: gears, the hung crate, the hatch
@@ -132,7 +137,7 @@ def build():
     wire(L, 1800, C2, 3, F2)
     hung_crate(L, 1500, C2)
     P.creature(L, "Zombie_com", 1480, F2, "zombie5", 1350, 1650)
-    P.trigger(L, 1700, 800, 1740, F2, targetAlias="zombie5")
+    P.trigger(L, 2200, 800, 2240, F2, targetAlias="zombie5", targetArea="creator4")
     P.creature(L, "ZombieArmor_com", 1380, F2, "zombieArmor2", 1300, 1600)
     P.creature(L, "Hulk_com", 1000, F2, "hulk1", 900, 1200)
     L.com("physics", "BarrelFuel_com", 1120, F2 - 15, 22, 30, alias="barrel1", damage=3)
