@@ -170,9 +170,11 @@ def trolley_ragdoll(sh):
 def drilling_rig_body(sh):
     m = Model("DrillingRigBody_mc", R)
     wb, wf = (-40.0, 34.0), (70.0, 34.0)
-    m.circle("wheelBack", wf[0], wf[1], 14, **TYRE)  # the rig drives to -x: its back is +x
-    m.circle("wheelFront", wb[0], wb[1], 14, **TYRE)
-    m.box("bed", 18, 5, 154, 48, **HEAVY)
+    # The rig drives to -x: its back is +x. Its body rests on the wheels' joints alone (it
+    # touches no ground), so the wheels are weighty enough for the joints to hold it.
+    m.circle("wheelBack", wf[0], wf[1], 14, **dict(TYRE, density=6.0))
+    m.circle("wheelFront", wb[0], wb[1], 14, **dict(TYRE, density=6.0))
+    m.box("bed", 18, 5, 154, 48, **HULL)
     m.revolute("motorBack", wf[0], wf[1], motor=(0.0, 0.0))
     m.revolute("motorFront", wb[0], wb[1], motor=(0.0, 0.0))
     m.box("cab1", 62, -39, 42, 40, **HULL)
