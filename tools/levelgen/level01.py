@@ -97,10 +97,10 @@ def build():
     solid(1728, C3, 1792, 1088)            # the wall above the double door
     solid(2528, C3, 2560, 1152)            # the vault's left wall
     platform(2560, 1152, 2816, 1168)       # the vault's floor; its hatch (x 2816..2944) drops to F3
-    # a low duct over the acid trench and on either side of it: under its 96 px of headroom the
-    # hero's jump lifts him a hand's breadth and carries him less than across, so the
-    # drawbridge's button matters
-    solid(2224, C3, 2392, F3 - 96)
+    # a low duct over the acid trench and on either side of it: under its 88 px of headroom the
+    # hero (48 px of body) cannot jump the raised leaf (64 px), so the drawbridge's button
+    # matters, and the giant (92 px) cannot come under it into the trench
+    solid(2224, C3, 2392, F3 - 88)
     # F4 details: none but the pit and the bridge (below)
 
     # ---------------------------------------------------------------- start (F1)
@@ -586,7 +586,7 @@ def art():
                       (2672, 2720, F3), (2848, 2896, F3), (1360, 1408, F4), (1664, 1712, F4), (680, 850, F3 - 104)):
         fg.append(A.hazard_band(x0, x1, y + 6))
     fg += [A.lintel_frame(2112, 2240, C1 + 128), A.lintel_frame(1100, 1220, F3 - 104), A.lintel_frame(1424, 1680, 1104),
-           A.lintel_frame(2224, 2392, F3 - 96)]
+           A.lintel_frame(2224, 2392, F3 - 88)]
     fg += [A.acid(2288, 2344, F3 + 40, F3 + 96), A.acid(1408, 1664, F4 + 40, F4 + 96)]
     for x, y in ((36, 230), (36, 620), (36, 1010), (36, 1500), (2980, 260), (2980, 640), (2980, 1040), (2980, 1520),
                  (2308, 1080), (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
