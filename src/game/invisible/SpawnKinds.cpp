@@ -2,6 +2,8 @@
 
 #include "game/objects/EnemyHulk.h"
 #include "game/objects/EnemyMutant.h"
+#include "game/objects/EnemyRobot.h"
+#include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
@@ -36,6 +38,12 @@ BasicEnemy* spiderMini(double x, double y, int32_t dir) {
 BasicEnemy* mutant(double x, double y, int32_t dir) {
     return EnemyMutant::make(x, y, dir);
 }
+SpawnKinds::Maker robot(uint32_t variety) {
+    return [variety](double x, double y, int32_t dir) -> BasicEnemy* { return EnemyRobot::make(variety, x, y, dir); };
+}
+BasicEnemy* robotShooter(double x, double y, int32_t dir) {
+    return EnemyRobotShooter::make(x, y, dir);
+}
 } // namespace
 
 std::vector<SpawnKinds::Row>& SpawnKinds::rows() {
@@ -47,9 +55,9 @@ std::vector<SpawnKinds::Row>& SpawnKinds::rows() {
         {"spider", "EnemySpider", 0, spider},
         {"spiderShooter", "EnemySpiderShooter", 0, spiderShooter},
         {"spiderMini", "EnemySpiderMini", 0, spiderMini},
-        {"robotSpade", "EnemyRobot SPADE", 0, nullptr},
-        {"robotPick", "EnemyRobot PICK", 0, nullptr},
-        {"robotGun", "EnemyRobotShooter", 0, nullptr},
+        {"robotSpade", "EnemyRobot SPADE", 0, robot(EnemyRobot::SPADE)},
+        {"robotPick", "EnemyRobot PICK", 0, robot(EnemyRobot::PICK)},
+        {"robotGun", "EnemyRobotShooter", 0, robotShooter},
         {"skeletonBasic", "EnemySkeleton BASIC", 10, skeleton(EnemySkeleton::BASIC)},
         {"skeletonHelmet", "EnemySkeleton HELMET", 10, skeleton(EnemySkeleton::HELMET)},
         {"skeletonSheild", "EnemySkeleton SHEILD", 10, skeleton(EnemySkeleton::SHEILD)},

@@ -27,6 +27,8 @@
 #include "game/objects/EnemyFina.h"
 #include "game/objects/EnemyHulk.h"
 #include "game/objects/EnemyMutant.h"
+#include "game/objects/EnemyRobot.h"
+#include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
@@ -289,6 +291,31 @@ ComponentKind::Make makeNpc(uint32_t variety) {
         return nullptr;
     };
 }
+// Robots: the spade robot may always drop its tool and calls nobody; the pick robot reads
+// both (true and "null" when unset).
+const std::vector<ComponentParam> ROBOT_PICK = {{"alias"},
+                                                {"attackDir", REAL, 1},
+                                                {"enableLimit", FLAG, false},
+                                                {"lowerLimit", REAL, 0, true},
+                                                {"upperLimit", REAL, 0, true},
+                                                {"allowDropWeapon", FLAG, true},
+                                                {"targetAlias", TEXT, "null"}};
+ComponentKind::Make makeRobot(uint32_t variety) {
+    return [variety](const VorData& r, const VorCollection& p) -> BasicObject* {
+        EnemyRobot* robot = EnemyRobot::make(variety, r.x, r.y);
+        placeCreature(robot, p, true);
+        if (variety == EnemyRobot::PICK) {
+            robot->allowDropWeapon = flag(p, "allowDropWeapon", true);
+            robot->targetAlias = text(p, "targetAlias", "null");
+        }
+        return nullptr;
+    };
+}
+// The gun robot also takes the instance's attackDir (1 when unset).
+BasicObject* makeRobotShooter(const VorData& r, const VorCollection& p) {
+    placeCreature(EnemyRobotShooter::make(r.x, r.y), p, true);
+    return nullptr;
+}
 // The barnacle takes no parameter: an alias on its instance is never applied.
 BasicObject* makeBarnacle(const VorData& r, const VorCollection&) {
     EnemyBarnacle::make(r.x, r.y);
@@ -448,9 +475,12 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {33, "Professor_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR, {}},
         {34, "Minner_com", ComponentKind::STORED, Kind::ENEMY_MINNER, {}},
         {35, "Driver_com", ComponentKind::STORED, Kind::ENEMY_DRIVER, {}},
-        {36, "RobotPick_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, {}},
-        {37, "RobotSpade_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, {}},
-        {38, "RobotGun_com", ComponentKind::STORED, Kind::ENEMY_ROBOT_SHOOTER, {}},
+        {36, "RobotPick_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, ROBOT_PICK, false, nullptr,
+         makeRobot(EnemyRobot::PICK)},
+        {37, "RobotSpade_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, CREATURE_ATTACK, false, nullptr,
+         makeRobot(EnemyRobot::SPADE)},
+        {38, "RobotGun_com", ComponentKind::STORED, Kind::ENEMY_ROBOT_SHOOTER, CREATURE_ATTACK, false, nullptr,
+         makeRobotShooter},
         {39, "SkeletonBasic_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
          makeSkeleton(EnemySkeleton::BASIC)},
         {40, "SkeletonHelmet_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,

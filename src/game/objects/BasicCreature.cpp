@@ -83,15 +83,16 @@ void BasicCreature::pushRagdoll(const std::vector<BasicObject*>& pieces, bool he
     if (!headShot && pieces.size() > 1) pieces[1]->setAngularVelocity(0);
 }
 
-void BasicCreature::throwHeadShotParticles() {
+void BasicCreature::throwHeadShotParticles(const char* particle) {
+    const std::string kind = particle ? particle : EffectParticle::ZOMBIE_PARTS;
     _tm->clear();
     const double px = x, py = y;
     const bool fromRight = _hitPoint.x > x;
     for (uint32_t i = 0; i < 4; ++i) {
-        _tm->addInstantTask([px, py, fromRight, i] {
+        _tm->addInstantTask([px, py, fromRight, i, kind] {
             VorPoint v(VorMath::randomRangeNumber(200, 500), VorMath::randomRangeInt(-350, -250));
             if (fromRight) v.x = -v.x;
-            EffectParticle::make(EffectParticle::ZOMBIE_PARTS, i + 1, px, py - 15, &v, 4000);
+            EffectParticle::make(kind, i + 1, px, py - 15, &v, 4000);
         });
         _tm->addPause(HEAD_SHOT_PAUSE);
     }

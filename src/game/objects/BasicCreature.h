@@ -50,8 +50,9 @@ protected:
     // The ragdoll's trunk pushed by the recorded hit force (x TRUNK_FACTOR) at the hit point;
     // with a head (the second entry, unless shot off) its spin is stopped.
     void pushRagdoll(const std::vector<BasicObject*>& pieces, bool headShot);
-    // Four flying pieces of the zombie particles, HEAD_SHOT_PAUSE apart, away from the shot.
-    void throwHeadShotParticles();
+    // Four flying pieces of the particle kind (the zombie's flesh unless told), HEAD_SHOT_PAUSE
+    // apart, away from the shot.
+    void throwHeadShotParticles(const char* particle = nullptr);
     // Loot, the head-shot streak, the sound at the object and the kill in the statistics.
     void reportHeadShot(const std::string& soundId, BasicObject* at);
     // Loot, the kill streak, the sound at the object and the kill in the statistics.

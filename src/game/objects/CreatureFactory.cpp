@@ -2,6 +2,8 @@
 
 #include "game/objects/EnemyHulk.h"
 #include "game/objects/EnemyMutant.h"
+#include "game/objects/EnemyRobot.h"
+#include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemyZombie.h"
 #include "game/objects/EnemyZombieBomb.h"
@@ -31,12 +33,12 @@ BasicEnemy* CreatureFactory::makeSkeleton(int32_t variety, double x, double y, i
     return EnemySkeleton::make(variety < 0 ? EnemySkeleton::BASIC : uint32_t(variety), x, y, scaleX);
 }
 
-BasicEnemy* CreatureFactory::makeRobot(int32_t, double, double, int32_t) {
-    return nullptr; // not built yet
+BasicEnemy* CreatureFactory::makeRobot(int32_t variety, double x, double y, int32_t scaleX) {
+    return EnemyRobot::make(variety == ROBOT_PICK ? EnemyRobot::PICK : EnemyRobot::SPADE, x, y, scaleX);
 }
 
-BasicEnemy* CreatureFactory::makeRobotShooter(double, double, int32_t) {
-    return nullptr; // not built yet
+BasicEnemy* CreatureFactory::makeRobotShooter(double x, double y, int32_t scaleX) {
+    return EnemyRobotShooter::make(x, y, scaleX);
 }
 
 BasicEnemy* CreatureFactory::makeEvilProfessor(double, double, int32_t, const std::string&, bool,

@@ -1,7 +1,7 @@
 #pragma once
 // The creatures' factories as the back doors reach them (ICreatureFactory::current, set by
 // G::initialize): each makes a created creature at (x, y) facing by the horizontal scale.
-// The robots and the armed professor are not built yet: their makers make nobody.
+// The armed professor is not built yet: its maker makes nobody.
 #include "game/interfaces/ICreatureFactory.h"
 
 class CreatureFactory : public ICreatureFactory {

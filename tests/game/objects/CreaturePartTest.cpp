@@ -2,6 +2,7 @@
 // registers them, the joints and their strengths, the pool, the lone pieces, the head-shot
 // burst, the torn joint's blood and the lit bomb in the bomb zombie's hand.
 #include "CreatureFixture.h"
+#include "SparkCount.h"
 
 #include "game/controllers/BodyController.h"
 #include "game/core/Kind.h"
@@ -57,28 +58,6 @@ public:
                 if (auto* s = dynamic_cast<VorSprite*>(o)) n += s->exists && s->currentAnimationName() == animation;
         return n;
     }
-};
-
-// Counts the sparks of a kind ("" for any) as they are made: a spark is new when it was not
-// alive in the last look or started its animation again.
-struct SparkCount {
-    explicit SparkCount(std::string kind) : kind(std::move(kind)) {}
-    void look(Universe& world) {
-        std::vector<std::pair<EffectSpark*, double>> now;
-        for (VorGroup* g : {&world.effectsGroup, &world.frontEffectsGroup, &world.bgEffects})
-            for (VorObject* o : g->members)
-                if (auto* s = dynamic_cast<EffectSpark*>(o); s && s->exists && (kind.empty() || s->currentAnimationName() == kind)) {
-                    bool known = false;
-                    for (auto& [was, frame] : seen)
-                        known = known || (was == s && frame <= s->currentFrame);
-                    born += !known;
-                    now.emplace_back(s, s->currentFrame);
-                }
-        seen = now;
-    }
-    std::string kind;
-    std::vector<std::pair<EffectSpark*, double>> seen;
-    int born = 0;
 };
 
 struct Family {

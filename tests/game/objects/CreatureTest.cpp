@@ -542,7 +542,6 @@ TEST_F(CreatureSceneTest, the_back_doors_factory_makes_the_zombies_and_skeletons
     auto* s = dynamic_cast<EnemySkeleton*>(f->makeSkeleton(ICreatureFactory::SKELETON_ARMORED, 150, FLOOR - 40, 1));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->variety, EnemySkeleton::ARMORED);
-    EXPECT_EQ(f->makeRobot(ICreatureFactory::ROBOT_PICK, 300, FLOOR - 40, 1), nullptr); // not built yet
 }
 
 TEST_F(CreatureSceneTest, only_a_heavy_object_falling_faster_than_110_crushes_the_giant) {
