@@ -259,7 +259,9 @@ void Universe::motiCrazySelfKill() {
 }
 
 void Universe::motiRespawn() {
-    if (isCutScene) return;
+    // A spirit already on its way (the space bar went down between the fatal blow and the
+    // death) has made the offer: a popup now would stay on screen after the hero is back.
+    if (isCutScene || _isSpirit) return;
     _tm->addPause(RESPAWN_POPUP_DELAY);
     _tm->addInstantTask([] {
         if (G::gameGui) G::gameGui->showPopupRespawn();

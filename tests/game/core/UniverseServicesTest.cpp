@@ -482,6 +482,17 @@ TEST_F(SpiritTest, TheSpaceBarSendsTheSpiritFromTheCameraTargetToTheRespawnPoint
     EXPECT_LE(spirits, 1);
 }
 
+TEST_F(SpiritTest, ADeathCompletedAfterTheSpiritSetOffOffersNoPopup) {
+    // The space bar in the frame between the fatal blow and the death: the spirit flies
+    // before the death asks for the offer.
+    space();
+    ASSERT_NE(spirit(), nullptr);
+    world->motiRespawn();
+    world->start();
+    frame(100);
+    EXPECT_EQ(gui.respawnPopups, 0);
+}
+
 TEST_F(SpiritTest, TheSpiritMakesTheHeroAgainAtTheWholeRespawnPointInGhostModeForAboutSixSeconds) {
     respawn.x = 120.7;
     respawn.y = 340.2;
