@@ -46,9 +46,16 @@ LAYERS = ["ground", "bodies", "physics", "joints", "respawns", "triggers", "dest
 
 ROUTE = [
     (240, F1, "start"), (PITS[0][0] - 16, F1, "walk"), (PITS[0][0] + 16, F1 + 56, "drop"),
-    (PITS[0][1] - 16, F1 + 56, "walk"), (PITS[0][1] + 16, F1, "step"), (2700, F1, "walk"),
+    (PITS[0][1] - 16, F1 + 56, "walk"), (PITS[0][1] + 16, F1, "step"), (2980, F1, "walk"),
+    (2880, F2, "ride"), (PITS[1][1] + 16, F2, "walk"), (PITS[1][1] - 16, F2 + 56, "drop"),
+    (PITS[1][0] + 16, F2 + 56, "walk"), (PITS[1][0] - 16, F2, "step"), (HATCH[0] + 62, F2, "walk"),
+    (HATCH[0] + 62, 1320, "drop"), (430, 1320, "walk"), (456, F3, "drop"), (PITS[2][0] - 16, F3, "walk"),
+    (PITS[2][0] + 16, F3 + 56, "drop"), (PITS[2][1] - 16, F3 + 56, "walk"), (PITS[2][1] + 16, F3, "step"),
+    (3040, F3, "walk"),
 ]
-FIRED_AT_START = ("creator0", "creator1")
+# creator0 and creator1 fire at the start; creator3 fires when backDoor3 opens, before he can go
+# through it (the route check sees triggers only)
+FIRED_AT_START = ("creator0", "creator1", "creator3")
 
 
 def build():
@@ -75,6 +82,9 @@ def build():
             x = hx1
         solid(x, floor, W - 128, ceiling)
     L.circle(HATCH[1] + 4, F2 + 4, 4)
+    # the landing ledge under the hatch: a fall of 512 px would kill him, two of 296 and 216 do not
+    thin.append((128, 1320, 440, 1336))
+    L.ground(128, 1320, 440, 1336)
 
     # ---------------------------------------------------------------- respawn points, supplies, areas
     P.respawn(L, 240, F1, "respawn1")
