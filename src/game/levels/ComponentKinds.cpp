@@ -40,6 +40,8 @@
 #include "game/objects/Ground.h"
 #include "game/objects/Rock.h"
 #include "game/objects/Rope.h"
+#include "game/objects/SoftWheel.h"
+#include "game/objects/Truck.h"
 #include "game/objects/SpaceShip.h"
 #include "game/objects/TimeMachine.h"
 #include "game/objects/TimeMachineCargo.h"
@@ -161,6 +163,18 @@ BasicObject* makeCart(const VorData& r, const VorCollection&) {
 BasicObject* makeTrailer(const VorData& r, const VorCollection&) {
     return Trailer::make(r.x, r.y, r.rotation, 1);
 }
+// --- The truck, always made level and unmirrored, and a free soft tyre ---
+BasicObject* makeTruck(const VorData& r, const VorCollection& p) {
+    Truck* t = Truck::make(r.x, r.y);
+    if (p.containsKey("alias")) t->setAlias(text(p, "alias"));
+    t->setCanUse(flag(p, "canUse", true));
+    return t;
+}
+BasicObject* makeSoftWheel(const VorData& r, const VorCollection&) {
+    SoftWheel::make(r.x, r.y);
+    return nullptr;
+}
+
 // --- The time machine, its capsule and the spaceship ---
 const std::vector<ComponentParam> TIME_MACHINE = {{"alias"},
                                                   {"activated", FLAG, false},
@@ -593,7 +607,14 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          LogicComponents::actionChain},
         {67, "Cart_com", ComponentKind::STORED, Kind::CART, {}, false, nullptr, makeCart},
         {68, "Car_com", ComponentKind::STORED, Kind::CAR, {}, false, nullptr, makeCar},
-        {69, "Truck_com", ComponentKind::STORED, Kind::TRUCK, {}, true},
+        {69,
+         "Truck_com",
+         ComponentKind::STORED,
+         Kind::TRUCK,
+         {{"alias"}, {"canUse", FLAG, true}},
+         true,
+         nullptr,
+         makeTruck},
         {70, "Velevator_com", ComponentKind::STORED, Kind::VELEVATOR, WorldComponents::VELEVATOR, false, nullptr,
          WorldComponents::velevator},
         {71, "Helevator_com", ComponentKind::STORED, Kind::HELEVATOR, WorldComponents::HELEVATOR, false, nullptr,
@@ -715,7 +736,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          makeWall},
         {96, "CameraAnchor_com", ComponentKind::SCAN, 0, {{"alias"}}, false, scanCameraAnchor},
         {97, "SpaceShip_com", ComponentKind::STORED, Kind::SPACE_SHIP, {{"alias"}}, false, nullptr, makeSpaceShip},
-        {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}},
+        {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}, false, nullptr, makeSoftWheel},
         {99, "WayPoint_com", ComponentKind::SCAN, 0, {}},
         {100, "WayPointSmall_com", ComponentKind::SCAN, 0, {}},
         {101,

@@ -166,6 +166,14 @@ double VorBody::mass() const {
     return _body ? double(_body->GetMass()) : 0;
 }
 
+int32_t VorBody::jointCount() const {
+    int32_t n = 0;
+    if (_body)
+        for (const b2JointEdge* e = _body->GetJointList(); e; e = e->next)
+            ++n;
+    return n;
+}
+
 void VorBody::wakeUp() {
     if (_body) _body->SetAwake(true);
 }

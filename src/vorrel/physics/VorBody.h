@@ -61,6 +61,8 @@ public:
     void updateMass();
     // The engine body's mass in kilograms; 0 without a body.
     double mass() const;
+    // How many engine joints hold the body now; 0 without a body.
+    int32_t jointCount() const;
     void wakeUp();
     void setSize(const VorPoint& p);
     VorPoint getSize(VorPoint* out = nullptr) const;

@@ -9,6 +9,10 @@ from .model import Model, snap
 
 HULL = dict(density=1.0, friction=0.4, restitution=0.0)
 HEAVY = dict(density=2.0, friction=0.4, restitution=0.0)
+# The truck rides on soft tyres whose springs are as stiff as their light particles allow: a
+# light body (about 8 kg) squashes them by a few pixels instead of flattening them.
+TRUCK_BED = dict(density=0.25, friction=0.4, restitution=0.0)
+TRUCK_HULL = dict(density=0.12, friction=0.4, restitution=0.0)
 TYRE = dict(density=1.0, friction=2.0, restitution=0.1)
 DEBRIS = dict(density=1.0, friction=0.6, restitution=0.1)
 AXLE = dict(density=1.0, friction=0.0, restitution=0.0, ctype="car", cwith="ground")
@@ -108,21 +112,21 @@ def truck_body(sh):
     m.box("axleFront1", fx, fy, 12, 12, oriented=False, **AXLE)
     # the bed in six segments of 40 px
     for k in range(4):
-        m.box("bed%02d" % (k + 1), -160 + 40 * k, 5, 40, 70, **HEAVY)
+        m.box("bed%02d" % (k + 1), -160 + 40 * k, 5, 40, 70, **TRUCK_BED)
     m.prismatic("springBack1", bx, by, motor=(0.0, 400.0), limit=(-10.0, 10.0))
-    m.box("bed05", 0, 5, 40, 70, **HEAVY)
-    m.box("bed06", 40, 5, 40, 70, **HEAVY)
+    m.box("bed05", 0, 5, 40, 70, **TRUCK_BED)
+    m.box("bed06", 40, 5, 40, 70, **TRUCK_BED)
     m.prismatic("springFront1", fx, fy, motor=(0.0, 400.0), limit=(-10.0, 10.0))
     m.revolute("motorBack1", bx, by, motor=(0.0, 0.0))
     m.revolute("motorFront1", fx, fy, motor=(0.0, 0.0))
-    m.box("bed07", 128, 5, 114, 70, **HEAVY)
-    m.box("bed09", 110, -60, 80, 60, **HULL)
-    m.box("bed10", 160, -58, 16, 60, **HULL)
+    m.box("bed07", 128, 5, 114, 70, **TRUCK_BED)
+    m.box("bed09", 110, -60, 80, 60, **TRUCK_HULL)
+    m.box("bed10", 160, -58, 16, 60, **TRUCK_HULL)
     # rounded corners of the hull
     for k, (x, y) in enumerate(((-174, -24), (-174, 34), (180, 34), (144, -84), (76, -84), (66, -24))):
-        m.circle("bed%02d" % (11 + k), x, y, 6, **HULL)
-    m.circle("rackFront1", 82, -112, 6, **HULL)
-    m.circle("rackBack1", -170, -36, 6, **HULL)
+        m.circle("bed%02d" % (11 + k), x, y, 6, **TRUCK_HULL)
+    m.circle("rackFront1", 82, -112, 6, **TRUCK_HULL)
+    m.circle("rackBack1", -170, -36, 6, **TRUCK_HULL)
     return m
 
 
