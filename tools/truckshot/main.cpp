@@ -12,6 +12,7 @@
 #include "game/objects/TimeMachine.h"
 #include "game/objects/TimeMachineCargo.h"
 #include "game/objects/Truck.h"
+#include "vorrel/VorSprite.h"
 #include "shotkit/ShotClips.h"
 #include "shotkit/ShotRig.h"
 #include "shotkit/ShotWorld.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
             Truck* truck = Truck::make(200, floor - 130);
             script = [truck](int f) {
                 truck->isUp = f > 15 && f < 105; // nobody controls it: the world writes no flags
+                truck->back()->gotoAndStop(2);  // the cab as when the hero drives
             };
         } else if (scene == "capsule") {
             TimeMachine* machine = TimeMachine::make(true, 620, floor - 64);

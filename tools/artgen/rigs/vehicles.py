@@ -321,11 +321,12 @@ def truck_body():
     out.append(S.Shape(lines([((46, 12), (46, 30)), ((60, 12), (60, 30))]), "none", P.line(STEEL.base), 1.5))
     # the cab over the front tyre: a bonnet sloping to the grille, the door with its window above
     # the arch, a grab handle and a mirror
-    cab = [(70, -90), (146, -90), (156, -42), (182, -34), (188, 28), (70, 28)]
+    # The window is a hole in the cab (reached by a slit under the door seam), so that the cab's
+    # inside and the driver of the back clip show through its glass.
+    cab = [(70, -90), (96, -90), (96, -82), (96, -48), (148, -48), (140, -82), (96, -82), (96, -90), (146, -90),
+           (156, -42), (182, -34), (188, 28), (70, 28)]
     out += part(arched(cab), m, shade=arched([(70, 4), (187, 4), (188, 28), (70, 28)]),
                 hl=S.poly([(72, -88), (144, -88), (145, -85), (72, -85)]), width=W)
-    out.append(S.Shape(S.poly([(96, -82), (140, -82), (148, -48), (96, -48)]), GLASS, "#1A3A44", 1.5, 0.6))
-    out.append(S.Shape(S.poly([(100, -80), (108, -80), (100, -62)]), "#E8FBFF", None, 0, 0.5))
     out.append(S.Shape(multi(S.rrect(92, -86, 60, 66, 3)), "none", P.line(m.base), 1.5))  # door seam
     out += part(S.rrect(136, -36, 10, 3.5, 1.5), DARK, width=1.0)  # door handle
     out += part(S.rrect(74, -66, 3.5, 30, 1.5), DARK, width=1.0)  # grab handle by the door
@@ -344,7 +345,11 @@ def truck_body():
     out.append(S.Shape(lines([((79, -108), (85, -108)), ((79, -103), (85, -103)), ((79, -98), (85, -98))]), "none",
                        P.line(STEEL.base), 1.0))
     out += part(S.poly([(76, -128), (90, -128), (88, -123), (76, -123)]), DARK, width=1.2)
-    return inked(out, INK)
+    out = inked(out, INK)
+    # the glass over the hole: tinted, see-through, with its glare
+    out.append(S.Shape(S.poly([(96, -82), (140, -82), (148, -48), (96, -48)]), GLASS, "#1A3A44", 1.5, 0.3))
+    out.append(S.Shape(S.poly([(100, -80), (108, -80), (100, -62)]), "#E8FBFF", None, 0, 0.45))
+    return out
 
 
 def wheel_wells():
