@@ -591,7 +591,8 @@ def art():
     for x, y in ((36, 230), (36, 620), (36, 1010), (36, 1500), (2980, 260), (2980, 640), (2980, 1040), (2980, 1520),
                  (2308, 1080), (900, 432), (1700, 432), (600, 820), (2100, 820), (1000, 1336), (1900, 1336), (2520, 1720)):
         fg.append(A.vent(x, y))
-    fg += [A.sign(2560, 430, "B1"), A.sign(2560, 812, "B2"), A.sign(200, 1324, "B3"), A.sign(2560, 1712, "B4"),
+    # each floor's plate on the slab over its own room, where the player on that floor reads it
+    fg += [A.sign(2560, 90, "B1"), A.sign(2560, 430, "B2"), A.sign(2560, 812, "B3"), A.sign(200, 1324, "B4"),
            A.sign(152, 1436, "EXIT", px=3), A.sign(1134, 1110, "LAB 7", fill=A.ALARM), outlet(A, 1700, C2),
            cracks(A, 1796, 1930, C4)]
 
