@@ -18,6 +18,7 @@
 #include "vorrel/debug/VorDebugger.h"
 
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -187,4 +188,23 @@ void Haldrun2::startGameHandler() {
     _startupMs = clockMs() - _initAt;
     VorG::log("Haldrun2 - Start-up took " + std::to_string(_startupMs) + " ms.", rt::LogKind::DATA);
     if (onStarted) onStarted(_startupMs);
+}
+
+std::vector<std::string> Haldrun2::missingAssets(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> missing;
+    std::error_code ec;
+    for (const char* sub : {"art", "layouts", "models", "music", "scenes", "sounds", "texts"}) {
+        const fs::path dir = fs::path(folder) / sub;
+        bool any = false;
+        if (fs::is_directory(dir, ec))
+            for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+                if (it->is_regular_file(ec)) {
+                    any = true;
+                    break;
+                }
+        if (!any) missing.push_back(std::string(sub) + "/");
+    }
+    if (!fs::is_regular_file(fs::path(folder) / "sponsor.json", ec)) missing.push_back("sponsor.json");
+    return missing;
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace rt {
 class MovieClip;
@@ -46,6 +47,11 @@ public:
         std::function<void()> gotoSponsor;                        // a click on the splash
         static Steps game();
     };
+
+    // What of the game's assets the folder lacks: each of the folders art/, layouts/, models/,
+    // music/, scenes/, sounds/ and texts/ that is missing or holds no file, and sponsor.json
+    // when it is missing. Empty when the folder holds them all.
+    static std::vector<std::string> missingAssets(const std::string& folder);
 
     // Runs init at once when already on the display, else when first added to it.
     explicit Haldrun2(Steps steps = Steps::game());

@@ -5,6 +5,7 @@
 // picture to a PNG.
 #include "game/Haldrun2.h"
 #include "runtime/App.h"
+#include "runtime/Paths.h"
 #include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
 
@@ -14,6 +15,7 @@
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 int main(int argc, char** argv) {
     const auto begun = std::chrono::steady_clock::now();
@@ -26,6 +28,18 @@ int main(int argc, char** argv) {
     }
     try {
         options.apply();
+        // Without its assets the game would open a black window and wait: it says what is
+        // missing and where it looked, and stops.
+        if (const auto missing = Haldrun2::missingAssets(rt::assetsDir()); !missing.empty()) {
+            std::string list;
+            for (const auto& m : missing)
+                list += (list.empty() ? "" : ", ") + m;
+            std::fprintf(stderr,
+                         "haldrun2: the game's assets are missing from %s (%s); give the folder with --assets DIR "
+                         "or HALDRUN2_ASSETS\n",
+                         rt::assetsDir().c_str(), list.c_str());
+            return 1;
+        }
         // A scripted headless run is silent: it must not reach for the machine's sound card.
         if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
         rt::AppOptions appOptions;

@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -165,3 +169,22 @@ TEST_F(Haldrun2Test, CachingBarShowsTheProgressFrameWithinItsFrames) {
 }
 
 } // namespace
+
+// The start-up names what of the assets is missing: everything for an empty or missing
+// folder, nothing for the game's own.
+TEST(Haldrun2Assets, WhatIsMissingFromTheAssetsFolderIsNamed) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("haldrun2_noassets_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const std::vector<std::string> all = {"art/",   "layouts/", "models/", "music/",
+                                          "scenes/", "sounds/",  "texts/",  "sponsor.json"};
+    EXPECT_EQ(Haldrun2::missingAssets(dir.string()), all);
+    fs::create_directories(dir / "art" / "sub");
+    EXPECT_EQ(Haldrun2::missingAssets(dir.string()), all) << "an empty folder holds nothing";
+    std::ofstream(dir / "art" / "sub" / "A_mc.svg") << "<svg/>";
+    std::ofstream(dir / "sponsor.json") << "{}";
+    const std::vector<std::string> rest = {"layouts/", "models/", "music/", "scenes/", "sounds/", "texts/"};
+    EXPECT_EQ(Haldrun2::missingAssets(dir.string()), rest);
+    EXPECT_TRUE(Haldrun2::missingAssets(HALDRUN2_ASSETS_DIR).empty());
+    fs::remove_all(dir);
+}

@@ -1,6 +1,6 @@
 // The hero's six sprites (back hand, backpack, legs, body, head, weapon) composed at the rig's
 // anchors in the standing, running and jumping poses: the pieces must meet with no gaps. The
-// picture is written to hero_rig.png in the test's working folder for people to look at.
+// picture is written to hero_rig.png in the tests' build folder for people to look at.
 #include "runtime/ArtLibrary.h"
 #include "runtime/ClipRenderer.h"
 #include "runtime/Paths.h"
@@ -143,5 +143,5 @@ TEST_F(HeroRigArt, SpritesMeetAtTheAnchorsInEveryPose) {
         sheet.copyPixels(fig, fig.rect(), col * CELL_W, 0);
         ++col;
     }
-    sheet.savePng("hero_rig.png");
+    sheet.savePng(std::string(HALDRUN2_TEST_OUTPUT) + "/hero_rig.png");
 }

@@ -63,7 +63,7 @@ TEST_F(VorPhysicsDrawerTest, DrawsASmallSceneIntoABitmap) {
     // Far from everything: the background.
     EXPECT_EQ(picture.getPixel(390, 5), 0xFF101418u);
 
-    std::string path = (std::filesystem::current_path() / "physics_debug_draw.png").string();
+    std::string path = std::string(HALDRUN2_TEST_OUTPUT) + "/physics_debug_draw.png";
     ASSERT_TRUE(picture.savePng(path));
     std::cout << "debug drawing written to " << path << "\n";
 
