@@ -55,6 +55,16 @@ void BM_CutOnceRendered(benchmark::State& state) {
 }
 BENCHMARK(BM_CutOnceRendered)->Unit(benchmark::kMillisecond);
 
+// The one rendering alone, for what the cut adds to it.
+void BM_RenderArtOnce(benchmark::State& state) {
+    auto clip = level();
+    for (auto _ : state) {
+        rt::Bitmap b = rt::ClipRenderer::renderFrame(*clip, 1, {0, 0, COLS * 128, ROWS * 128}, false);
+        benchmark::DoNotOptimize(b.pixels());
+    }
+}
+BENCHMARK(BM_RenderArtOnce)->Unit(benchmark::kMillisecond);
+
 void BM_CutRenderPerTile(benchmark::State& state) {
     auto clip = level();
     const auto markers = VorTileMap::markersOf(*clip);

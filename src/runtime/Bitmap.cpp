@@ -38,6 +38,29 @@ Bitmap::Bitmap(int width, int height, Pixel fill) {
     _pixels.assign(size_t(width) * size_t(height), px::clampPremultiplied(fill));
 }
 
+Bitmap Bitmap::cut(const Bitmap& src, const IntRect& area) {
+    Bitmap out;
+    if (area.empty()) return out;
+    out._width = area.width;
+    out._height = area.height;
+    out._pixels.reserve(size_t(area.width) * size_t(area.height));
+    // The columns of the area that src holds: [x0, x1) in area coordinates.
+    const int64_t x0 = std::clamp<int64_t>(-int64_t(area.x), 0, area.width);
+    const int64_t x1 = std::clamp<int64_t>(int64_t(src._width) - area.x, x0, area.width);
+    for (int y = 0; y < area.height; ++y) {
+        const int64_t sy = int64_t(area.y) + y;
+        if (sy < 0 || sy >= src._height || x1 <= x0) {
+            out._pixels.insert(out._pixels.end(), size_t(area.width), 0u);
+            continue;
+        }
+        const Pixel* row = src.row(int(sy)) + (area.x + x0);
+        out._pixels.insert(out._pixels.end(), size_t(x0), 0u);
+        out._pixels.insert(out._pixels.end(), row, row + (x1 - x0));
+        out._pixels.insert(out._pixels.end(), size_t(area.width - x1), 0u);
+    }
+    return out;
+}
+
 Pixel Bitmap::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
     return row(y)[x];

@@ -52,6 +52,10 @@ public:
     // mergeAlpha the source is blended over ("source over"), else it replaces.
     // src may be this bitmap, also with overlapping rectangles.
     void copyPixels(const Bitmap& src, const IntRect& srcRect, int dx, int dy, bool mergeAlpha = true);
+    // A new bitmap of the area's size holding src's pixels of the area, transparent where the
+    // area lies outside src: what copyPixels into a cleared bitmap gives, each pixel written
+    // once (cutting level art into tiles).
+    static Bitmap cut(const Bitmap& src, const IntRect& area);
 
     // Draws src through the matrix, with optional colour transform, blend and
     // clip rectangle (in this bitmap's pixels). A destination pixel is drawn

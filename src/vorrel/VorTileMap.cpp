@@ -177,12 +177,13 @@ void VorTileMap::cut(const rt::ClipChild& marker, bool stepwise) {
     const int32_t col = VorMath::floor((mx + _offset.x) / _tileWidth);
     const int32_t row = VorMath::floor((my + _offset.y) / _tileHeight);
 
-    auto bitmap = std::make_unique<rt::Bitmap>(std::max(0, int(mw)), std::max(0, int(mh)));
     int left = 0, top = 0;
-    if (const rt::Bitmap* source = art(left, top))
-        bitmap->copyPixels(
-            *source, {VorMath::floor(mx) - left, VorMath::floor(my) - top, bitmap->width(), bitmap->height()},
-            0, 0, false);
+    const rt::Bitmap* source = art(left, top);
+    // The tile's pixels are cut straight from the art, each written once.
+    auto bitmap = std::make_unique<rt::Bitmap>(
+        source ? rt::Bitmap::cut(*source, {VorMath::floor(mx) - left, VorMath::floor(my) - top, std::max(0, int(mw)),
+                                           std::max(0, int(mh))})
+               : rt::Bitmap(std::max(0, int(mw)), std::max(0, int(mh))));
 
     auto* tile = static_cast<VorTile*>(getAvail());
     std::unique_ptr<VorTile> made;

@@ -98,6 +98,25 @@ TEST(Bitmap, CopyPixelsClipsAtEveryEdge) {
     EXPECT_TRUE(dst == referenceCopy(base, src, src.rect(), 0, 0, false));
 }
 
+// A cut is what copying the area into a cleared bitmap of its size gives, at every edge.
+TEST(Bitmap, CutIsACopyIntoAClearedBitmap) {
+    std::mt19937 rng(11);
+    rt::Bitmap src = bitmaptest::randomPixels(rng, 9, 7);
+    const rt::IntRect areas[] = {{0, 0, 9, 7},   {2, 1, 4, 3},    {-3, -2, 6, 5}, {5, 4, 8, 8},
+                                 {-20, 0, 5, 5}, {0, 30, 5, 5},   {9, 0, 3, 3},   {-4, -4, 20, 20},
+                                 {0, 0, 0, 5},   {INT_MIN, 0, 4, 4}, {INT_MAX - 2, 2, 2, 2}};
+    for (const rt::IntRect& a : areas) {
+        SCOPED_TRACE(std::to_string(a.x) + "," + std::to_string(a.y) + " " + std::to_string(a.width) + "x" +
+                     std::to_string(a.height));
+        rt::Bitmap want(a.width, a.height);
+        if (a.x > INT_MIN && a.x < INT_MAX - 2) want.copyPixels(src, a, 0, 0, false);
+        rt::Bitmap got = rt::Bitmap::cut(src, a);
+        EXPECT_EQ(got.width(), want.width());
+        EXPECT_EQ(got.height(), want.height());
+        EXPECT_TRUE(got == want);
+    }
+}
+
 TEST(Bitmap, CopyWithinOneBitmapOverlapping) {
     std::mt19937 rng(3);
     rt::Bitmap b = bitmaptest::randomPixels(rng, 12, 10);
