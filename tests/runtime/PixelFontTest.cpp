@@ -49,8 +49,11 @@ TEST(PixelFontTest, SmallLettersAreSmallCapitalsAndUnknownCharactersABox) {
         EXPECT_NE(g[2] | g[6], 0) << uint32_t(c);
     }
     // Letters standing on a bar keep it small: д is not л, ц and щ are not и and ш with a tail.
-    for (char32_t c : {U'д', U'ц', U'щ'})
+    // д stands on its bar on the baseline with its feet in the descent (five rows high it read as а).
+    for (char32_t c : {U'ц', U'щ'})
         EXPECT_EQ(PixelFont::glyph(c)[5], 0x1F) << uint32_t(c);
+    EXPECT_EQ(PixelFont::glyph(U'д')[6], 0x1F);
+    EXPECT_EQ(PixelFont::glyph(U'д')[7], 0x11);
     EXPECT_NE(std::memcmp(PixelFont::glyph(U'д'), PixelFont::glyph(U'л'), 9), 0);
     EXPECT_EQ(PixelFont::glyph(U'л')[5], PixelFont::glyph(U'Л')[4]); // others keep their rows
     const uint8_t* box = PixelFont::glyph(U'\u4E2D');

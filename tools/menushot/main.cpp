@@ -2,7 +2,7 @@
 // trophy overlays as the player sees them, built step by step on their queues with sample
 // statistics, written as PNGs (pause.png, achievements.png, gameover.png, congrats.png,
 // shop.png, trophy.png) to look at their layout and art.
-//   menushot [--out DIR] [--assets DIR]
+//   menushot [--out DIR] [--assets DIR] [--lang en|ru]
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
 #include "game/core/Tracker.h"
@@ -73,12 +73,13 @@ bool screen(GuiRig& rig, const std::string& path, int run, std::function<void(T&
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string out = ".", assets = HALDRUN2_SOURCE_ASSETS;
-    GuiRig::readFlags(argc, argv, {{"--out", &out}, {"--assets", &assets}});
+    std::string out = ".", assets = HALDRUN2_SOURCE_ASSETS, lang = "en";
+    GuiRig::readFlags(argc, argv, {{"--out", &out}, {"--assets", &assets}, {"--lang", &lang}});
     rt::setAssetsDir(assets);
     GuiRig rig("menushot");
 
-    GuiRig::loadTexts("en");
+    G::lang = lang;
+    GuiRig::loadTexts(lang);
     Tracker stats;
     stats.basicList[Tracker::DEATHS] = 7;
     stats.basicList[Tracker::PLAY_TIME] = 3725000;
