@@ -11,10 +11,8 @@ void VorContactFilter::filterBits(const b2Fixture* shape, uint64_t& category, ui
     if (const VorBody* owner = VorPhysicsManager::bodyOf(shape)) {
         const VorType* c = owner->collisionType();
         const VorType* m = owner->collidesWithTypes();
-        // Without a mask a body meets every category, also those above the sixteenth bit that
-        // the engine's own 16-bit default would miss.
         category = c ? uint64_t(c->bits()) : 0x0001;
-        mask = m ? uint64_t(m->bits()) : ~uint64_t(0);
+        mask = m ? uint64_t(m->bits()) : 0xFFFF;
     } else {
         category = f.categoryBits;
         mask = f.maskBits;

@@ -12,7 +12,6 @@ public:
     virtual bool shouldCollide(b2Fixture* shape1, b2Fixture* shape2);
 
     // A shape's category and mask: its VorBody's types, or the engine's own bits
-    // for shapes of other code. A body without a category has category 1, one without a mask
-    // meets every category.
+    // for shapes of other code. A body without types has category 1 and mask 0xFFFF.
     static void filterBits(const b2Fixture* shape, uint64_t& category, uint64_t& mask, int& group);
 };
