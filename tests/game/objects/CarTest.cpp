@@ -13,6 +13,8 @@
 #include "game/objects/CarPart.h"
 #include "game/objects/Player.h"
 #include "game/objects/TransportWheel.h"
+#include "game/objects/Trolley.h"
+#include "game/objects/TrolleyPart.h"
 #include "game/support/HeroLooks.h"
 #include "vorrel/VorSprite.h"
 #include "vorrel/physics/VorContact.h"
@@ -394,6 +396,38 @@ TEST_F(CarTest, BoardingAndLeavingReuseTheCarsBodiesWheelsAndSprites) {
         c->action();
     }
     EXPECT_EQ(sizes(), once) << "no new axles, wheels, driver bodies or sprites";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CarTest, AnObjectRegisteredEarlierWithinItsOwnReachTakesTheUseKeyInstead) {
+    // A trolley made before the car, its use point within reach of the place the key is pressed.
+    car->kill();
+    Trolley* t = Trolley::make(500 - 25, 455 + 40);
+    car = Car::make(500, 455);
+    world->objects->callDistanceAction(car->x, car->y);
+    EXPECT_TRUE(t->isOn()) << "the first match acts";
+    EXPECT_EQ(world->player, hero) << "the car is not boarded";
+}
+
+TEST_F(CarTest, WithTwentyFivePartsRegisteredTheCarsDebrisPushesOutTheTwoOldest) {
+    // Five trolleys' debris far off: 25 registered pieces, the first the oldest.
+    std::vector<TrolleyPart*> old;
+    for (int i = 0; i < 5; ++i)
+        for (TrolleyPart* p : TrolleyPart::make(-1500 + 200 * i, 100, 0))
+            old.push_back(p);
+    ASSERT_EQ(registered(), 25);
+    car->blow(VorPoint(0, 0), VorPoint(car->x, car->y), 50);
+    car->update();
+    EXPECT_EQ(registered(), 30);
+    EXPECT_FALSE(old[0]->exists) << "the oldest two are killed";
+    EXPECT_FALSE(old[1]->exists);
+    EXPECT_FALSE(world->bodies->contains(old[0]));
+    EXPECT_TRUE(old[2]->exists);
+    EXPECT_TRUE(world->bodies->contains(old[2]));
+    EXPECT_EQ(liveParts(), 7);
 }
 
 } // namespace
