@@ -1,10 +1,13 @@
 #include "game/WorldFixture.h"
 
 #include "game/core/Game.h"
+#include "game/core/Tracker.h"
 #include "game/gui/BasicMenu.h"
 #include "game/levels/LevelBase.h"
 #include "vorrel/debug/VorConsole.h"
 #include "vorrel/VorTaskManager.h"
+#include "runtime/App.h"
+#include "runtime/AppOptions.h"
 
 #include <map>
 #include <memory>
@@ -46,7 +49,12 @@ public:
 class NotedLevel : public LevelBase {
 public:
     std::vector<bool> loads;
-    void load(bool withTileMaps) override { loads.push_back(withTileMaps); }
+    int quickReports = 0; // loaded reports sent before a load without tile maps returns
+    void load(bool withTileMaps) override {
+        loads.push_back(withTileMaps);
+        if (!withTileMaps)
+            for (int i = 0; i < quickReports; ++i) eventLoaded.send();
+    }
 };
 
 class GameTest : public WorldTest {
@@ -219,6 +227,40 @@ TEST_F(GameTest, EndOfLoadingGoesToTheLoadingScreenWhileItListensElseStraightToP
     EXPECT_TRUE(world->isStarted());
     frame(5);
     EXPECT_EQ(game->currentScreen->screenId, 4);
+}
+
+// A restart reloads without tile maps and the level reports its end twice: the play time
+// stays one count of the time the world actually ran.
+TEST_F(GameTest, ARestartWhoseLoadReportsTwiceCountsThePlayTimeOnce) {
+    rt::AppOptions options;
+    options.headless = true;
+    rt::App app(options);
+    Tracker tracker;
+    G::statistic = &tracker;
+    Game::levelClasses()["Level03"] = [this] {
+        auto l = std::make_unique<NotedLevel>();
+        l->quickReports = 2;
+        lastLevel = l.get();
+        return l;
+    };
+    game->create();
+    game->levelAlias = "level3";
+    game->makeSaveGame = false;
+    game->loadLevel(false);
+    ASSERT_TRUE(world->isStarted());
+    app.advance(1000);
+    world->stop(); // the pause screen
+    app.advance(5000);
+    world->restart();
+    ASSERT_TRUE(world->isStarted());
+    app.advance(250);
+    world->start(false); // the pause screen's own start once it has gone
+    app.advance(750);
+    world->stop();
+    world->stop();
+    EXPECT_EQ(tracker.getStat(Tracker::PLAY_TIME), 2000);
+    EXPECT_EQ(world->ID, 1);
+    G::statistic = nullptr;
 }
 
 TEST_F(GameTest, ConsoleCommands) {
