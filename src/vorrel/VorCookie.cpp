@@ -42,6 +42,22 @@ bool VorCookie::write(const std::string& key, const nlohmann::json& value, uint3
     return forceSave(minimumSize);
 }
 
+bool VorCookie::writeAll(const nlohmann::json& values, uint32_t minimumSize) {
+    if (!_share) {
+        VorG::log("WARNING: You must call VorCookie.bind() before calling VorCookie.writeAll().");
+        return false;
+    }
+    if (std::string why = rt::StoreFile::unstorable(values); !why.empty()) {
+        VorG::log("VorCookie.writeAll() - The values are not saved to " + _share->path() + ": " + why + ".",
+                  rt::LogKind::ERROR);
+        return false;
+    }
+    if (!data.is_object()) data = nlohmann::json::object();
+    for (auto it = values.begin(); it != values.end(); ++it)
+        data[it.key()] = it.value();
+    return forceSave(minimumSize);
+}
+
 nlohmann::json VorCookie::read(const std::string& key) const {
     if (!_share) {
         VorG::log("WARNING: You must call VorCookie.bind() before calling VorCookie.read().");

@@ -29,6 +29,9 @@ public:
     bool bind(const std::string& name);
     // Stores the value under the key and saves; minimumSize in bytes.
     bool write(const std::string& key, const nlohmann::json& value, uint32_t minimumSize = 0);
+    // Stores every key of the record `values` and saves them in one write, so that they reach
+    // the disk together or not at all; one value the store cannot hold refuses them all.
+    bool writeAll(const nlohmann::json& values, uint32_t minimumSize = 0);
     // The value under the key, or null.
     nlohmann::json read(const std::string& key) const;
     // True only when the store was written to disk.

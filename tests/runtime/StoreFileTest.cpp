@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -341,4 +344,66 @@ TEST_F(StoreFileTest, ASaveTheDiskRefusesKeepsBothCopiesAndSaysWhy) {
     EXPECT_NE(text.find("Is a directory"), std::string::npos) << text; // the system's reason
     fs::remove_all(s.tempPath());
     EXPECT_EQ(second, reopen());
+}
+
+namespace {
+
+// The record of save number n: its size changes from save to save, so that a kill cuts
+// writes at many different lengths.
+json savedRecord(int32_t n) {
+    return {{"levels", {{"availableLevels", n}}},
+            {"coins", n * 7},
+            {"pad", std::string(size_t(1000 + (n % 50) * 400), char('a' + n % 26))}};
+}
+
+} // namespace
+
+// A writer killed at a random moment, over and over, on the same store: each next start reads
+// a whole record, the last one the writer had finished or the one it was finishing, and never
+// one older, damaged or empty. Seeded, so a failing round can be run again.
+TEST_F(StoreFileTest, AWriterKilledAtRandomMomentsLeavesTheLastCompletedRecord) {
+    const uint32_t seed = 44;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> waitMicros(0, 20000);
+    int32_t stored = 0; // what the store holds after the last round
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(done[0]);
+            rt::StoreFile s;
+            if (!s.open("game")) ::_exit(2);
+            const json& levels = s.data().contains("levels") ? s.data()["levels"] : json::object();
+            int32_t n = levels.value("availableLevels", 0);
+            if (n != stored) ::_exit(3); // the child must start from what the last round left
+            for (;;) {
+                s.data() = savedRecord(++n);
+                if (s.flush() != rt::StoreFile::FlushStatus::Flushed) ::_exit(4);
+                if (::write(done[1], &n, sizeof n) != ssize_t(sizeof n)) ::_exit(5);
+            }
+        }
+        ::close(done[1]);
+        int32_t last = 0;
+        ASSERT_EQ(::read(done[0], &last, sizeof last), ssize_t(sizeof last)); // one save is whole
+        ::usleep(useconds_t(waitMicros(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer ended by itself with " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        for (int32_t n = 0; ::read(done[0], &n, sizeof n) == ssize_t(sizeof n);)
+            last = n;
+        ::close(done[0]);
+
+        logs.clear();
+        const json got = reopen();
+        ASSERT_TRUE(got.contains("levels")) << "the next start found no record";
+        stored = got["levels"].value("availableLevels", 0);
+        EXPECT_TRUE(stored == last || stored == last + 1) << "read save " << stored << ", last finished " << last;
+        EXPECT_EQ(got, savedRecord(stored));
+        EXPECT_TRUE(logs.empty()) << logs.front().first;
+    }
 }

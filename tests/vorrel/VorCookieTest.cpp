@@ -196,3 +196,25 @@ TEST_F(VorCookieTest, UnstorableValuesAreRefusedAndChangeNothing) {
     ASSERT_TRUE(next.bind("haldrun2_tm"));
     EXPECT_EQ(json({{"music", true}}), next.read("pref"));
 }
+
+TEST_F(VorCookieTest, WriteAllStoresEveryKeyInOneSaveOrNoneOfThem) {
+    VorCookie c;
+    ASSERT_TRUE(c.bind("haldrun2_tm"));
+    c.write("pref", {{"music", true}});
+    c.write("levels", {{"availableLevels", 2}});
+    // One value that cannot be stored refuses the others too, in memory and on disk.
+    const json refused = {{"levels", {{"availableLevels", 3}}},
+                          {"level3", {{"coins", std::numeric_limits<double>::infinity()}}}};
+    EXPECT_FALSE(c.writeAll(refused));
+    ASSERT_EQ(1u, logs.size());
+    EXPECT_EQ(2, logs[0].second);
+    EXPECT_EQ(json({{"availableLevels", 2}}), c.read("levels"));
+    EXPECT_TRUE(c.read("level3").is_null());
+    // A good set replaces its keys, adds the new ones and keeps the rest.
+    const json values = {{"levels", {{"availableLevels", 3}}}, {"level3", {{"coins", 40}}}};
+    EXPECT_TRUE(c.writeAll(values));
+    VorCookie next;
+    ASSERT_TRUE(next.bind("haldrun2_tm"));
+    EXPECT_EQ(json({{"pref", {{"music", true}}}, {"levels", {{"availableLevels", 3}}}, {"level3", {{"coins", 40}}}}),
+              next.data);
+}

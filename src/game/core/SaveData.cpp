@@ -218,10 +218,16 @@ void SaveData::write(Player& hero, int32_t n) {
     r.weaponMax = hero.weaponMax;
     data = r;
 
-    cookie.write(KEY_LEVELS, json{{"availableLevels", availableLevels}});
-    cookie.write(levelKey(n), r.toJson());
-    writeStatistic();
-    writeAchievements();
+    // One write for the whole entry: a process killed between separate writes would leave
+    // the new level open without its record (the hero's kit lost), or without its counts.
+    json values = json::object();
+    values[KEY_LEVELS] = json{{"availableLevels", availableLevels}};
+    values[levelKey(n)] = r.toJson();
+    values[KEY_STATS] = statisticValues();
+    values[KEY_ACHI] = achievementValues();
+    cookie.writeAll(values);
+    _isExistsStats = true;
+    _isExistsAchievements = true;
 }
 
 std::optional<LevelRecord> SaveData::readLevel(int32_t n) const {
@@ -317,7 +323,7 @@ void SaveData::readPreferences() {
     if (p && G::text) G::text->loadLang(prefs.lang);
 }
 
-void SaveData::writeStatistic() {
+json SaveData::statisticValues() const {
     json stats = json::object();
     if (const Tracker* s = G::statistic) {
         stats["basicList"] = s->basicList;
@@ -331,7 +337,11 @@ void SaveData::writeStatistic() {
                  {"weaponKills", json::array()},
                  {"trophyList", empty.trophyList}};
     }
-    cookie.write(KEY_STATS, stats);
+    return stats;
+}
+
+void SaveData::writeStatistic() {
+    cookie.write(KEY_STATS, statisticValues());
     _isExistsStats = true;
 }
 
@@ -345,9 +355,12 @@ void SaveData::readStatistic() {
     if (!fault.empty()) reportDamaged(KEY_STATS, fault, !read);
 }
 
+json SaveData::achievementValues() const {
+    return json{{"achi", G::achievements ? G::achievements->data() : AchiController().data()}};
+}
+
 void SaveData::writeAchievements() {
-    cookie.write(KEY_ACHI,
-                 json{{"achi", G::achievements ? G::achievements->data() : AchiController().data()}});
+    cookie.write(KEY_ACHI, achievementValues());
     _isExistsAchievements = true;
 }
 

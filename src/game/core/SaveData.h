@@ -73,6 +73,9 @@ private:
     // whole: the record is not used at all; else only what is wrong in it is left out.
     void reportDamaged(const std::string& key, const std::string& fault, bool whole = true) const;
     std::optional<LevelRecord> readLevel(int32_t n) const;
+    // What writeStatistic and writeAchievements store.
+    nlohmann::json statisticValues() const;
+    nlohmann::json achievementValues() const;
 
     bool _isExistsStats = false;
     bool _isExistsAchievements = false;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -626,3 +627,68 @@ TEST(LevelRecordTest, AnyRecordWithinTheLimitsIsReadBackUnchanged) {
 }
 
 } // namespace
+
+namespace {
+
+// What the hero carries on entering level n of the killed campaign.
+int32_t coinsAt(int32_t n) { return n * 100 + 1; }
+int64_t killsAt(int32_t n) { return n * 10; }
+
+} // namespace
+
+// The game killed at random moments of a campaign, saves included: the next start continues
+// from the last level it had entered whole (or the one it was saving), with that level's coins,
+// weapons and counts, never a level without its kit. Seeded, so a failing round can be run again.
+TEST_F(SaveDataTest, AGameKilledDuringItsSavesContinuesFromTheLastLevelWithItsKit) {
+    const uint32_t seed = 44;
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> waitMicros(0, 30000);
+    save.reset();
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
+        for (const auto& entry : fs::directory_iterator(dir))
+            fs::remove_all(entry.path()); // each round is a new player's game
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(done[0]);
+            fresh();
+            for (int32_t n = 2; n <= SaveData::LEVEL_COUNT; ++n) {
+                G::numCoins = coinsAt(n);
+                hero->giveWeapon(2, n, 2 * n); // a pistol more at every level
+                wiring->statistic.track(Tracker::KILLS, 10);
+                save->write(*hero, n);
+                if (::write(done[1], &n, sizeof n) != ssize_t(sizeof n)) ::_exit(5);
+            }
+            ::pause(); // the whole campaign saved: the kill comes during play
+            ::_exit(0);
+        }
+        ::close(done[1]);
+        int32_t last = 0;
+        ASSERT_EQ(::read(done[0], &last, sizeof last), ssize_t(sizeof last)); // level 2 is saved
+        ::usleep(useconds_t(waitMicros(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        for (int32_t n = 0; ::read(done[0], &n, sizeof n) == ssize_t(sizeof n);)
+            last = n;
+        ::close(done[0]);
+
+        fresh();
+        save->readPreferences();
+        save->readStatistic();
+        const int32_t level = save->availableLevels;
+        ASSERT_TRUE(level == last || level == last + 1) << "continues at " << level << ", last saved " << last;
+        save->read(hero.get(), level);
+        EXPECT_EQ(G::numCoins, coinsAt(level));
+        ASSERT_EQ(hero->weaponList.size(), size_t(level - 1));
+        EXPECT_EQ(hero->weaponList.back()->charger, level);
+        EXPECT_EQ(hero->weaponList.back()->supply, 2 * level);
+        EXPECT_EQ(wiring->statistic.getStat(Tracker::KILLS), killsAt(level - 1));
+        EXPECT_TRUE(wiring->logs.empty()) << wiring->logs.front().first;
+        save.reset();
+    }
+}
