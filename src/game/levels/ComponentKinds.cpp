@@ -29,6 +29,10 @@
 #include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
+#include "game/objects/EnemyDriver.h"
+#include "game/objects/EnemyEvilProfessor.h"
+#include "game/objects/EnemyMinner.h"
+#include "game/objects/EnemyProfessor.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
@@ -325,6 +329,22 @@ ComponentKind::Make makeRobot(uint32_t variety) {
         return nullptr;
     };
 }
+// Bystanders face the instance's horizontal scale.
+template <class T> BasicObject* makeBystander(const VorData& r, const VorCollection& p) {
+    BasicEnemy* b = T::make(r.x, r.y, r.scaleX < 0 ? -1 : 1);
+    if (b && p.containsKey("alias")) b->setAlias(text(p, "alias"));
+    return nullptr;
+}
+const std::vector<ComponentParam> BYSTANDER = {{"alias"}};
+// The armed professor faces right; fire is allowed unless the instance says otherwise.
+const std::vector<ComponentParam> PROFESSOR_EVIL = {{"alias"}, {"attackDir", REAL, 1}, {"allowAttack", FLAG, true}};
+BasicObject* makeEvilProfessor(const VorData& r, const VorCollection& p) {
+    EnemyEvilProfessor* e = EnemyEvilProfessor::make(r.x, r.y, -1);
+    if (p.containsKey("alias")) e->setAlias(text(p, "alias"));
+    e->attackDir = number(p, "attackDir", 1);
+    e->allowAttack = flag(p, "allowAttack", true);
+    return nullptr;
+}
 // The gun robot also takes the instance's attackDir (1 when unset).
 BasicObject* makeRobotShooter(const VorData& r, const VorCollection& p) {
     placeCreature(EnemyRobotShooter::make(r.x, r.y), p, true);
@@ -486,9 +506,10 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          makeSpiderShooter},
         {31, "SpiderMini_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_MINI, CREATURE, false, nullptr, makeSpiderMini},
         {32, "SpiderBoss_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_BOSS, {}},
-        {33, "Professor_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR, {}},
-        {34, "Minner_com", ComponentKind::STORED, Kind::ENEMY_MINNER, {}},
-        {35, "Driver_com", ComponentKind::STORED, Kind::ENEMY_DRIVER, {}},
+        {33, "Professor_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR, BYSTANDER, false, nullptr,
+         makeBystander<EnemyProfessor>},
+        {34, "Minner_com", ComponentKind::STORED, Kind::ENEMY_MINNER, BYSTANDER, false, nullptr, makeBystander<EnemyMinner>},
+        {35, "Driver_com", ComponentKind::STORED, Kind::ENEMY_DRIVER, BYSTANDER, false, nullptr, makeBystander<EnemyDriver>},
         {36, "RobotPick_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, ROBOT_PICK, false, nullptr,
          makeRobot(EnemyRobot::PICK)},
         {37, "RobotSpade_com", ComponentKind::STORED, Kind::ENEMY_ROBOT, CREATURE_ATTACK, false, nullptr,
@@ -513,7 +534,8 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          makeNpc(BasicNpc::DAD)},
         {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
         {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
-        {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, {}},
+        {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, PROFESSOR_EVIL, false, nullptr,
+         makeEvilProfessor},
         {52, "Barnacle_com", ComponentKind::STORED, Kind::ENEMY_BARNACLE, {}, false, nullptr, makeBarnacle},
         {53, "GameTutorial_com", ComponentKind::STORED, Kind::TUTORIAL, WorldComponents::TUTORIAL, false, nullptr,
          WorldComponents::tutorial},

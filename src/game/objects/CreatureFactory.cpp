@@ -1,6 +1,8 @@
 #include "game/objects/CreatureFactory.h"
 
 #include "game/objects/EnemyHulk.h"
+#include "game/objects/EnemyEvilProfessor.h"
+#include "game/objects/EnemyEvilProfessor.h"
 #include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
@@ -41,7 +43,11 @@ BasicEnemy* CreatureFactory::makeRobotShooter(double x, double y, int32_t scaleX
     return EnemyRobotShooter::make(x, y, scaleX);
 }
 
-BasicEnemy* CreatureFactory::makeEvilProfessor(double, double, int32_t, const std::string&, bool,
-                                               const std::string&) {
-    return nullptr; // not built yet
+BasicEnemy* CreatureFactory::makeEvilProfessor(double x, double y, int32_t scaleX, const std::string& alias,
+                                               bool allowAttack, const std::string& targetAlias) {
+    EnemyEvilProfessor* p = EnemyEvilProfessor::make(x, y, scaleX);
+    p->setAlias(alias);
+    p->allowAttack = allowAttack;
+    p->targetAlias = targetAlias;
+    return p;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The creatures' factories as the back doors reach them (ICreatureFactory::current, set by
 // G::initialize): each makes a created creature at (x, y) facing by the horizontal scale.
-// The armed professor is not built yet: its maker makes nobody.
 #include "game/interfaces/ICreatureFactory.h"
 
 class CreatureFactory : public ICreatureFactory {

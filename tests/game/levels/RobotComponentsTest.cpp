@@ -6,6 +6,9 @@
 #include "../objects/RobotFixture.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
+#include "game/objects/EnemyDriver.h"
+#include "game/objects/EnemyEvilProfessor.h"
+#include "game/objects/EnemyMinner.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +24,9 @@ class RobotComponentsTest : public LevelBuilderTest {
 protected:
     void SetUp() override {
         LevelBuilderTest::SetUp();
-        for (const char* key : {ModelCollection::ENEMY_ROBOT_BODY, ModelCollection::ENEMY_ROBOT_RAGDOLL})
+        for (const char* key : {ModelCollection::ENEMY_ROBOT_BODY, ModelCollection::ENEMY_ROBOT_RAGDOLL,
+                                ModelCollection::ENEMY_PROFESSOR_BODY, ModelCollection::ENEMY_PROFESSOR_RAGDOLL,
+                                ModelCollection::ENEMY_DRIVER_BODY})
             models.add(key, key);
         for (const auto& [key, frames] : RobotTest::robotClips())
             cache._cachedAnimations.setValue(key, standIn(frames, key));
@@ -74,4 +79,25 @@ TEST_F(RobotComponentsTest, each_robot_kind_makes_its_robot_with_the_creators_fi
     EXPECT_EQ(guns[0]->alias(), "g1");
     EXPECT_DOUBLE_EQ(guns[0]->attackDir, -1);
     EXPECT_DOUBLE_EQ(guns[0]->upperLimit, 3072 + 400);
+}
+
+TEST_F(RobotComponentsTest, bystanders_face_the_instances_scale_and_the_armed_professor_faces_right) {
+    FixtureLevel& l = makeLevel(72, 14);
+    l.addLayout(component("Driver_com", "data-p-alias=\"driver\" transform=\"matrix(-1 0 0 1 600 0)\"", 300, 1500) +
+                    component("Minner_com", "data-p-alias=\"miner\"", 400, 1500) +
+                    component("ProfessorEvil_com", "data-p-alias=\"prof\" data-p-allowAttack=\"false\"", 500, 1500));
+    VorG::scroll.setPoint(0, -1200);
+    l.load(false);
+    const std::vector<EnemyDriver*> drivers = alive<EnemyDriver>(world->objectsGroup);
+    ASSERT_EQ(drivers.size(), 1u);
+    EXPECT_EQ(drivers[0]->alias(), "driver");
+    EXPECT_EQ(drivers[0]->scale.x, -1) << "mirrored in the layout";
+    const std::vector<EnemyMinner*> miners = alive<EnemyMinner>(world->objectsGroup);
+    ASSERT_EQ(miners.size(), 1u);
+    EXPECT_EQ(miners[0]->scale.x, 1);
+    const std::vector<EnemyEvilProfessor*> profs = alive<EnemyEvilProfessor>(world->objectsGroup);
+    ASSERT_EQ(profs.size(), 1u);
+    EXPECT_EQ(profs[0]->scale.x, -1);
+    EXPECT_EQ(profs[0]->alias(), "prof");
+    EXPECT_FALSE(profs[0]->allowAttack);
 }
