@@ -44,6 +44,8 @@
 #include "game/objects/Ground.h"
 #include "game/objects/Rock.h"
 #include "game/objects/Rope.h"
+#include "game/objects/Transporter.h"
+#include "game/objects/WayPoint.h"
 #include "game/objects/SoftWheel.h"
 #include "game/objects/Truck.h"
 #include "game/objects/SpaceShip.h"
@@ -213,6 +215,37 @@ BasicObject* makeSpaceShipDoorBody(const VorData& r, const VorCollection&) {
 void scanCameraAnchor(LevelBase&, const ComponentInstance& c) {
     CameraAnchor* a = CameraAnchor::make(c.x, c.y);
     if (a && c.value("alias").isText()) a->setAlias(c.text("alias"));
+}
+
+// A node of the characters' way graph, linked to its neighbours within the radius when the
+// level's scan ends.
+ComponentKind::Scan scanWayPoint(double linkRadius) {
+    return [linkRadius](LevelBase&, const ComponentInstance& c) {
+        WayPoint* w = WayPoint::make(c.text("alias"), c.x, c.y);
+        if (!w) return;
+        w->linkRadius = linkRadius;
+        w->applyLeftProp(c.text("toLeft"));
+        w->applyRightProp(c.text("toRight"));
+        w->actionAlias = c.text("actionAlias");
+        w->attackAlias = c.text("attackAlias");
+        w->holdTime = c.number("holdTime");
+        w->nextWayPoint = c.text("nextWayPoint");
+    };
+}
+const std::vector<ComponentParam> WAY_POINT = {
+    {"alias", TEXT, "null"},       {"toLeft", TEXT, ""},        {"toRight", TEXT, ""},
+    {"actionAlias", TEXT, "null"}, {"attackAlias", TEXT, "null"}, {"holdTime", REAL, 0},
+    {"nextWayPoint", TEXT, "null"}};
+
+BasicObject* makeTransporter(const VorData& r, const VorCollection& p) {
+    Transporter* t = Transporter::make(r.x, r.y, r.width, r.height, r.rotation);
+    if (!t) return nullptr;
+    if (p.containsKey("alias") && p.getValue("alias").isText()) t->setAlias(text(p, "alias"));
+    t->targetAlias = text(p, "targetAlias", "null");
+    t->delay = number(p, "delay");
+    t->enabled = flag(p, "enabled");
+    t->setMovement(number(p, "movementX"), number(p, "movementY"));
+    return nullptr;
 }
 
 // --- Level logic ---
@@ -743,7 +776,15 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          {{"alias"}, {"delay", REAL, 0}},
          false,
          LogicComponents::jumpArea},
-        {94, "Transporter_com", ComponentKind::STORED, Kind::TRANSPORTER, {}},
+        {94,
+         "Transporter_com",
+         ComponentKind::STORED,
+         Kind::TRANSPORTER,
+         {{"alias"}, {"targetAlias", TEXT, "null"}, {"delay", REAL, 0}, {"enabled", FLAG, false},
+          {"movementX", REAL, 0}, {"movementY", REAL, 0}},
+         false,
+         nullptr,
+         makeTransporter},
         {95,
          "DynamicWall_com",
          ComponentKind::STORED,
@@ -759,8 +800,8 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
         {96, "CameraAnchor_com", ComponentKind::SCAN, 0, {{"alias"}}, false, scanCameraAnchor},
         {97, "SpaceShip_com", ComponentKind::STORED, Kind::SPACE_SHIP, {{"alias"}}, false, nullptr, makeSpaceShip},
         {98, "SoftWheel_com", ComponentKind::STORED, Kind::SOFT_WHEEL, {}, false, nullptr, makeSoftWheel},
-        {99, "WayPoint_com", ComponentKind::SCAN, 0, {}},
-        {100, "WayPointSmall_com", ComponentKind::SCAN, 0, {}},
+        {99, "WayPoint_com", ComponentKind::SCAN, 0, WAY_POINT, false, scanWayPoint(120)},
+        {100, "WayPointSmall_com", ComponentKind::SCAN, 0, WAY_POINT, false, scanWayPoint(60)},
         {101,
          "Trolley_com",
          ComponentKind::STORED,

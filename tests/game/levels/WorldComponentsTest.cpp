@@ -17,10 +17,14 @@
 #include "game/objects/WorkMarker.h"
 #include "game/helpers/ShopData.h"
 #include "game/objects/Chest.h"
+#include "game/objects/Transporter.h"
 #include "game/objects/Tutorial.h"
+#include "game/objects/WayPoint.h"
+#include "game/controllers/WayController.h"
 #include "runtime/ClipData.h"
 #include "game/support/ThingLooks.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -171,4 +175,50 @@ TEST_F(WorldComponentsTest, lockers_keys_markers_and_mechanisms_take_their_param
     auto* gun = dynamic_cast<ThingWeapon*>(objects->getObject("gun"));
     ASSERT_TRUE(gun);
     EXPECT_EQ(gun->kind, ShopData::stringToKind("weaponAK47"));
+}
+
+// Way points are made at the scan with their moves, holds and hand-overs, and linked to the
+// neighbours within their radius (120 px, the small kind 60 px) when the scan ends; a belt keeps
+// four times its layout movement.
+TEST_F(WorldComponentsTest, way_points_and_belts_take_their_parameters) {
+    FixtureLevel& l = makeLevel(8, 4);
+    l.addLayout(
+        "<rect data-kind=\"WayPoint_com\" data-p-alias=\"wpA\" data-p-toRight=\"jump,walk\" "
+        "data-p-holdTime=\"2.5\" data-p-actionAlias=\"lever\" data-p-nextWayPoint=\"wpC\" "
+        "x=\"90\" y=\"290\" width=\"20\" height=\"20\"/>"
+        "<rect data-kind=\"WayPointSmall_com\" data-p-alias=\"wpB\" x=\"190\" y=\"290\" width=\"20\" height=\"20\"/>"
+        "<rect data-kind=\"WayPointSmall_com\" data-p-alias=\"wpC\" x=\"280\" y=\"290\" width=\"20\" height=\"20\"/>"
+        "<rect data-kind=\"Transporter_com\" data-p-alias=\"belt\" data-p-enabled=\"true\" data-p-movementX=\"-25\" "
+        "data-p-delay=\"0.5\" x=\"400\" y=\"380\" width=\"256\" height=\"20\"/>");
+    VorG::scroll.setPoint(0, 0);
+    l.load(false);
+
+    WayController& ways = *world->wayController;
+    WayPoint* a = ways.getWayPointWithAlias("wpA");
+    WayPoint* b = ways.getWayPointWithAlias("wpB");
+    WayPoint* c = ways.getWayPointWithAlias("wpC");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_DOUBLE_EQ(a->x, 100);
+    EXPECT_DOUBLE_EQ(a->linkRadius, 120);
+    EXPECT_DOUBLE_EQ(b->linkRadius, 60);
+    EXPECT_DOUBLE_EQ(a->holdTime, 2.5);
+    EXPECT_EQ(a->actionAlias, "lever");
+    EXPECT_EQ(a->nextWayPoint, "wpC");
+    EXPECT_EQ(b->nextWayPoint, "null");
+    EXPECT_EQ(a->rightProp().size(), 2u);
+    EXPECT_TRUE(a->leftProp().empty());
+    // linked at the end of the scan: b lies 100 px from a, within a's radius; c lies 180 px
+    // from a and 90 px from b, beyond both radii
+    auto linked = [](const WayPoint* from, const WayPoint* to) {
+        return std::find(from->links.begin(), from->links.end(), to) != from->links.end();
+    };
+    EXPECT_TRUE(linked(a, b));
+    EXPECT_FALSE(linked(a, c));
+    EXPECT_FALSE(linked(b, c));
+
+    auto* belt = dynamic_cast<Transporter*>(world->objects->getObject("belt"));
+    ASSERT_TRUE(belt);
+    EXPECT_TRUE(belt->enabled);
+    EXPECT_DOUBLE_EQ(belt->delay, 0.5);
+    EXPECT_DOUBLE_EQ(belt->movementX, -100);
 }
