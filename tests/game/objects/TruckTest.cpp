@@ -116,9 +116,17 @@ TEST_F(TruckTest, TheTyreIsDrawnEveryFrameIntoOneBitmapThatGrowsOnlyWithItsBound
     EXPECT_EQ(first->getPixel(0, 0), 0u) << "outside the rim stays clear";
     const int inside = 0xFF & (screen.getPixel(400, 300) >> 24);
     EXPECT_EQ(inside, 0xFF);
+    const int width0 = first->width(), height0 = first->height();
     for (int f = 0; f < 30; ++f)
         frame();
-    EXPECT_EQ(tyre->picture(), first) << "the bitmap is reused while the bounds fit";
+    // It lands and squashes meanwhile: a new bitmap comes only when the bounds outgrow the old
+    // one (a freed block may come back at the same address, so only a change of address says
+    // anything).
+    const rt::Bitmap* now = tyre->picture();
+    ASSERT_TRUE(now);
+    if (now != first) {
+        EXPECT_TRUE(now->width() > width0 || now->height() > height0) << "a new bitmap only for bigger bounds";
+    }
     tyre->kill();
     for (VorBody* b : tyre->bodies())
         EXPECT_FALSE(b->exists);
