@@ -7,7 +7,7 @@ hatch, F3 (1536) to the right past the runaway trolley and the barricade into th
 where the cell shuts on the hero and the story takes over.
 """
 from layout import Layout
-import pieces as P
+import placing as P
 
 F1, F2, F3 = 512, 1024, 1536        # floor lines (top of the walkable ground)
 C1, C2, C3 = 128, 640, 1152         # ceiling lines

@@ -9,7 +9,7 @@ the acid and the spitting spider, to the exit towards level 4.
 """
 from layout import Layout
 import caves as A
-import pieces as P
+import placing as P
 
 PAINTERS = A
 F1, F2, F3 = 512, 1024, 1536

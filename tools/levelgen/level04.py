@@ -8,7 +8,7 @@ the drilling rig's rubble to the exits towards level 5.
 """
 from layout import Layout
 import caves as A
-import pieces as P
+import placing as P
 
 PAINTERS = A
 F1, F2, F3 = 512, 1024, 1536

@@ -9,7 +9,7 @@ doors to the exit towards level 6.
 """
 from layout import Layout
 import caves as A
-import pieces as P
+import placing as P
 
 PAINTERS = A
 F1, F2, F3 = 512, 1024, 1536
