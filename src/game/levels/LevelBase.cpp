@@ -328,6 +328,14 @@ bool LevelBase::makeObjectFromClip(const rt::ClipChild& child, const VorPoint& o
     return true;
 }
 
+// Pixels (and degrees): far beyond the physics world's bounds, still exact in the engine's floats.
+constexpr double PLACEMENT_LIMIT = 1e6;
+
+static bool sanePlacement(double x, double y, double width, double height, double rotation) {
+    const auto sane = [](double v) { return std::isfinite(v) && std::fabs(v) < PLACEMENT_LIMIT; };
+    return sane(x) && sane(y) && sane(width) && sane(height) && sane(rotation);
+}
+
 bool LevelBase::makeObjectFromComponent(const rt::ClipChild& child, const VorPoint& offset) {
     if (child.kind.empty()) return false;
     const ComponentKind* k = ComponentKinds::find(child.kind);
@@ -338,6 +346,13 @@ bool LevelBase::makeObjectFromComponent(const rt::ClipChild& child, const VorPoi
         return false;
     }
     const ComponentInstance c(child, offset, k->params);
+    // A placement that is not a number or lies far beyond any level (a broken transform) would
+    // put an object where no whole-pixel position or cell can name it: reported and left out.
+    if (!sanePlacement(c.x, c.y, c.width, c.height, c.rotation)) {
+        VorG::log("LevelBase::makeObjectFromComponent() - " + child.kind + " lies outside any level: skipped.",
+                  rt::LogKind::ERROR);
+        return false;
+    }
     if (k->way == ComponentKind::STORED) {
         addToStorage(cellOf(c.x), cellOf(c.y), k->kind, child, offset, VorValue(c.properties()),
                      k->jointRect);
@@ -391,9 +406,6 @@ bool LevelBase::addToStorage(int32_t col, int32_t row, uint32_t kind, const rt::
     return true;
 }
 
-// Pixels (and degrees): far beyond the physics world's bounds, still exact in the engine's floats.
-constexpr double GROUND_LIMIT = 1e6;
-
 void LevelBase::makeLevelBody(const rt::ClipData* clip, const VorPoint& offset) {
     if (!clip) {
         VorG::log("LevelBase::makeLevelBody() - container is null.", rt::LogKind::ERROR);
@@ -404,9 +416,7 @@ void LevelBase::makeLevelBody(const rt::ClipData* clip, const VorPoint& offset) 
         if (!c.visible || isHidden(c) || c.name.empty() || c.name == TILE_MARKER || !c.kind.empty()) continue;
         // A placement that is not a number or lies far beyond any level (a broken transform)
         // would make a body the physics engine cannot hold: the piece is reported and left out.
-        const double px = c.x + offset.x, py = c.y + offset.y;
-        const auto sane = [](double v) { return std::isfinite(v) && std::fabs(v) < GROUND_LIMIT; };
-        if (!sane(px) || !sane(py) || !sane(c.width) || !sane(c.height) || !sane(c.rotation)) {
+        if (!sanePlacement(c.x + offset.x, c.y + offset.y, c.width, c.height, c.rotation)) {
             VorG::log("LevelBase::makeLevelBody() - ground \"" + c.name + "\" lies outside any level.",
                       rt::LogKind::ERROR);
             hide(c);

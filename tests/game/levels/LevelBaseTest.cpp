@@ -5,6 +5,8 @@
 #include "LevelBuilderFixture.h"
 
 #include "game/controllers/JointController.h"
+#include "game/controllers/RespawnController.h"
+#include "game/invisible/PlayerRespawn.h"
 #include "game/core/Kind.h"
 #include "game/invisible/Script.h"
 #include "game/objects/Ground.h"
@@ -153,6 +155,30 @@ TEST_F(LevelBaseTest, GroundFarBeyondAnyLevelIsLoggedAndLeftOut) {
     std::vector<Ground*> grounds = alive<Ground>(world->staticGroup);
     ASSERT_EQ(grounds.size(), 1u);
     EXPECT_NEAR(grounds[0]->x, 300, 1e-6);
+}
+
+// The same for components: a respawn start or a stored kind placed far beyond any level (by
+// a transform gone wild) is logged and skipped before its position is ever made whole pixels.
+TEST_F(LevelBaseTest, ComponentsFarBeyondAnyLevelAreLoggedAndSkipped) {
+    FixtureLevel& l = makeLevel();
+    l.addLayout(component("Respawn_com", "data-p-alias=\"far\"", 100, 1.6e19) +
+                component("Respawn_com", "data-p-alias=\"near\"", 100, 200) +
+                component("Joint_com", "data-p-variety=\"weak\"", -3e25, 200));
+    l.load(false);
+    const auto errors = lines(rt::LogKind::ERROR);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "LevelBase::makeObjectFromComponent() - Respawn_com lies outside any level: skipped."),
+              1);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "LevelBase::makeObjectFromComponent() - Joint_com lies outside any level: skipped."),
+              1);
+    ASSERT_NE(world->respawnController, nullptr);
+    ASSERT_EQ(world->respawnController->respawns().size(), 1u);
+    EXPECT_NEAR(world->respawnController->respawns()[0]->y, 200, 1e-6);
+    size_t filed = 0;
+    for (const LevelBase::StorageCell& c : l.cells())
+        filed += c.list.size();
+    EXPECT_EQ(filed, 0u);
 }
 
 TEST_F(LevelBaseTest, AChildOutsideTheGridIsRefusedAndLogged) {
