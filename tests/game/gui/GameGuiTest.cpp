@@ -9,6 +9,7 @@
 #include "game/core/Text.h"
 #include "game/gui/ArmorBar.h"
 #include "game/gui/BigBar.h"
+#include "game/gui/BossBar.h"
 #include "game/gui/CoinsBar.h"
 #include "game/gui/GameGui.h"
 #include "game/gui/GuiButton.h"
@@ -20,6 +21,7 @@
 #include "game/gui/PopupNewMission.h"
 #include "game/gui/PopupRespawn.h"
 #include "game/gui/Shutter.h"
+#include "game/gui/StatusBar.h"
 #include "game/gui/TextGui.h"
 #include "game/gui/TextLabel.h"
 #include "game/gui/WeaponBar.h"
@@ -545,6 +547,45 @@ TEST_F(GameGuiTest, BigBarKeepsItsCaptionWhileShownAndFadesInAgainAfterAHide) {
     gui->reset();
     framesUntil([&] { return gui->bigBar->parent() == nullptr; });
     EXPECT_EQ(gui->bigBar->parent(), nullptr);
+}
+
+TEST_F(GameGuiTest, ABossBarIsSetWhileHiddenShowsUnderBossAndMovesOnlyWhenTheHealthDoes) {
+    BossBar bar;
+    StatusBar* red = gui->bigBar->front();
+    bar.set(40, 80); // made: the share is set, the bar stays off the display
+    EXPECT_EQ(gui->bigBar->parent(), nullptr);
+    EXPECT_EQ(red->frame(), red->frameFor(40, 80));
+    EXPECT_FALSE(bar.follow(40, 80)) << "the same health is not sent again";
+    bar.show();
+    EXPECT_EQ(gui->bigBar->parent(), gui->hiddenLayer());
+    EXPECT_EQ(gui->bigBar->caption()->text(), "BOSS");
+    frame(20);
+    EXPECT_EQ(gui->bigBar->alpha, 1);
+    EXPECT_TRUE(bar.follow(20, 80));
+    EXPECT_EQ(red->frame(), red->frameFor(20, 80)) << "the red bar jumps at once";
+    EXPECT_EQ(bar.sent(), 20);
+    bar.forget();
+    EXPECT_TRUE(bar.follow(20, 80)) << "a forgotten health is sent whatever it is";
+    bar.hide();
+    framesUntil([&] { return gui->bigBar->parent() == nullptr; });
+    EXPECT_EQ(gui->bigBar->parent(), nullptr);
+    bar.hide(); // hidden: nothing
+    EXPECT_EQ(gui->bigBar->parent(), nullptr);
+}
+
+TEST_F(GameGuiTest, AWokenBossKeepsTheCaptionOfABarAlreadyUpAndNeedsNoDisplay) {
+    gui->showBigBar("CAR");
+    BossBar bar;
+    bar.show();
+    EXPECT_EQ(gui->bigBar->caption()->text(), "CAR");
+    G::gameGui = nullptr;
+    BossBar alone;
+    alone.set(80, 80);
+    alone.show();
+    EXPECT_TRUE(alone.follow(10, 80));
+    alone.hide();
+    G::gameGui = gui.get();
+    EXPECT_EQ(gui->bigBar->caption()->text(), "CAR");
 }
 
 TEST_F(GameGuiTest, WhiteScreenAttachesOnceAndDetachesAfterItsFadeOut) {

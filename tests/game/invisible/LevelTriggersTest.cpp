@@ -9,6 +9,8 @@
 #include "game/invisible/SensorMusic.h"
 #include "game/invisible/TeleportTrigger.h"
 #include "game/objects/Rock.h"
+#include "runtime/Mixer.h"
+#include "runtime/MusicTrack.h"
 
 #include <string>
 
@@ -201,6 +203,49 @@ TEST_F(LevelTriggersTest, AMusicSensorActsAtTheHerosFirstEntryAndNeverAgain) {
     frame(8);
     EXPECT_EQ(music.actionCondition, 3);
     G::music = nullptr;
+}
+
+TEST_F(LevelTriggersTest, ABossFightsMusicSensorCalledByAliasForcesTheBossTrackAndTheNextLeadsBackThroughATransition) {
+    // A boss fight's scene calls a sensor that forces the boss track into both slots; the
+    // death's target calls one that goes back to the level's tracks through a transition.
+    rt::Mixer mixer(rt::Mixer::Output::Headless);
+    rt::Mixer::setCurrent(&mixer);
+    {
+        Music music(&processor);
+        const rt::Sound tenSeconds(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 10, 1000), 1, rt::Mixer::RATE);
+        for (const char* key : {"normal_music1", "action_music1", "boss_music2", "transition3"})
+            music.addSound(key, rt::MusicTrack(tenSeconds));
+        G::music = &music;
+        music.nextTrack("action_music1", false, Music::ACTION);
+        music.nextTrack("normal_music1", false, Music::NORMAL);
+        ASSERT_EQ(music.curKey(), "normal_music1");
+
+        auto* fight = make<SensorMusic>(2000, 470, 10, 10); // far from the hero: only its alias fires it
+        fight->setAlias("musicBoss");
+        fight->forceSwitch = true;
+        fight->actionTrack = fight->normalTrack = "boss_music2";
+        fight->create();
+        auto* after = make<SensorMusic>(2000, 470, 10, 10);
+        after->setAlias("musicAfter");
+        after->transition = "transition3";
+        after->actionTrack = "action_music1";
+        after->normalTrack = "normal_music1";
+        after->forceSwitch = true;
+        after->create();
+
+        world->objects->callAction("musicBoss");
+        EXPECT_FALSE(registered(fight));
+        frame(40); // the old track fades out first
+        EXPECT_EQ(music.curKey(), "boss_music2");
+        EXPECT_EQ(music.actionTrack(), "boss_music2");
+        EXPECT_EQ(music.normalTrack(), "boss_music2") << "calm or alerted, the fight keeps its track";
+        world->objects->callAction("musicAfter");
+        frame(40);
+        EXPECT_EQ(music.curKey(), "transition3");
+        EXPECT_EQ(music.normalTrack(), "normal_music1") << "the level's tracks follow the transition";
+        G::music = nullptr;
+    }
+    rt::Mixer::setCurrent(nullptr);
 }
 
 TEST_F(LevelTriggersTest, AJumpAreaLetsTheLivingCharactersInsideJumpEveryFifthOfASecondUntilSwitchedOff) {

@@ -283,10 +283,10 @@ STEP_HEAD = [(0.0, 2.0), (0.14, -2.5), (0.4, 0.5), (0.8, 0.0)]
 
 
 def stand():
-    """24 frames a loop: the engine's slow throb, the visor scanning."""
+    """24 frames a loop, the last a copy of the first: the engine's slow throb, the visor scanning."""
     out = []
     for f in range(24):
-        t = 2 * math.pi * f / 24.0
+        t = 2 * math.pi * f / 23.0
         out.append(REST.copy(hip=(0.0, 0.9 * (1 - math.cos(t))), head=1.5 * math.sin(t), lean=-3.0 + 0.6 * math.sin(t),
                              near_arm=("ang", NEAR_REST[0] + 1.5 * math.sin(t - 0.6), NEAR_REST[1] + 2.5 * math.sin(t - 0.9)),
                              far_arm=("ang", FAR_REST[0] - 1.0 * math.sin(t - 0.6), FAR_REST[1] - 1.5 * math.sin(t - 0.9))))
@@ -294,11 +294,11 @@ def stand():
 
 
 def walk():
-    """28 frames, 110 px a cycle (6 rad/s on a 24-px wheel): heavy stomps, each landing sinking
-    the hull and the arms swinging late."""
+    """28 frames, the last a copy of the first, 110 px a cycle (6 rad/s on a 24-px wheel): heavy
+    stomps, each landing sinking the hull and the arms swinging late."""
     out = []
     for f in range(28):
-        p = f / 28.0
+        p = f / 27.0
         q = (2 * p) % 1.0
         nx, ny, na = walk_foot(p, 55.0 / 2, 14.0, DIMS.ankle_y)
         fx, fy, fa = walk_foot(p + 0.5, 55.0 / 2, 14.0, DIMS.ankle_y)
