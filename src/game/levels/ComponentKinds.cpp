@@ -29,6 +29,7 @@
 #include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
+#include "game/objects/EnemyBiobot.h"
 #include "game/objects/EnemyDriver.h"
 #include "game/objects/EnemyEvilProfessor.h"
 #include "game/objects/EnemyMinner.h"
@@ -369,6 +370,18 @@ template <class T> BasicObject* makeBystander(const VorData& r, const VorCollect
     return nullptr;
 }
 const std::vector<ComponentParam> BYSTANDER = {{"alias"}};
+// The biobots: the advanced one reads its direction from "attackDit".
+const std::vector<ComponentParam> BIOBOT = {{"alias"}, {"allowAttack", FLAG, true}, {"attackDir", REAL, 1}};
+const std::vector<ComponentParam> BIOBOT_ADVANCED = {{"alias"}, {"allowAttack", FLAG, true}, {"attackDit", REAL, 1}};
+ComponentKind::Make makeBiobot(const char* dirKey) {
+    return [dirKey](const VorData& r, const VorCollection& p) -> BasicObject* {
+        EnemyBiobot* b = EnemyBiobot::make(r.x, r.y);
+        if (p.containsKey("alias")) b->setAlias(text(p, "alias"));
+        b->allowAttack = flag(p, "allowAttack", true);
+        b->attackDir = number(p, dirKey, 1);
+        return nullptr;
+    };
+}
 // The armed professor faces right; fire is allowed unless the instance says otherwise.
 const std::vector<ComponentParam> PROFESSOR_EVIL = {{"alias"}, {"attackDir", REAL, 1}, {"allowAttack", FLAG, true}};
 BasicObject* makeEvilProfessor(const VorData& r, const VorCollection& p) {
@@ -559,13 +572,14 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          makeSkeleton(EnemySkeleton::ARMORED)},
         {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, {}},
         {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, MUTANT, false, nullptr, makeMutant},
-        {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
+        {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, BIOBOT, false, nullptr, makeBiobot("attackDir")},
         {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, FINA, false, nullptr, makeFina},
         {47, "NpcFina_com", ComponentKind::STORED, Kind::BASIC_NPC, {{"alias"}}, false, nullptr,
          makeNpc(BasicNpc::FINA)},
         {48, "NpcDad_com", ComponentKind::STORED, Kind::BASIC_NPC, {{"alias"}}, false, nullptr,
          makeNpc(BasicNpc::DAD)},
-        {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, {}},
+        {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, BIOBOT_ADVANCED, false, nullptr,
+         makeBiobot("attackDit")},
         {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
         {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, PROFESSOR_EVIL, false, nullptr,
          makeEvilProfessor},

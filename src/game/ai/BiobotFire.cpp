@@ -1,0 +1,40 @@
+#include "game/ai/BiobotFire.h"
+
+#include "game/ai/BasicAI.h"
+#include "game/objects/EnemyBiobot.h"
+#include "vorrel/VorG.h"
+#include "vorrel/VorMath.h"
+#include "vorrel/physics/VorJoint.h"
+
+BiobotFire::BiobotFire(BasicEnemy* body) : BasicSchedule(BasicAI::SCHEDULE_FIRE, body) {
+    addTask([this] { return aim(); });
+    addTask([this] { return burst(); });
+    addTask([this] { return rest(); });
+}
+
+bool BiobotFire::aim() {
+    BasicEnemy& u = *unit;
+    if (u.joint) u.joint->setEnableLimit(true);
+    if (u.targetToAttack) u.scale.x = u.targetToAttack->x < u.x ? 1 : -1;
+    u.switchAnimation(BasicEnemy::ANIMATION_FIRE);
+    u.play();
+    u.actionDelay = now() + VorMath::randomRangeNumber(MIN_BURST, MAX_BURST);
+    return true;
+}
+
+bool BiobotFire::burst() {
+    BasicEnemy& u = *unit;
+    const BasicObject* t = u.targetToAttack;
+    if (!t || !t->exists || t->dead) return true;
+    _shotInterval -= 2 * VorG::elapsed;
+    if (_shotInterval <= 0) {
+        if (auto* bot = dynamic_cast<EnemyBiobot*>(unit)) bot->fireAttack();
+        _shotInterval = SHOT_INTERVAL;
+    }
+    return now() >= u.actionDelay;
+}
+
+bool BiobotFire::rest() {
+    if (auto* bot = dynamic_cast<EnemyBiobot*>(unit)) bot->attackInterval = VorMath::randomRangeNumber(MIN_REST, MAX_REST);
+    return true;
+}

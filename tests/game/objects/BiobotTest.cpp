@@ -1,0 +1,202 @@
+// The biobot on small physics scenes: the head shot and its ragdoll, its enemy bullets on the
+// hero and the companion, walking a route, the alert that hunts along it, and its brain.
+#include "BiobotClips.h"
+#include "CompanionFixture.h"
+
+#include "game/ai/BiobotAI.h"
+#include "game/ai/Condition.h"
+#include "game/ai/State.h"
+#include "game/core/PlayerController.h"
+#include "game/core/Tracker.h"
+#include "game/objects/BasicBullet.h"
+#include "game/objects/ThingCoin.h"
+#include "game/objects/BiobotPart.h"
+#include "game/objects/EnemyBiobot.h"
+#include "game/objects/PartOf.h"
+#include "game/objects/Player.h"
+#include "game/support/HeroLooks.h"
+#include "vorrel/physics/VorContact.h"
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace {
+
+class BiobotTest : public CompanionTest {
+protected:
+    static constexpr double STAND = 34; // the centre above the floor, as the companion's
+
+    void SetUp() override {
+        CompanionTest::SetUp();
+        models.add(ModelCollection::ENEMY_BIOBOT_RAGDOLL, ModelCollection::ENEMY_BIOBOT_RAGDOLL);
+        for (const auto& [key, frames] : biobotClips())
+            cache._cachedAnimations.setValue(key, standIn(frames, key));
+        for (const char* id : {"kill_biobot", "attack_skeleton"})
+            sound->addSound(id, rt::Sound(std::vector<int16_t>(size_t(rt::Mixer::RATE) * 20, 0), 1,
+                                          rt::Mixer::RATE));
+        looks.install();
+        models.add(ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_BODY);
+        models.add(ModelCollection::PLAYER_RAGDOLL, ModelCollection::PLAYER_RAGDOLL);
+        controls.resetByDefaults();
+        G::controls = &controls;
+    }
+    void TearDown() override {
+        G::controls = nullptr;
+        CompanionTest::TearDown();
+    }
+    EnemyBiobot* biobot(double x, int32_t facing = 1) {
+        EnemyBiobot* b = EnemyBiobot::make(x, FLOOR - STAND, facing);
+        frame(3);
+        return b;
+    }
+    // A bullet of the damage that has just struck the object at its centre.
+    void shoot(BasicObject* at, double damage) {
+        BasicBullet* b = BasicBullet::make(BasicBullet::PISTOL, at->x - 30, at->y, 0, 1, 40)->setDamage(damage);
+        b->byPlayer = true;
+        VorContact c;
+        c.collider = b;
+        c.collidee = at;
+        c.position.setPoint(at->x, at->y);
+        b->addContact(c);
+    }
+
+    doubles::HeroLooks looks;
+    PlayerController controls;
+};
+
+TEST_F(BiobotTest, one_bullet_of_0_1_in_the_head_zone_kills_it_into_a_headless_ragdoll) {
+    EnemyBiobot* b = biobot(300);
+    b->health = 50; // whatever its health
+    ASSERT_NE(b->headShotTrigger(), nullptr);
+    shoot(b->headShotTrigger(), 0.1);
+    EXPECT_TRUE(b->dead);
+    EXPECT_TRUE(b->isHeadShot());
+    frame();
+    EXPECT_FALSE(b->exists);
+    const std::vector<BiobotPart*> parts = inWorld<BiobotPart>();
+    EXPECT_EQ(parts.size(), 6u);
+    for (BiobotPart* p : parts)
+        EXPECT_NE(p->variety, BiobotPart::HEAD);
+    EXPECT_GE(plays("headshot_zombie"), 1);
+    EXPECT_EQ(plays("kill_biobot"), 0);
+    EXPECT_EQ(stats.count(Tracker::HEADSHOTS), 0) << "a biobot's death counts in no statistic";
+    EXPECT_EQ(stats.count(Tracker::KILLS), 0);
+    EXPECT_TRUE(inWorld<EnemyBiobot>().empty()) << "it left the objects group";
+}
+
+TEST_F(BiobotTest, its_health_is_2_times_the_level_factor_and_a_plain_death_keeps_the_head) {
+    EnemyBiobot* b = biobot(300);
+    EXPECT_DOUBLE_EQ(b->health, 2);
+    b->blow(VorPoint(0, 0), VorPoint(b->x, b->y), 5, true);
+    frame();
+    EXPECT_EQ(inWorld<BiobotPart>().size(), 7u);
+    EXPECT_GE(plays("kill_biobot"), 1);
+    EXPECT_EQ(stats.count(Tracker::KILLS), 0);
+    int32_t paid = 0;
+    for (VorObject* o : world->fgObjectsGroup.members)
+        if (auto* c = dynamic_cast<ThingCoin*>(o); c && c->exists) paid += c->getCost();
+    EXPECT_GE(paid, 65) << "its coins";
+    EXPECT_LE(paid, 70);
+}
+
+TEST_F(BiobotTest, its_bursts_are_enemy_bullets_that_hurt_the_hero) {
+    Player* hero = Player::make(560, FLOOR - 30);
+    world->player = hero;
+    hero->health = hero->totalHealth = 50;
+    frame(5);
+    biobot(300, -1);
+    std::set<BasicBullet*> seen;
+    for (int i = 0; i < 200 && hero->health >= 50; ++i) {
+        frame();
+        for (BasicBullet* b : inWorld<BasicBullet>())
+            if (seen.insert(b).second) {
+                EXPECT_EQ(b->collisionFlag.value_or(""), Flag::EBULLET);
+                EXPECT_DOUBLE_EQ(b->damage, EnemyBiobot::BULLET_DAMAGE);
+            }
+    }
+    EXPECT_FALSE(seen.empty());
+    EXPECT_LT(hero->health, 50) << "its bullets hit the hero";
+}
+
+TEST_F(BiobotTest, its_bursts_hurt_the_companion) {
+    EnemyFina* f = fina(560, "fina", 1);
+    f->attackInterval = 1e9; // she holds her fire (her head shot would end the biobot first)
+    const double full = f->health;
+    biobot(300, -1);
+    for (int i = 0; i < 200 && f->health >= full; ++i)
+        frame();
+    EXPECT_LT(f->health, full);
+}
+
+TEST_F(BiobotTest, a_target_that_is_no_character_and_not_the_hero_is_never_shot_at) {
+    Target* wheel = target(Kind::SOFT_WHEEL, Kind::GROUP_CAR, 450, FLOOR - 20);
+    EnemyBiobot* b = biobot(300, -1);
+    for (int i = 0; i < 60; ++i)
+        frame();
+    EXPECT_EQ(b->targetToAttack, wheel) << "it sees the vehicle's wheel";
+    EXPECT_EQ(plays("attack_ak47"), 0);
+}
+
+TEST_F(BiobotTest, it_walks_the_route_it_is_given_and_hunts_along_it_toward_its_target_once_alerted) {
+    // Points 100 px apart (within the link radius of 120), w0 at 100 to w6 at 700.
+    for (int i = 0; i <= 6; ++i) {
+        std::string name = "w";
+        name += std::to_string(i);
+        point(name, 100 + 100.0 * i);
+    }
+    bind();
+    EnemyBiobot* b = biobot(100);
+    b->setAlias("bio1");
+    world->objects->setWayPointForNPC("bio1", "w3", "cutScene");
+    ASSERT_EQ(b->way.route().size(), 4u);
+    const int walked = runUntil([&] { return std::abs(b->x - 400) <= WayPointBot::REACH; }, 35 * 10);
+    ASSERT_LT(walked, 35 * 10) << "it reached w3; it is at " << b->x;
+    // Its target, the hero, has gone far to the right, out of its sight: not alerted it stays at
+    // w3; an alert sends it along the way graph toward the point nearest him (w6).
+    Player* hero = Player::make(1400, FLOOR - 30);
+    world->player = hero;
+    b->targetToAttack = hero;
+    frame(35);
+    EXPECT_LT(b->x, 500) << "it holds at the end of its route";
+    b->attackDir = -1;
+    world->objects->callAction("bio1");
+    EXPECT_TRUE(b->isAlert());
+    EXPECT_EQ(b->dir(), BasicEnemy::DIR_RIGHT);
+    const int hunted = runUntil([&] { return b->x > 650; }, 35 * 10);
+    EXPECT_LT(hunted, 35 * 10) << "it went on toward the point nearest the hero";
+}
+
+TEST_F(BiobotTest, its_brain_tests_each_states_rules_without_work) {
+    struct Case {
+        uint32_t state;
+        int32_t rule;
+        bool tested;
+    };
+    for (const Case& k : {Case{State::FIRE, 2, false}, Case{State::FIRE, 3, true}, Case{State::ATTACK, 3, false},
+                          Case{State::JUMP, 3, false}, Case{State::WALK, 6, false}, Case{State::WALK, 8, true},
+                          Case{State::STAND, 8, false}, Case{State::STAND, 6, true}, Case{State::FALL, 3, true},
+                          Case{State::FALL, 7, false}})
+        EXPECT_EQ(BiobotAI::tests(k.state, k.rule), k.tested) << k.state << " rule " << k.rule;
+}
+
+TEST_F(BiobotTest, a_torn_neck_flings_the_head_and_the_rifle_falls_loose) {
+    floorAt(200);
+    const std::vector<BasicObject*> list = BiobotPart::make(0, 0, 1, false);
+    ASSERT_EQ(list.size(), 7u);
+    const uint32_t order[] = {BiobotPart::BODY,      BiobotPart::HEAD,     BiobotPart::RIGHT_HAND, BiobotPart::LEFT_HAND,
+                              BiobotPart::RIGHT_LEG, BiobotPart::LEFT_LEG, BiobotPart::WEAPON};
+    for (size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i]->variety, order[i]);
+    EXPECT_EQ(strengthsOf<BiobotPart>(), std::vector<double>(5, 50)) << "the rifle is not joined";
+    VorJoint* neck = nullptr;
+    for (const JointRecord& r : world->joints->members)
+        if (r.joint && r.joint->body1 == list[0] && r.joint->body2 == list[1]) neck = r.joint;
+    ASSERT_NE(neck, nullptr);
+    list[1]->setVelocity(VorPoint(100, 0));
+    world->joints->kill(neck);
+    EXPECT_LT(std::abs(list[1]->getVelocity().x), 20);
+    EXPECT_LT(list[1]->getVelocity().y, 0);
+}
+
+} // namespace
