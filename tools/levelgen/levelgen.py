@@ -25,6 +25,7 @@ import level02  # noqa: E402
 import level03  # noqa: E402
 import level04  # noqa: E402
 import level05  # noqa: E402
+import level06  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -279,6 +280,44 @@ def check_route(L, route, fired_at_start=()):
     return out
 
 
+# the link radius of a way point by kind: a point links to every other within it
+WAY_RADIUS = {"WayPoint_com": 120, "WayPointSmall_com": 60}
+
+
+def check_ways(L, targets):
+    """Each (bot alias, way point alias) of `targets`: the way point is reachable over the way
+    graph from the point nearest the bot. A bot starts its route at the nearest way point, and
+    from a point it steps only to the points within that point's own radius."""
+    errors = []
+    points = [it for it in L.items if it.kind in WAY_RADIUS]
+    bots = {it.params.get("alias"): it for it in L.items
+            if it.kind and it.kind not in WAY_RADIUS and it.params.get("alias")}
+
+    def links(a):
+        r = WAY_RADIUS[a.kind]
+        return [b for b in points if b is not a and (b.x - a.x) ** 2 + (b.y - a.y) ** 2 < r * r]
+
+    for bot, target in targets:
+        goal = [p for p in points if p.params.get("alias") == target]
+        if bot not in bots:
+            errors.append('no character bears "%s"' % bot)
+            continue
+        if not goal:
+            errors.append('no way point bears "%s"' % target)
+            continue
+        b = bots[bot]
+        start = min(points, key=lambda p: (p.x - b.x) ** 2 + (p.y - b.y) ** 2)
+        seen, todo = {id(start)}, [start]
+        while todo:
+            for n in links(todo.pop()):
+                if id(n) not in seen:
+                    seen.add(id(n))
+                    todo.append(n)
+        if id(goal[0]) not in seen:
+            errors.append('"%s" cannot reach "%s" from the way point at (%d, %d)' % (bot, target, start.x, start.y))
+    return errors
+
+
 # what a tutorial board covers about its position, by kind (the boards' art: a 246 x 110 panel)
 BOARD_SPANS = {"exploreWorld": (-123, -43), "mouseControls": (-123, -43), "heroControls": (-47, -49),
                "carControls": (-47, -49)}
@@ -353,7 +392,8 @@ def make_level01():
 
 # the levels after the first: each module gives its tables (KINDS, ALIASES, SCENES, NAMES, LAYERS),
 # build() and art(), and is written to LevelNN_mc.svg and LevelNNBG_mc.svg
-LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Level05": level05}
+LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Level05": level05,
+                 "Level06": level06}
 
 
 def make_level(module):
@@ -389,6 +429,7 @@ def render_all():
         L, fg, bg = make_level(module)
         errors = check_layout(L, module.KINDS, module.ALIASES, module.SCENES, module.NAMES)
         errors += check_destructors(L) + check_route(L, module.ROUTE, module.FIRED_AT_START)
+        errors += check_ways(L, getattr(module, "WAY_TARGETS", ()))
         if errors:
             raise SystemExit("levelgen: %s_mc breaks its rules:\n  " % name + "\n  ".join(errors))
         source = module.__name__ + ".py"

@@ -246,6 +246,48 @@ class Level01(unittest.TestCase):
         self.assertIn((0, 0), fg_tiles)
 
 
+class WayGraph(unittest.TestCase):
+    """A scene's way point must be reachable from the point nearest the bot it sends: large
+    points link within 120 px, small ones within 60, each from its own side."""
+
+    def floor(self, xs, kinds=None):
+        L = Layout(12, 2)
+        for i, x in enumerate(xs):
+            kind = (kinds or {}).get(i, "WayPoint_com")
+            L.com("points", kind, x, 200, 16, 16, alias="goal" if i == len(xs) - 1 else "null")
+        L.com("physics", "NpcFina_com", xs[0] - 10, 200, 28, 68, alias="fina")
+        return L
+
+    def test_cases(self):
+        cases = [
+            ("a chain of large points 100 px apart", [100, 200, 300, 400], None, []),
+            ("a gap wider than a large point's radius", [100, 200, 330, 430], None, ["cannot reach"]),
+            ("small points 50 px apart", [100, 150, 200, 250], {1: "WayPointSmall_com", 2: "WayPointSmall_com",
+                                                                 3: "WayPointSmall_com"}, []),
+            # the large point reaches the small one at 100 px, but the walk starts at the small
+            # point, which sees only 60 px
+            ("a small point 100 px from the next", [100, 200, 300], {0: "WayPointSmall_com"}, ["cannot reach"]),
+        ]
+        for name, xs, kinds, expected in cases:
+            with self.subTest(name):
+                got = G.check_ways(self.floor(xs, kinds), [("fina", "goal")])
+                self.assertEqual(len(got), len(expected), got)
+                for e, g in zip(expected, got):
+                    self.assertIn(e, g)
+
+    def test_the_bot_and_the_point_must_be_borne(self):
+        L = self.floor([100, 200])
+        self.assertIn("no character", G.check_ways(L, [("dad", "goal")])[0])
+        self.assertIn("no way point", G.check_ways(L, [("fina", "pointExit")])[0])
+
+    def test_the_walk_starts_at_the_nearest_point(self):
+        # two separate stretches: the bot stands by the far one, away from the goal's
+        L = self.floor([100, 200, 300])
+        L.com("points", "WayPoint_com", 900, 200, 16, 16, alias="null")
+        L.items[-2].x = 880            # the bot (placed last by floor()) now stands by x 900
+        self.assertIn("cannot reach", G.check_ways(L, [("fina", "goal")])[0])
+
+
 class LaterLevels(unittest.TestCase):
     """Every level module keeps its own table, and its background covers the whole level."""
 
@@ -257,6 +299,7 @@ class LaterLevels(unittest.TestCase):
                 self.assertEqual(sum(1 for i in L.items if i.kind),
                                  sum(n for by in module.KINDS.values() for n in by.values()))
                 self.assertEqual(len(G.tiles_of(bg, L.cols, L.rows)), L.cols * L.rows)
+                self.assertEqual(G.check_ways(L, getattr(module, "WAY_TARGETS", ())), [])
 
     def test_each_component_stands_on_a_layer_the_module_writes(self):
         for name, module in G.LEVEL_MODULES.items():
