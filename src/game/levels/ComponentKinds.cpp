@@ -30,6 +30,7 @@
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/EnemyBiobot.h"
+#include "game/objects/EnemyWolfBoss.h"
 #include "game/objects/EnemyDriver.h"
 #include "game/objects/EnemyEvilProfessor.h"
 #include "game/objects/EnemyMinner.h"
@@ -402,6 +403,19 @@ BasicObject* makeBarnacle(const VorData& r, const VorCollection&) {
     return nullptr;
 }
 
+// The wolf boss: always a new one facing left, then its alias, waking direction and the two
+// aliases its death calls ("null" when unset).
+const std::vector<ComponentParam> WOLF_BOSS = {
+    {"alias"}, {"attackDir", REAL, 1}, {"targetAlias", TEXT, "null"}, {"targetTrigger", TEXT, "null"}};
+BasicObject* makeWolfBoss(const VorData& r, const VorCollection& p) {
+    EnemyWolfBoss* w = EnemyWolfBoss::make(r.x, r.y);
+    if (p.containsKey("alias")) w->setAlias(text(p, "alias"));
+    w->attackDir = number(p, "attackDir", 1);
+    w->targetAlias = text(p, "targetAlias", "null");
+    w->targetTrigger = text(p, "targetTrigger", "null");
+    return nullptr;
+}
+
 // --- Pending joints and actions ---
 void scanJoint(LevelBase& level, const ComponentInstance& c) {
     const std::string v = c.text("variety");
@@ -570,7 +584,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          makeSkeleton(EnemySkeleton::SHEILD)},
         {42, "SkeletonArmored_com", ComponentKind::STORED, Kind::ENEMY_SKELETON, CREATURE_ATTACK, false, nullptr,
          makeSkeleton(EnemySkeleton::ARMORED)},
-        {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, {}},
+        {43, "WolfBoss_com", ComponentKind::STORED, Kind::ENEMY_WOLF_BOSS, WOLF_BOSS, false, nullptr, makeWolfBoss},
         {44, "Mutant_com", ComponentKind::STORED, Kind::ENEMY_MUTANT, MUTANT, false, nullptr, makeMutant},
         {45, "Biobot_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, BIOBOT, false, nullptr, makeBiobot("attackDir")},
         {46, "Fina_com", ComponentKind::STORED, Kind::ENEMY_FINA, FINA, false, nullptr, makeFina},
