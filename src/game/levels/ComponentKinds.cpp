@@ -38,6 +38,7 @@
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
+#include "game/objects/EnemySpiderBoss.h"
 #include "game/objects/EnemySpiderShooter.h"
 #include "game/objects/EnemyZombie.h"
 #include "game/objects/EnemyZombieBomb.h"
@@ -316,6 +317,23 @@ BasicObject* makeSpiderMini(const VorData& r, const VorCollection& p) {
     placeCreature(EnemySpiderMini::make(r.x, r.y), p, false);
     return nullptr;
 }
+// The spider boss: its alias, its three supply points in order (unset or "null" ones left
+// out) and what its death calls.
+const std::vector<ComponentParam> SPIDER_BOSS = {{"alias"},
+                                                 {"supplyRespawn1", TEXT, "null"},
+                                                 {"supplyRespawn2", TEXT, "null"},
+                                                 {"supplyRespawn3", TEXT, "null"},
+                                                 {"targetAlias", TEXT, "null"},
+                                                 {"targetTrigger", TEXT, "null"}};
+BasicObject* makeSpiderBoss(const VorData& r, const VorCollection& p) {
+    EnemySpiderBoss* b = EnemySpiderBoss::make(r.x, r.y);
+    if (p.containsKey("alias")) b->setAlias(text(p, "alias"));
+    for (const char* key : {"supplyRespawn1", "supplyRespawn2", "supplyRespawn3"})
+        b->addSupplyRespawn(text(p, key, "null"));
+    b->targetAlias = text(p, "targetAlias", "null");
+    b->targetTrigger = text(p, "targetTrigger", "null");
+    return nullptr;
+}
 // Fire is allowed unless the instance says otherwise.
 BasicObject* makeMutant(const VorData& r, const VorCollection& p) {
     EnemyMutant* m = EnemyMutant::make(r.x, r.y);
@@ -565,7 +583,8 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          nullptr,
          makeSpiderShooter},
         {31, "SpiderMini_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_MINI, CREATURE, false, nullptr, makeSpiderMini},
-        {32, "SpiderBoss_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_BOSS, {}},
+        {32, "SpiderBoss_com", ComponentKind::STORED, Kind::ENEMY_SPIDER_BOSS, SPIDER_BOSS, false, nullptr,
+         makeSpiderBoss},
         {33, "Professor_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR, BYSTANDER, false, nullptr,
          makeBystander<EnemyProfessor>},
         {34, "Minner_com", ComponentKind::STORED, Kind::ENEMY_MINNER, BYSTANDER, false, nullptr, makeBystander<EnemyMinner>},

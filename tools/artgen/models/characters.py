@@ -241,17 +241,22 @@ def bodies(sh):
 
 def spider_boss_body(sh):
     """A big body on a spring over a wheeled carriage: body1 and body2 are the body's shapes,
-    base2 hangs from it on the prismatic spring "baseJoint", base1 carries the two wheels."""
+    base2 hangs from it on the prismatic spring "baseJoint", base1 carries the two wheels. The
+    body is light (1.5 kg) so that the spring's motor (50 N against 20 m/s2) holds it up at rest
+    and an attack's slower drive lets it sink; the sensor reaches down under the body to the
+    carriage, so that a hostile standing right below it (where base2 hides it from its vision
+    rays) is still felt."""
     x0, y0, x1, y1 = sh.stand("SpiderBossIdle_mc")
     ground = y1 - 1
     wr = 16.0
     wy = snap(ground - wr)
     m = Model("SpiderBossBody_mc", "characters.py")
     carriage = dict(density=2.0, friction=0.6, restitution=0.0, ctype="enemy", cwith="ground,rock,bridge")
-    m.box("body1", -20, -20, 150, 70, **BODY)
-    m.box("body2", 70, -10, 60, 50, **BODY)
+    light = dict(BODY, density=0.1)
+    m.box("body1", -20, -20, 150, 70, **light)
+    m.box("body2", 70, -10, 60, 50, **light)
     m.circle("wheelLeft", -90, wy, wr, **dict(carriage, friction=2.0))
-    m.box("sensor", 0, 0, 300, 220, sensor=True, density=0.0, friction=0.0)
+    m.box("sensor", 0, 15, 300, 250, sensor=True, density=0.0, friction=0.0)
     m.box("base1", 0, snap(wy - 6), 200, 14, oriented=False, **carriage)
     m.box("base2", 0, snap(wy - 30), 40, 24, oriented=False, **carriage)
     m.prismatic("baseJoint", 0, snap(wy - 42), motor=(0.0, 2000.0), limit=(-30.0, 10.0))
