@@ -24,6 +24,7 @@ LEDGE = (128, 440, 1320)            # the landing ledge under the hatch (x0, x1,
 STORE = (128, 400)                  # the locked store under the ledge
 BASE = (2480, 2944)                 # the companion's base at F3's east end
 WING = 1776                         # the door of the base wing, sealed behind the hero
+GALLERY = (2120, 2768, 292)         # the pods' gallery over F1's east corridor (x0, x1, its floor)
 
 KINDS = {
     "LightBox_com": {"backObjects": 2}, "LightLamp1_com": {"backObjects": 1}, "LightWallLab1_com": {"backObjects": 1},
@@ -102,7 +103,6 @@ def build():
     solid(PLINTH[0], F2 - 48, PLINTH[1], F2)           # F2's raised floor
     L.circle(HATCH[1] + 4, F2 + 4, 4)                   # the hatch's far lip, rounded
     platform(LEDGE[0], LEDGE[2], LEDGE[1], LEDGE[2] + 16)
-    solid(1120, F3 - 16, 1136, F3)                      # the trolley's far buffer: a kerb he hops
 
     # ---------------------------------------------------------------- F1: the mines' tunnel to the breach
     P.respawn(L, 240, F1, "respawn1")
@@ -143,8 +143,16 @@ def build():
     P.trigger(L, 1740, 300, 1800, F1, targetAlias="scriptGoBiobots")
     # behind the wall: the biobots' room, locked until the scene builds it
     P.creator(L, 2048, 136, 2936, F1 - 8, "creator3", lock=True)
-    for alias, x in (("biobot1", 2240), ("biobot2", 2300), ("biobot3", 2620)):
+    for alias, x in (("biobot1", 2240), ("biobot2", 2300)):
         L.com("physics", "Biobot_com", x, F1 - P.BOT_UP, 30, 68, alias=alias, attackDir=1)
+    # over the corridor, behind armoured glass, the gallery of pods where the rest of them
+    # stand ready: the player sees the army he is up against, and it cannot reach him
+    solid(GALLERY[0], GALLERY[2], GALLERY[1], GALLERY[2] + 16)
+    solid(GALLERY[0] - 16, C1, GALLERY[0], GALLERY[2])
+    solid(GALLERY[1], C1, GALLERY[1] + 16, GALLERY[2] + 16)
+    for k in range(8):
+        L.com("physics", "Biobot_com", GALLERY[0] + 60 + 76 * k, GALLERY[2] - P.BOT_UP, 30, 68,
+              alias="biobot%d" % (k + 3), attackDir=1)
     P.spawn(L, 2420, F1, "enemyRespawn1", "mutant", 1, facing=1)
     for k, x in enumerate(range(1616, 2300, 100)):
         P.way(L, "WayPoint_com", x, F1, alias="biobotPoint3" if x == 1716 else "null", layer="points")
@@ -174,9 +182,6 @@ def build():
     P.creature(L, "Spider_com", 1560, F2, "spider2", 1440, 1680)
     P.locker(L, 1620, F2, "locker2", [("ammoAK47", 3), ("ammoShotgun", 1)])
     P.creator(L, 136, 648, 1700, F2 - 8, "creator5", lock=False)
-    # the guard post on the plinth: two biobots and their console
-    for alias, x in (("biobot4", 1060), ("biobot5", 1010)):
-        L.com("physics", "Biobot_com", x, F2 - 48 - P.BOT_UP, 30, 68, alias=alias, attackDir=-1)
     L.area("destroyers", "JumpArea_com", PLINTH[1] + 4, F2 - 120, PLINTH[1] + 60, F2, alias="jumpArea1", delay=0)
     L.com("physics", "BarrelFuel_com", 1240, F2 - 15, 22, 30, alias="barrel2", damage=3)
     # the broken ceiling over the post: passing the checkpoint, he brings two stones down on it
@@ -193,7 +198,6 @@ def build():
     platform(560, F2 - 210, 700, F2 - 194)
     P.locker(L, 610, F2 - 210, "locker5", [("ammoShotgun", 3), ("armor", 1)])
     mutant(L, 640, F2, "mutant3", 540, 760)
-    L.com("physics", "Biobot_com", 520, F2 - P.BOT_UP, 30, 68, alias="biobot6", attackDir=1)
     P.trigger(L, 880, 800, 920, F2, targetAlias="mutant3")
     # the hatch: a big plate on a stone wedge over the drop to F3; the floor button drops the stone
     L.com("physics", "OpeningPlatformBig_com", HATCH[0] + 62, F2 + 9, 124, 18, alias="hatch1", targetAlias="null",
@@ -221,14 +225,13 @@ def build():
           successAlias="keyDoor", failureAlias="null")
     L.area("physics", "FogOfWar_com", STORE[0] - 8, LEDGE[2] + 8, STORE[1] + 20, F3 + 16, alias="keyDoor", delay=0)
     P.creator(L, 136, LEDGE[2] + 24, STORE[1] - 8, F3 - 8, "creator8", lock=False)
-    P.chest(L, 200, F3, "silver", "chest2", [("coin", 150), ("armor", 1), ("aidkit", 1)])
-    P.locker(L, 320, F3, "locker3", [("weaponMP5", 1), ("ammoAK47", 2)])
-    # the trolley on its rails between the buffer wall and the kerb
-    L.com("physics", "Trolley_com", 880, F3 - 36, 150, 80, alias="trolley1", maxSpeed=10, maxTorque=300)
-    P.wall(L, 680, F3 - 48, 690, F3, "trolleyStop1", created=True)
+    # in the store: a trolley loaded for the road against its buffer, a chest and a locker
+    L.com("physics", "Trolley_com", 218, F3 - 36, 150, 80, alias="trolley1", maxSpeed=10, maxTorque=300)
+    P.wall(L, 296, F3 - 48, 302, F3, "trolleyStop1", created=True)
+    P.chest(L, 318, F3, "silver", "chest2", [("coin", 150), ("armor", 1), ("aidkit", 1)])
+    P.locker(L, 362, F3, "locker3", [("weaponMP5", 1), ("ammoAK47", 2)])
     mutant(L, 1300, F3, "mutant4", 1220, 1380)
     P.trigger(L, 1060, 1300, 1100, F3, targetAlias="mutant4", targetArea="clearHatch")
-    L.com("physics", "Biobot_com", 1240, F3 - P.BOT_UP, 30, 68, alias="biobot7", attackDir=-1)
     # a warning plate hung on two ropes from the ceiling bar; the ambush shakes one loose
     hung_sign(L, 1300, C3)
     wire(L, 1500, C3)
@@ -243,8 +246,6 @@ def build():
     L.com("physics", "SpiderShooter_com", 1560, F3 - P.SPIDER_UP, 60, 40, alias="spiderShooter1", enableLimit=True,
           lowerLimit=1480, upperLimit=1700)
     P.creature(L, "Mutant_com", 1680, F3, "mutant5", 1600, 1740)
-    for alias, x in (("biobot8", 1720), ("biobot9", 1100), ("biobot10", 1160)):
-        L.com("physics", "Biobot_com", x, F3 - P.BOT_UP, 30, 68, alias=alias, attackDir=-1)
     # the ambush: as he nears the wing's door the two closets open and the plate comes down
     L.com("physics", "ActionMarker_com", 1620, F3 - 90, 24, 24, alias="markerAmbush", targetAlias="taskAmbush",
           delay=0.4, display=False)
@@ -253,7 +254,7 @@ def build():
     P.spawn(L, 1740, F3, "enemyRespawn5", "spider", 1, facing=1)
     P.timer(L, 1640, 1240, "taskAmbush", [("enemyRespawn4", 0), ("signFall", 0.6), ("rockFall2", 0.8),
                                           ("enemyRespawn5", 1.5)])
-    for x, name, w, h in ((1150, "rock3", 38, 39), (1196, "rock10", 33, 32)):
+    for x, name, w, h in ((1496, "rock3", 38, 39), (1570, "rock10", 33, 32)):   # onto the hoist's ledge
         L.body(name, x, C3 + 22, w, h)
         L.com("physics", "Action_com", x, C3 + 22, 8, 8, action="dropRock", alias="rockFall2", delay=0,
               effect="fallingDust", sound="none")
@@ -387,7 +388,7 @@ def art():
     for x0, x1, y in ((SHAFT[0] - 24, SHAFT[0], F1), (SHAFT[1], SHAFT[1] + 24, F1), (HATCH[0] - 20, HATCH[0], F2),
                       (HATCH[1], HATCH[1] + 20, F2), (SHAFT[0] - 24, SHAFT[0], F2), (SHAFT[1], SHAFT[1] + 24, F2)):
         fg.append(A.hazard_band(x0, x1, y + 6))
-    fg += [A.lintel_frame(WING - 24, WING + 20, C3 + 14), hangers(), breach_scorch()]
+    fg += [A.lintel_frame(WING - 24, WING + 20, C3 + 14), hangers(), breach_scorch(), gallery_glass()]
     for x, y in ((36, 260), (36, 800), (36, 1300), (2980, 300), (2980, 820), (2980, 1320), (700, 560), (1600, 560),
                  (2400, 560), (560, 1080), (1400, 1080), (2300, 1080), (800, 1590), (1700, 1590), (2500, 1590)):
         fg.append(A.vent(x, y))
@@ -400,8 +401,8 @@ def art():
     bg += [mine_mouth(), A.sign(300, F1 - 210, "L6", fill=A.SIGN_GREEN), A.console(620, F1), A.cabinet(860, F1),
            A.arrow(960, 380), A.shelves(1220, F1 - 210, 120, 120), A.pipes_vertical(1380, C1, F1, 2),
            light_cone(520, C1 + 60, 120, 300), A.cabinet(1780, F1, 48, 100), A.arrow(1640, 360),
-           breach_hole(), pods(2140, 2700), A.sign(2400, F1 - 220, "BIOBOTS", fill=A.ALARM),
-           A.stripes_sign(2600, 220, 40, 14), A.sign(2690, F1 - 210, "LIFT", fill=A.SIGN_GREEN),
+           breach_hole(), pods(GALLERY[0], GALLERY[1]), A.sign(2300, GALLERY[2] + 40, "BIOBOTS", fill=A.ALARM),
+           A.stripes_sign(2560, GALLERY[2] + 40, 40, 14), A.sign(2690, F1 - 150, "LIFT", fill=A.SIGN_GREEN),
            A.cables(1300, 1900, C1 + 26)]
     # F2: the lift's foot, the crate's store, the guard post on the plinth, the west lab, the hatch
     bg += [A.sign(2620, F2 - 210, "L6 B", fill=A.SIGN_GREEN), A.arrow(2500, 880, right=False),
@@ -410,7 +411,7 @@ def art():
            A.shelves(580, F2 - 210, 96, 110), A.pipes_vertical(820, C2, F2 - 30, 2), A.arrow(600, 880, right=False),
            A.cables(300, 1600, C2 + 26), A.stripes_sign(HATCH[0] + 40, F2 - 120, 44, 14)]
     # F3: the store under the ledge, the trolley's rails, the machine room, the wing and the base
-    bg += [store_back(), track(STORE[1] + 30, 1120), A.arrow(620, 1380), machine_room(), A.cabinet(1100, F3, 48, 100),
+    bg += [store_back(), track(STORE[0], STORE[1] - 4), A.arrow(620, 1380), machine_room(), A.cabinet(1100, F3, 48, 100),
            A.shelves(1500, F3 - 210, 96, 110), A.arrow(1860, 1380), wing_door(), A.console(2040, F3, 96),
            nook(), base(), A.sign(2700, C3 + 60, "BASE", fill=A.HAZARD), exit_door(),
            light_cone(2700, C3 + 40, 150, 330), light_cone(2230, F3 - 60, 60, 60)]
@@ -492,17 +493,28 @@ def breach_scorch():
 def pods(x0, x1):
     """The biobots' room: their charging pods, tall capsules of dim glass on a rail."""
     def draw(p):
-        p.rect(x0, C1 + 40, x1 - x0, 10, A.SOLID_SHADE)
-        for k, x in enumerate(range(x0 + 20, x1 - 60, 130)):
-            top = F1 - 170
+        floor = GALLERY[2]
+        p.rect(x0, C1, x1 - x0, floor - C1, "#24303C")
+        for k, x in enumerate(range(x0 + 30, x1 - 60, 76)):
+            top = floor - 150
             p.rect(x - 4, top - 12, 64, 12, A.SOLID_SHADE)
+            p.rect(x + 26, C1, 4, top - 12 - C1, A.PIPE_SHADE)
             p.rect(x - 4, top - 12, 64, 2, A.LIP)
             p.rect(x, top, 56, 150, A.OUTLINE)
             p.rect(x + 4, top + 4, 48, 142, A.SCREEN_DIM, opacity=0.45)
             p.rect(x + 10, top + 10, 5, 120, A.SCREEN, opacity=0.35)
-            p.rect(x - 4, F1 - 20, 64, 20, A.SOLID_SHADE)
-            p.rect(x + 20, F1 - 14, 16, 4, A.ALARM if k % 2 else A.SCREEN)
-            p.rect(x + 26, C1 + 50, 4, top - 12 - C1 - 50, A.PIPE_SHADE)
+            p.rect(x - 4, floor - 14, 64, 14, A.SOLID_SHADE)
+            p.rect(x + 20, floor - 10, 16, 4, A.ALARM if k % 2 else A.SCREEN)
+    return draw
+
+
+def gallery_glass():
+    """The armoured glass in front of the pods' gallery, in its frame."""
+    def draw(p):
+        x0, x1, floor = GALLERY
+        p.rect(x0, C1 + 4, x1 - x0, floor - C1 - 8, A.SCREEN, opacity=0.12)
+        p.rects([(gx, C1 + 12, 3, floor - C1 - 40) for gx in range(x0 + 40, x1 - 20, 152)], A.LIP_HL)
+        p.rects([(mx, C1, 8, floor - C1) for mx in range(x0 + 150, x1 - 40, 152)], A.SOLID_SHADE)
     return draw
 
 
@@ -525,8 +537,6 @@ def store_back():
         x0, x1 = STORE
         p.rect(x0, LEDGE[2] + 16, x1 - x0, F3 - LEDGE[2] - 16, A.BACK_DARK)
         A.shelves(x0 + 10, F3, 110, 130)(p)
-        p.rects([(x0 + 150, F3 - 60, 60, 60), (x0 + 160, F3 - 100, 40, 40)], "#6A5A3A")
-        p.rects([(x0 + 150, F3 - 60, 60, 3), (x0 + 160, F3 - 100, 40, 3)], "#8A7A5A")
         A.word(p, "STORE", x1 - 100, LEDGE[2] + 40, 2, A.HAZARD)
     return draw
 
