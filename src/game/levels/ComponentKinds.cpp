@@ -35,6 +35,7 @@
 #include "game/objects/EnemyEvilProfessor.h"
 #include "game/objects/EnemyMinner.h"
 #include "game/objects/EnemyProfessor.h"
+#include "game/objects/EnemyRobobotBoss.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
@@ -410,6 +411,24 @@ BasicObject* makeEvilProfessor(const VorData& r, const VorCollection& p) {
     e->allowAttack = flag(p, "allowAttack", true);
     return nullptr;
 }
+// The robot boss faces right; its death target and two enemy respawn aliases call nobody when
+// unset, and it shows the "BOSS" bar unless the instance says otherwise.
+const std::vector<ComponentParam> ROBOBOT = {{"alias"},
+                                             {"attackDir", REAL, 1},
+                                             {"targetAlias", TEXT, "null"},
+                                             {"enemyRespawn1", TEXT, "null"},
+                                             {"enemyRespawn2", TEXT, "null"},
+                                             {"showHealthBar", FLAG, true}};
+BasicObject* makeRobobotBoss(const VorData& r, const VorCollection& p) {
+    EnemyRobobotBoss* b = EnemyRobobotBoss::make(r.x, r.y, -1);
+    if (p.containsKey("alias")) b->setAlias(text(p, "alias"));
+    b->attackDir = number(p, "attackDir", 1);
+    b->targetAlias = text(p, "targetAlias", "null");
+    b->enemyRespawn1 = text(p, "enemyRespawn1", "null");
+    b->enemyRespawn2 = text(p, "enemyRespawn2", "null");
+    b->setShowHealthBar(flag(p, "showHealthBar", true));
+    return nullptr;
+}
 // The gun robot also takes the instance's attackDir (1 when unset).
 BasicObject* makeRobotShooter(const VorData& r, const VorCollection& p) {
     placeCreature(EnemyRobotShooter::make(r.x, r.y), p, true);
@@ -613,7 +632,7 @@ const std::vector<ComponentKind>& ComponentKinds::all() {
          makeNpc(BasicNpc::DAD)},
         {49, "BiobotAdvanced_com", ComponentKind::STORED, Kind::ENEMY_BIOBOT, BIOBOT_ADVANCED, false, nullptr,
          makeBiobot("attackDit")},
-        {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, {}},
+        {50, "Robobot_com", ComponentKind::STORED, Kind::ENEMY_ROBOBOT_BOSS, ROBOBOT, false, nullptr, makeRobobotBoss},
         {51, "ProfessorEvil_com", ComponentKind::STORED, Kind::ENEMY_PROFESSOR_EVIL, PROFESSOR_EVIL, false, nullptr,
          makeEvilProfessor},
         {52, "Barnacle_com", ComponentKind::STORED, Kind::ENEMY_BARNACLE, {}, false, nullptr, makeBarnacle},

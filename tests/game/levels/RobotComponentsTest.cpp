@@ -3,12 +3,14 @@
 // reads its tool drop and death target, which the spade robot never takes.
 #include "LevelBuilderFixture.h"
 
+#include "../objects/RobobotBossFixture.h"
 #include "../objects/RobotFixture.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/EnemyDriver.h"
 #include "game/objects/EnemyEvilProfessor.h"
 #include "game/objects/EnemyMinner.h"
+#include "game/objects/EnemyRobobotBoss.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +31,10 @@ protected:
                                 ModelCollection::ENEMY_DRIVER_BODY})
             models.add(key, key);
         for (const auto& [key, frames] : RobotTest::robotClips())
+            cache._cachedAnimations.setValue(key, standIn(frames, key));
+        for (const char* key : {ModelCollection::ENEMY_ROBOBOT_BOSS_BODY, ModelCollection::ENEMY_ROBOBOT_BOSS_RAGDOLL})
+            models.add(key, key);
+        for (const auto& [key, frames] : RobobotBossTest::bossClips())
             cache._cachedAnimations.setValue(key, standIn(frames, key));
     }
 };
@@ -100,4 +106,35 @@ TEST_F(RobotComponentsTest, bystanders_face_the_instances_scale_and_the_armed_pr
     EXPECT_EQ(profs[0]->scale.x, -1);
     EXPECT_EQ(profs[0]->alias(), "prof");
     EXPECT_FALSE(profs[0]->allowAttack);
+}
+
+TEST_F(RobotComponentsTest, the_robot_boss_faces_right_with_its_aliases_and_bar_setting_and_safe_defaults) {
+    FixtureLevel& l = makeLevel(72, 14);
+    l.addLayout(component("Robobot_com",
+                          "data-p-alias=\"robobot1\" data-p-attackDir=\"-1\" data-p-targetAlias=\"s13_end\" "
+                          "data-p-enemyRespawn1=\"spawn1\" data-p-enemyRespawn2=\"spawn2\" "
+                          "data-p-showHealthBar=\"false\"",
+                          300, 1500) +
+                    component("Robobot_com", "", 900, 1500),
+                3072);
+    VorG::scroll.setPoint(-3072, -1200);
+    l.load(false);
+    const std::vector<EnemyRobobotBoss*> bosses = alive<EnemyRobobotBoss>(world->objectsGroup);
+    ASSERT_EQ(bosses.size(), 2u);
+    const EnemyRobobotBoss* b = bosses[0];
+    EXPECT_DOUBLE_EQ(b->x, 3072 + 300);
+    EXPECT_EQ(b->scale.x, -1) << "facing right";
+    EXPECT_EQ(b->alias(), "robobot1");
+    EXPECT_DOUBLE_EQ(b->attackDir, -1);
+    EXPECT_EQ(b->targetAlias, "s13_end");
+    EXPECT_EQ(b->enemyRespawn1, "spawn1");
+    EXPECT_EQ(b->enemyRespawn2, "spawn2");
+    EXPECT_FALSE(b->showHealthBar());
+    const EnemyRobobotBoss* plain = bosses[1];
+    EXPECT_EQ(plain->alias(), "null");
+    EXPECT_DOUBLE_EQ(plain->attackDir, 1);
+    EXPECT_EQ(plain->targetAlias, "null");
+    EXPECT_EQ(plain->enemyRespawn1, "null");
+    EXPECT_EQ(plain->enemyRespawn2, "null");
+    EXPECT_TRUE(plain->showHealthBar()) << "unset: shown";
 }
