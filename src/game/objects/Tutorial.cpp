@@ -54,9 +54,10 @@ std::string Tutorial::getStat() {
 
 Tutorial* Tutorial::make(const std::string& kind, double x, double y, bool isVisible) {
     Universe* u = G::universe;
-    Tutorial* t = nullptr;
-    if (u) t = dynamic_cast<Tutorial*>(u->getAvailFrom(Universe::LAYER_FRONT_EFFECTS, int32_t(Kind::TUTORIAL)));
-    if (!t) t = own(u ? &u->frontEffectsGroup : nullptr, std::make_unique<Tutorial>());
+    // A hint of a cleared level (or of a cell built again) is made again from a dead one of
+    // the layer: hints are made each time their cell is built, and the layer owns every hint it
+    // ever held, so new ones every time would pile up for the whole run.
+    Tutorial* t = recycleIn<Tutorial>(u ? &u->frontEffectsGroup : nullptr);
     t->setIsVisible(isVisible);
     t->switchAnimation(kind);
     t->setPosition(x, y);

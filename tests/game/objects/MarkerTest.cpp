@@ -310,6 +310,34 @@ TEST_F(MarkerTest, AHeroControlsHintShowsTheBoundLettersAsCapFrames) {
     EXPECT_EQ(t->keys()[0]->currentFrame, 2); // a hint made earlier keeps its caps
 }
 
+TEST_F(MarkerTest, HintsOfAClearedLevelAreMadeAgainFromTheDeadOnesWithFreshCaps) {
+    // Level after level: the layer keeps as many hints as one level places, each with only
+    // the caps of its new kind and the bindings of the moment.
+    Tutorial* first = Tutorial::make(Tutorial::HERO_CONTROLS, 200, 100, true);
+    Tutorial* second = Tutorial::make(Tutorial::USE_AIDKIT, 300, 100, false);
+    second->setAlias("hint2");
+    const size_t slots = world->frontEffectsGroup.members.size();
+    for (int level = 0; level < 5; ++level) {
+        world->clear();
+        controls.keyAction = level % 2 ? "E" : "F";
+        Tutorial* a = Tutorial::make(Tutorial::ACTION_KEY, 50, 60, level % 2 == 0);
+        Tutorial* b = Tutorial::make(Tutorial::RELOAD_WEAPON, 70, 80, true);
+        b->setAlias("hint2");
+        EXPECT_TRUE((a == first && b == second) || (a == second && b == first)) << level;
+        ASSERT_EQ(a->keys().size(), 1u) << level;
+        EXPECT_EQ(a->keys()[0]->currentFrame, level % 2 ? 3 : 14) << level;
+        EXPECT_TRUE(same(VorPoint(a->x, a->y), VorPoint(50, 60))) << level;
+        EXPECT_DOUBLE_EQ(a->alpha(), level % 2 == 0 ? 1 : 0) << level;
+        EXPECT_EQ(a->currentAnimationName(), Tutorial::ACTION_KEY) << level;
+        EXPECT_TRUE(world->objects->contains(b)) << level;
+    }
+    EXPECT_EQ(world->frontEffectsGroup.members.size(), slots);
+    // A live hint is never taken: a third one is new.
+    Tutorial* third = Tutorial::make(Tutorial::EXPLORE_WORLD, 0, 0, true);
+    EXPECT_NE(third, first);
+    EXPECT_NE(third, second);
+}
+
 TEST_F(MarkerTest, EveryHintKindHasItsCapsAndAnUnknownBindingShowsTheFirstLetter) {
     struct Case {
         const char* kind;
