@@ -8,6 +8,7 @@
 #include "game/core/Tracker.h"
 #include "game/core/Universe.h"
 #include "game/controllers/ObjectController.h"
+#include "game/gui/AnimatedButton.h"
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/BasicWeapon.h"
 #include "game/objects/Ground.h"
@@ -521,4 +522,51 @@ AutoReport AutoPlayer::play(const Route& route) {
             frameUntil([&] { return !G::saveData->cookie.read(key).is_null(); }, 35 * 30);
     }
     return _report;
+}
+
+namespace {
+
+// The first shown, enabled button of that art on the stage, or nullptr.
+AnimatedButton* shownButton(rt::DisplayObject* o, const std::string& art) {
+    if (!o || !o->visible || o->alpha <= 0) return nullptr;
+    if (auto* b = dynamic_cast<AnimatedButton*>(o); b && b->art() == art && b->enable() && b->mouseEnabled && b->onClick && b->alpha > 0.9)
+        return b;
+    for (int i = 0; i < o->numChildren(); ++i)
+        if (AnimatedButton* b = shownButton(o->getChildAt(i), art)) return b;
+    return nullptr;
+}
+
+} // namespace
+
+bool AutoPlayer::startNewGame() {
+    _game = std::make_unique<Haldrun2>();
+    _app->stage().addChild(_game.get());
+    AnimatedButton* play = nullptr;
+    if (!frameUntil([&] { return (play = shownButton(&_app->stage(), "BtnStart_mc")) != nullptr; }, MAX_BOOT_FRAMES))
+        return false;
+    // The pointer onto Play, pressed and let go there.
+    const rt::ClipBox box = play->getBounds();
+    const rt::Point c = play->localToGlobal(rt::Point{box.x + box.width / 2, box.y + box.height / 2});
+    _app->postEvent(rt::InputEvent::mouseMove(c.x, c.y));
+    frame();
+    _app->postEvent(rt::InputEvent::mouseDown(c.x, c.y));
+    frame();
+    _app->postEvent(rt::InputEvent::mouseUp(c.x, c.y));
+    frame();
+    return frameUntil(
+        [] { return G::universe && G::universe->isStarted() && G::universe->level && G::player && G::player->exists; },
+        MAX_BOOT_FRAMES);
+}
+
+bool AutoPlayer::continueWith(const Route& route) {
+    const bool playing = frameUntil(
+        [&] {
+            return G::game && G::game->levelAlias == route.level && G::universe && G::universe->isStarted() &&
+                   G::universe->level && G::player && G::player->exists;
+        },
+        MAX_BOOT_FRAMES);
+    if (!playing) return false;
+    _level = route.level;
+    _frames = 0;
+    return true;
 }

@@ -50,6 +50,15 @@ public:
     // Plays the route's steps; the report of how far it got.
     AutoReport play(const Route& route);
 
+    // The campaign's way in, instead of start: boots the game and presses Play on the main
+    // menu with the pointer, as a new player does; false when the first level never came to
+    // play.
+    bool startNewGame();
+    // Waits until the screen flow has brought the route's level into play (by the game's own
+    // exits, nothing loaded by hand) and makes it the level the next play() reports on; false
+    // when another level came or none within the boot's budget.
+    bool continueWith(const Route& route);
+
     // Called after every frame of play (bench_frame watches the busiest frame with it).
     std::function<void(int frame)> onFrame;
     // Prints each way point as it is reached.
