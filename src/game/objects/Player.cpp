@@ -231,7 +231,10 @@ Player::Player() {
     InstanceCount::constructed("Player");
 }
 
-Player::~Player() = default;
+Player::~Player() {
+    // The hero goes with his world: the global must not point at him afterwards.
+    if (G::player == this) G::player = nullptr;
+}
 
 std::string Player::getStat() {
     return InstanceCount::getStat("Player");

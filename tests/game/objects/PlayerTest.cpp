@@ -161,6 +161,14 @@ TEST_F(PlayerTest, AFreshHeroCarriesTheWrenchAndTheFactoryTakesHimBack) {
     EXPECT_EQ(heroes, 1);
 }
 
+TEST_F(PlayerTest, TheHeroGoesWithHisWorldAndNoPointerToHimIsLeft) {
+    ASSERT_EQ(G::player, hero);
+    hero = nullptr;
+    world->player = nullptr;
+    world.reset();
+    EXPECT_EQ(G::player, nullptr);
+}
+
 TEST_F(PlayerTest, TheRigFacesTheMouseOnEitherSide) {
     struct Case {
         double mx, my;
