@@ -158,33 +158,9 @@ void Universe::makeExplosion(double radius, double force, double quakePower, Bas
 
     // Every shape is measured before any object hears of the blast: an object's own
     // handling may remove bodies (and so shapes) that come later in the list.
-    struct Hit {
-        BasicObject* target;
-        VorPoint push, point; // pixel units, world pixels
-    };
-    std::vector<Hit> hits;
-    VorPhysicsManager* physics = VorG::physics;
-    const b2Fixture* own = source ? source->firstShape() : nullptr;
-    if (physics && own) {
-        const double scale = physics->scale;
-        const VorPoint c = source->worldCenter();
-        const double half = radius * scale;
-        std::vector<b2Fixture*> shapes;
-        physics->queryShapes(VorRect(c.x - half, c.y - half, c.x + half, c.y + half), shapes,
-                             EXPLOSION_SHAPES);
-        for (const b2Fixture* shape : shapes) {
-            VorPoint from, to;
-            // Metres; a source touching or inside the object counts as one metre away.
-            double d = physics->shapeDistance(own, shape, &from, &to) / scale;
-            if (!(d >= 1)) d = 1;
-            auto* target = dynamic_cast<BasicObject*>(VorPhysicsManager::bodyOf(shape));
-            if (!target || target == source) continue;
-            if (launcher > 0 && target->tag == int32_t(launcher)) continue;
-            const double k = force / d * scale;
-            hits.push_back({target, VorPoint(from.x < to.x ? k : -k, from.y < to.y ? k : -k), to});
-        }
-    }
-    for (const Hit& hit : hits)
+    std::vector<BasicObject::BlastHit> hits;
+    if (source) hits = BasicObject::blastHits(*source, radius, force, EXPLOSION_SHAPES, source, int32_t(launcher));
+    for (const BasicObject::BlastHit& hit : hits)
         if (!hit.target->explode(source, hit.push, hit.point, byHero) && hit.target->hasBody())
             hit.target->applyImpulse(hit.push, &hit.point);
 

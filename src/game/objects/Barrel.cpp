@@ -190,32 +190,10 @@ void Barrel::ignite(const VorPoint& point) {
 }
 
 void Barrel::explosion() {
-    struct Hit {
-        BasicObject* target;
-        VorPoint push, point;
-    };
-    std::vector<Hit> hits;
-    VorPhysicsManager* physics = VorG::physics;
-    const b2Fixture* own = firstShape();
-    if (physics && own) {
-        const double scale = physics->scale;
-        const VorPoint c = worldCenter();
-        const double half = BLAST_REACH * scale;
-        std::vector<b2Fixture*> found;
-        physics->queryShapes(VorRect(c.x - half, c.y - half, c.x + half, c.y + half), found, BLAST_SHAPES);
-        for (const b2Fixture* shape : found) {
-            auto* target = dynamic_cast<BasicObject*>(VorPhysicsManager::bodyOf(shape));
-            if (!target || target == this) continue;
-            VorPoint from, to;
-            double d = physics->shapeDistance(own, shape, &from, &to) / scale;
-            if (!(d >= 1)) d = 1;
-            const double k = POWER / d * scale;
-            hits.push_back({target, VorPoint(from.x < to.x ? k : -k, from.y < to.y ? k : -k), to});
-        }
-    }
+    const std::vector<BlastHit> hits = blastHits(*this, BLAST_REACH, POWER, BLAST_SHAPES, this);
     // Every shape is measured before any object hears of the blast: a target's handling
     // may remove bodies that come later in the list.
-    for (const Hit& h : hits)
+    for (const BlastHit& h : hits)
         if (!h.target->explode(this, h.push, h.point) && h.target->hasBody()) h.target->applyImpulse(h.push, &h.point);
 
     if (VorG::sound) VorG::sound->play(Media::EXPLOSION_BARREL, this);

@@ -16,6 +16,7 @@
 #include "vorrel/physics/VorContact.h"
 #include "vorrel/physics/VorJoint.h"
 #include "vorrel/physics/VorModel.h"
+#include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorShape.h"
 #include "vorrel/physics/VorType.h"
 
@@ -252,4 +253,26 @@ VorJoint* BasicObject::makeJointFromPart(const std::string& alias, VorBody* a, V
     else
         joint->create(a, b);
     return joint;
+}
+
+std::vector<BasicObject::BlastHit> BasicObject::blastHits(const VorBody& from, double reach, double power,
+                                                          size_t maxShapes, const VorObject* skip, int32_t skipTag) {
+    std::vector<BlastHit> hits;
+    VorPhysicsManager* physics = VorG::physics;
+    if (!physics) return hits;
+    const double scale = physics->scale;
+    const VorPoint c = from.worldCenter();
+    const double half = reach * scale;
+    for (const VorPhysicsManager::ShapeReach& r :
+         physics->measureShapesAround(from, VorRect(c.x - half, c.y - half, c.x + half, c.y + half), maxShapes)) {
+        auto* target = dynamic_cast<BasicObject*>(r.body);
+        if (!target || target == skip) continue;
+        if (skipTag != 0 && target->tag == skipTag) continue;
+        // Metres; a source touching or inside the object counts as one metre away.
+        double d = r.distance / scale;
+        if (!(d >= 1)) d = 1;
+        const double k = power / d * scale;
+        hits.push_back({target, VorPoint(r.from.x < r.to.x ? k : -k, r.from.y < r.to.y ? k : -k), r.to});
+    }
+    return hits;
 }

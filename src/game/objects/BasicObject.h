@@ -103,6 +103,19 @@ public:
     // a finite amount.
     static constexpr double MIN_BLAST_DISTANCE = 0.1;
 
+    // What a blast does to one object: the push it gets (pixel units) and where (world pixels).
+    struct BlastHit {
+        BasicObject* target;
+        VorPoint push, point;
+    };
+    // Every game object but `skip` (and objects tagged `skipTag` when it is not 0) whose shape,
+    // among the first maxShapes found, overlaps the square of `reach` metres to each side of the
+    // body's centre; each pushed away from the body's first shape by power / distance, the
+    // distance in metres and never under 1. All are measured before any is told: an object's
+    // handling may remove bodies that come later.
+    static std::vector<BlastHit> blastHits(const VorBody& from, double reach, double power, size_t maxShapes,
+                                           const VorObject* skip, int32_t skipTag = 0);
+
     // Pools of the factories. The first member of group g that no longer exists and bears
     // the tag (and is a T), else a new T owned by g (kept aside when there is no group).
     template <class T> static T* takeOrMake(VorGroup* g, int32_t poolTag) {

@@ -99,32 +99,11 @@ void ZombieBomb::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
 }
 
 void ZombieBomb::blast(VorBody* body, double push, BasicObject* source) {
-    struct Hit {
-        BasicObject* target;
-        VorPoint push, point;
-    };
-    std::vector<Hit> hits;
-    VorPhysicsManager* physics = VorG::physics;
-    const b2Fixture* own = body ? body->firstShape() : nullptr;
-    if (physics && own) {
-        const double scale = physics->scale;
-        const VorPoint c = body->worldCenter();
-        const double half = BLAST_REACH * scale;
-        std::vector<b2Fixture*> found;
-        physics->queryShapes(VorRect(c.x - half, c.y - half, c.x + half, c.y + half), found, BLAST_SHAPES);
-        for (const b2Fixture* shape : found) {
-            auto* target = dynamic_cast<BasicObject*>(VorPhysicsManager::bodyOf(shape));
-            if (!target || target == source) continue;
-            VorPoint from, to;
-            double d = physics->shapeDistance(own, shape, &from, &to) / scale;
-            if (!(d >= 1)) d = 1;
-            const double k = push / d * scale;
-            hits.push_back({target, VorPoint(from.x < to.x ? k : -k, from.y < to.y ? k : -k), to});
-        }
-    }
+    if (!body) return;
+    const std::vector<BlastHit> hits = blastHits(*body, BLAST_REACH, push, BLAST_SHAPES, source);
     // A target's handling may remove bodies that come later in the list: each is asked only
     // while it still has a body.
-    for (const Hit& h : hits) {
+    for (const BlastHit& h : hits) {
         if (!h.target->hasBody()) continue;
         if (!h.target->explode(source, h.push, h.point) && h.target->hasBody())
             h.target->applyImpulse(h.push, &h.point);

@@ -1,6 +1,7 @@
 #include "vorrel/physics/VorBody.h"
 
 #include "vorrel/VorG.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorShape.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr double DEG = std::numbers::pi / 180;
 }
 
-VorBody::VorBody() : _bodyDef(std::make_unique<b2BodyDef>()) {
+VorBody::VorBody() : _bodyDef(std::make_unique<VorEngineBodyDef>()) {
     _bodyDef->type = b2_dynamicBody;
     _bodyDef->userData.pointer = reinterpret_cast<uintptr_t>(this);
     exists = false;
@@ -24,10 +25,10 @@ VorBody::~VorBody() {
     if (_queued > 0) manager->cancelRequests(this);
     if (_body) {
         // No notice may name this object once it is gone.
-        for (b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext())
+        for (b2Fixture* f = engine(_body)->GetFixtureList(); f; f = f->GetNext())
             f->GetUserData().pointer = 0;
-        _body->GetUserData().pointer = 0;
-        b2Body* b = _body;
+        engine(_body)->GetUserData().pointer = 0;
+        VorEngineBody* b = _body;
         _body = nullptr;
         if (!_removed) manager->removeEngineBody(b); // else its removal is queued already
     }
@@ -65,13 +66,13 @@ void VorBody::reset(double nx, double ny) {
     exists = true;
     _removed = false;
     ++_queued;
-    manager->addEngineBody(*_bodyDef, this, [this](b2Body* made) {
+    manager->addEngineBody(*_bodyDef, this, [this](VorEngineBody* made) {
         --_queued;
         if (made) adopt(made);
     });
 }
 
-void VorBody::adopt(b2Body* b) {
+void VorBody::adopt(VorEngineBody* b) {
     _body = b;
     rebuildShapesNow();
 }
@@ -90,12 +91,12 @@ void VorBody::kill() {
 void VorBody::update() {
     if (exists && _body) {
         double s = manager->scale;
-        const b2Vec2& p = _body->GetPosition();
+        const b2Vec2& p = engine(_body)->GetPosition();
         x = p.x * s;
         y = p.y * s;
-        const b2Vec2& v = _body->GetLinearVelocity();
+        const b2Vec2& v = engine(_body)->GetLinearVelocity();
         velocity.setPoint(v.x * s, v.y * s);
-        if (_canRotate) angle = std::fmod(_body->GetAngle() / DEG, 360.0);
+        if (_canRotate) angle = std::fmod(engine(_body)->GetAngle() / DEG, 360.0);
     }
     updateBounds();
     updateAnimation();
@@ -126,8 +127,8 @@ void VorBody::buildShapes() {
 void VorBody::rebuildShapesNow() {
     if (!_body) return;
     manager->changeWorld([this] {
-        while (b2Fixture* f = _body->GetFixtureList())
-            _body->DestroyFixture(f);
+        while (b2Fixture* f = engine(_body)->GetFixtureList())
+            engine(_body)->DestroyFixture(f);
         for (auto& s : _shapes)
             if (s) s->makeShape(this);
     });
@@ -145,37 +146,37 @@ void VorBody::updateMassNow() {
     // body is made static instead.
     b2BodyType type = _canMove ? _bodyDef->type : b2_staticBody;
     manager->changeWorld([&] {
-        if (_body->GetType() != type) _body->SetType(type);
-        _body->SetFixedRotation(!_canRotate);
-        _body->ResetMassData();
+        if (engine(_body)->GetType() != type) engine(_body)->SetType(type);
+        engine(_body)->SetFixedRotation(!_canRotate);
+        engine(_body)->ResetMassData();
     });
 }
 
 void VorBody::applyImpulse(const VorPoint& impulse, const VorPoint* point) {
     if (!_body) return;
     double s = manager->scale;
-    b2Vec2 at = point ? b2Vec2(float(point->x / s), float(point->y / s)) : _body->GetWorldCenter();
-    _body->ApplyLinearImpulse(b2Vec2(float(impulse.x / s), float(impulse.y / s)), at, true);
+    b2Vec2 at = point ? b2Vec2(float(point->x / s), float(point->y / s)) : engine(_body)->GetWorldCenter();
+    engine(_body)->ApplyLinearImpulse(b2Vec2(float(impulse.x / s), float(impulse.y / s)), at, true);
 }
 
 void VorBody::applyTorque(double torque) {
-    if (_body) _body->ApplyTorque(float(torque), true);
+    if (_body) engine(_body)->ApplyTorque(float(torque), true);
 }
 
 double VorBody::mass() const {
-    return _body ? double(_body->GetMass()) : 0;
+    return _body ? double(engine(_body)->GetMass()) : 0;
 }
 
 int32_t VorBody::jointCount() const {
     int32_t n = 0;
     if (_body)
-        for (const b2JointEdge* e = _body->GetJointList(); e; e = e->next)
+        for (const b2JointEdge* e = engine(_body)->GetJointList(); e; e = e->next)
             ++n;
     return n;
 }
 
 void VorBody::wakeUp() {
-    if (_body) _body->SetAwake(true);
+    if (_body) engine(_body)->SetAwake(true);
 }
 
 void VorBody::setSize(const VorPoint& p) {
@@ -191,12 +192,12 @@ VorPoint VorBody::getSize(VorPoint* out) const {
 
 void VorBody::setVelocity(const VorPoint& v) {
     velocity.copyPoint(v);
-    if (_body) _body->SetLinearVelocity(b2Vec2(float(v.x / manager->scale), float(v.y / manager->scale)));
+    if (_body) engine(_body)->SetLinearVelocity(b2Vec2(float(v.x / manager->scale), float(v.y / manager->scale)));
 }
 
 VorPoint VorBody::getVelocity(VorPoint* out) {
     if (_body) {
-        const b2Vec2& v = _body->GetLinearVelocity();
+        const b2Vec2& v = engine(_body)->GetLinearVelocity();
         velocity.setPoint(v.x * manager->scale, v.y * manager->scale);
     }
     VorPoint result(velocity.x, velocity.y);
@@ -206,11 +207,11 @@ VorPoint VorBody::getVelocity(VorPoint* out) {
 
 void VorBody::setAngularVelocity(double w) {
     angularVelocity = w;
-    if (_body) _body->SetAngularVelocity(float(w));
+    if (_body) engine(_body)->SetAngularVelocity(float(w));
 }
 
 double VorBody::getAngularVelocity() {
-    if (_body) angularVelocity = _body->GetAngularVelocity();
+    if (_body) angularVelocity = engine(_body)->GetAngularVelocity();
     return angularVelocity;
 }
 
@@ -219,18 +220,18 @@ void VorBody::setTransform(double nx, double ny, double nangle) {
     b2Vec2 p(float(nx / manager->scale), float(ny / manager->scale));
     float a = float(nangle * DEG);
     whenUnlocked([this, p, a] {
-        if (_body) _body->SetTransform(p, a);
+        if (_body) engine(_body)->SetTransform(p, a);
     });
 }
 
 VorPoint VorBody::worldCenter() const {
     if (!_body) return VorPoint(x, y);
-    const b2Vec2& c = _body->GetWorldCenter();
+    const b2Vec2& c = engine(_body)->GetWorldCenter();
     return VorPoint(c.x * manager->scale, c.y * manager->scale);
 }
 
-b2Fixture* VorBody::firstShape() const {
-    return _body ? _body->GetFixtureList() : nullptr;
+VorEngineShape* VorBody::firstShape() const {
+    return _body ? handle(engine(_body)->GetFixtureList()) : nullptr;
 }
 
 void VorBody::setCanMove(bool v) {
@@ -246,16 +247,16 @@ void VorBody::setCanRotate(bool v) {
 void VorBody::setCanSleep(bool v) {
     _canSleep = v;
     _bodyDef->allowSleep = v;
-    if (_body) _body->SetSleepingAllowed(v);
+    if (_body) engine(_body)->SetSleepingAllowed(v);
 }
 
 bool VorBody::isBullet() const {
-    return _body ? _body->IsBullet() : _bodyDef->bullet;
+    return _body ? engine(_body)->IsBullet() : _bodyDef->bullet;
 }
 
 void VorBody::setIsBullet(bool v) {
     _bodyDef->bullet = v;
-    if (_body) _body->SetBullet(v);
+    if (_body) engine(_body)->SetBullet(v);
 }
 
 void VorBody::setShapes(std::vector<std::shared_ptr<VorShape>> list) {

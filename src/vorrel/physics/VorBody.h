@@ -8,6 +8,7 @@
 // field holds radians per second.
 // The physics manager it was made with must outlive it.
 #include "vorrel/VorSprite.h"
+#include "vorrel/physics/VorEngine.h"
 #include "vorrel/physics/VorType.h"
 
 #include <cstdint>
@@ -16,9 +17,6 @@
 #include <optional>
 #include <vector>
 
-class b2Body;
-class b2Fixture;
-struct b2BodyDef;
 class VorContact;
 class VorPhysicsManager;
 class VorShape;
@@ -78,7 +76,7 @@ public:
     // The centre of mass in world pixels (the position without a body).
     VorPoint worldCenter() const;
     // The engine shape made first, or null.
-    b2Fixture* firstShape() const;
+    VorEngineShape* firstShape() const;
 
     bool canMove() const { return _canMove; }
     void setCanMove(bool v);
@@ -99,7 +97,7 @@ public:
     void setGroupIndex(int v);
 
 protected:
-    std::unique_ptr<b2BodyDef> _bodyDef;
+    std::unique_ptr<VorEngineBodyDef> _bodyDef;
     std::optional<VorType> _collisionType;
     std::optional<VorType> _collidesWithTypes;
     int _groupIndex = 0;
@@ -116,8 +114,8 @@ private:
     friend class VorPhysicsManager;
     friend class VorShape;
 
-    b2Body* _body = nullptr; // null while no engine body exists
-    void adopt(b2Body* b);
+    VorEngineBody* _body = nullptr; // null while no engine body exists
+    void adopt(VorEngineBody* b);
     void rebuildShapesNow();
     void updateMassNow();
     // Runs fn now, or once the world is unlocked (not at all when the request is dropped).

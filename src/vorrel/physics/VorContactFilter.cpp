@@ -1,12 +1,13 @@
 #include "vorrel/physics/VorContactFilter.h"
 
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <box2d/box2d.h>
 
-void VorContactFilter::filterBits(const b2Fixture* shape, uint64_t& category, uint64_t& mask, int& group) {
-    const b2Filter& f = shape->GetFilterData();
+void VorContactFilter::filterBits(const VorEngineShape* shape, uint64_t& category, uint64_t& mask, int& group) {
+    const b2Filter& f = engine(shape)->GetFilterData();
     group = f.groupIndex;
     if (const VorBody* owner = VorPhysicsManager::bodyOf(shape)) {
         const VorType* c = owner->collisionType();
@@ -19,7 +20,7 @@ void VorContactFilter::filterBits(const b2Fixture* shape, uint64_t& category, ui
     }
 }
 
-bool VorContactFilter::shouldCollide(b2Fixture* shape1, b2Fixture* shape2) {
+bool VorContactFilter::shouldCollide(VorEngineShape* shape1, VorEngineShape* shape2) {
     uint64_t c1, m1, c2, m2;
     int g1, g2;
     filterBits(shape1, c1, m1, g1);

@@ -1,5 +1,6 @@
 #include "vorrel/physics/VorContactPoint.h"
 
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <algorithm>
@@ -9,17 +10,17 @@ namespace {
 
 b2WorldManifold worldManifold(const VorContactPoint& p) {
     b2WorldManifold wm;
-    const b2Transform& xfA = p.shape1->GetBody()->GetTransform();
-    const b2Transform& xfB = p.shape2->GetBody()->GetTransform();
-    wm.Initialize(p.manifold, xfA, p.shape1->GetShape()->m_radius, xfB, p.shape2->GetShape()->m_radius);
+    const b2Transform& xfA = engine(p.shape1)->GetBody()->GetTransform();
+    const b2Transform& xfB = engine(p.shape2)->GetBody()->GetTransform();
+    wm.Initialize(engine(p.manifold), xfA, engine(p.shape1)->GetShape()->m_radius, xfB, engine(p.shape2)->GetShape()->m_radius);
     return wm;
 }
 
 // A sensor pair has no manifold: the middle of the overlap of the two shapes' boxes.
 b2Vec2 overlapCentre(const VorContactPoint& p) {
     b2AABB a, b;
-    p.shape1->GetShape()->ComputeAABB(&a, p.shape1->GetBody()->GetTransform(), 0);
-    p.shape2->GetShape()->ComputeAABB(&b, p.shape2->GetBody()->GetTransform(), 0);
+    engine(p.shape1)->GetShape()->ComputeAABB(&a, engine(p.shape1)->GetBody()->GetTransform(), 0);
+    engine(p.shape2)->GetShape()->ComputeAABB(&b, engine(p.shape2)->GetBody()->GetTransform(), 0);
     b2Vec2 lo = b2Max(a.lowerBound, b.lowerBound);
     b2Vec2 hi = b2Min(a.upperBound, b.upperBound);
     return 0.5f * (lo + hi);
@@ -39,10 +40,10 @@ VorBody* VorContactPoint::body2() const {
     return VorPhysicsManager::bodyOf(shape2);
 }
 bool VorContactPoint::isSensor1() const {
-    return shape1 && shape1->IsSensor();
+    return shape1 && engine(shape1)->IsSensor();
 }
 bool VorContactPoint::isSensor2() const {
-    return shape2 && shape2->IsSensor();
+    return shape2 && engine(shape2)->IsSensor();
 }
 
 VorPoint VorContactPoint::position() const {
@@ -65,7 +66,7 @@ double VorContactPoint::separation() const {
 VorPoint VorContactPoint::velocity() const {
     if (!shape1 || !shape2) return VorPoint();
     b2Vec2 w = worldPoint(*this);
-    b2Vec2 v = shape2->GetBody()->GetLinearVelocityFromWorldPoint(w) -
-               shape1->GetBody()->GetLinearVelocityFromWorldPoint(w);
+    b2Vec2 v = engine(shape2)->GetBody()->GetLinearVelocityFromWorldPoint(w) -
+               engine(shape1)->GetBody()->GetLinearVelocityFromWorldPoint(w);
     return VorPoint(v.x, v.y);
 }

@@ -3,19 +3,17 @@
 // metres per second). The bridge derives per-point notices from each touching
 // pair's manifold; a sensor pair gives one point. Valid during the call only.
 #include "vorrel/VorPoint.h"
+#include "vorrel/physics/VorEngine.h"
 
 #include <cstdint>
 
-class b2Contact;
-class b2Fixture;
-struct b2Manifold;
 class VorBody;
 
 class VorContactPoint {
 public:
-    b2Fixture* shape1 = nullptr;
-    b2Fixture* shape2 = nullptr;
-    b2Contact* contact = nullptr;
+    VorEngineShape* shape1 = nullptr;
+    VorEngineShape* shape2 = nullptr;
+    VorEngineContact* contact = nullptr;
     // The manifold point's id: the same for one point from step to step.
     uint32_t id = 0;
     // Pixels per metre of the world that reports the point.
@@ -39,6 +37,6 @@ public:
     double separation() const;
 
     // Set by the bridge: which manifold and point the notice stands for.
-    const b2Manifold* manifold = nullptr;
+    const VorEngineManifold* manifold = nullptr;
     int index = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "vorrel/VorG.h"
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <box2d/box2d.h>
@@ -19,7 +20,7 @@ double scaleOf() {
 VorJoint::~VorJoint() {
     if (VorG::physics) VorG::physics->cancelRequests(this);
     // The engine joint may stay in the world; it must not name this object.
-    if (_joint) _joint->GetUserData().pointer = 0;
+    if (_joint) engine(_joint)->GetUserData().pointer = 0;
 }
 
 void VorJoint::free() {
@@ -71,7 +72,7 @@ void VorJoint::create(VorBody* b1, VorBody* b2) {
 void VorJoint::kill() {
     if (_queued > 0 && VorG::physics) VorG::physics->cancelRequests(this);
     // A joint left in the world no longer names this object.
-    if (_joint) _joint->GetUserData().pointer = 0;
+    if (_joint) engine(_joint)->GetUserData().pointer = 0;
     _joint = nullptr;
     body1 = nullptr;
     body2 = nullptr;
@@ -95,7 +96,7 @@ std::optional<VorVector> VorJoint::getReactionForce(VorVector* out) const {
         return std::nullopt;
     }
     double invStep = VorG::physics && VorG::physics->step > 0 ? 1 / VorG::physics->step : 40;
-    b2Vec2 f = _joint->GetReactionForce(float(invStep));
+    b2Vec2 f = engine(_joint)->GetReactionForce(float(invStep));
     VorVector result;
     result.x = f.x;
     result.y = f.y;
@@ -107,22 +108,22 @@ std::optional<VorVector> VorJoint::getReactionForce(VorVector* out) const {
 }
 
 double VorJoint::translation() const {
-    if (!_joint || _joint->GetType() != e_prismaticJoint) return 0;
-    return static_cast<const b2PrismaticJoint*>(_joint)->GetJointTranslation() * scaleOf();
+    if (!_joint || engine(_joint)->GetType() != e_prismaticJoint) return 0;
+    return static_cast<const b2PrismaticJoint*>(engine(_joint))->GetJointTranslation() * scaleOf();
 }
 
 void VorJoint::applyMotorAndLimits() {
     if (!_joint) return;
-    if (_joint->GetType() == e_revoluteJoint) {
-        auto* r = static_cast<b2RevoluteJoint*>(_joint);
+    if (engine(_joint)->GetType() == e_revoluteJoint) {
+        auto* r = static_cast<b2RevoluteJoint*>(engine(_joint));
         r->EnableMotor(_enableMotor);
         r->SetMotorSpeed(float(_motorSpeed));
         r->SetMaxMotorTorque(float(_maxMotorTorque));
         r->EnableLimit(_enableLimit);
         r->SetLimits(float(_lowerLimit * DEG), float(_upperLimit * DEG));
-    } else if (_joint->GetType() == e_prismaticJoint) {
+    } else if (engine(_joint)->GetType() == e_prismaticJoint) {
         double s = scaleOf();
-        auto* p = static_cast<b2PrismaticJoint*>(_joint);
+        auto* p = static_cast<b2PrismaticJoint*>(engine(_joint));
         p->EnableMotor(_enableMotor);
         p->SetMotorSpeed(float(_motorSpeed));
         p->SetMaxMotorForce(float(_maxMotorForce));

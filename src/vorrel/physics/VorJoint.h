@@ -6,13 +6,13 @@
 #include "vorrel/VorPoint.h"
 #include "vorrel/VorSprite.h"
 #include "vorrel/VorVector.h"
+#include "vorrel/physics/VorEngine.h"
 #include "vorrel/physics/VorJointDef.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-class b2Joint;
 class VorBody;
 
 class VorJoint : public VorSprite {
@@ -73,7 +73,7 @@ private:
     friend class VorPhysicsManager;
     void applyMotorAndLimits();
 
-    b2Joint* _joint = nullptr; // null while no engine joint exists
+    VorEngineJoint* _joint = nullptr; // null while no engine joint exists
 
     uint32_t _kind = REVOLUTE;
     bool _enableMotor = false;

@@ -2,6 +2,7 @@
 
 #include "runtime/Bitmap.h"
 #include "runtime/PixelOps.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <algorithm>
@@ -166,8 +167,8 @@ void VorPhysicsDrawer::draw(rt::Bitmap& target, const VorPoint& offset) {
     _canvas->thickness = lineThickness;
     // Handed to the world only while it draws, so that the world never keeps a
     // drawer that is gone (and a world made again after a clear needs no setting up).
-    _manager->setDebugDraw(_canvas.get());
-    _manager->_world->DebugDraw();
+    _manager->setDebugDraw(handle(static_cast<b2Draw*>(_canvas.get())));
+    engine(_manager->_world)->DebugDraw();
     _manager->setDebugDraw(nullptr);
     _canvas->target = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "vorrel/VorG.h"
 #include "vorrel/VorTaskManager.h"
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorContactFilter.h"
 #include "vorrel/physics/VorContactManager.h"
 #include "vorrel/physics/VorJoint.h"
@@ -20,12 +21,12 @@ struct VorPhysicsManager::Request {
     enum class Kind { AddBody, RemoveBody, AddJoint, RemoveJoint, Clear, Free, Call };
     Kind kind = Kind::Call;
     const void* owner = nullptr;
-    std::shared_ptr<b2BodyDef> bodyDef;
+    std::shared_ptr<VorEngineBodyDef> bodyDef;
     std::shared_ptr<b2JointDef> jointDef; // made as its concrete type, so it is freed as one
-    b2Body* body = nullptr;
-    b2Joint* joint = nullptr;
-    std::function<void(b2Body*)> onBody;
-    std::function<void(b2Joint*)> onJoint;
+    VorEngineBody* body = nullptr;
+    VorEngineJoint* joint = nullptr;
+    std::function<void(VorEngineBody*)> onBody;
+    std::function<void(VorEngineJoint*)> onJoint;
     std::function<void(bool)> call;
     bool recreate = true;
     bool dropped = false;
@@ -110,18 +111,19 @@ VorPhysicsManager::~VorPhysicsManager() {
     if (_tm) _tm->clear();
     if (_world) {
         forgetOwners(true);
-        delete _world; // no notices: the listener may be gone already
+        delete engine(_world); // no notices: the listener may be gone already
         _world = nullptr;
     }
     if (VorG::physics == this) VorG::physics = nullptr;
 }
 
-VorBody* VorPhysicsManager::bodyOf(const b2Fixture* shape) {
-    return shape ? reinterpret_cast<VorBody*>(const_cast<b2Fixture*>(shape)->GetUserData().pointer) : nullptr;
+VorBody* VorPhysicsManager::bodyOf(const VorEngineShape* shape) {
+    return shape ? reinterpret_cast<VorBody*>(const_cast<b2Fixture*>(engine(shape))->GetUserData().pointer)
+                 : nullptr;
 }
 
-VorBody* VorPhysicsManager::bodyOf(const b2Body* body) {
-    return body ? reinterpret_cast<VorBody*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
+VorBody* VorPhysicsManager::bodyOf(const VorEngineBody* body) {
+    return body ? reinterpret_cast<VorBody*>(const_cast<b2Body*>(engine(body))->GetUserData().pointer) : nullptr;
 }
 
 void VorPhysicsManager::setBounds(double x1, double y1, double x2, double y2) {
@@ -130,7 +132,7 @@ void VorPhysicsManager::setBounds(double x1, double y1, double x2, double y2) {
 
 void VorPhysicsManager::setGravity(const VorPoint& g) {
     _gravity.copyPoint(g);
-    if (_world) _world->SetGravity(b2Vec2(float(g.x), float(g.y)));
+    if (_world) engine(_world)->SetGravity(b2Vec2(float(g.x), float(g.y)));
 }
 
 void VorPhysicsManager::create(VorContactManager* listener, VorContactFilter* filter) {
@@ -153,17 +155,17 @@ void VorPhysicsManager::create(VorContactManager* listener, VorContactFilter* fi
     _boundsTop = std::min(_worldBounds.y, _worldBounds.height) / scale;
     _boundsBottom = std::max(_worldBounds.y, _worldBounds.height) / scale;
 
-    _world = new b2World(b2Vec2(float(_gravity.x), float(_gravity.y)));
-    _world->SetAllowSleeping(_allowSleep);
-    _world->SetContactListener(_callbacks.get());
-    _world->SetContactFilter(_callbacks.get());
-    _world->SetDestructionListener(_callbacks.get());
+    _world = handle(new b2World(b2Vec2(float(_gravity.x), float(_gravity.y))));
+    engine(_world)->SetAllowSleeping(_allowSleep);
+    engine(_world)->SetContactListener(_callbacks.get());
+    engine(_world)->SetContactFilter(_callbacks.get());
+    engine(_world)->SetDestructionListener(_callbacks.get());
     b2BodyDef groundDef;
-    _ground = _world->CreateBody(&groundDef);
+    _ground = handle(engine(_world)->CreateBody(&groundDef));
 }
 
 bool VorPhysicsManager::isLocked() const {
-    return _stepping || _busy > 0 || (_world && _world->IsLocked());
+    return _stepping || _busy > 0 || (_world && engine(_world)->IsLocked());
 }
 
 void VorPhysicsManager::update() {
@@ -173,13 +175,13 @@ void VorPhysicsManager::update() {
         explicit Stepping(bool& f) : flag(f) { flag = true; }
         ~Stepping() { flag = false; }
     } stepping(_stepping);
-    _world->Step(float(step), iterations, iterations);
+    engine(_world)->Step(float(step), iterations, iterations);
     _callbacks->afterStep();
     freezeOutside();
 }
 
 void VorPhysicsManager::freezeOutside() {
-    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
+    for (b2Body* b = engine(_world)->GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
         bool outside = false;
         const b2Fixture* f = b->GetFixtureList();
@@ -230,7 +232,7 @@ void VorPhysicsManager::runNextRequest() {
         removeEngineBody(r.body);
         break;
     case Request::Kind::AddJoint:
-        addEngineJoint(*r.jointDef, r.owner, std::move(r.onJoint));
+        addEngineJoint(*handle(r.jointDef.get()), r.owner, std::move(r.onJoint));
         break;
     case Request::Kind::RemoveJoint:
         removeEngineJoint(r.joint);
@@ -258,26 +260,26 @@ void VorPhysicsManager::cancelRequests(const void* owner) {
         if (r.owner == owner) r.drop();
 }
 
-void VorPhysicsManager::dropReferences(const b2Body* body) {
+void VorPhysicsManager::dropReferences(const VorEngineBody* body) {
     for (Request& r : _pending) {
         if (r.dropped) continue;
         if ((r.kind == Request::Kind::RemoveBody && r.body == body) ||
-            (r.kind == Request::Kind::AddJoint && referencesBody(*r.jointDef, body)))
+            (r.kind == Request::Kind::AddJoint && referencesBody(*r.jointDef, engine(body))))
             r.drop();
     }
 }
 
-void VorPhysicsManager::dropReferences(const b2Joint* joint) {
+void VorPhysicsManager::dropReferences(const VorEngineJoint* joint) {
     for (Request& r : _pending) {
         if (r.dropped) continue;
         if ((r.kind == Request::Kind::RemoveJoint && r.joint == joint) ||
-            (r.kind == Request::Kind::AddJoint && referencesJoint(*r.jointDef, joint)))
+            (r.kind == Request::Kind::AddJoint && referencesJoint(*r.jointDef, engine(joint))))
             r.drop();
     }
 }
 
-b2Body* VorPhysicsManager::addEngineBody(const b2BodyDef& def, const void* owner,
-                                         std::function<void(b2Body*)> callback) {
+VorEngineBody* VorPhysicsManager::addEngineBody(const VorEngineBodyDef& def, const void* owner,
+                                                std::function<void(VorEngineBody*)> callback) {
     if (!_world) {
         noWorld("addBody");
         return nullptr;
@@ -286,17 +288,17 @@ b2Body* VorPhysicsManager::addEngineBody(const b2BodyDef& def, const void* owner
         Request r;
         r.kind = Request::Kind::AddBody;
         r.owner = owner;
-        r.bodyDef = std::make_shared<b2BodyDef>(def);
+        r.bodyDef = std::make_shared<VorEngineBodyDef>(def);
         r.onBody = std::move(callback);
         postpone(std::move(r));
         return nullptr;
     }
-    b2Body* body = _world->CreateBody(&def);
+    VorEngineBody* body = handle(engine(_world)->CreateBody(&def));
     if (callback) callback(body);
     return body;
 }
 
-void VorPhysicsManager::removeEngineBody(b2Body* body) {
+void VorPhysicsManager::removeEngineBody(VorEngineBody* body) {
     if (!_world) {
         noWorld("removeBody");
         return;
@@ -312,19 +314,20 @@ void VorPhysicsManager::removeEngineBody(b2Body* body) {
     destroyBody(body);
 }
 
-void VorPhysicsManager::destroyBody(b2Body* body) {
+void VorPhysicsManager::destroyBody(VorEngineBody* body) {
     if (body == _ground) return; // belongs to the world
     VorBody* owner = bodyOf(body);
     if (owner && owner->_body == body) owner->_body = nullptr;
-    body->GetUserData().pointer = 0;
+    engine(body)->GetUserData().pointer = 0;
     dropReferences(body);
     ++_busy;
-    _world->DestroyBody(body); // its joints go with it, reported through jointDestroyedWithBody
+    engine(_world)->DestroyBody(engine(body)); // its joints go with it, reported through jointDestroyedWithBody
     --_busy;
 }
 
-b2Joint* VorPhysicsManager::addEngineJoint(const b2JointDef& def, const void* owner,
-                                           std::function<void(b2Joint*)> callback) {
+VorEngineJoint* VorPhysicsManager::addEngineJoint(const VorEngineJointDef& ours, const void* owner,
+                                                  std::function<void(VorEngineJoint*)> callback) {
+    const b2JointDef& def = *engine(&ours);
     if (!_world) {
         noWorld("addJoint");
         return nullptr;
@@ -347,12 +350,12 @@ b2Joint* VorPhysicsManager::addEngineJoint(const b2JointDef& def, const void* ow
         if (callback) callback(nullptr);
         return nullptr;
     }
-    b2Joint* joint = _world->CreateJoint(&def);
+    VorEngineJoint* joint = handle(engine(_world)->CreateJoint(&def));
     if (callback) callback(joint);
     return joint;
 }
 
-void VorPhysicsManager::removeEngineJoint(b2Joint* joint) {
+void VorPhysicsManager::removeEngineJoint(VorEngineJoint* joint) {
     if (!_world) {
         noWorld("removeJoint");
         return;
@@ -368,19 +371,19 @@ void VorPhysicsManager::removeEngineJoint(b2Joint* joint) {
     destroyJoint(joint);
 }
 
-void VorPhysicsManager::destroyJoint(b2Joint* joint) {
-    VorJoint* owner = jointOf(joint);
+void VorPhysicsManager::destroyJoint(VorEngineJoint* joint) {
+    VorJoint* owner = jointOf(engine(joint));
     if (owner && owner->_joint == joint) owner->_joint = nullptr;
-    joint->GetUserData().pointer = 0;
+    engine(joint)->GetUserData().pointer = 0;
     dropReferences(joint);
     ++_busy;
-    _world->DestroyJoint(joint);
+    engine(_world)->DestroyJoint(engine(joint));
     --_busy;
 }
 
-void VorPhysicsManager::jointDestroyedWithBody(b2Joint* joint) {
-    VorJoint* owner = jointOf(joint);
-    joint->GetUserData().pointer = 0;
+void VorPhysicsManager::jointDestroyedWithBody(VorEngineJoint* joint) {
+    VorJoint* owner = jointOf(engine(joint));
+    engine(joint)->GetUserData().pointer = 0;
     dropReferences(joint);
     if (owner && owner->_joint == joint) {
         owner->_joint = nullptr;
@@ -426,9 +429,9 @@ void VorPhysicsManager::clearWorld(bool recreate) {
     // Requests still waiting were asked of the world that goes now.
     dropAll();
     ++_busy;
-    for (b2Body* b = _world->GetBodyList(); b;) {
+    for (b2Body* b = engine(_world)->GetBodyList(); b;) {
         b2Body* next = b->GetNext();
-        destroyBody(b);
+        destroyBody(handle(b));
         b = next;
     }
     --_busy;
@@ -436,7 +439,7 @@ void VorPhysicsManager::clearWorld(bool recreate) {
     if (recreate) {
         VorContactManager* listener = _listener;
         VorContactFilter* filter = _filter;
-        delete _world;
+        delete engine(_world);
         _world = nullptr;
         _ground = nullptr;
         create(listener, filter);
@@ -453,45 +456,45 @@ void VorPhysicsManager::free() {
     }
     dropAll();
     ++_busy;
-    for (b2Body* b = _world->GetBodyList(); b;) {
+    for (b2Body* b = engine(_world)->GetBodyList(); b;) {
         b2Body* next = b->GetNext();
-        destroyBody(b);
+        destroyBody(handle(b));
         b = next;
     }
     --_busy;
     dropAll();
-    delete _world;
+    delete engine(_world);
     _world = nullptr;
     _ground = nullptr;
     _callbacks->reset();
 }
 
 void VorPhysicsManager::forgetOwners(bool managerGone) {
-    for (b2Body* b = _world->GetBodyList(); b; b = b->GetNext()) {
-        if (VorBody* owner = bodyOf(b)) {
-            if (owner->_body == b) owner->_body = nullptr;
+    for (b2Body* b = engine(_world)->GetBodyList(); b; b = b->GetNext()) {
+        if (VorBody* owner = bodyOf(handle(b))) {
+            if (owner->_body == handle(b)) owner->_body = nullptr;
             if (managerGone && owner->manager == this) owner->manager = nullptr;
         }
         b->GetUserData().pointer = 0;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
             f->GetUserData().pointer = 0;
     }
-    for (b2Joint* j = _world->GetJointList(); j; j = j->GetNext()) {
+    for (b2Joint* j = engine(_world)->GetJointList(); j; j = j->GetNext()) {
         if (VorJoint* owner = jointOf(j))
-            if (owner->_joint == j) owner->_joint = nullptr;
+            if (owner->_joint == handle(j)) owner->_joint = nullptr;
         j->GetUserData().pointer = 0;
     }
 }
 
-void VorPhysicsManager::setDebugDraw(b2Draw* d) {
-    if (_world) _world->SetDebugDraw(d);
+void VorPhysicsManager::setDebugDraw(VorEngineDraw* d) {
+    if (_world) engine(_world)->SetDebugDraw(engine(d));
 }
 
 namespace {
 
 class ShapeCollector : public b2QueryCallback {
 public:
-    ShapeCollector(const b2AABB& box, std::vector<b2Fixture*>& out, size_t max)
+    ShapeCollector(const b2AABB& box, std::vector<VorEngineShape*>& out, size_t max)
         : _box(box), _out(out), _max(max) {}
     bool ReportFixture(b2Fixture* fixture) override {
         if (_found >= _max) return false;
@@ -501,7 +504,7 @@ public:
         for (int32 i = 0; i < fixture->GetShape()->GetChildCount(); ++i) {
             fixture->GetShape()->ComputeAABB(&own, xf, i);
             if (b2TestOverlap(own, _box)) {
-                _out.push_back(fixture);
+                _out.push_back(handle(fixture));
                 ++_found;
                 break;
             }
@@ -512,7 +515,7 @@ public:
 
 private:
     b2AABB _box;
-    std::vector<b2Fixture*>& _out;
+    std::vector<VorEngineShape*>& _out;
     size_t _max;
     size_t _found = 0;
 };
@@ -523,7 +526,7 @@ public:
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         if (_type) {
-            VorBody* owner = VorPhysicsManager::bodyOf(fixture);
+            VorBody* owner = VorPhysicsManager::bodyOf(handle(fixture));
             if (!owner || !owner->collisionType() || !owner->collisionType()->andType(*_type)) return -1;
         }
         shape = fixture;
@@ -542,7 +545,7 @@ private:
 
 } // namespace
 
-bool VorPhysicsManager::queryShapes(const VorRect& rect, std::vector<b2Fixture*>& out, size_t maxCount) {
+bool VorPhysicsManager::queryShapes(const VorRect& rect, std::vector<VorEngineShape*>& out, size_t maxCount) {
     if (!_world || maxCount == 0) return false;
     b2AABB box;
     box.lowerBound.Set(float(std::min(rect.x, rect.width) / scale),
@@ -550,16 +553,16 @@ bool VorPhysicsManager::queryShapes(const VorRect& rect, std::vector<b2Fixture*>
     box.upperBound.Set(float(std::max(rect.x, rect.width) / scale),
                        float(std::max(rect.y, rect.height) / scale));
     ShapeCollector collector(box, out, maxCount);
-    _world->QueryAABB(&collector, box);
+    engine(_world)->QueryAABB(&collector, box);
     return collector.found() > 0;
 }
 
 bool VorPhysicsManager::queryRect(const VorRect& rect, const VorType* type, std::vector<VorBody*>& out,
                                   size_t maxCount) {
-    std::vector<b2Fixture*> shapes;
+    std::vector<VorEngineShape*> shapes;
     shapes.reserve(64);
     bool found = queryShapes(rect, shapes, maxCount);
-    for (b2Fixture* f : shapes) {
+    for (VorEngineShape* f : shapes) {
         VorBody* owner = bodyOf(f);
         if (!owner) continue;
         if (type && (!owner->collisionType() || !owner->collisionType()->andType(*type))) continue;
@@ -584,11 +587,11 @@ bool VorPhysicsManager::rayCast(const VorPoint& p1, const VorPoint& p2, VorRayHi
     b2Vec2 a(float(p1.x / scale), float(p1.y / scale)), b(float(p2.x / scale), float(p2.y / scale));
     if ((b - a).LengthSquared() <= 0) return false;
     FirstHit first(type);
-    _world->RayCast(&first, a, b);
+    engine(_world)->RayCast(&first, a, b);
     if (!first.shape) return false;
     if (hit) {
-        hit->shape = first.shape;
-        hit->body = bodyOf(first.shape);
+        hit->shape = handle(first.shape);
+        hit->body = bodyOf(hit->shape);
         hit->point.setPoint(first.hitPoint.x * scale, first.hitPoint.y * scale);
         hit->normal.setPoint(first.hitNormal.x, first.hitNormal.y);
         hit->fraction = first.hitFraction;
@@ -596,8 +599,10 @@ bool VorPhysicsManager::rayCast(const VorPoint& p1, const VorPoint& p2, VorRayHi
     return true;
 }
 
-double VorPhysicsManager::shapeDistance(const b2Fixture* a, const b2Fixture* b, VorPoint* pointA,
-                                        VorPoint* pointB) const {
+double VorPhysicsManager::shapeDistance(const VorEngineShape* shapeA, const VorEngineShape* shapeB,
+                                        VorPoint* pointA, VorPoint* pointB) const {
+    const b2Fixture* a = engine(shapeA);
+    const b2Fixture* b = engine(shapeB);
     b2DistanceInput input;
     input.proxyA.Set(a->GetShape(), 0);
     input.proxyB.Set(b->GetShape(), 0);
@@ -611,6 +616,24 @@ double VorPhysicsManager::shapeDistance(const b2Fixture* a, const b2Fixture* b, 
     if (pointA) pointA->setPoint(output.pointA.x * scale, output.pointA.y * scale);
     if (pointB) pointB->setPoint(output.pointB.x * scale, output.pointB.y * scale);
     return output.distance * scale;
+}
+
+std::vector<VorPhysicsManager::ShapeReach> VorPhysicsManager::measureShapesAround(const VorBody& body,
+                                                                               const VorRect& rect,
+                                                                               size_t maxCount) {
+    std::vector<ShapeReach> reach;
+    const VorEngineShape* own = body.firstShape();
+    if (!own) return reach;
+    std::vector<VorEngineShape*> shapes;
+    queryShapes(rect, shapes, maxCount);
+    reach.reserve(shapes.size());
+    for (const VorEngineShape* shape : shapes) {
+        ShapeReach r;
+        r.body = bodyOf(shape);
+        r.distance = shapeDistance(own, shape, &r.from, &r.to);
+        reach.push_back(r);
+    }
+    return reach;
 }
 
 void VorPhysicsManager::removeBody(VorBody* body) {
@@ -629,15 +652,19 @@ void VorPhysicsManager::removeJoint(VorJoint* joint) {
     if (joint && joint->_joint) removeEngineJoint(joint->_joint);
 }
 
-std::shared_ptr<b2JointDef> VorPhysicsManager::engineDef(const VorJointDef& def) const {
-    auto engineBody = [&](VorBody* b) -> b2Body* { return b ? b->_body : _ground; };
+namespace {
+
+// The engine definition of def, or null (reported) when a body or joint it names has no engine
+// object. A body left out is the world's ground.
+std::shared_ptr<b2JointDef> engineDef(const VorJointDef& def, b2Body* ground, double scale) {
+    auto engineBody = [&](VorBody* b) -> b2Body* { return b ? VorBridge::body(*b) : ground; };
     b2Body* a = engineBody(def.bodyA);
     b2Body* b = engineBody(def.bodyB);
     const uintptr_t owner = reinterpret_cast<uintptr_t>(def.joint);
     auto point = [&](const VorPoint& p) { return b2Vec2(float(p.x / scale), float(p.y / scale)); };
     if (def.type == VorJointDef::Type::Gear) {
-        b2Joint* j1 = def.joint1 ? def.joint1->_joint : nullptr;
-        b2Joint* j2 = def.joint2 ? def.joint2->_joint : nullptr;
+        b2Joint* j1 = def.joint1 ? VorBridge::joint(*def.joint1) : nullptr;
+        b2Joint* j2 = def.joint2 ? VorBridge::joint(*def.joint2) : nullptr;
         auto coupled = [](const b2Joint* j) {
             return j && (j->GetType() == e_revoluteJoint || j->GetType() == e_prismaticJoint);
         };
@@ -711,14 +738,16 @@ std::shared_ptr<b2JointDef> VorPhysicsManager::engineDef(const VorJointDef& def)
     }
 }
 
+} // namespace
+
 bool VorPhysicsManager::addJoint(const VorJointDef& def, const void* owner,
                                  std::function<void(bool)> callback) {
     if (!_world) {
         noWorld("addJoint");
         return false;
     }
-    std::shared_ptr<b2JointDef> engine = engineDef(def);
-    if (!engine) {
+    std::shared_ptr<b2JointDef> made = engineDef(def, engine(_ground), scale);
+    if (!made) {
         if (callback) callback(false);
         return false;
     }
@@ -729,10 +758,10 @@ bool VorPhysicsManager::addJoint(const VorJointDef& def, const void* owner,
         if (callback) callback(false);
         return false;
     }
-    b2Joint* made =
-        addEngineJoint(*engine, owner ? owner : taker, [taker, callback = std::move(callback)](b2Joint* j) {
-            if (j && taker) taker->_joint = j;
-            if (callback) callback(j != nullptr);
-        });
-    return made != nullptr;
+    VorEngineJoint* joint = addEngineJoint(*handle(made.get()), owner ? owner : taker,
+                                           [taker, callback = std::move(callback)](VorEngineJoint* j) {
+                                               if (j && taker) taker->_joint = j;
+                                               if (callback) callback(j != nullptr);
+                                           });
+    return joint != nullptr;
 }

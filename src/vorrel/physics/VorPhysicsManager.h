@@ -12,6 +12,7 @@
 // bodies by their VorBody and joints by their VorJoint or a VorJointDef.
 #include "vorrel/VorPoint.h"
 #include "vorrel/VorRect.h"
+#include "vorrel/physics/VorEngine.h"
 #include "vorrel/physics/VorJointDef.h"
 
 #include <cstddef>
@@ -20,13 +21,6 @@
 #include <memory>
 #include <vector>
 
-class b2Body;
-class b2Draw;
-class b2Fixture;
-class b2Joint;
-class b2World;
-struct b2BodyDef;
-struct b2JointDef;
 class VorBody;
 class VorContactFilter;
 class VorContactManager;
@@ -110,16 +104,26 @@ public:
     bool queryCircle(const VorPoint& p, double size, const VorType* type, std::vector<VorBody*>& out);
     bool getObjectsUnderPoint(const VorPoint& p, std::vector<VorBody*>& out, const VorType* type = nullptr);
     // The shapes themselves (at most maxCount), for callers that measure distances.
-    bool queryShapes(const VorRect& rect, std::vector<b2Fixture*>& out, size_t maxCount = 1024);
+    bool queryShapes(const VorRect& rect, std::vector<VorEngineShape*>& out, size_t maxCount = 1024);
     // The first shape crossed from p1 to p2 (pixels); shapes that contain p1 do not
     // count; with a type, only shapes whose body's collisionType shares a bit with it.
     bool rayCast(const VorPoint& p1, const VorPoint& p2, VorRayHit* hit = nullptr,
                  const VorType* type = nullptr);
     // Shortest distance between two shapes in pixels, with the closest points.
-    double shapeDistance(const b2Fixture* a, const b2Fixture* b, VorPoint* pointA = nullptr,
+    double shapeDistance(const VorEngineShape* a, const VorEngineShape* b, VorPoint* pointA = nullptr,
                          VorPoint* pointB = nullptr) const;
     // The VorBody owning a shape, or null.
-    static VorBody* bodyOf(const b2Fixture* shape);
+    static VorBody* bodyOf(const VorEngineShape* shape);
+
+    // A shape found around a body, measured from the body's first shape.
+    struct ShapeReach {
+        VorBody* body = nullptr; // the shape's VorBody; null for engine bodies of other code
+        double distance = 0;     // pixels between the two shapes (0 or less when they touch)
+        VorPoint from, to;       // the closest points of the body's shape and of this one, world pixels
+    };
+    // Every shape whose bounding box overlaps the rectangle (at most maxCount, the body's own
+    // among them), each measured from the body's first shape; none without one.
+    std::vector<ShapeReach> measureShapesAround(const VorBody& body, const VorRect& rect, size_t maxCount = 1024);
 
     VorRect _worldBounds{-5000, -5000, 5000, 5000};
 
@@ -131,35 +135,32 @@ private:
     friend class VorPhysicsDrawer;
     friend class VorWorldCallbacks;
 
-    static VorBody* bodyOf(const b2Body* body);
+    static VorBody* bodyOf(const VorEngineBody* body);
     // The engine-level requests behind the framework's, postponed the same way:
     // the new engine object, or null when postponed or without a world.
-    b2Body* addEngineBody(const b2BodyDef& def, const void* owner = nullptr,
-                          std::function<void(b2Body*)> callback = {});
-    void removeEngineBody(b2Body* body);
-    b2Joint* addEngineJoint(const b2JointDef& def, const void* owner = nullptr,
-                            std::function<void(b2Joint*)> callback = {});
-    void removeEngineJoint(b2Joint* joint);
-    // The engine definition of def, or null (reported) when a body or joint it
-    // names has no engine object.
-    std::shared_ptr<b2JointDef> engineDef(const VorJointDef& def) const;
-    void setDebugDraw(b2Draw* d);
+    VorEngineBody* addEngineBody(const VorEngineBodyDef& def, const void* owner = nullptr,
+                          std::function<void(VorEngineBody*)> callback = {});
+    void removeEngineBody(VorEngineBody* body);
+    VorEngineJoint* addEngineJoint(const VorEngineJointDef& def, const void* owner = nullptr,
+                            std::function<void(VorEngineJoint*)> callback = {});
+    void removeEngineJoint(VorEngineJoint* joint);
+    void setDebugDraw(VorEngineDraw* d);
 
     void postpone(Request&& r);
     void runNextRequest();
     void dropAll();
-    void dropReferences(const b2Body* body);
-    void dropReferences(const b2Joint* joint);
-    void destroyBody(b2Body* body);
-    void destroyJoint(b2Joint* joint);
+    void dropReferences(const VorEngineBody* body);
+    void dropReferences(const VorEngineJoint* joint);
+    void destroyBody(VorEngineBody* body);
+    void destroyJoint(VorEngineJoint* joint);
     void forgetOwners(bool managerGone);
     void freezeOutside();
-    void jointDestroyedWithBody(b2Joint* joint);
+    void jointDestroyedWithBody(VorEngineJoint* joint);
 
-    b2World* _world = nullptr;
+    VorEngineWorld* _world = nullptr;
     VorPoint _gravity{0, 9.81};
     double _boundsLeft = 0, _boundsTop = 0, _boundsRight = 0, _boundsBottom = 0; // metres, of the world
-    b2Body* _ground = nullptr;
+    VorEngineBody* _ground = nullptr;
     VorContactManager* _listener = nullptr;
     VorContactFilter* _filter = nullptr;
     std::unique_ptr<VorContactManager> _ownListener;

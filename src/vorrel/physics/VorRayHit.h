@@ -1,13 +1,13 @@
 #pragma once
 // The first shape met by a ray cast of VorPhysicsManager, in pixels.
 #include "vorrel/VorPoint.h"
+#include "vorrel/physics/VorEngine.h"
 
-class b2Fixture;
 class VorBody;
 
 class VorRayHit {
 public:
-    b2Fixture* shape = nullptr;
+    VorEngineShape* shape = nullptr;
     VorBody* body = nullptr; // null for engine bodies of other code
     VorPoint point;          // world pixels
     VorPoint normal;         // unit surface normal at the point

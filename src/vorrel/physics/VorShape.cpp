@@ -2,6 +2,7 @@
 
 #include "vorrel/VorG.h"
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ double doubleArea(const std::vector<b2Vec2>& p) {
 
 } // namespace
 
-b2Fixture* VorShape::makeShape(VorBody* b) {
+VorEngineShape* VorShape::makeShape(VorBody* b) {
     _parent = b;
     if (_width <= 0) _width = 20;
     if (_height <= 0) _height = 20;
@@ -84,7 +85,7 @@ b2Fixture* VorShape::makeShape(VorBody* b) {
     // The contact filter decides on the full sets; these only keep the low bits visible.
     def.filter.categoryBits = low16(b->collisionType(), 0x0001);
     def.filter.maskBits = low16(b->collidesWithTypes(), 0xFFFF);
-    return b->_body->CreateFixture(&def);
+    return handle(engine(b->_body)->CreateFixture(&def));
 }
 
 void VorShape::updateShapes() {

@@ -2,11 +2,11 @@
 // One shape of a body, in pixels and degrees. A shape made for a body remembers
 // it, and a change to the shape rebuilds all of that body's shapes.
 #include "vorrel/VorPoint.h"
+#include "vorrel/physics/VorEngine.h"
 
 #include <cstdint>
 #include <vector>
 
-class b2Fixture;
 class VorBody;
 
 class VorShape {
@@ -21,7 +21,7 @@ public:
     // Makes the engine shape on b's engine body and remembers b as the parent.
     // A half size of 0 or less becomes 20 (40 pixels). Null when b has no engine
     // body or the polygon is unusable (logged).
-    b2Fixture* makeShape(VorBody* b);
+    VorEngineShape* makeShape(VorBody* b);
     // Appends a vertex (pixels, relative to the body) and rebuilds.
     void addVertex(const VorPoint& p);
     // Removes vertex i when it exists and rebuilds.

@@ -1,6 +1,7 @@
 #include "vorrel/physics/VorWorldCallbacks.h"
 
 #include "vorrel/VorG.h"
+#include "vorrel/physics/VorBridge.h"
 #include "vorrel/physics/VorContactFilter.h"
 #include "vorrel/physics/VorContactManager.h"
 #include "vorrel/physics/VorContactPoint.h"
@@ -37,11 +38,11 @@ void VorWorldCallbacks::notify(void (VorContactManager::*notice)(const VorContac
 }
 
 void VorWorldCallbacks::fillPoint(VorContactPoint& p, b2Contact* c, const b2Manifold* m, int index) const {
-    p.shape1 = c->GetFixtureA();
-    p.shape2 = c->GetFixtureB();
-    p.contact = c;
+    p.shape1 = handle(c->GetFixtureA());
+    p.shape2 = handle(c->GetFixtureB());
+    p.contact = handle(c);
     p.scale = _manager.scale;
-    p.manifold = m;
+    p.manifold = handle(m);
     p.index = index;
     p.id = m ? m->points[index].id.key : 0;
 }
@@ -111,11 +112,11 @@ void VorWorldCallbacks::PostSolve(b2Contact* contact, const b2ContactImpulse* im
 }
 
 bool VorWorldCallbacks::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    return _manager._filter->shouldCollide(a, b);
+    return _manager._filter->shouldCollide(handle(a), handle(b));
 }
 
 void VorWorldCallbacks::SayGoodbye(b2Joint* joint) {
-    _manager.jointDestroyedWithBody(joint);
+    _manager.jointDestroyedWithBody(handle(joint));
 }
 
 void VorWorldCallbacks::afterStep() {

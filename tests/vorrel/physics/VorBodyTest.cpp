@@ -66,8 +66,8 @@ TEST_F(VorBodyTest, DensityOfALivingBodyRebuildsItsShapesAndMass) {
     auto b = make(0, 0, VorShape::BOX, 30, 30);
     EXPECT_NEAR(VorBridge::body(*b)->GetMass(), 1, 1e-5);
     b->shapes()[0]->setDensity(3);
-    EXPECT_EQ(b->firstShape()->GetDensity(), 3);
-    EXPECT_EQ(b->firstShape()->GetNext(), nullptr);
+    EXPECT_EQ(engine(b->firstShape())->GetDensity(), 3);
+    EXPECT_EQ(engine(b->firstShape())->GetNext(), nullptr);
     EXPECT_NEAR(VorBridge::body(*b)->GetMass(), 3, 1e-5);
 }
 
