@@ -1,20 +1,29 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "game/Haldrun2.h"
+#include "game/core/EnemySettings.h"
 #include "game/core/G.h"
+#include "game/core/Kind.h"
 #include "game/core/Game.h"
 #include "game/core/PlayerController.h"
 #include "game/core/SaveData.h"
 #include "game/core/Tracker.h"
 #include "game/core/Universe.h"
+#include "game/helpers/ShopData.h"
 #include "game/controllers/ObjectController.h"
 #include "game/gui/AnimatedButton.h"
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/BasicWeapon.h"
+#include "game/objects/EnemyZombieBomb.h"
 #include "game/objects/Ground.h"
+#include "game/objects/ItemContainer.h"
 #include "game/objects/PartOf.h"
 #include "game/objects/Player.h"
 #include "game/objects/PlayerWheel.h"
+#include "game/objects/ThingAmmo.h"
+#include "game/objects/ThingStuff.h"
+#include "game/objects/ThingWeapon.h"
+#include "game/controllers/ThingController.h"
 #include "game/objects/Wall.h"
 #include "runtime/App.h"
 #include "runtime/ArtLibrary.h"
@@ -26,6 +35,7 @@
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorRayHit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -44,12 +54,35 @@ constexpr int STUCK_FRAMES = 12;   // frames without progress before a walk jump
 constexpr double ENGAGE_X = 260;   // a creature this close ahead on his floor stops a walk
 constexpr double ENGAGE_Y = 90;
 constexpr double KEEP_AWAY_X = 150; // he backs off from a creature closer than this
+constexpr double BOMB_AWAY_X = 240; // and from a bomb zombie closer than this
 constexpr int MAX_ENGAGE_FRAMES = 35 * 15;
 constexpr double LOSE_X = 50;      // how near he goes to the creature he loses to
 constexpr double STEP_X = 3;       // a step ends this close to its x
 constexpr int MAX_NUDGES = 40;
 constexpr int MAX_TAP_FRAMES = 10;
 constexpr int SWITCH_FRAMES = 35;  // frames between two weapon switches of his
+constexpr int SETTLE_FRAMES = 70;  // frames he waits at most to come to rest
+constexpr double MELEE_X = 55;     // with the wrench he swings at a creature this close
+constexpr double MELEE_STAND_X = 30; // and walks up to it until this close
+constexpr double FEET_Y = 30;      // his feet below his position
+constexpr double GATHER_X = 240;   // he fetches pick-ups this far along his floor
+constexpr double GATHER_UP = 20, GATHER_DOWN = 50; // a pick-up on his floor lies this far above or below him
+constexpr double GATHER_NEAR_X = 6;
+constexpr int MAX_GATHER_FRAMES = 35 * 4;
+constexpr int MAX_GATHERED = 8;     // pick-ups fetched at one time
+
+// Whether the group is one of those that fight the hero's side (not the companion, the
+// bystanders and the characters who only walk and talk).
+bool hostile(uint32_t group) {
+    const std::vector<uint32_t>* foes = EnemySettings::enemiesFor(Kind::GROUP_PLAYER);
+    return foes && std::find(foes->begin(), foes->end(), group) != foes->end();
+}
+
+// The kinds of gun a pick-up may be (the sword, the wrenches, the spade and the pick are not).
+bool firearm(uint32_t kind) {
+    return (kind >= ShopData::WEAPON_WALTHER_P99 && kind <= ShopData::WEAPON_RPG7) || kind == ShopData::WEAPON_SHOTGUN ||
+           kind == ShopData::WEAPON_MACHINE_GUN;
+}
 
 int64_t stat(int32_t index) { return G::statistic ? G::statistic->getStat(index) : 0; }
 
@@ -94,12 +127,13 @@ AutoPlayer::~AutoPlayer() {
 void AutoPlayer::frame() {
     // In a scene he reads each line for a while and presses a key for the next, as a person
     // does (the scene ignores his controls).
-    if (_readingKey) {
-        key("SPACE", false);
-        _readingKey = false;
+    // He holds the key down for a few frames, as a finger does: a scene waiting for any key
+    // takes one held, not one pressed and let go within the frame.
+    if (_readingKey > 0) {
+        if (--_readingKey == 0) key("SPACE", false);
     } else if (G::universe && G::universe->isCutScene && _frames % READ_FRAMES == 0) {
         key("SPACE", true);
-        _readingKey = true;
+        _readingKey = KEY_HOLD_FRAMES;
     }
     if (_windowed) {
         _clock += FRAME_MS;
@@ -129,6 +163,10 @@ bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
     for (int n = 0; n < limit;) {
         if (stopAtFrame > 0 && _frames >= stopAtFrame) return false;
         if (done()) return true;
+        // The level ended under the step (an exit or a scene took him on): the route is over.
+        if (_playing && _report.levelCompleted) return false;
+        // He died: the step is tried again from his checkpoint.
+        if (_abortOnDeath && G::player && G::player->dead) return false;
         if (G::universe && G::universe->isCutScene && scene < MAX_SCENE_FRAMES)
             ++scene;
         else
@@ -202,7 +240,7 @@ BasicObject* AutoPlayer::nearestEnemy() const {
     for (VorGroup* g : {&G::universe->objectsGroup, &G::universe->sortedGroup})
         for (VorObject* o : g->members) {
             auto* e = dynamic_cast<BasicEnemy*>(o);
-            if (!e || !e->exists || e->dead) continue;
+            if (!e || !e->exists || e->dead || !hostile(e->group)) continue;
             const double dx = e->x - p->x, dy = e->y - p->y;
             if (std::abs(dx) > SIGHT_X || std::abs(dy) > SIGHT_Y) continue;
             const double d = std::hypot(dx, dy);
@@ -247,8 +285,12 @@ bool AutoPlayer::fight() {
     const VorPoint aim = aimPoint(e);
     const double sx = aim.x + VorG::scroll.x, sy = aim.y + VorG::scroll.y;
     _app->postEvent(rt::InputEvent::mouseMove(sx, sy));
-    // Farther off the spread wastes rounds: he aims and holds his fire until it comes nearer.
-    const bool fire = !p || std::abs(e->x - p->x) < FIRE_X;
+    // Farther off the spread wastes rounds: he aims and holds his fire until it comes nearer;
+    // with only the wrench he swings when it is within reach.
+    // A bomb zombie is fired at as soon as it is in sight: its blast reaches far.
+    const bool bomb = dynamic_cast<EnemyZombieBomb*>(e) != nullptr;
+    const bool fire = !p || (meleeOnly() ? std::hypot(e->x - p->x, e->y - p->y) < MELEE_X
+                                         : std::abs(e->x - p->x) < (bomb ? SIGHT_X : FIRE_X));
     if (fire && !_firing) _app->postEvent(rt::InputEvent::mouseDown(sx, sy));
     if (!fire && _firing) _app->postEvent(rt::InputEvent::mouseUp(sx, sy));
     _firing = fire;
@@ -256,6 +298,7 @@ bool AutoPlayer::fight() {
 }
 
 bool AutoPlayer::stepDone(const RouteStep& s) {
+    _givenUp.clear();
     Player* p = G::player;
     const PlayerController* c = G::controls;
     if (s.verb == "point") {
@@ -309,6 +352,13 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         }
         std::printf("autoplay: use at (%.0f, %.0f) reaches%s\n", p->x, p->y, reached.empty() ? " nothing" : reached.c_str());
     }
+    if (s.verb == "use" && firstInReach<ItemContainer, ThingWeapon>()) {
+        // A chest's goods, or the rounds lying by the gun he takes.
+        tap(c->keyAction);
+        for (int k = 0; k < 35 * 2; ++k)
+            frame();
+        return gather();
+    }
     if (s.verb == "use" || s.verb == "reload" || s.verb == "switch" || s.verb == "aidkit") {
         tap(s.verb == "use" ? c->keyAction
             : s.verb == "reload" ? c->keyReloadWeapon
@@ -322,11 +372,12 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         return frameUntil([&] {
             const bool seen = fight();
             quiet = seen ? 0 : quiet + 1;
-            // Keeps his distance from a creature that comes close, firing as he goes.
+            // Keeps his distance from a creature that comes close, firing as he goes (with the
+            // wrench he goes up to it instead).
             BasicObject* e = seen ? nearestEnemy() : nullptr;
-            hold(e && std::abs(e->x - G::player->x) < KEEP_AWAY_X ? (e->x > G::player->x ? -1 : 1) : 0);
+            hold(e ? keepDistance(e) : 0);
             return quiet > 35;
-        });
+        }) && gather();
     }
     if (s.verb == "lose") {
         // Gives the fight up: no fire; he walks up to the nearest creature and stands by it
@@ -389,20 +440,45 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     if (s.verb == "walk") {
         double bestDist = std::abs(p->x - s.x);
         int still = 0, jumps = 0, engaged = 0;
+        bool fought = false;
         const bool ok = frameUntil([&] {
             Player* h = G::player;
             if (!h || h->dead || !h->exists) return false;
             const double d = std::abs(h->x - s.x);
             if (d < NEAR_X) return true;
+            if ((G::universe && G::universe->isCutScene) || !h->isControlled) {
+                // A scene has him: he is not stuck, he waits for it to give him back.
+                hold(0);
+                still = 0;
+                return false;
+            }
             fight();
             const int fwd = s.x > h->x ? 1 : -1;
             // A creature ahead on his own floor: he stands and fires (backing off when it comes
             // close) until it is down, then walks on; after a while he walks on regardless.
             BasicObject* e = nearestEnemy();
-            if (e && (e->x - h->x) * fwd > 0 && std::abs(e->x - h->x) < ENGAGE_X &&
+            if (e && (e->x - h->x) * fwd > 0 &&
+                std::abs(e->x - h->x) < (dynamic_cast<EnemyZombieBomb*>(e) ? SIGHT_X : ENGAGE_X) &&
                 std::abs(e->y - h->y) < ENGAGE_Y && engaged < MAX_ENGAGE_FRAMES) {
-                hold(std::abs(e->x - h->x) < KEEP_AWAY_X ? -fwd : 0);
+                hold(keepDistance(e));
                 ++engaged;
+                still = 0;
+                fought = true;
+                return false;
+            }
+            if (!e)
+                if (ItemContainer* box = containerInReach(); box && !_tried.count(box)) {
+                    // A chest or locker at his feet: he opens it on his way and takes its goods.
+                    if (!open(box)) return false;
+                    bestDist = std::abs(G::player->x - s.x);
+                    still = 0;
+                    return false;
+                }
+            if (fought && !e) {
+                // The fight is over: what the fallen left lies about.
+                fought = false;
+                if (!gather()) return false;
+                bestDist = std::abs(G::player->x - s.x);
                 still = 0;
                 return false;
             }
@@ -414,6 +490,7 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
                 // A jump did not take him over: planks across the way; he shoots (or
                 // swings) at them, straight ahead at his chest's height.
                 hold(0);
+                if (verbose) std::printf("autoplay: shoots ahead at frame %d (%.0f, %.0f)\n", _frames, h->x, h->y);
                 const double ax = h->x + fwd * 60 + VorG::scroll.x, ay = h->y - EYE_Y + VorG::scroll.y;
                 _app->postEvent(rt::InputEvent::mouseMove(ax, ay));
                 if (_firing) _app->postEvent(rt::InputEvent::mouseUp(ax, ay));
@@ -451,12 +528,137 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     return false;
 }
 
-void AutoPlayer::settle() {
-    hold(0);
-    for (int k = 0; k < 20 && G::player; ++k) {
-        const double lastX = G::player->x;
+bool AutoPlayer::meleeOnly() const {
+    const Player* p = G::player;
+    if (!p) return false;
+    for (const auto& w : p->weaponList)
+        if (w && !w->melee && w->charger + w->supply > 0) return false;
+    return true;
+}
+
+int AutoPlayer::keepDistance(BasicObject* e) const {
+    const Player* p = G::player;
+    if (!p || !e) return 0;
+    const double dx = e->x - p->x;
+    const int toward = dx > 0 ? 1 : -1;
+    // A bomb zombie is kept farther off, whatever he holds: its blast takes him too.
+    const bool bomb = dynamic_cast<EnemyZombieBomb*>(e) != nullptr;
+    if (meleeOnly() && !bomb) return std::abs(dx) > MELEE_STAND_X ? toward : 0;
+    return std::abs(dx) < (bomb ? BOMB_AWAY_X : KEEP_AWAY_X) ? -toward : 0;
+}
+
+BasicThing* AutoPlayer::nearestPickUp() const {
+    Player* p = G::player;
+    if (!p || !G::universe || !G::universe->things || !G::universe->objects || !VorG::physics) return nullptr;
+    // Rounds for a gun he carries, aid kits and armour (taken by touch), and a gun he has not
+    // got yet (taken with the action key).
+    std::vector<BasicThing*> all;
+    for (BasicThing* t : G::universe->things->members)
+        if (auto* ammo = dynamic_cast<ThingAmmo*>(t); (ammo && p->isHaveWeapon(ammo->kind)) || dynamic_cast<ThingStuff*>(t))
+            all.push_back(t);
+    for (IActiveObject* m : G::universe->objects->members)
+        if (auto* w = dynamic_cast<ThingWeapon*>(m); w && !w->isFake() && firearm(w->kind) && !p->isHaveWeapon(w->kind))
+            all.push_back(w);
+    BasicThing* best = nullptr;
+    double bestD = 1e9;
+    for (BasicThing* t : all) {
+        if (!t->exists || _givenUp.count(t)) continue;
+        const double dx = t->x - p->x, dy = t->y - p->y;
+        if (std::abs(dx) > GATHER_X || dy < -GATHER_UP || dy > GATHER_DOWN || std::abs(dx) >= bestD) continue;
+        // Still flying from its chest or its creature: later.
+        const VorPoint v = t->getVelocity();
+        if (std::hypot(v.x, v.y) > 30) continue;
+        VorRayHit hit;
+        if (VorG::physics->rayCast(VorPoint(p->x, p->y - EYE_Y), VorPoint(t->x, t->y - 2), &hit) &&
+            (dynamic_cast<Ground*>(hit.body) || dynamic_cast<Wall*>(hit.body)))
+            continue;
+        // Floor all the way: no pit or shaft between them.
+        bool floor = true;
+        const double feet = p->y + FEET_Y;
+        for (double x = p->x; floor && std::abs(x - p->x) < std::abs(dx); x += dx > 0 ? 16 : -16)
+            floor = VorG::physics->rayCast(VorPoint(x, feet - 8), VorPoint(x, feet + 24), &hit);
+        if (!floor) continue;
+        bestD = std::abs(dx);
+        best = t;
+    }
+    return best;
+}
+
+IActiveObject* AutoPlayer::firstInReach() const {
+    Player* p = G::player;
+    if (!p || !G::universe || !G::universe->objects) return nullptr;
+    for (IActiveObject* m : G::universe->objects->members) {
+        if (!m || m->getActionDistance() < 0) continue;
+        const VorPoint q = m->getActionPoint();
+        if (std::hypot(q.x - p->x, q.y - p->y) <= m->getActionDistance()) return m;
+    }
+    return nullptr;
+}
+
+ItemContainer* AutoPlayer::containerInReach() const {
+    auto* c = dynamic_cast<ItemContainer*>(firstInReach());
+    return c && c->exists && !c->isActivated() ? c : nullptr;
+}
+
+bool AutoPlayer::open(ItemContainer* c) {
+    _tried.insert(c);
+    settle();
+    if (!G::player || G::player->dead) return false;
+    // Standing, he may have slid past it, or another thing may come first under the key.
+    if (containerInReach() != c) return true;
+    tap(G::controls->keyAction);
+    if (verbose)
+        std::printf("autoplay: opened \"%s\" at (%.0f, %.0f)\n", c->alias().c_str(), G::player->x, G::player->y);
+    frameUntil([&] { return c->isActivated() && !c->isDropping(); }, 35 * 4);
+    // The last goods land.
+    for (int k = 0; k < 20; ++k)
         frame();
-        if (G::player && std::abs(G::player->x - lastX) < 0.3) break;
+    return gather();
+}
+
+bool AutoPlayer::gather() {
+    for (int n = 0; n < MAX_GATHERED; ++n) {
+        BasicThing* t = nearestPickUp();
+        if (!t) break;
+        int frames = 0, still = 0;
+        double lastX = G::player->x;
+        frameUntil([&] {
+            Player* h = G::player;
+            if (!h || h->dead || !t->exists || nearestEnemy()) return true;
+            const double dx = t->x - h->x;
+            // Within touch and not taken (it lies on a ledge above him), or something in the way.
+            still = std::abs(h->x - lastX) < 0.3 ? still + 1 : 0;
+            lastX = h->x;
+            if (std::abs(dx) < GATHER_NEAR_X || still > STUCK_FRAMES || ++frames > MAX_GATHER_FRAMES) {
+                hold(0);
+                if (dynamic_cast<ThingWeapon*>(t)) {
+                    settle();
+                    if (firstInReach() == dynamic_cast<IActiveObject*>(t)) tap(G::controls->keyAction);
+                }
+                for (int k = 0; k < 10 && t->exists; ++k)
+                    frame();
+                if (t->exists) _givenUp.insert(t);
+                return true;
+            }
+            hold(dx > 0 ? 1 : -1);
+            return false;
+        }, MAX_GATHER_FRAMES + 20);
+        hold(0);
+        if (!G::player || G::player->dead) return false;
+        if (nearestEnemy()) break;
+    }
+    return true;
+}
+
+void AutoPlayer::settle() {
+    // Still on both axes and on the ground: a walk that ended in a jump's arc has him come
+    // down first (a press in the air misses a panel at his feet).
+    hold(0);
+    for (int k = 0; k < SETTLE_FRAMES && G::player; ++k) {
+        const double lastX = G::player->x, lastY = G::player->y;
+        frame();
+        if (G::player && grounded() && std::abs(G::player->x - lastX) < 0.3 && std::abs(G::player->y - lastY) < 0.3)
+            break;
     }
 }
 
@@ -481,12 +683,16 @@ AutoReport AutoPlayer::play(const Route& route) {
     const int64_t kills0 = stat(Tracker::KILLS), deaths0 = stat(Tracker::DEATHS), shots0 = stat(Tracker::SHOTS),
                   heads0 = stat(Tracker::HEADSHOTS);
     const int32_t coins0 = G::numCoins;
+    _playing = true;
     for (const RouteStep& s : route.steps) {
+        if (_report.levelCompleted) break;
         bool done = false;
         // A death sends him back to the last checkpoint: the space bar respawns him and the
         // step is tried again, three times at most.
         for (int tries = 0; tries < 3 && !done; ++tries) {
+            _abortOnDeath = s.verb != "lose";
             done = G::player && stepDone(s);
+            _abortOnDeath = false;
             if (done) break;
             if (G::player && G::player->dead) {
                 respawn();
@@ -495,6 +701,7 @@ AutoReport AutoPlayer::play(const Route& route) {
             }
         }
         if (stopAtFrame > 0 && _frames >= stopAtFrame) break;
+        if (!done && _report.levelCompleted) break;
         if (!done) {
             std::ostringstream where;
             where << "line " << s.line << " (" << s.verb;
@@ -506,6 +713,7 @@ AutoReport AutoPlayer::play(const Route& route) {
         }
         ++_report.stepsDone;
     }
+    _playing = false;
     hold(0);
     if (_firing) _app->postEvent(rt::InputEvent::mouseUp(400, 300));
     _report.frames = _frames;

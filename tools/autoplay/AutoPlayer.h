@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace rt {
@@ -19,6 +20,9 @@ class App;
 }
 class Haldrun2;
 class BasicObject;
+class BasicThing;
+class ItemContainer;
+class IActiveObject;
 
 struct AutoReport {
     std::string lastPoint = "(none)"; // the last way point reached
@@ -38,6 +42,7 @@ public:
     static constexpr int MAX_SCENE_FRAMES = 35 * 300;
     // Frames he reads a scene's line before pressing a key for the next.
     static constexpr int READ_FRAMES = 35 * 2;
+    static constexpr int KEY_HOLD_FRAMES = 4;
     static constexpr int MAX_BOOT_FRAMES = 3000;
 
     // storeDir: where the save data goes (a scratch folder). windowed: the frames are also
@@ -84,9 +89,31 @@ private:
     static VorPoint aimPoint(BasicObject* e);
     static bool inSight(BasicObject* e);
     bool grounded() const;
+    // Whether he holds no gun with rounds left: only the wrench (or an empty gun) to fight with.
+    bool meleeOnly() const;
+    // Where he should stand against the creature: backing off from it while a gun has rounds,
+    // walking up to it with the wrench; -1, 0 or 1.
+    int keepDistance(BasicObject* e) const;
+    // Walks to the ammunition and aid kits lying in sight on his floor nearby (left by the
+    // creatures he felled, or a chest's drop), one at a time; false when he died on the way.
+    bool gather();
+    // A pick-up he can take: one he can use, lying in sight on his floor within reach.
+    BasicThing* nearestPickUp() const;
+    // The object the action key works from where he stands: the first in the registry whose
+    // reach covers him.
+    IActiveObject* firstInReach() const;
+    template <class A, class B> bool firstInReach() const {
+        IActiveObject* m = firstInReach();
+        return dynamic_cast<A*>(m) || dynamic_cast<B*>(m);
+    }
+    // A closed chest or locker that the action key would open from where he stands (the
+    // first object in reach is the one the key works), or nullptr.
+    ItemContainer* containerInReach() const;
+    // Opens it, waits for its goods to drop and fetches them; false when he died.
+    bool open(ItemContainer* c);
     bool stepDone(const RouteStep& s);
     void noteCompletion();
-    // Lets go of the walking keys and waits until he stands still (20 frames at most).
+    // Lets go of the walking keys and waits until he stands still on the ground (2 s at most).
     void settle();
     // After a death: the space bar until the hero is back at his checkpoint.
     bool respawn();
@@ -101,5 +128,9 @@ private:
     std::string _level; // the level the route plays
     bool _windowed = false;
     uint64_t _clock = 0; // the windowed App's milliseconds, moved by the player
-    bool _readingKey = false;
+    int _readingKey = 0; // frames he still holds the key he reads a scene's line on
+    bool _playing = false; // in the route's steps
+    bool _abortOnDeath = false; // a death ends the step at once
+    std::set<BasicThing*> _givenUp; // pick-ups he could not reach in this step
+    std::set<ItemContainer*> _tried; // containers he pressed the action key at
 };

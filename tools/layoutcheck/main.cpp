@@ -8,6 +8,8 @@
 //   - a respawn point that a level names (its "respawn1", another level's exit, back door or
 //     time machine, a checkpoint trigger) missing from that level;
 //   - a scene of the level without its starter (Script_com with that scriptName);
+//   - a chest or locker holding goods of a kind it never releases (the hero opens it and
+//     finds nothing of them);
 //   - an alias the level's table expects that no component bears, and a kind count that
 //     differs from the table.
 // A stand-in layout (one with a hidden child named "layout_stand_in") keeps the first four
@@ -21,9 +23,11 @@
 #include "game/core/Flag.h"
 #include "game/core/G.h"
 #include "game/core/Universe.h"
+#include "game/helpers/ShopData.h"
 #include "game/levels/ComponentKinds.h"
 #include "game/levels/LevelBase.h"
 #include "game/levels/LevelClasses.h"
+#include "game/objects/ItemDrop.h"
 #include "runtime/ClipChild.h"
 #include "runtime/ClipData.h"
 #include "runtime/JsonReader.h"
@@ -33,6 +37,7 @@
 #include "vorrel/physics/VorTypeManager.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -86,6 +91,21 @@ std::string what(const rt::ClipChild& c) {
 std::string param(const rt::ClipChild& c, const std::string& name, const std::string& fallback = "") {
     auto v = c.param(name);
     return v ? *v : fallback;
+}
+
+// The goods of a chest's or locker's slots that it would never hand out.
+std::vector<std::string> unreleasedGoods(const rt::ClipChild& c) {
+    std::vector<std::string> out;
+    const bool chest = c.kind == "Chest_com";
+    if (!chest && c.kind != "Locker_com") return out;
+    const ItemDrop drop(chest ? ItemDrop::Owner::Chest : ItemDrop::Owner::Locker);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string kind = param(c, "itemKind" + std::to_string(i));
+        const std::string quantity = param(c, "itemQuantity" + std::to_string(i), "0");
+        if (kind.empty() || kind == "null" || std::atof(quantity.c_str()) <= 0) continue;
+        if (!drop.releases(ShopData::stringToKind(kind))) out.push_back(kind);
+    }
+    return out;
 }
 
 bool onCorner(double v) {
@@ -159,6 +179,7 @@ void readLevel(LevelBase& level, LevelRead& r, bool quiet) {
         tiles(e);
         std::map<std::string, int> kinds;
         std::set<std::string> aliases;
+        std::vector<std::string> goods; // a stand-in's containers are not the level's yet
         for (const rt::ClipChild& c : e.clip->childrenOfFrame(1)) {
             if (c.name == "layout_stand_in") r.standIn = true;
             if (!c.visible || c.kind.empty()) continue;
@@ -178,6 +199,10 @@ void readLevel(LevelBase& level, LevelRead& r, bool quiet) {
                 const std::string t = param(c, "targetRespawn");
                 if (!t.empty() && t != "null") r.namedSpawns.emplace_back(r.alias, t);
             }
+            for (const std::string& kind : unreleasedGoods(c))
+                goods.push_back(e.className + ": " + what(c) + " \"" + param(c, "alias") + "\" holds " + kind +
+                                   ", which a " + (c.kind == "Chest_com" ? "chest" : "locker") +
+                                   " never releases");
             if (c.kind == "Creator_com") {
                 const double ox = e.offset.x;
                 if (c.bounds.x + ox < 0 || c.bounds.y < 0 ||
@@ -187,6 +212,7 @@ void readLevel(LevelBase& level, LevelRead& r, bool quiet) {
                                        " reaches outside the grid");
             }
         }
+        if (!r.standIn) r.broken.insert(r.broken.end(), goods.begin(), goods.end());
         if (quiet) continue;
         std::cout << "  " << e.className << " (offset " << fmt(e.offset.x) << ")\n    kinds:";
         int total = 0;

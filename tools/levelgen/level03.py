@@ -110,11 +110,11 @@ def build():
     # the hideout's door opens once they have told him what to do
     P.trigger(L, 1100, 300, 1160, F1, targetAlias="scriptMission", targetArea="hideoutDoor")
     P.wall(L, 1180, C1, 1196, F1, "hideoutDoor", created=True, once=True)
-    P.chest(L, 560, F1, "silver", "chest1", [("weaponDesertEagle", 1), ("ammoDesertEagle", 3)])
-    P.locker(L, 1000, F1, "locker2", [("aidkit", 1), ("ammoDesertEagle", 2)])
+    P.chest(L, 560, F1, "silver", "chest1", [("weaponWaltherP99", 1), ("ammoWaltherP99", 3)])
+    P.locker(L, 1000, F1, "locker2", [("aidkit", 1), ("ammoWaltherP99", 2)])
     P.effect(L, 640, C1 + 40, "stoveSmoke", "smokeGray", 0.8, (-6, 8), (6, 20))
     # the niche over the door: a ladder from the hideout's floor, a chest of coins
-    P.locker(L, 1130, 300, "locker1", [("coin", 60), ("ammoDesertEagle", 2)])
+    P.locker(L, 1130, 300, "locker1", [("coin", 60), ("ammoWaltherP99", 2)])
     ladder(L, 1020, F1, 1100, 300)
 
     # ---------------------------------------------------------------- F1: the mine and the shop
@@ -135,7 +135,7 @@ def build():
         L.joint("joint_static", CRACK[0] + step * i, y)
     P.checkpoint(L, 2140, 2200, F1, "respawn2", "supply1", area="creator2")
     P.creator(L, 2250, 136, 2936, F2 + 60, "creator2", lock=True)
-    P.shop(L, 2300, F1, 2420, 1, [("ammoDesertEagle", 4, 40), ("aidkit", 1, 90), ("weaponShotgun", 1, 300),
+    P.shop(L, 2300, F1, 2420, 1, [("ammoWaltherP99", 4, 40), ("aidkit", 1, 90), ("weaponShotgun", 1, 300),
                                    ("ammoShotgun", 3, 60)])
     storage = L.of_kind("ShopStorage_com")[0]
     storage.y = C1 + 62                      # it hangs from the ceiling, clear of the gallery
@@ -149,7 +149,7 @@ def build():
     L.com("physics", "VPulloutPlatform_com", 2560, F1 - 6, 96, 12, alias="vpullout3", targetAlias="null",
           currentDir="down", lowerLimit=F1 - 6, upperLimit=F1 - 206, autoAction=True, actionDelay=4)
     platform(2620, F1 - 210, 2760, F1 - 194)
-    P.locker(L, 2700, F1 - 210, "locker3", [("ammoDesertEagle", 3), ("armor", 1)])
+    P.locker(L, 2700, F1 - 210, "locker3", [("ammoWaltherP99", 3), ("armor", 1)])
     P.trigger(L, 2536, F1 - 60, 2584, F1, targetAlias="vpullout3", once=False)
 
     # ---------------------------------------------------------------- F2: bombs, the key, the gate
@@ -172,7 +172,7 @@ def build():
     L.com("physics", "VPulloutPlatform_com", 1840, F2 - 6, 96, 12, alias="vpullout1", targetAlias="null",
           currentDir="down", lowerLimit=F2 - 6, upperLimit=F2 - 216, autoAction=True, actionDelay=4)
     P.trigger(L, 1816, F2 - 60, 1864, F2, targetAlias="vpullout1", once=False)
-    P.locker(L, 2060, F2 - 220, "locker4", [("weaponShotgun", 1), ("ammoShotgun", 2)])
+    P.locker(L, 2060, F2 - 220, "locker4", [("weaponMossberg590", 1), ("ammoMossberg590", 2)])
     P.effect(L, 1760, C2 + 8, "dustF2", "dustSmall1", 0.9, (-4, -30), (4, -12))
     # past the gate: the giant in the machine room, a rusty gear turning in the wall
     P.creator(L, 136, 648, 1500, F2 + 120, "creator4", lock=True)
@@ -183,7 +183,7 @@ def build():
     P.trigger(L, 1500, 800, 1540, F2, targetAlias="zombieArmor2")
     L.com("physics", "Gear_com", 1150, C2 + 60, 70, 70, variety="big", motorSpeed=24, weakJoint=False, rusty=True)
     P.creature(L, "ZombieArmor_com", 560, F2, "zombieArmor2", 420, 760)
-    P.locker(L, 720, F2, "locker5", [("ammoShotgun", 2), ("aidkit", 1)])
+    P.locker(L, 720, F2, "locker5", [("ammoMossberg590", 2), ("aidkit", 1)])
     # the hatch: a big plate on a stone wedge over the drop to F3; the switch drops the stone
     L.com("physics", "OpeningPlatformBig_com", HATCH[0] + 62, F2 + 9, 124, 18, alias="hatch1", targetAlias="null",
           delay=0, currentDir="up", lowerLimit=0, upperLimit=90, autoAction=False, actionDelay=0)

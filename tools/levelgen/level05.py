@@ -157,7 +157,7 @@ def build():
     L.com("physics", "ButtonKey_com", 620, F2 - 50, 24, 40, variety="blue", alias="keyLock", successAlias="wallStore",
           failureAlias="null")
     P.wall(L, 560, C2 + 20, 576, F2 - 90, "wallStore", created=True)
-    P.locker(L, 600, F2 - 110, "locker2", [("weaponShotgun", 1), ("trophyLife", 1)])
+    P.locker(L, 600, F2 - 110, "locker2", [("weaponMossberg590", 1), ("ammoMossberg590", 2), ("trophyLife", 1)])
     L.body("corpse3", 1700, F2 - 15, 24, 30)
     # the hatch: its plate swings when the scene calls it; the spawn point lets zombies out
     L.com("physics", "OpeningPlatformBig_com", HATCH[0] + 62, F2 + 9, 124, 18, alias="openingPlatform1",
