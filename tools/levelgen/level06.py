@@ -114,13 +114,14 @@ def build():
     # player sees the rifle turn to him and has the first shot
     mutant(L, 760, F1, "mutant1", 660, 900)
     P.trigger(L, 440, 300, 480, F1, targetAlias="mutant1", targetArea="creator0")
-    P.locker(L, 1000, F1, "locker1", [("ammoAK47", 3), ("aidkit", 1)])
-    # the hoist up to the high shelf and its gold chest (the blue key for the store below)
+    P.chest(L, 1000, F1, "gold", "chest1", [("ammoAK47", 3), ("aidkit", 1), ("ammoShotgun", 2)])
+    # the hoist up to the high shelf and its locker (the blue key for the store below: a chest
+    # never gives a key)
     L.com("physics", "VPulloutPlatform_com", 1150, F1 - 6, 96, 12, alias="vpullout1", targetAlias="null",
           currentDir="down", lowerLimit=F1 - 6, upperLimit=F1 - 206, autoAction=True, actionDelay=4)
     P.trigger(L, 1126, F1 - 60, 1174, F1, targetAlias="vpullout1", once=False)
     platform(1210, F1 - 210, 1360, F1 - 194)
-    P.chest(L, 1300, F1 - 210, "gold", "chest1", [("coin", 120), ("keyBlue", 1), ("ammoShotgun", 2)])
+    P.locker(L, 1300, F1 - 210, "locker1", [("coin", 120), ("keyBlue", 1)])
     P.creator(L, 1400, 136, 1900, F1 - 8, "creator1", lock=False)
     P.creature(L, "Spider_com", 1450, F1, "spider1", 1380, 1620)
     P.trigger(L, 1300, 300, 1350, F1, targetAlias="spider1", targetArea="creator2")
@@ -180,7 +181,7 @@ def build():
     P.trigger(L, 900, 1300, 940, F3, targetAlias="enemyRespawn6")
     P.trigger(L, 1720, 800, 1770, F2, targetAlias="enemyRespawn2")
     P.creature(L, "Spider_com", 1560, F2, "spider2", 1440, 1680)
-    P.locker(L, 1620, F2, "locker2", [("ammoAK47", 3), ("ammoShotgun", 1)])
+    P.locker(L, 1620, F2, "locker2", [("ammoAK47", 3), ("ammoDefault", 1)])
     P.creator(L, 136, 648, 1700, F2 - 8, "creator5", lock=False)
     L.area("destroyers", "JumpArea_com", PLINTH[1] + 4, F2 - 120, PLINTH[1] + 60, F2, alias="jumpArea1", delay=0)
     L.com("physics", "BarrelFuel_com", 1240, F2 - 15, 22, 30, alias="barrel2", damage=3)
@@ -196,7 +197,7 @@ def build():
           currentDir="down", lowerLimit=F2 - 6, upperLimit=F2 - 206, autoAction=True, actionDelay=4)
     P.trigger(L, 736, F2 - 60, 784, F2, targetAlias="vpullout2", once=False)
     platform(560, F2 - 210, 700, F2 - 194)
-    P.locker(L, 610, F2 - 210, "locker5", [("ammoShotgun", 3), ("armor", 1)])
+    P.locker(L, 610, F2 - 210, "locker5", [("ammoDefault", 3), ("armor", 1)])
     mutant(L, 640, F2, "mutant3", 540, 760)
     P.trigger(L, 880, 800, 920, F2, targetAlias="mutant3")
     # the hatch: a big plate on a stone wedge over the drop to F3; the floor button drops the stone
