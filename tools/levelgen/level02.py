@@ -245,10 +245,11 @@ def build():
     P.trigger(L, 456, 1320, 660, F3, targetRespawn="respawn3", targetAlias="supply2", targetArea="creator6")
     P.music(L, 540, 1300, 600, F3, "music3", "normal_music3", "action_music3")
     P.light(L, "backObjects", "LightBarrel_com", 300, F3 - 22)
-    # the runaway trolley: it starts when the hero passes and rams the barricade ahead
-    L.com("physics", "Trolley_com", 290, F3 - 36, 150, 80, alias="trolley1", maxSpeed=12, maxTorque=400)
+    # the runaway trolley: it starts as he walks along the landing ledge and runs back under it
+    # into its stop, past the place where he comes down
+    L.com("physics", "Trolley_com", 900, F3 - 36, 150, 80, alias="trolley1", maxSpeed=-12, maxTorque=400)
     P.wall(L, 190, F3 - 60, 200, F3, "trolleyStopLeft", created=True)
-    P.trigger(L, 580, 1300, 640, F3, targetAlias="trolley1")
+    P.trigger(L, 240, 1130, 300, 1296, targetAlias="trolley1")
     P.wall(L, 1146, F3 - 24, 1162, F3, "trolleyStop", created=True)   # a buffer stop he hops over
     L.body("wood8", 860, F3 - 8, 62, 16)
     # the barricade: two weak planks on end, pinned to two cross planks

@@ -208,7 +208,7 @@ def build():
         L.joint("joint_basic", ACID2[0] + step * i, y)
     L.com("physics", "DrillingRig_com", 2360, F3 - 40, 160, 80, alias="drillingRig1", enableLimit=True,
           lowerLimit=2280, upperLimit=2760)
-    rubble(L, 2640, F3)
+    rubble(L, 2640, F3, ACID2[0] - 50)
     L.com("physics", "RobotSpade_com", 2820, F3 - 40, 34, 80, alias="robot1", attackDir=1, enableLimit=True,
           lowerLimit=2760, upperLimit=2900)
     P.chest(L, 2900, F3, "gold", "chest5", [("coin", 120), ("armor", 1)])
@@ -275,7 +275,7 @@ def chute(L, x, ceiling, alias, names):
               effect="fallingDust", sound="none")
 
 
-def rubble(L, x, floor):
+def rubble(L, x, floor, switch_x):
     """The rock fall that closes the last tunnel: a heap of stones pinned together, which the
     rig's drill (or enough shots) breaks; the actions drop the loose ones above it."""
     stones = (("rock7", 0, 22, 24), ("rock8", 40, 51, 35), ("rock9", 80, 36, 31), ("rock10", 20, 33, 32),
@@ -294,8 +294,10 @@ def rubble(L, x, floor):
     for k, (name, dx, w, hgt) in enumerate(stones[:5]):
         L.com("physics", "Action_com", x + dx, floor - hgt / 2 - (36 if k >= 3 else 0), 8, 8, action="dropRock",
               alias="rubbleLoose", delay=0.1 * k, effect="fallingDust", sound="none")
-    # the miners' switch beside the heap brings the loose stones down and opens the way over it
-    P.button(L, "ButtonWall_com", x - 120, floor, "buttonRubble", "rubbleLoose", state="on")
+    # the miners' switch brings the loose stones down and opens the way over the heap; it hangs
+    # at the near lip of the acid pit, ahead of the rig (beside the heap he stood on the rig's
+    # roof, out of its reach)
+    P.button(L, "ButtonWall_com", switch_x, floor, "buttonRubble", "rubbleLoose", state="on")
     L.com("physics", "ActionChain_com", x - 120, floor - 100, 16, 16, alias="rubbleLoose", delay=0.5,
           targetAlias="wallRubble", makeEffect="none")
 

@@ -174,8 +174,9 @@ def build():
 
     # ---------------------------------------------------------------- F3: the trolley, the doors, the exit
     P.music(L, 400, 1300, 460, F3, "music3", "normal_music4", "action_music4")
-    L.com("physics", "Trolley_com", 700, F3 - 36, 150, 80, alias="trolley1", maxSpeed=10, maxTorque=300)
-    # buffer stops the trolley cannot ride over; he hops them
+    L.com("physics", "Trolley_com", 820, F3 - 36, 150, 80, alias="trolley1", maxSpeed=10, maxTorque=300)
+    # buffer stops the trolley cannot ride over; he hops them, with room to run at the trolley
+    # between the first and the trolley
     P.wall(L, 580, F3 - 48, 590, F3, "trolleyStop1", created=True)
     P.wall(L, 1040, F3 - 48, 1050, F3, "trolleyStop2", created=True)
     P.creature(L, "ZombieArmor_com", 1200, F3, "zombieArmor3", 1100, 1400)
