@@ -9,7 +9,10 @@
 // frames.txt says what the wolf was doing at each frame taken, and the hero's health; the
 // tool says who won the fight and exits 0 only when the hero did.
 //
-//   wolfshot [out-dir] [every] [max-seconds]     (defaults: /tmp/wolfshot 6 90)
+//   wolfshot [out-dir] [every] [max-seconds] [arena-width]     (defaults: /tmp/wolfshot 6 90 3000)
+//
+// In the fight the wolf starts at x 400 and the hero at 1000; the arena's walls stand at 0 and
+// at its width.
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicSchedule.h"
 #include "game/controllers/ObjectController.h"
@@ -169,6 +172,7 @@ int main(int argc, char** argv) {
     const std::string out = argc > 1 ? argv[1] : "/tmp/wolfshot";
     const int every = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6;
     const double seconds = argc > 3 ? std::max(1.0, std::atof(argv[3])) : 90;
+    const double width = argc > 4 ? std::max(1200.0, std::atof(argv[4])) : 3000;
     std::filesystem::create_directories(out);
 
     ShotRig rig;
@@ -186,7 +190,7 @@ int main(int argc, char** argv) {
     play(rig, out, {"pace", 0, 1400, -1, 700, false, false, 35 * 10, every, 10}, log);
     play(rig, out, {"sweep", 0, 800, 560, 300, true, false, 35 * 3, 2, 3}, log);
     const int limit = int(seconds * 35);
-    const bool won = play(rig, out, {"fight", 0, 3000, 1000, 400, true, true, limit, every, every * 4}, log);
+    const bool won = play(rig, out, {"fight", 0, width, 1000, 400, true, true, limit, every, every * 4}, log);
 
     if (log) std::fclose(log);
     G::gameGui = nullptr;
