@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -477,6 +478,27 @@ TEST_F(WolfTest, a_bullet_passes_the_rear_head_and_strikes_the_front_one) {
             frame();
         EXPECT_EQ(w->health < 40, c.hurts);
     }
+}
+
+TEST_F(WolfTest, a_wolf_without_its_clips_in_the_cache_is_not_made) {
+    // The five clips of the living wolf (its pieces take the sixth when they are built).
+    for (const auto& [key, frames] : wolfClips()) {
+        if (std::string(key) == Art::WOLF_BOSS_PARTS) continue;
+        SCOPED_TRACE(key);
+        cache._cachedAnimations.remove(key);
+        try {
+            EnemyWolfBoss::make(600, FLOOR - STAND);
+            ADD_FAILURE() << "made without " << key;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Missing animation \"") + key + "\"");
+        }
+        cache._cachedAnimations.setValue(key, standIn(frames, key));
+    }
+}
+
+TEST_F(WolfTest, its_head_joints_stay_out_of_the_joint_registry) {
+    wolf(600);
+    EXPECT_TRUE(world->joints->members.empty()) << "the heads' and the wheel's joints never break";
 }
 
 // --- Waking ---
