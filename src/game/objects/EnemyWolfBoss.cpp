@@ -20,6 +20,7 @@
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/PartOf.h"
 #include "game/objects/WolfBossPart.h"
+#include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/VorSoundManager.h"
@@ -42,6 +43,9 @@ EnemyWolfBoss::EnemyWolfBoss() {
     addAnimFromCache(Art::WOLF_BOSS_JUMP, ANIMATION_JUMP);
     addAnimFromCache(Art::WOLF_BOSS_STAND, ANIMATION_STAND, true);
     addAnimFromCache(Art::WOLF_BOSS_WALK, ANIMATION_MOVE);
+    // Its pieces' clip as well: a wolf that could not fall apart would never call its aliases.
+    if (!VorG::animationCache || !VorG::animationCache->_cachedAnimations.containsKey(Art::WOLF_BOSS_PARTS))
+        throw std::runtime_error(std::string("Missing animation \"") + Art::WOLF_BOSS_PARTS + "\"");
     animSpeed = G::getAnimSpeed(1);
 
     brain = std::make_unique<WolfBossAI>(this);

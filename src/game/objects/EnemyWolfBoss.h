@@ -10,8 +10,8 @@
 // state change of targetTrigger. It shows no health bar.
 //
 // Never pooled: make constructs a new wolf every time. Its clips are weak ones, in the
-// animation cache only in a level that asks for them; constructing a wolf elsewhere throws
-// the cache's missing-animation error.
+// animation cache only in a level that asks for them; constructing a wolf without any of the
+// six (its pieces' clip included) throws the cache's missing-animation error.
 #include "game/objects/BasicCreature.h"
 
 #include <cstdint>

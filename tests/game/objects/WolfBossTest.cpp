@@ -481,9 +481,8 @@ TEST_F(WolfTest, a_bullet_passes_the_rear_head_and_strikes_the_front_one) {
 }
 
 TEST_F(WolfTest, a_wolf_without_its_clips_in_the_cache_is_not_made) {
-    // The five clips of the living wolf (its pieces take the sixth when they are built).
+    // The pieces' clip too: without it the wolf could never fall apart and call its aliases.
     for (const auto& [key, frames] : wolfClips()) {
-        if (std::string(key) == Art::WOLF_BOSS_PARTS) continue;
         SCOPED_TRACE(key);
         cache._cachedAnimations.remove(key);
         try {
