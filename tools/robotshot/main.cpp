@@ -1,13 +1,15 @@
 // Headless scenes for looking at the robots and the armed professor: a gun robot firing its
 // rockets at the hero and then shot in the head; a spade robot swinging at the hero and falling
-// apart with its tool; the armed professor firing bursts at the hero, then shot in the head.
-// Writes a contact sheet per scene (gunrobot.png, spaderobot.png, professor.png)
+// apart with its tool; the armed professor firing bursts at the hero, then shot in the head; a
+// biobot walking its route toward the hero, firing bursts between stretches, then blown apart.
+// Writes a contact sheet per scene (gunrobot.png, spaderobot.png, professor.png, biobot.png)
 // and frames.txt (what each character was doing at each frame taken).
 //
 //   robotshot [out-dir] [every]     (defaults: /tmp/robotshot 4)
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicSchedule.h"
 #include "game/controllers/ObjectController.h"
+#include "game/controllers/WayController.h"
 #include "game/core/G.h"
 #include "game/core/Kind.h"
 #include "game/core/ModelCollection.h"
@@ -16,11 +18,13 @@
 #include "game/helpers/ShopData.h"
 #include "game/levels/LevelBase.h"
 #include "game/objects/BasicBullet.h"
+#include "game/objects/EnemyBiobot.h"
 #include "game/objects/EnemyEvilProfessor.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/PartOf.h"
 #include "game/objects/Player.h"
+#include "game/objects/WayPoint.h"
 #include "runtime/Bitmap.h"
 #include "shotkit/ContactSheet.h"
 #include "shotkit/ShotRig.h"
@@ -118,7 +122,8 @@ int main(int argc, char** argv) {
     rig.renderAllClips();
     rig.addModels({ModelCollection::PLAYER_BODY, ModelCollection::PLAYER_RAGDOLL,
                    ModelCollection::ENEMY_ROBOT_BODY, ModelCollection::ENEMY_ROBOT_RAGDOLL,
-                   ModelCollection::ENEMY_PROFESSOR_BODY, ModelCollection::ENEMY_PROFESSOR_RAGDOLL});
+                   ModelCollection::ENEMY_PROFESSOR_BODY, ModelCollection::ENEMY_PROFESSOR_RAGDOLL,
+                   ModelCollection::ENEMY_MUTANT_BODY, ModelCollection::ENEMY_BIOBOT_RAGDOLL});
     FILE* log = std::fopen((out + "/frames.txt").c_str(), "w");
     const double top = 480;
     double lastX = 0, lastY = 0; // where the character was last seen alive (its ragdoll lies there)
@@ -163,8 +168,31 @@ int main(int argc, char** argv) {
         },
         [&](Player* hero, BasicEnemy* e) { return VorPoint((hero->x + follow(e, 0).x) / 2, top - 80); }, log);
 
+    // A biobot sent along way points 100 px apart toward the hero at the far end: it walks,
+    // sees him, fires bursts and walks on between them; then a blast tears it apart.
+    scene(
+        rig, out + "/biobot.png", 200, every, top, 800,
+        [&](Universe& world, Player*) -> BasicEnemy* {
+            for (int i = 0; i <= 5; ++i) {
+                std::string name = "w";
+                name += std::to_string(i);
+                WayPoint::make(name, 150 + 100.0 * i, top - 34);
+            }
+            world.wayController->init();
+            EnemyBiobot* b = EnemyBiobot::make(150, top - 34, -1);
+            b->setAlias("bio1");
+            world.objects->setWayPointForNPC("bio1", "w5", "cutScene");
+            return b;
+        },
+        [&](int f, Player* hero, BasicEnemy* e) {
+            hero->health = hero->totalHealth;
+            if (f == 170 && e->exists) e->blow(VorPoint(-600, -900), VorPoint(e->x + 6, e->y - 4), 10, true);
+        },
+        [&](Player*, BasicEnemy* e) { return follow(e, -30); },
+        log);
+
     if (log) std::fclose(log);
     G::gameGui = nullptr;
-    std::printf("wrote gunrobot.png, spaderobot.png and professor.png to %s\n", out.c_str());
+    std::printf("wrote gunrobot.png, spaderobot.png, professor.png and biobot.png to %s\n", out.c_str());
     return 0;
 }
