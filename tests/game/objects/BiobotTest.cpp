@@ -2,6 +2,7 @@
 // hero and the companion, walking a route, the alert that hunts along it, and its brain.
 #include "BiobotClips.h"
 #include "CompanionFixture.h"
+#include "SparkCount.h"
 
 #include "game/ai/BiobotAI.h"
 #include "game/ai/Condition.h"
@@ -194,9 +195,31 @@ TEST_F(BiobotTest, a_torn_neck_flings_the_head_and_the_rifle_falls_loose) {
         if (r.joint && r.joint->body1 == list[0] && r.joint->body2 == list[1]) neck = r.joint;
     ASSERT_NE(neck, nullptr);
     list[1]->setVelocity(VorPoint(100, 0));
+    SparkCount blood(EffectSpark::BLOOD);
     world->joints->kill(neck);
     EXPECT_LT(std::abs(list[1]->getVelocity().x), 20);
     EXPECT_LT(list[1]->getVelocity().y, 0);
+    // Fountains 0.08 s apart: four sparks from the head and two from the torso.
+    for (int i = 0; i < 30; ++i) {
+        frame();
+        blood.look(*world);
+    }
+    EXPECT_EQ(blood.born, 6);
+}
+
+TEST_F(BiobotTest, with_green_blood_the_head_shot_and_the_torn_joints_bleed_green) {
+    G::greenBlood = true;
+    EnemyBiobot* b = biobot(300);
+    SparkCount red(EffectSpark::BLOOD), green(EffectSpark::TOXIC_BLOOD);
+    shoot(b->headShotTrigger(), 0.1);
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        red.look(*world);
+        green.look(*world);
+    }
+    G::greenBlood = false;
+    EXPECT_EQ(red.born, 0);
+    EXPECT_GE(green.born, 3) << "the head-shot blood";
 }
 
 } // namespace
