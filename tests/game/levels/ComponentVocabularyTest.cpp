@@ -55,6 +55,7 @@
 #include "game/objects/EnemyProfessor.h"
 #include "game/objects/EnemyRobot.h"
 #include "game/objects/EnemyRobotShooter.h"
+#include "game/objects/EnemyWolfBoss.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
@@ -102,7 +103,7 @@ namespace {
 // The kinds whose rows make nothing yet (their classes are being built): each must still be
 // recognised and filed, and must make nothing when its cell is built. Drop a kind from here
 // when its row gets its maker; the test says so.
-const std::set<std::string> NOT_BUILT_YET = {"SpiderBoss_com", "WolfBoss_com", "Robobot_com"};
+const std::set<std::string> NOT_BUILT_YET = {"SpiderBoss_com", "Robobot_com"};
 
 std::string rect(const std::string& attrs, double cx, double cy, double w, double h) {
     return "<rect " + attrs + " x=\"" + std::to_string(cx - w / 2) + "\" y=\"" + std::to_string(cy - h / 2) +
@@ -151,7 +152,7 @@ struct Expected {
     const char* params = ""; // what an instance needs beyond its alias
 };
 
-// The class each kind makes (bosses by their kind tag: their classes are being written).
+// The class each kind makes (the bosses not built yet by their kind tag).
 const std::vector<Expected>& expected() {
     static const std::vector<Expected> rows = {
         {1, "Respawn_com", made<PlayerRespawn>()},
@@ -200,7 +201,7 @@ const std::vector<Expected>& expected() {
          made<EnemySkeleton>([](const EnemySkeleton& s) { return s.variety == EnemySkeleton::SHEILD; })},
         {42, "SkeletonArmored_com",
          made<EnemySkeleton>([](const EnemySkeleton& s) { return s.variety == EnemySkeleton::ARMORED; })},
-        {43, "WolfBoss_com", tagged(Kind::ENEMY_WOLF_BOSS)},
+        {43, "WolfBoss_com", made<EnemyWolfBoss>()},
         {44, "Mutant_com", made<EnemyMutant>()},
         {45, "Biobot_com", made<EnemyBiobot>()},
         {46, "Fina_com", made<EnemyFina>()},
@@ -282,6 +283,9 @@ protected:
         for (const std::string& key : cache._classes.keys())
             if (!cache._cachedAnimations.containsKey(key)) cache._cachedAnimations.setValue(key, standIn(60, key));
         cache._queue.clear();
+        // The bosses' clips are weak: a level drops them unless it is a boss's level. Here every
+        // kind may be placed, so they stay.
+        cache._weakList.clear();
         models.create();
     }
 
