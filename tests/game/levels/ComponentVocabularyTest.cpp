@@ -10,7 +10,6 @@
 #include "game/controllers/RespawnController.h"
 #include "game/controllers/WayController.h"
 #include "game/core/Art.h"
-#include "game/core/Kind.h"
 #include "game/effects/DynamicFireEffect.h"
 #include "game/effects/Insects.h"
 #include "game/effects/StaticEffect.h"
@@ -54,11 +53,13 @@
 #include "game/objects/EnemyMutant.h"
 #include "game/objects/EnemyProfessor.h"
 #include "game/objects/EnemyRobot.h"
+#include "game/objects/EnemyRobobotBoss.h"
 #include "game/objects/EnemyRobotShooter.h"
 #include "game/objects/EnemyWolfBoss.h"
 #include "game/objects/EnemySkeleton.h"
 #include "game/objects/EnemySpider.h"
 #include "game/objects/EnemySpiderMini.h"
+#include "game/objects/EnemySpiderBoss.h"
 #include "game/objects/EnemySpiderShooter.h"
 #include "game/objects/EnemyZombie.h"
 #include "game/objects/EnemyZombieBomb.h"
@@ -100,11 +101,6 @@
 
 namespace {
 
-// The kinds whose rows make nothing yet (their classes are being built): each must still be
-// recognised and filed, and must make nothing when its cell is built. Drop a kind from here
-// when its row gets its maker; the test says so.
-const std::set<std::string> NOT_BUILT_YET = {"SpiderBoss_com", "Robobot_com"};
-
 std::string rect(const std::string& attrs, double cx, double cy, double w, double h) {
     return "<rect " + attrs + " x=\"" + std::to_string(cx - w / 2) + "\" y=\"" + std::to_string(cy - h / 2) +
            "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"/>";
@@ -137,14 +133,6 @@ template <class T> Check made(std::function<bool(const T&)> test = {}) {
         return false;
     };
 }
-Check tagged(uint32_t kind) {
-    return [kind](const Seen& s) {
-        for (VorObject* o : s.layered)
-            if (auto* b = dynamic_cast<BasicObject*>(o); b && uint32_t(b->tag) == kind) return true;
-        return false;
-    };
-}
-
 struct Expected {
     int32_t number;
     const char* name;
@@ -152,7 +140,7 @@ struct Expected {
     const char* params = ""; // what an instance needs beyond its alias
 };
 
-// The class each kind makes (the bosses not built yet by their kind tag).
+// The class each kind makes.
 const std::vector<Expected>& expected() {
     static const std::vector<Expected> rows = {
         {1, "Respawn_com", made<PlayerRespawn>()},
@@ -186,7 +174,7 @@ const std::vector<Expected>& expected() {
         {29, "Spider_com", made<EnemySpider>()},
         {30, "SpiderShooter_com", made<EnemySpiderShooter>()},
         {31, "SpiderMini_com", made<EnemySpiderMini>()},
-        {32, "SpiderBoss_com", tagged(Kind::ENEMY_SPIDER_BOSS)},
+        {32, "SpiderBoss_com", made<EnemySpiderBoss>()},
         {33, "Professor_com", made<EnemyProfessor>()},
         {34, "Minner_com", made<EnemyMinner>()},
         {35, "Driver_com", made<EnemyDriver>()},
@@ -208,7 +196,7 @@ const std::vector<Expected>& expected() {
         {47, "NpcFina_com", made<BasicNpc>([](const BasicNpc& n) { return n.variety == BasicNpc::FINA; })},
         {48, "NpcDad_com", made<BasicNpc>([](const BasicNpc& n) { return n.variety == BasicNpc::DAD; })},
         {49, "BiobotAdvanced_com", made<EnemyBiobot>()},
-        {50, "Robobot_com", tagged(Kind::ENEMY_ROBOBOT_BOSS)},
+        {50, "Robobot_com", made<EnemyRobobotBoss>()},
         {51, "ProfessorEvil_com", made<EnemyEvilProfessor>()},
         {52, "Barnacle_com", made<EnemyBarnacle>()},
         {53, "GameTutorial_com", made<Tutorial>()},
@@ -284,7 +272,7 @@ protected:
             if (!cache._cachedAnimations.containsKey(key)) cache._cachedAnimations.setValue(key, standIn(60, key));
         cache._queue.clear();
         // The bosses' clips are weak: a level drops them unless it is a boss's level. Here every
-        // kind may be placed, so they stay.
+        // boss is placed, so they stay.
         cache._weakList.clear();
         models.create();
     }
@@ -410,11 +398,6 @@ TEST_F(ComponentVocabularyTest, one_of_each_kind_makes_its_class_stored_ones_wit
         const Seen before = look();
         l.makeFromArea(k.number, ROW, k.number, ROW);
         const Seen now = added(before, look());
-        if (NOT_BUILT_YET.count(k.name)) {
-            EXPECT_FALSE(e.check(now)) << "it builds now: drop it from NOT_BUILT_YET";
-            EXPECT_EQ(k.make, nullptr);
-            continue;
-        }
         EXPECT_TRUE(e.check(now)) << "made with its cell";
         if (hasAlias(k)) {
             EXPECT_TRUE(registered(k)) << "registered under its alias";
@@ -440,7 +423,7 @@ TEST_F(ComponentVocabularyTest, one_of_each_kind_makes_its_class_stored_ones_wit
     EXPECT_EQ(made[0].kind, LevelBase::ACTION_DESTROY_BODY);
     EXPECT_NE(made[0].body, nullptr) << "the plank under it";
     built += 2;
-    EXPECT_EQ(built, int(all.size() - NOT_BUILT_YET.size()));
+    EXPECT_EQ(built, int(all.size()));
 }
 
 TEST_F(ComponentVocabularyTest, parameters_read_their_defaults_their_own_keys_and_the_section_offset_where_due) {
