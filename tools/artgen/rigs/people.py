@@ -213,7 +213,10 @@ def torso(v, skirt=True):
         out += part(S.rrect(-5.8, -1.0, 11.6, 2.6, 0.8), Material("#3A2F28"), width=1.0)
         dots = [(-2.2, -12.2), (-2.4, -7.2)]
     if extra == "tie":
-        out.append(S.Shape(S.poly([(-2.2, -17.0), (-0.8, -17.0), (-0.6, -9.0), (-1.5, -7.5), (-2.4, -9.0)]), "#B5322C", "#4A1414", 1.0))
+        # The professor keeps his near arm back (professor_stand_poses), so the tie shows on the
+        # chest's front, from the knot under the collar down to the waist.
+        out.append(S.Shape(S.poly([(-4.4, -16.3), (-2.6, -16.9), (-2.9, -15.2), (-3.0, -9.4), (-3.8, -7.4), (-5.1, -9.2),
+                                   (-4.5, -15.4)]), "#B5322C", "#6E1E1A", 0.6))
         dots = dots[1:]
     buttons = S.concat(*[S.circle(x, y, 0.6) for x, y in dots])
     if not coat:
@@ -322,6 +325,16 @@ def stand_poses(n=24):
     return out
 
 
+def professor_stand_poses(n=24):
+    """The stand with the near arm held back, the hand behind the hip (the dad's hangs in front
+    of his chest): the professor's tie shows."""
+    out = []
+    for p, f in zip(stand_poses(n), range(n)):
+        s = math.sin(2 * math.pi * f / (n - 1.0))
+        out.append(p.copy(near_arm=("ang", 76.0 + 2 * s, 84.0 + 3 * s)))
+    return out
+
+
 def walk_poses(n=20, stride=29.0):
     out = []
     for f in range(n):
@@ -339,7 +352,7 @@ def build():
     out = []
     clips = [("FinaBasicStand_mc", "FinaBasic", stand_poses(), True), ("FinaBasicWalk_mc", "FinaBasic", walk_poses(), True),
              ("DadStand_mc", "Dad", stand_poses(), True), ("DadWalk_mc", "Dad", walk_poses(), True),
-             ("DriverStand_mc", "Driver", stand_poses(), True), ("ProfessorStand_mc", "Professor", stand_poses(), True),
+             ("DriverStand_mc", "Driver", stand_poses(), True), ("ProfessorStand_mc", "Professor", professor_stand_poses(), True),
              ("ProfessorEvilStand_mc", "ProfessorEvil", stand_poses(), True),
              ("ProfessorEvilWalk_mc", "ProfessorEvil", walk_poses(), True), ("MinnerStand_mc", "Minner", stand_poses(), True)]
     for name, who, poses, loop in clips:
