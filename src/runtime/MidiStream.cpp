@@ -116,6 +116,10 @@ private:
         // 48 voices bound the cost of the busiest passages (a releasing voice gives way first).
         fluid_settings_setint(settings, "synth.polyphony", 48);
         fluid_settings_setnum(settings, "synth.gain", 0.5);
+        // Only the samples of the instruments a score selects are read into memory, when it
+        // selects them: the whole General MIDI font would hold about 150 MB for the run, the
+        // game's scores use a few dozen of its instruments.
+        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
         fluid_synth_t* synth = new_fluid_synth(settings);
         if (!synth || fluid_synth_sfload(synth, MidiStream::soundFontPath(), 1) == FLUID_FAILED) {
             if (synth) delete_fluid_synth(synth);

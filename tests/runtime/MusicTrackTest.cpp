@@ -60,6 +60,23 @@ std::vector<uint8_t> smallFile() {
     return file;
 }
 
+// A file of one note on each channel and program of the table, one after the other.
+std::vector<uint8_t> oneNote(uint8_t channel, uint8_t program) {
+    std::vector<uint8_t> notes;
+    varLen(notes, 0);
+    notes.insert(notes.end(), {uint8_t(0xc0 | channel), program});
+    varLen(notes, 0);
+    notes.insert(notes.end(), {uint8_t(0x90 | channel), 60, 110});
+    varLen(notes, 960);
+    notes.insert(notes.end(), {uint8_t(0x80 | channel), 60, 0});
+    varLen(notes, 0);
+    notes.insert(notes.end(), {0xff, 0x2f, 0});
+    std::vector<uint8_t> file = chunk("MThd", {0, 0, 0, 1, 0x01, 0xe0});
+    const auto c = chunk("MTrk", notes);
+    file.insert(file.end(), c.begin(), c.end());
+    return file;
+}
+
 double rms(const std::vector<int16_t>& v) {
     double s = 0;
     for (int16_t x : v)
@@ -172,4 +189,27 @@ TEST(MusicTrack, TheGainScalesTheScore) {
     // A gain that is not a number leaves the score as written.
     soft.setGainDb(std::nan(""));
     EXPECT_DOUBLE_EQ(1, soft.gain());
+}
+
+TEST(MusicTrack, EachInstrumentSoundsOnTheSynthesiserItIsHandedTo) {
+    // Synthesisers go from score to score, and each reads the samples of an instrument only when
+    // a score selects it: every instrument of the next score must sound, the drum kit included,
+    // and one that an earlier score had let go of too.
+    struct Case {
+        uint8_t channel, program;
+        const char* what;
+    };
+    const Case cases[] = {{0, 0, "piano"},  {0, 40, "violin"}, {9, 0, "drum kit"},
+                          {1, 33, "bass"}, {0, 0, "piano again"}, {2, 56, "trumpet"}};
+    for (const Case& c : cases) {
+        auto track = rt::MusicTrack(rt::MidiScore::parse(oneNote(c.channel, c.program)));
+        rt::Mixer mixer(rt::Mixer::Output::Headless);
+        auto ch = track.play(mixer, 0, 1);
+        std::vector<int16_t> out(44100 / 2 * 2);
+        mixer.render(out.data(), out.size() / 2);
+        EXPECT_GT(rms(out), 100) << c.what;
+        ch->stop();
+        mixer.render(out.data(), out.size() / 2);
+        mixer.pump();
+    }
 }
