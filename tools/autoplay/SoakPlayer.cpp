@@ -141,19 +141,33 @@ double peakResidentMb() {
     return 0;
 }
 
-std::string memoryGrowth(const std::vector<SoakLoad>& loads, double growthMb) {
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+bool sanitized() { return true; }
+double heapMb() { return double(__sanitizer_get_current_allocated_bytes()) / (1024.0 * 1024.0); }
+#else
+bool sanitized() { return false; }
+double heapMb() {
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+#endif
+
+std::string memoryGrowth(const std::vector<SoakLoad>& loads, double growthMb, bool byHeap) {
     std::map<std::string, const SoakLoad*> second;
+    const auto mb = [byHeap](const SoakLoad& l) { return byHeap ? l.heapMb : l.rssMb; };
     for (const SoakLoad& l : loads) {
         if (l.visit == 2) second[l.level] = &l;
         if (l.visit <= 2) continue;
         auto it = second.find(l.level);
         if (it == second.end()) continue;
-        if (l.rssMb > it->second->rssMb + growthMb) {
+        if (mb(l) > mb(*it->second) + growthMb) {
             char line[256];
             std::snprintf(line, sizeof line,
-                          "resident memory grew between loads of %s: %.0f MB at its load %d (frame %lld), "
+                          "%s grew between loads of %s: %.0f MB at its load %d (frame %lld), "
                           "%.0f MB at its load 2 (frame %lld)",
-                          l.level.c_str(), l.rssMb, l.visit, static_cast<long long>(l.frame), it->second->rssMb,
+                          byHeap ? "the memory the allocator holds" : "resident memory", l.level.c_str(), mb(l),
+                          l.visit, static_cast<long long>(l.frame), mb(*it->second),
                           static_cast<long long>(it->second->frame));
             return line;
         }
@@ -186,6 +200,12 @@ std::string SoakReport::text() const {
         for (const SoakLoad& l : loads)
             if (l.level == level) {
                 std::snprintf(buf, sizeof buf, " %.0f", l.rssMb);
+                o << buf;
+            }
+        o << "; allocated MB:";
+        for (const SoakLoad& l : loads)
+            if (l.level == level) {
+                std::snprintf(buf, sizeof buf, " %.0f", l.heapMb);
                 o << buf;
             }
         o << '\n';
@@ -457,6 +477,7 @@ void SoakPlayer::noteLoad(const std::string& level) {
         n += e.level == level;
     l.visit = n;
     l.rssMb = residentMb();
+    l.heapMb = heapMb();
     _report.loads.push_back(l);
     ++_report.levelLoads;
     if (_o.verbose) {
@@ -467,7 +488,7 @@ void SoakPlayer::noteLoad(const std::string& level) {
                     "%.1f MB (%d frames)\n",
                     level.c_str(), l.visit, static_cast<long long>(l.frame), l.rssMb, untrimmed, mb, frames);
     }
-    const std::string grown = memoryGrowth(_report.loads, _o.growthMb);
+    const std::string grown = memoryGrowth(_report.loads, _o.growthMb, sanitized());
     if (!grown.empty()) fail(grown);
 }
 

@@ -40,6 +40,7 @@ struct SoakLoad {
     int64_t frame = 0;
     int visit = 0;      // 1 for the level's first load, 2 for its second...
     double rssMb = 0;   // resident memory once the level plays
+    double heapMb = 0;  // what the allocator holds for the game then
 };
 
 struct SoakReport {
@@ -67,10 +68,18 @@ double residentMb();
 void frameBitmaps(double& mb, int& frames, int& bitmaps);
 double peakResidentMb();
 
+// What the allocator holds for the game, in megabytes.
+double heapMb();
+// Whether resident memory grows under the sanitizers' allocator, whose quarantine of freed
+// blocks makes it swing by tens of megabytes from load to load: there the loads are compared by
+// what the allocator holds instead.
+bool sanitized();
+
 // Whether the loads of each level hold their memory: every load of a level after its second
-// within growthMb of the second (the first fills the frame cache and the pools). The failure
-// line names the level and the loads, "" when it holds.
-std::string memoryGrowth(const std::vector<SoakLoad>& loads, double growthMb);
+// within growthMb of the second (the first fills the frame cache and the pools), by resident
+// memory, or byHeap by what the allocator holds. The failure line names the level and the
+// loads, "" when it holds.
+std::string memoryGrowth(const std::vector<SoakLoad>& loads, double growthMb, bool byHeap = false);
 
 class SoakPlayer {
 public:
