@@ -30,12 +30,15 @@ LANTERN_DIM = "#B8742A"
 MOSS = "#56703A"
 CRYSTAL = "#7FC8C0"
 CRYSTAL_HL = "#C8F0EA"
+CRYSTAL_DIM = "#4F7F7A"
 BONE = "#CFC6AE"
 RAIL = "#6B6B70"
 RAIL_HL = "#9A9AA0"
 WATER = "#2F5F6A"
 TOXIC = "#9BE04A"
 TOXIC_DARK = "#4E8A22"
+TOXIC_MID = "#3A6626"
+TOXIC_DEEP = "#2E4A22"
 HAZARD = "#E3B23C"
 
 
@@ -172,11 +175,17 @@ def lintel(x0, x1, y):
 
 
 def acid(x0, x1, top, bottom):
+    """A pool of acid in its rock tub: only the surface glows (a bright line, a lit band with
+    bubbles); below it the acid darkens within 24 px, so that it never reads as a window."""
     def draw(p):
-        p.rect(x0, top, x1 - x0, bottom - top, TOXIC_DARK)
+        p.rect(x0, top, x1 - x0, bottom - top, TOXIC_DEEP)
+        p.rect(x0, top, x1 - x0, 24, TOXIC_MID)
+        p.rect(x0, top, x1 - x0, 10, TOXIC_DARK)
         p.rect(x0, top, x1 - x0, 4, TOXIC)
-        p.rects([(x0 + 12 + (i * 37) % max(1, x1 - x0 - 24), top + 10 + (i * 13) % max(1, bottom - top - 16), 4, 4)
+        p.rects([(x0 + 12 + (i * 37) % max(1, x1 - x0 - 24), top + 6 + (i * 7) % 10, 4, 4)
                  for i in range((x1 - x0) // 24)], TOXIC)
+        # the tub's rock walls
+        p.rects([(x0, top + 4, 6, bottom - top - 4), (x1 - 6, top + 4, 6, bottom - top - 4)], ROCK_SHADE)
     return draw
 
 
@@ -254,10 +263,12 @@ def frames(x0, x1, ceiling, floor, every=320):
 
 
 def lantern(x, y):
-    """A lantern hanging on a hook, with its glow."""
+    """A lantern hanging on a hook, with its glow falling off in soft steps (no disc with an
+    edge)."""
     def draw(p):
-        p.circle(x, y + 14, 46, LANTERN_DIM)
-        p.els[-1] = p.els[-1].replace('/>', ' fill-opacity="0.16"/>')
+        for r in (70, 56, 43, 31, 20):
+            p.circle(x, y + 10, r, LANTERN_DIM)
+            p.els[-1] = p.els[-1].replace('/>', ' fill-opacity="0.045"/>')
         p.rect(x - 1, y - 12, 2, 14, OUTLINE)
         p.rect(x - 6, y + 2, 12, 16, OUTLINE)
         p.rect(x - 4, y + 4, 8, 12, LANTERN)
@@ -266,13 +277,20 @@ def lantern(x, y):
 
 
 def crystals(x, floor, n=3):
+    """A cluster of dull crystals on a rock shelf of the back wall, well above the walking line
+    (at the floor they read as spikes to jump)."""
     def draw(p):
+        shelf = floor - 44
+        w = n * 14 + 12
+        p.poly([(x - 8, shelf), (x - 2, shelf - 6), (x + w - 6, shelf - 7), (x + w, shelf), (x + w - 10, shelf + 9),
+                (x + 4, shelf + 8)], BACK_LIGHT)
+        p.rect(x - 4, shelf + 1, w, 3, BACK_DARK)
         for i in range(n):
             k = h(x, i)
             bx = x + i * 14
-            ht = 18 + k % 22
-            p.poly([(bx, floor), (bx + 5, floor - ht), (bx + 10, floor)], CRYSTAL)
-            p.poly([(bx + 4, floor - ht + 6), (bx + 5, floor - ht), (bx + 6, floor - ht + 6)], CRYSTAL_HL)
+            ht = 10 + k % 12
+            p.poly([(bx, shelf - 4), (bx + 5, shelf - 4 - ht), (bx + 10, shelf - 4)], CRYSTAL_DIM)
+            p.poly([(bx + 4, shelf - ht + 2), (bx + 5, shelf - 4 - ht), (bx + 6, shelf - ht + 2)], CRYSTAL)
     return draw
 
 

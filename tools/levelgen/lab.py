@@ -36,6 +36,9 @@ PIPE_LINE = "#1C231E"
 TOXIC = "#9BE04A"
 TOXIC_DARK = "#4E8A22"
 TOXIC_HL = "#D6FF7A"
+TOXIC_MID = "#3A6626"
+TOXIC_DEEP = "#2E4A22"
+TUB = SOLID_SHADE
 SIGN_GREEN = "#7EE1A1"
 
 
@@ -386,14 +389,18 @@ def sign(x, y, text, fill=SIGN_GREEN, px=2, plate=BACK_DARK):
 
 
 def acid(x0, x1, top, bottom):
-    """A trench of glowing acid (in front of everything: what falls in is swallowed)."""
+    """A trench of glowing acid (in front of everything: what falls in is swallowed). Only the
+    surface glows; below it the acid darkens within 24 px inside the tub's steel walls, so that
+    from the floor below it never reads as a lit window in the slab."""
     def draw(p):
-        p.rect(x0, top, x1 - x0, bottom - top, TOXIC_DARK)
+        p.rect(x0, top, x1 - x0, bottom - top, TOXIC_DEEP)
+        p.rect(x0, top, x1 - x0, 24, TOXIC_MID)
+        p.rect(x0, top, x1 - x0, 10, TOXIC_DARK)
         p.rect(x0, top, x1 - x0, 5, TOXIC)
         p.rect(x0, top, x1 - x0, 2, TOXIC_HL)
-        bubbles = [(x0 + 14 + (i * 37) % (x1 - x0 - 24), top + 10 + (i * 13) % max(1, bottom - top - 16), 4, 4)
-                   for i in range((x1 - x0) // 24)]
+        bubbles = [(x0 + 14 + (i * 37) % (x1 - x0 - 24), top + 6 + (i * 7) % 12, 4, 4) for i in range((x1 - x0) // 24)]
         p.rects(bubbles, TOXIC)
+        p.rects([(x0, top + 5, 8, bottom - top - 5), (x1 - 8, top + 5, 8, bottom - top - 5)], TUB)
     return draw
 
 

@@ -312,6 +312,8 @@ def art():
     fg += [A.sign(2040, 200, "SHOP"), A.sign(2860, 200, "CAB"), A.sign(300, 690, "DOWN"), A.sign(3000, 1210, "EXIT"),
            A.sign(2440, 700, "GEARS")]
     rooms = [(128, C1, W - 128, F1), (128, C2, W - 128, F2), (128, C3, W - 128, F3)]
+    # the pits show the rock of their walls, not a black hole
+    rooms += [(x0, floor, x1, floor + 56) for x0, x1, floor in PITS]
     bg = [A.frames(200, 3000, C1, F1, 384), A.rails(160, 2900, F1), A.lantern(500, C1 + 30), A.lantern(1400, C1 + 30),
           A.lantern(2300, C1 + 30), A.crates(1700, F1), A.crystals(1100, F1, 3), cab(), A.tunnel(2980 - 48, F1, 96, 140),
           A.tunnel(1800 - 48, F1, 96, 140), A.bones(700, F1),
@@ -322,7 +324,23 @@ def art():
           A.lantern(2600, C3 + 30), A.cart(1200, F3), A.crystals(1900, F3, 4), A.tunnel(3010, F3, 56, 150)]
     for k, x in enumerate((2550, 2750, 2900)):
         bg.append(A.tunnel(x - 48, F3, 96, 140))
+    bg += [bridge_posts(x0, x1, floor) for x0, x1, floor in PITS]
     return fg, rooms, [], bg
+
+
+def bridge_posts(x0, x1, floor):
+    """The rope bridge's posts at the lips of its pit, their hand ropes sagging across."""
+    def draw(p):
+        for px in (x0 - 18, x1 + 8):
+            p.rect(px - 1, floor - 66, 12, 66, A.OUTLINE)
+            p.rect(px + 1, floor - 64, 8, 64, A.TIMBER)
+            p.rect(px + 1, floor - 64, 3, 64, A.TIMBER_HL)
+        for top in (floor - 60, floor - 30):
+            sag = 26 if top < floor - 40 else 16
+            pts = [(x0 - 12 + (x1 - x0 + 34) * k / 8.0, top + sag * (1 - ((k - 4) / 4.0) ** 2)) for k in range(9)]
+            for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+                p.poly([(ax, ay - 1), (bx, by - 1), (bx, by + 2), (ax, ay + 2)], A.TIMBER_HL)
+    return draw
 
 
 def cab():
