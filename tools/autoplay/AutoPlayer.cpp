@@ -13,6 +13,7 @@
 #include "game/controllers/ObjectController.h"
 #include "game/gui/AnimatedButton.h"
 #include "game/objects/BasicEnemy.h"
+#include "game/objects/Barrel.h"
 #include "game/objects/BasicWeapon.h"
 #include "game/objects/EnemyZombieBomb.h"
 #include "game/objects/Ground.h"
@@ -55,6 +56,7 @@ constexpr double ENGAGE_X = 260;   // a creature this close ahead on his floor s
 constexpr double ENGAGE_Y = 90;
 constexpr double KEEP_AWAY_X = 150; // he backs off from a creature closer than this
 constexpr double BOMB_AWAY_X = 240; // and from a bomb zombie closer than this
+constexpr double BARREL_NEAR = 170; // he does not fire through a barrel nearer than this
 constexpr int MAX_ENGAGE_FRAMES = 35 * 15;
 constexpr double LOSE_X = 50;      // how near he goes to the creature he loses to
 constexpr double STEP_X = 3;       // a step ends this close to its x
@@ -62,6 +64,7 @@ constexpr int MAX_NUDGES = 40;
 constexpr int MAX_TAP_FRAMES = 10;
 constexpr int SWITCH_FRAMES = 35;  // frames between two weapon switches of his
 constexpr int SETTLE_FRAMES = 70;  // frames he waits at most to come to rest
+constexpr int MAX_USE_FIGHT_FRAMES = 35 * 10; // frames he fights at most before a use
 constexpr double MELEE_X = 55;     // with the wrench he swings at a creature this close
 constexpr double MELEE_STAND_X = 30; // and walks up to it until this close
 constexpr double FEET_Y = 30;      // his feet below his position
@@ -290,7 +293,7 @@ bool AutoPlayer::fight() {
     // A bomb zombie is fired at as soon as it is in sight: its blast reaches far.
     const bool bomb = dynamic_cast<EnemyZombieBomb*>(e) != nullptr;
     const bool fire = !p || (meleeOnly() ? std::hypot(e->x - p->x, e->y - p->y) < MELEE_X
-                                         : std::abs(e->x - p->x) < (bomb ? SIGHT_X : FIRE_X));
+                                         : std::abs(e->x - p->x) < (bomb ? SIGHT_X : FIRE_X) && !barrelInTheWay(aim));
     if (fire && !_firing) _app->postEvent(rt::InputEvent::mouseDown(sx, sy));
     if (!fire && _firing) _app->postEvent(rt::InputEvent::mouseUp(sx, sy));
     _firing = fire;
@@ -314,8 +317,11 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         return true;
     }
     if (s.verb == "use") {
-        // He comes to a stop first, as a person does: a press made while still sliding past
-        // misses what is only just in reach.
+        // A creature close by is dealt with first (he stands where he is and fires), then he
+        // comes to a stop, as a person does: a press made while still sliding past misses what
+        // is only just in reach.
+        hold(0);
+        frameUntil([&] { return !fight(); }, MAX_USE_FIGHT_FRAMES);
         settle();
         p = G::player;
         if (!p) return false;
@@ -375,7 +381,7 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             // Keeps his distance from a creature that comes close, firing as he goes (with the
             // wrench he goes up to it instead).
             BasicObject* e = seen ? nearestEnemy() : nullptr;
-            hold(e ? keepDistance(e) : 0);
+            move(e ? keepDistance(e) : 0);
             return quiet > 35;
         }) && gather();
     }
@@ -460,7 +466,7 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             if (e && (e->x - h->x) * fwd > 0 &&
                 std::abs(e->x - h->x) < (dynamic_cast<EnemyZombieBomb*>(e) ? SIGHT_X : ENGAGE_X) &&
                 std::abs(e->y - h->y) < ENGAGE_Y && engaged < MAX_ENGAGE_FRAMES) {
-                hold(keepDistance(e));
+                move(keepDistance(e));
                 ++engaged;
                 still = 0;
                 fought = true;
@@ -528,6 +534,16 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     return false;
 }
 
+bool AutoPlayer::barrelInTheWay(const VorPoint& aim) const {
+    // A barrel close to him on the line of fire: its blast would take him too.
+    Player* p = G::player;
+    if (!p || !VorG::physics) return false;
+    VorRayHit hit;
+    if (!VorG::physics->rayCast(VorPoint(p->x, p->y - EYE_Y), aim, &hit)) return false;
+    auto* b = dynamic_cast<Barrel*>(hit.body);
+    return b && b->exists && std::hypot(b->x - p->x, b->y - p->y) < BARREL_NEAR;
+}
+
 bool AutoPlayer::meleeOnly() const {
     const Player* p = G::player;
     if (!p) return false;
@@ -545,6 +561,19 @@ int AutoPlayer::keepDistance(BasicObject* e) const {
     const bool bomb = dynamic_cast<EnemyZombieBomb*>(e) != nullptr;
     if (meleeOnly() && !bomb) return std::abs(dx) > MELEE_STAND_X ? toward : 0;
     return std::abs(dx) < (bomb ? BOMB_AWAY_X : KEEP_AWAY_X) ? -toward : 0;
+}
+
+void AutoPlayer::move(int dir) {
+    hold(dir);
+    Player* h = G::player;
+    // Something low in his way as he keeps his distance (a plank on the floor, a step): he
+    // hops over it rather than stand there.
+    _moveStill = dir && h && std::abs(h->x - _moveX) < 0.5 ? _moveStill + 1 : 0;
+    if (h) _moveX = h->x;
+    const bool hop = _moveStill > STUCK_FRAMES && grounded();
+    if (hop != _hopping) key(G::controls->keyUp, hop);
+    _hopping = hop;
+    if (hop) _moveStill = 0;
 }
 
 BasicThing* AutoPlayer::nearestPickUp() const {
@@ -693,6 +722,8 @@ AutoReport AutoPlayer::play(const Route& route) {
             _abortOnDeath = s.verb != "lose";
             done = G::player && stepDone(s);
             _abortOnDeath = false;
+            if (_hopping) key(G::controls->keyUp, false);
+            _hopping = false;
             if (done) break;
             if (G::player && G::player->dead) {
                 respawn();

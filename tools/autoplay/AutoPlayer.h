@@ -89,11 +89,16 @@ private:
     static VorPoint aimPoint(BasicObject* e);
     static bool inSight(BasicObject* e);
     bool grounded() const;
+    // Whether the first thing on his line of fire to aim is a barrel close to him.
+    bool barrelInTheWay(const VorPoint& aim) const;
     // Whether he holds no gun with rounds left: only the wrench (or an empty gun) to fight with.
     bool meleeOnly() const;
     // Where he should stand against the creature: backing off from it while a gun has rounds,
     // walking up to it with the wrench; -1, 0 or 1.
     int keepDistance(BasicObject* e) const;
+    // Holds the walking key for dir (-1, 0, 1) as he keeps his distance in a fight, and hops
+    // when that makes no progress.
+    void move(int dir);
     // Walks to the ammunition and aid kits lying in sight on his floor nearby (left by the
     // creatures he felled, or a chest's drop), one at a time; false when he died on the way.
     bool gather();
@@ -131,6 +136,9 @@ private:
     int _readingKey = 0; // frames he still holds the key he reads a scene's line on
     bool _playing = false; // in the route's steps
     bool _abortOnDeath = false; // a death ends the step at once
+    int _moveStill = 0;         // frames a move of his made no progress
+    double _moveX = 0;
+    bool _hopping = false;      // the jump key is down for a hop of move()
     std::set<BasicThing*> _givenUp; // pick-ups he could not reach in this step
     std::set<ItemContainer*> _tried; // containers he pressed the action key at
 };

@@ -158,9 +158,11 @@ def build():
     P.trigger(L, 1240, 800, 1280, F2, targetAlias="chainChute1")
     P.trigger(L, 740, 800, 780, F2, targetAlias="chainChute2")
     P.chain(L, 1220, C2 + 60, "chainChute1", "chute1", delay=0.5, effect="none")
-    # the fallen stones of each chute close the gallery behind him
-    P.wall(L, 1300, C2, 1316, F2, "chute1", created=False, once=True)
-    P.wall(L, 800, C2, 816, F2, "chute2", created=False, once=True)
+    # the fallen stones of each chute leave a low heap behind him, which he can hop back over
+    # (a heap up to the ceiling sealed the gallery, and a death past it brought him back at the
+    # checkpoint behind it, where he could go no further)
+    P.wall(L, 1300, F2 - 40, 1316, F2, "chute1", created=False, once=True)
+    P.wall(L, 800, F2 - 40, 816, F2, "chute2", created=False, once=True)
     P.chain(L, 720, C2 + 60, "chainChute2", "chute2", delay=0.5, effect="none")
     P.creature(L, "Zombie_com", 1000, F2, "zombie2", 820, 1200)
     P.creature(L, "Spider_com", 560, F2, "spider2", 420, 700)
@@ -204,8 +206,9 @@ def build():
         L.body("bridge2" if i % 2 == 0 else "bridge1", ACID2[0] + step * (i + 0.5), y, step + 4, 12)
     L.joint("joint_static", ACID2[0] + 2, y)
     L.joint("joint_static", ACID2[1] - 2, y)
+    # strong joints: a bridge broken by a fight on it would leave no way over the acid
     for i in (1, 2):
-        L.joint("joint_basic", ACID2[0] + step * i, y)
+        L.joint("joint_strong", ACID2[0] + step * i, y)
     L.com("physics", "DrillingRig_com", 2360, F3 - 40, 160, 80, alias="drillingRig1", enableLimit=True,
           lowerLimit=2280, upperLimit=2760)
     rubble(L, 2640, F3, ACID2[0] - 50)
