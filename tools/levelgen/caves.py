@@ -8,6 +8,8 @@ The same rules as lab.py: flat fills, integer geometry, every painter collects S
 strings and the boxes they cover, so that the writer puts an e_tile window on each cell with art.
 The ragged edges come from a hash of the position, so that the output is the same every run.
 """
+import math
+
 from lab import Painter, distances, sub_mask, word
 from mask import Mask
 
@@ -227,25 +229,36 @@ def background(width, height, rooms, windows, features):
     return p
 
 
-def rock_wall(p, x0, y0, x1, y1):
-    p.rect(x0, y0, x1 - x0, y1 - y0, BACK)
+# Each mine's own back wall: (body, dark masses, light masses, mass spacing x and y, mass size).
+# Level 3's old workings are earthen brown, level 4's drilling mine rusty with bigger, sparser
+# masses, level 5's cable workings a cooler slate with smaller, denser ones.
+TONES = {
+    "earth": (BACK, BACK_DARK, BACK_LIGHT, 96, 80, 1.0),
+    "rust": ("#4A3124", "#2B1A12", "#7A4E33", 128, 104, 1.35),
+    "slate": ("#363B40", "#1F2327", "#59626B", 80, 64, 0.8),
+}
+
+
+def rock_wall(p, x0, y0, x1, y1, tone="earth"):
+    back, back_dark, back_light, sx, sy, size = TONES[tone]
+    p.rect(x0, y0, x1 - x0, y1 - y0, back)
     darks, lights = [], []
-    for bx in range(x0, x1 - 40, 96):
-        for by in range(y0, y1 - 40, 80):
+    for bx in range(x0, x1 - 40, sx):
+        for by in range(y0, y1 - 40, sy):
             k = h(bx, by, 11)
             cx, cy = bx + k % 60, by + (k // 7) % 50
-            r = 22 + k % 30
+            r = int((22 + k % 30) * size)
             pts = [(cx - r, cy), (cx - r // 2, cy - r // 2 - k % 9), (cx + r // 3, cy - r // 2),
                    (cx + r, cy - 4), (cx + r // 2, cy + r // 2), (cx - r // 3, cy + r // 2 + k % 7)]
             pts = [(min(max(px, x0), x1), min(max(py, y0), y1)) for px, py in pts]
             (darks if k < 450 else lights if k < 700 else []).append(pts)
     for pts in darks:
-        p.poly(pts, BACK_DARK)
+        p.poly(pts, back_dark)
     for pts in lights:
-        p.poly(pts, BACK_LIGHT, opacity=0.55)
+        p.poly(pts, back_light, opacity=0.55)
     # the ceiling's shadow and the floor's
-    p.rect(x0, y0, x1 - x0, 18, BACK_DARK)
-    p.rect(x0, y1 - 30, x1 - x0, 30, BACK_DARK, opacity=0.7)
+    p.rect(x0, y0, x1 - x0, 18, back_dark)
+    p.rect(x0, y1 - 30, x1 - x0, 30, back_dark, opacity=0.7)
     p.rect(x0, y1 - 8, x1 - x0, 8, VOID, opacity=0.6)
 
 
@@ -291,6 +304,41 @@ def crystals(x, floor, n=3):
             ht = 10 + k % 12
             p.poly([(bx, shelf - 4), (bx + 5, shelf - 4 - ht), (bx + 10, shelf - 4)], CRYSTAL_DIM)
             p.poly([(bx + 4, shelf - ht + 2), (bx + 5, shelf - 4 - ht), (bx + 6, shelf - ht + 2)], CRYSTAL)
+    return draw
+
+
+def cable(x0, x1, ceiling, every=256):
+    """The haulage cable of the cable workings: a thick rope run along the ceiling on pulley
+    brackets, sagging a little between them."""
+    def draw(p):
+        posts = list(range(x0, x1 + 1, every))
+        for ax, bx in zip(posts, posts[1:]):
+            pts = [(ax + (bx - ax) * k / 6.0, ceiling + 30 + 10 * (1 - ((k - 3) / 3.0) ** 2)) for k in range(7)]
+            for (px, py), (qx, qy) in zip(pts, pts[1:]):
+                p.poly([(px, py - 2), (qx, qy - 2), (qx, qy + 2), (px, py + 2)], OUTLINE)
+                p.poly([(px, py - 1), (qx, qy - 1), (qx, qy + 1), (px, py + 1)], RAIL_HL)
+        for x in posts:
+            p.rect(x - 2, ceiling, 4, 22, OUTLINE)
+            p.circle(x, ceiling + 28, 9, OUTLINE)
+            p.circle(x, ceiling + 28, 7, RAIL)
+            p.circle(x, ceiling + 28, 2, OUTLINE)
+    return draw
+
+
+def sheave(x, ceiling, r=40):
+    """A big sheave wheel at a way down: the cable's turn, spoked, on its frame."""
+    def draw(p):
+        p.rects([(x - r - 8, ceiling, 8, r + 30), (x + r, ceiling, 8, r + 30)], TIMBER_SHADE)
+        p.circle(x, ceiling + r + 10, r + 2, OUTLINE)
+        p.circle(x, ceiling + r + 10, r, RAIL)
+        p.circle(x, ceiling + r + 10, r - 6, BACK_DARK)
+        cy = ceiling + r + 10
+        for k in range(6):
+            a = math.pi * k / 3
+            ex, ey = x + (r - 6) * math.cos(a), cy + (r - 6) * math.sin(a)
+            p.poly([(x - 2, cy), (ex - 2, ey), (ex + 2, ey), (x + 2, cy)], RAIL)
+        p.circle(x, cy, 6, RAIL_HL)
+        p.circle(x, cy, 2, OUTLINE)
     return draw
 
 

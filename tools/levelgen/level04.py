@@ -330,6 +330,7 @@ def art():
           A.frames(320, 1400, C3, F3, 300), A.lantern(600, C3 + 30), A.machine(1500, F3 - 0, 380, 200),
           A.lantern(1720, C3 + 30), A.crates(2400, F3), A.rails(2240, 2944, F3), A.tunnel(2860, F3, 84, 150),
           A.crystals(1100, F3, 4), A.bones(2300, F3), hoist_frame()]
+    rooms = [r + ("rust",) for r in rooms]
     return fg, rooms, [], bg
 
 

@@ -325,6 +325,10 @@ def art():
     for k, x in enumerate((2550, 2750, 2900)):
         bg.append(A.tunnel(x - 48, F3, 96, 140))
     bg += [bridge_posts(x0, x1, floor) for x0, x1, floor in PITS]
+    # the haulage cable along every ceiling, and a sheave wheel where it turns down a floor
+    bg += [A.cable(256, 2816, C1), A.cable(256, 2816, C2), A.cable(256, 2816, C3),
+           A.sheave(2880, C1 + 20), A.sheave(470, C2 + 20)]
+    rooms = [r + ("slate",) for r in rooms]
     return fg, rooms, [], bg
 
 
