@@ -69,7 +69,8 @@ TEST_F(SpiderBossSceneTest, stands_on_its_carriage_with_the_body_held_up_by_the_
     // The motor holds the body at the top of its travel; an attack lowers it.
     EXPECT_NEAR(b->spring->translation(), b->spring->upperLimit(), 1);
     ASSERT_TRUE(b->wheelLeft && b->wheelRight && b->base1() && b->base2());
-    EXPECT_NEAR(b->wheelLeft->y, FLOOR - 16, 1.5) << "the wheels roll on the floor";
+    EXPECT_NEAR(b->wheelLeft->y, FLOOR - 9, 1.5) << "the wheels roll on the floor";
+    EXPECT_NEAR(b->y, FLOOR - STAND, 1.5) << "the figure's feet stand on the floor";
     EXPECT_LT(b->base2()->y, b->base1()->y);
     ASSERT_NE(b->head, nullptr);
     EXPECT_EQ(uint32_t(b->head->tag), Kind::ENEMY_SPIDER_BOSS_HEAD);
@@ -252,7 +253,7 @@ TEST_F(SpiderBossSceneTest, an_attack_lowers_the_body_on_its_spring_and_raises_i
         frame();
         lowest = std::min(lowest, b->spring->translation());
     }
-    EXPECT_LT(lowest, rest - 25) << "the body sank before the strike";
+    EXPECT_LT(lowest, rest - 8) << "the body sank before the strike";
     frame(60);
     EXPECT_EQ(b->spring->motorSpeed(), EnemySpiderBoss::SPRING_REST_SPEED);
     EXPECT_NEAR(b->spring->translation(), rest, 1.5);

@@ -242,14 +242,19 @@ def bodies(sh):
 def spider_boss_body(sh):
     """A big body on a spring over a wheeled carriage: body1 and body2 are the body's shapes,
     base2 hangs from it on the prismatic spring "baseJoint", base1 carries the two wheels. The
-    body is light (1.5 kg) so that the spring's motor (50 N against 20 m/s2) holds it up at rest
-    and an attack's slower drive lets it sink; the sensor reaches down under the body to the
+    body is light (1.5 kg) so that the spring's motor (50 N against 20 m/s2) holds it up at rest,
+    where the figure's feet stand on the ground, and an attack's slower drive lets it sink by
+    the 10 px of travel (the legs are drawn rigid: more would push the feet through the
+    floor); the sensor reaches down under the body to the
     carriage, so that a hostile standing right below it (where base2 hides it from its vision
-    rays) is still felt."""
+    rays) is still felt. The carriage keeps low, under the centre of a hero standing beside it:
+    small wheels and a flat base1 on the ground, so that its rays from below the body to him
+    (whose points all lie above his centre) never meet it."""
     x0, y0, x1, y1 = sh.stand("SpiderBossIdle_mc")
     ground = y1 - 1
-    wr = 16.0
+    wr = 9.0
     wy = snap(ground - wr)
+    hang = snap(ground - 16.0)  # base2 and the spring hang where a 16-px wheel's axle would be
     m = Model("SpiderBossBody_mc", "characters.py")
     carriage = dict(density=2.0, friction=0.6, restitution=0.0, ctype="enemy", cwith="ground,rock,bridge")
     light = dict(BODY, density=0.1)
@@ -257,10 +262,10 @@ def spider_boss_body(sh):
     m.box("body2", 70, -10, 60, 50, **light)
     m.circle("wheelLeft", -90, wy, wr, **dict(carriage, friction=2.0))
     m.box("sensor", 0, 15, 300, 250, sensor=True, density=0.0, friction=0.0)
-    m.box("base1", 0, snap(wy - 6), 200, 14, oriented=False, **carriage)
-    m.box("base2", 0, snap(wy - 30), 40, 24, oriented=False, **carriage)
-    m.prismatic("baseJoint", 0, snap(wy - 42), motor=(0.0, 2000.0), limit=(-30.0, 10.0))
-    m.revolute("joint1", 0, snap(wy - 18), limit=LOCK)
+    m.box("base1", 0, wy, 200, 8, oriented=False, **carriage)
+    m.box("base2", 0, snap(hang - 30), 40, 24, oriented=False, **carriage)
+    m.prismatic("baseJoint", 0, snap(hang - 42), motor=(0.0, 2000.0), limit=(-10.0, 0.0))
+    m.revolute("joint1", 0, snap(hang - 18), limit=LOCK)
     m.circle("wheelRight", 90, wy, wr, **dict(carriage, friction=2.0))
     m.revolute("jointLeft", -90, wy)
     m.revolute("jointRight", 90, wy)

@@ -545,11 +545,13 @@ def spider_boss():
     c.ink = SB_INK
     abdomen = sb_abdomen(SB_COLOUR) + sb_chitin(SB_COLOUR, SB_PLATES, SB_BUMPS)
     head = sb_head(SB_COLOUR) + sb_chitin(SB_COLOUR, SB_BROW)
-    pieces = [[s.mapped(scale(SB_K)) for s in piece] for piece in (abdomen, head)]
-    for k in range(8):
-        which = ("front", "back", "hand")[k % 3]
+    # the ragdoll's piece codes are its frames: head 1, body 2, left legs 3..5 (near), right
+    # legs 6..8 (far), left and right hand 9 and 10
+    pieces = [[s.mapped(scale(SB_K)) for s in piece] for piece in (head, abdomen)]
+    for k, which in enumerate(("front", "back", "front", "front", "back", "front", "hand", "hand")):
         l1, l2 = spider.SEG[which]
-        pieces.append([s.mapped(scale(SB_K)) for s in spider.seg_shapes(SB_COLOUR, k < 4, l1 + l2, 5.0, 2.0)])
+        near = k < 3 or k == 6
+        pieces.append([s.mapped(scale(SB_K)) for s in spider.seg_shapes(SB_COLOUR, near, l1 + l2, 5.0, 2.0)])
     for piece in pieces:
         c.frame().draw(centred(piece))
     out.append(c)
