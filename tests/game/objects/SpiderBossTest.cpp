@@ -38,6 +38,7 @@ protected:
         fresh();
         Ground::make(Ground::RECT, 0, FLOOR + 60, 4000, 120);
     }
+    std::vector<BulletRocket*> rockets() const { return inWorld<BulletRocket>(); }
     // What the boss's sight alone reports.
     static VorCondition sight(EnemySpiderBoss* b) {
         b->brain->conditions.clear();
@@ -431,4 +432,43 @@ TEST_F(SpiderBossSceneTest, death_makes_ten_pieces_nine_joints_eleven_coins_and_
     EXPECT_FALSE(world->objects->contains(b));
     frame(30);
     EXPECT_EQ(calls.size(), 2u) << "the aliases are called once";
+}
+
+TEST_F(SpiderBossSceneTest, its_toxic_shot_leaves_below_it_at_frame_11_and_its_own_blasts_spare_it) {
+    EnemySpiderBoss* b = quietBoss(600);
+    Target* h = heroAt(b->x + 60);
+    b->targetToAttack = h;
+    b->brain->setSchedule("fire");
+    int shownAtLaunch = -1;
+    for (int i = 0; i < 30 && rockets().empty(); ++i) {
+        shownAtLaunch = int(b->currentFrame);
+        frame();
+    }
+    ASSERT_EQ(rockets().size(), 1u);
+    EXPECT_EQ(shownAtLaunch, EnemySpiderBoss::FIRE_FRAME);
+    EXPECT_EQ(b->fireInterval > 2.5, true) << "the next shot 3 s after this one began";
+    BulletRocket* r = rockets().front();
+    EXPECT_EQ(r->variety, BulletRocket::TOXIC);
+    EXPECT_DOUBLE_EQ(r->damage, 0.4);
+    EXPECT_EQ(r->launchedBy, uint32_t(b->tag));
+    EXPECT_NEAR(r->y, b->y + EnemySpiderBoss::MUZZLE_DROP, 12) << "from below the body";
+    EXPECT_GT(r->getVelocity().x, 0) << "toward the hero, down to the right";
+    EXPECT_GT(r->getVelocity().y, 0);
+    // A blast of its own rocket right at its body spares it; a stranger's hurts each shape.
+    r->setPosition(b->x, b->y);
+    world->makeExplosion(3, 2, 0, r);
+    EXPECT_EQ(b->health, 25);
+    r->launchedBy = 0;
+    world->makeExplosion(3, 2, 0, r);
+    EXPECT_LT(b->health, 25);
+    EXPECT_FALSE(b->dead);
+}
+
+TEST_F(SpiderBossSceneTest, a_shot_without_a_target_fires_nothing_but_waits_all_the_same) {
+    EnemySpiderBoss* b = quietBoss(600);
+    b->targetToAttack = nullptr;
+    b->brain->setSchedule("fire");
+    frame(20);
+    EXPECT_TRUE(rockets().empty());
+    EXPECT_GT(b->fireInterval, 2);
 }
