@@ -8,6 +8,7 @@
 #include "vorrel/VorG.h"
 #include "vorrel/VorSoundManager.h"
 #include "vorrel/VorSprite.h"
+#include "vorrel/physics/VorPhysicsManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ PlayerJump::PlayerJump(Player* hero, bool jumpVariant)
 }
 
 int32_t PlayerJump::poseFrame(double vy) {
-    const int32_t m = int32_t(std::trunc(vy / 30)); // metres per second, towards zero
+    const int32_t m = int32_t(std::trunc(vy / VorPhysicsManager::PIXELS_PER_METRE)); // metres per second, towards zero
     int32_t f = m >= 0 ? (m < 5 ? 10 + m : 15) : (m > -10 ? 10 + m : 1);
     return std::clamp(f, 1, 20);
 }

@@ -63,7 +63,7 @@ bool BasicCreature::blow(const VorPoint& force, const VorPoint& point, double am
 
 double BasicCreature::blastDamage(const BasicObject* source, double distancePixels) {
     if (!source || !std::isfinite(source->damage) || source->damage <= 0) return 0;
-    double metres = distancePixels / 30;
+    double metres = distancePixels / PIXELS_PER_METRE;
     if (!(metres >= MIN_BLAST_DISTANCE)) metres = MIN_BLAST_DISTANCE;
     return source->damage / metres;
 }

@@ -25,9 +25,7 @@ class VorTaskManager;
 class BasicCreature : public BasicEnemy {
 public:
     static constexpr double VEHICLE_SPEED = 200; // pixels per second of the contact
-    static constexpr double BLOW_FACTOR = 30;
-    static constexpr double BLAST_FACTOR = 20;
-    static constexpr double TRUNK_FACTOR = 0.05; // the recorded force / 20
+    static constexpr double TRUNK_FACTOR = 1 / BLAST_FACTOR; // the recorded force, back to a push
     static constexpr double HEAD_SHOT_PAUSE = 0.025; // seconds between the head-shot particles
 
     BasicCreature();

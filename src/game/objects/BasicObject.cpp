@@ -115,7 +115,7 @@ void BasicObject::markDead(const VorPoint& point, const VorPoint& force) {
 }
 
 double BasicObject::blastDistance(const VorPoint& a, const VorPoint& b) {
-    double d = VorMath::distance(a.x, a.y, b.x, b.y) / 30;
+    double d = VorMath::distance(a.x, a.y, b.x, b.y) / PIXELS_PER_METRE;
     return std::isfinite(d) && d > MIN_BLAST_DISTANCE ? d : MIN_BLAST_DISTANCE;
 }
 

@@ -15,6 +15,7 @@
 #include "vorrel/VorGroup.h"
 #include "vorrel/VorPoint.h"
 #include "vorrel/physics/VorBody.h"
+#include "vorrel/physics/VorPhysicsManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -102,6 +103,13 @@ public:
     // Shortest blast distance in metres: a blast from an object's very centre still deals
     // a finite amount.
     static constexpr double MIN_BLAST_DISTANCE = 0.1;
+    // Pixels a metre, the world's scale: objects convert between their pixels and the engine's
+    // metres and impulses with it.
+    static constexpr double PIXELS_PER_METRE = VorPhysicsManager::PIXELS_PER_METRE;
+    // A lethal hit keeps its force for the ragdoll: a blow's force times BLOW_FACTOR, a blast's
+    // push times BLAST_FACTOR; the ragdoll's trunk takes the kept force divided by BLAST_FACTOR.
+    static constexpr double BLOW_FACTOR = 30;
+    static constexpr double BLAST_FACTOR = 20;
 
     // What a blast does to one object: the push it gets (pixel units) and where (world pixels).
     struct BlastHit {

@@ -14,7 +14,7 @@ BoxBig::BoxBig() {
     distanceForAttack = 65;
     _size = 38;
     _fullHealth = HEALTH;
-    _bulletPush = 1.0 / 30;
+    _bulletPush = 1.0 / PIXELS_PER_METRE;
     _bulletKill = 0.1;
     _blowKill = 3;
     addAnimFromCache(Art::BOX_BIG, "def", true);

@@ -474,7 +474,7 @@ void Car::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
         dead = true;
         _hitForce.setPoint(_hitForce.x / 10, _hitForce.y / 10);
     } else {
-        _hitForce.setPoint(_hitForce.x / 30, _hitForce.y / 30);
+        _hitForce.setPoint(_hitForce.x / PIXELS_PER_METRE, _hitForce.y / PIXELS_PER_METRE);
         applyImpulse(_hitForce, &_hitPoint);
     }
 }

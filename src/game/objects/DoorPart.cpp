@@ -40,7 +40,7 @@ DoorPart* DoorPart::make(uint32_t kind, double x, double y, bool isOpen) {
 void DoorPart::create() {
     const bool top = isTop();
     y += top ? -OFFSET : OFFSET;
-    const double centre = y / 30;
+    const double centre = y / PIXELS_PER_METRE;
     if (top) {
         _lowerLimit = centre - TRAVEL;
         _upperLimit = centre;
@@ -64,9 +64,9 @@ void DoorPart::create() {
     _isAction = false;
     _callback = nullptr;
     _speed = 0;
-    if (isOpen) y = (top ? _lowerLimit : _upperLimit) * 30;
+    if (isOpen) y = (top ? _lowerLimit : _upperLimit) * PIXELS_PER_METRE;
     angle = 0;
-    _pos = y / 30;
+    _pos = y / PIXELS_PER_METRE;
     BasicObject::create();
 }
 
@@ -97,8 +97,8 @@ void DoorPart::update() {
             _pos = _endPos;
             _isAction = false;
         }
-        setTransform(x, _pos * 30, 0);
-        y = _pos * 30;
+        setTransform(x, _pos * PIXELS_PER_METRE, 0);
+        y = _pos * PIXELS_PER_METRE;
         angle = 0;
         if (!_isAction && _callback) {
             auto cb = std::move(_callback);

@@ -461,7 +461,7 @@ void EnemyFina::makeDeadBody() {
     const std::string alias = _alias, target = way.targetAlias();
     kill();
     const std::vector<BasicObject*> parts = FinaPart::make(px, py - 5, facing);
-    _hitForce.setPoint(_hitForce.x / 20, _hitForce.y / 20);
+    _hitForce.setPoint(_hitForce.x / BLAST_FACTOR, _hitForce.y / BLAST_FACTOR);
     auto* body = dynamic_cast<FinaPart*>(parts[0]);
     body->npcAlias = alias;
     body->npcWayPoint = target;

@@ -211,7 +211,7 @@ void LeverVehicle::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
         dead = true;
         _hitForce.setPoint(_hitForce.x / 10, _hitForce.y / 10);
     } else {
-        applyImpulse(VorPoint(_hitForce.x / 30, _hitForce.y / 30), &_hitPoint);
+        applyImpulse(VorPoint(_hitForce.x / PIXELS_PER_METRE, _hitForce.y / PIXELS_PER_METRE), &_hitPoint);
     }
 }
 

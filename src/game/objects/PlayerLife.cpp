@@ -34,10 +34,6 @@
 
 namespace {
 
-// The nearest a blast source counts as being, in metres: a source at the hero's very
-// position deals a huge but finite amount (and none at all when its damage is 0).
-constexpr double NEAREST_BLAST = 1e-6;
-
 GameGui* gui() {
     return G::gameGui;
 }
@@ -79,7 +75,7 @@ bool Player::blow(const VorPoint& force, const VorPoint& point, double power, bo
     hurt(power);
     if (health <= 0) {
         _hitPoint = point;
-        _hitForce.setPoint(force.x * 30, force.y * 30);
+        _hitForce.setPoint(force.x * BLOW_FACTOR, force.y * BLOW_FACTOR);
         dead = true;
     } else {
         applyImpulse(force, &point);
@@ -106,12 +102,14 @@ void Player::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
 bool Player::explode(BasicObject* source, const VorPoint& impulse, const VorPoint& point, bool byPlayer) {
     (void)byPlayer;
     if (!dead && source) {
-        const double d = std::max(VorMath::distance(x, y, source->x, source->y) / 30, NEAREST_BLAST);
+        // Never nearer than the one blast floor: a source at the hero's very position deals a
+        // large but finite amount (and none at all when its damage is 0).
+        const double d = blastDistance(VorPoint(x, y), VorPoint(source->x, source->y));
         if (d > 10) return true;
         hurt(source->damage / d * 0.3);
         if (health <= 0) {
             _hitPoint = point;
-            _hitForce.setPoint(impulse.x * 20, impulse.y * 20);
+            _hitForce.setPoint(impulse.x * BLAST_FACTOR, impulse.y * BLAST_FACTOR);
             dead = true;
             return true;
         }
@@ -137,7 +135,7 @@ void Player::playDeath() {
     PlayerPart* head = pieces[0];
     PlayerPart* body = pieces[1];
     // 2-5.
-    _hitForce.setPoint(_hitForce.x / 20, _hitForce.y / 20);
+    _hitForce.setPoint(_hitForce.x / BLAST_FACTOR, _hitForce.y / BLAST_FACTOR);
     if (_isFreeze) head->kill();
     body->applyImpulse(_hitForce, &_hitPoint);
     Universe* world = G::universe;

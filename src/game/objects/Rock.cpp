@@ -152,7 +152,7 @@ void Rock::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
         dead = true;
         _hitForce.setPoint(_hitForce.x * 0.01, _hitForce.y * 0.01);
     } else if (canMove()) {
-        applyImpulse(VorPoint(_hitForce.x / 30, _hitForce.y / 30), &point);
+        applyImpulse(VorPoint(_hitForce.x / PIXELS_PER_METRE, _hitForce.y / PIXELS_PER_METRE), &point);
     }
 }
 

@@ -151,7 +151,7 @@ void TimeMachineCargo::bulletCollision(BasicBullet* bullet, const VorPoint& poin
         dead = true;
         _hitForce.setPoint(v.x / 10, v.y / 10);
     } else {
-        applyImpulse(VorPoint(v.x / 30, v.y / 30), &point);
+        applyImpulse(VorPoint(v.x / PIXELS_PER_METRE, v.y / PIXELS_PER_METRE), &point);
     }
     updateBar();
 }

@@ -94,7 +94,7 @@ void Wood::bulletCollision(BasicBullet* bullet, const VorPoint& point) {
         dead = true;
         _hitForce.setPoint(v.x * 2, v.y * 2);
     } else {
-        applyImpulse(VorPoint(v.x / 30, v.y / 30), &point);
+        applyImpulse(VorPoint(v.x / PIXELS_PER_METRE, v.y / PIXELS_PER_METRE), &point);
     }
 }
 
@@ -103,7 +103,7 @@ bool Wood::blow(const VorPoint& impulse, const VorPoint& point, double pw, bool 
     if (dead) return false;
     health -= positive(pw) * 2.5;
     if (health <= 0)
-        markDead(point, VorPoint(impulse.x * 30, impulse.y * 30));
+        markDead(point, VorPoint(impulse.x * BLOW_FACTOR, impulse.y * BLOW_FACTOR));
     else
         applyImpulse(impulse, &point);
     EffectExplosion::make(EffectExplosion::BLOW, point.x, point.y, 0, VorMath::randomRangeInt(0, 1));
@@ -116,7 +116,7 @@ bool Wood::explode(BasicObject* source, const VorPoint& impulse, const VorPoint&
     if (dead || !source) return true;
     health -= positive(source->damage) / blastDistance(VorPoint(x, y), VorPoint(source->x, source->y));
     if (health <= 0.05) {
-        markDead(point, VorPoint(impulse.x * 20, impulse.y * 20));
+        markDead(point, VorPoint(impulse.x * BLAST_FACTOR, impulse.y * BLAST_FACTOR));
         makeDeadBody();
         return true;
     }

@@ -39,7 +39,9 @@ public:
 
     int iterations = 15; // solver iterations (velocity and position) per step
     double step = 0.025; // seconds simulated by one update, whatever the frame time
-    double scale = 30;   // pixels per metre
+    // The world's one scale, and every conversion between pixels and metres outside the bridge.
+    static constexpr double PIXELS_PER_METRE = 30;
+    double scale = PIXELS_PER_METRE; // pixels per metre
     bool pause = true;   // while true, update does not step
     bool _allowSleep = true;
 

@@ -432,6 +432,12 @@ TEST_F(HeroLifeTest, BulletsAndBlastsHurtByTheArmourCoefficient) {
         EXPECT_EQ(hero->explode(&source, VorPoint(5, 0), VorPoint(hero->x, hero->y)), c.noPush) << c.metres;
         EXPECT_NEAR(hero->health, 1 - c.loss, 1e-9) << c.metres;
     }
+    // Nearer than a tenth of a metre counts as a tenth, the floor every object's blast shares.
+    source.damage = 0.01;
+    source.setPosition(hero->x + 1.5, hero->y);
+    hero->health = 1;
+    EXPECT_FALSE(hero->explode(&source, VorPoint(5, 0), VorPoint(hero->x, hero->y)));
+    EXPECT_NEAR(hero->health, 1 - 0.01 / BasicObject::MIN_BLAST_DISTANCE * 0.3 * 1.2, 1e-9);
     // A source on the very spot kills (finite numbers, no push), and a harmless one there
     // leaves him whole.
     source.setPosition(hero->x, hero->y);
