@@ -13,6 +13,7 @@
 #include "game/objects/ThingCoin.h"
 #include "game/objects/BiobotPart.h"
 #include "game/objects/EnemyBiobot.h"
+#include "game/objects/EnemyWheel.h"
 #include "game/objects/PartOf.h"
 #include "game/objects/Player.h"
 #include "game/support/HeroLooks.h"
@@ -220,6 +221,57 @@ TEST_F(BiobotTest, with_green_blood_the_head_shot_and_the_torn_joints_bleed_gree
     G::greenBlood = false;
     EXPECT_EQ(red.born, 0);
     EXPECT_GE(green.born, 3) << "the head-shot blood";
+}
+
+
+TEST_F(BiobotTest, a_vehicle_faster_than_200_px_per_second_kills_it_whatever_its_health) {
+    struct Case {
+        uint32_t kind;
+        double speed;
+        double health;
+        bool dies;
+    } cases[] = {{Kind::CAR, 200, 2, false},    {Kind::CAR, 201, 2, true},      {Kind::TRUCK, 250, 2, true},
+                 {Kind::TROLLEY, 300, 2, true}, {Kind::TRUCK, 5000, 999, true}, {Kind::BOX_BIG, 1000, 2, false}};
+    for (const Case& k : cases) {
+        EnemyBiobot* b = biobot(100);
+        b->health = k.health;
+        Target* other = target(k.kind, Kind::GROUP_BREAKABLE, 140, FLOOR - 20);
+        VorContact c;
+        c.collider = other;
+        c.collidee = b;
+        c.position = VorPoint(110, FLOOR - 30);
+        c.velocity = VorVector(-k.speed, 0);
+        b->addContact(c);
+        EXPECT_EQ(b->dead, k.dies) << k.kind << " at " << k.speed;
+        other->kill();
+        b->kill();
+    }
+}
+
+TEST_F(BiobotTest, the_heros_bullets_and_enemy_bullets_both_hurt_its_body_and_foot_wheel) {
+    EnemyBiobot* b = biobot(200);
+    b->health = 10;
+    BasicBullet::make(BasicBullet::AK47, 120, b->y + 4, 0, 1, 40, false)->setDamage(1);
+    frame(20);
+    EXPECT_DOUBLE_EQ(b->health, 9) << "the hero's round";
+    BasicBullet::make(BasicBullet::AK47, 120, b->y + 4, 0, 1, 40, true)->setDamage(1);
+    frame(20);
+    EXPECT_DOUBLE_EQ(b->health, 8) << "an enemy round";
+    ASSERT_NE(b->wheel, nullptr);
+    BasicBullet::make(BasicBullet::AK47, 120, b->wheel->y, 0, 1, 40, true)->setDamage(1);
+    frame(20);
+    EXPECT_DOUBLE_EQ(b->health, 7) << "a round at its foot wheel";
+}
+
+TEST_F(BiobotTest, the_companion_aims_at_its_head_zone_and_kills_it_by_a_head_shot) {
+    fina(560, "fina", 1);
+    EnemyBiobot* b = biobot(300, -1);
+    b->health = 50; // only a head shot ends it within the run
+    b->attackInterval = 1e9; // it holds its fire
+    const int n = runUntil([&] { return !b->exists; }, 35 * 5);
+    ASSERT_LT(n, 35 * 5);
+    EXPECT_TRUE(b->isHeadShot());
+    EXPECT_EQ(inWorld<BiobotPart>().size(), 6u);
 }
 
 } // namespace
