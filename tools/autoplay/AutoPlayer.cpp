@@ -56,6 +56,7 @@ constexpr double ENGAGE_X = 260;   // a creature this close ahead on his floor s
 constexpr double ENGAGE_Y = 90;
 constexpr double KEEP_AWAY_X = 150; // he backs off from a creature closer than this
 constexpr double BOMB_AWAY_X = 240; // and from a bomb zombie closer than this
+constexpr double UNDER_X = 48;      // a creature this near him sideways counts as under him
 constexpr double BARREL_NEAR = 170; // he does not fire through a barrel nearer than this
 constexpr int MAX_ENGAGE_FRAMES = 35 * 15;
 constexpr double LOSE_X = 50;      // how near he goes to the creature he loses to
@@ -460,13 +461,15 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             }
             fight();
             const int fwd = s.x > h->x ? 1 : -1;
-            // A creature ahead on his own floor: he stands and fires (backing off when it comes
-            // close) until it is down, then walks on; after a while he walks on regardless.
+            // A creature ahead on his own floor, or one right under him (in a pit he is crossing):
+            // he stands and fires (backing off when it comes close, from one under him the way
+            // he came) until it is down, then walks on; after a while he walks on regardless.
             BasicObject* e = nearestEnemy();
-            if (e && (e->x - h->x) * fwd > 0 &&
+            const bool under = e && std::abs(e->x - h->x) < UNDER_X;
+            if (e && ((e->x - h->x) * fwd > 0 || under) &&
                 std::abs(e->x - h->x) < (dynamic_cast<EnemyZombieBomb*>(e) ? SIGHT_X : ENGAGE_X) &&
                 std::abs(e->y - h->y) < ENGAGE_Y && engaged < MAX_ENGAGE_FRAMES) {
-                move(keepDistance(e));
+                move(under ? -fwd : keepDistance(e));
                 ++engaged;
                 still = 0;
                 fought = true;

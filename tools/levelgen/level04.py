@@ -173,13 +173,13 @@ def build():
     P.button(L, "Button_com", 2430, F2, "button2", "vpullout2", once=False)
     P.back_door(L, "BackDoor1_com", 480, F2, "backDoor2", enemies=[("zombie", 1), ("spider", 1)])
     P.trigger(L, 420, 800, 460, F2, targetAlias="backDoor2", targetArea="enemyRespawn3")
-    P.chest(L, 350, F2, "bronze", "chest3", [("aidkit", 1), ("coin", 30)])
+    P.chest(L, 350, F2, "bronze", "chest3", [("aidkit", 1), ("ammoDefault", 1), ("coin", 30)])
     lift(L, 2, LIFT2, F2, F3, "up")
 
     # ---------------------------------------------------------------- F3: the rig hall and the exits
     P.music(L, 320, 1300, 380, F3, "music2", "normal_music4", "action_music4")
     P.creature(L, "Hulk_com", 900, F3, "hulk2", 700, 1100)
-    P.chest(L, 1150, F3, "bronze", "chest4", [("ammoAK47", 2)])
+    P.chest(L, 1150, F3, "bronze", "chest4", [("ammoDefault", 2)])
     # the hoist's deck high in the hall: the scene brings it down with the first mutant on it
     L.com("physics", "VPulloutPlatform_com", 1720, F3 - 230, 112, 20, alias="vpullout3", targetAlias="null",
           currentDir="up", lowerLimit=F3 - 10, upperLimit=F3 - 230, autoAction=False, actionDelay=0)
@@ -236,7 +236,7 @@ def build():
     P.insects(L, 600, F3 - 80, count=7)
     P.insects(L, 2450, F3 - 80, color="pink", count=4)
     P.chest(L, 1800, F3 - 240, "silver", "chest6", [("ammoShotgun", 3), ("aidkit", 1)])
-    P.chest(L, 600, F3, "bronze", "chest7", [("coin", 40)])
+    P.chest(L, 600, F3, "bronze", "chest7", [("ammoDefault", 2), ("coin", 40)])
     # the walls: behind the lifts (no way back while they are away), the rubble's seal
     P.wall(L, LIFT1[1], F2 - 140, LIFT1[1] + 8, F2, "wallLift1", created=False)
     P.wall(L, LIFT2[0] - 8, F3 - 140, LIFT2[0], F3, "wallLift2", created=False)

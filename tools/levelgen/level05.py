@@ -153,7 +153,7 @@ def build():
     L.com("physics", "BarrelFuel_com", 1120, F2 - 15, 22, 30, alias="barrel1", damage=3)
     P.creature(L, "Spider_com", 700, F2, "spider1", 560, 860)
     L.area("destroyers", "JumpArea_com", 500, F2 - 120, 560, F2, alias="jumpArea1", delay=0)
-    P.locker(L, 800, F2, "locker1", [("ammoAK47", 3), ("aidkit", 1)])
+    P.locker(L, 800, F2, "locker1", [("ammoDefault", 2), ("ammoAK47", 1), ("aidkit", 1)])
     L.com("physics", "ButtonKey_com", 620, F2 - 50, 24, 40, variety="blue", alias="keyLock", successAlias="wallStore",
           failureAlias="null")
     P.wall(L, 560, C2 + 20, 576, F2 - 90, "wallStore", created=True)
@@ -209,7 +209,7 @@ def build():
     P.creature(L, "Zombie_com", 2500, F3, "zombie7", 2450, 2700)
     P.creature(L, "Zombie_com", 400, F3, "zombie8", 300, 560)
     P.chest(L, 3000, F3, "gold", "chest1", [("coin", 150), ("armor", 1)])
-    P.chest(L, 1580, F3 + 56, "silver", "chest2", [("ammoShotgun", 3), ("aidkit", 1)])
+    P.chest(L, 1580, F3 + 56, "silver", "chest2", [("ammoDefault", 2), ("aidkit", 1)])
     L.area("physics", "Exit_com", 3020, F3 - 128, 3066, F3, alias="exit1", levelAlias="level6", respawnAlias="respawn1",
            useKeyObject=False, keyObjectAlias="null")
     P.spawn(L, 3040, F3, "enemyRespawn1", "zombie", 2, facing=1)
