@@ -238,7 +238,7 @@ void BM_TileCuttingOnly(benchmark::State& state) {
 BENCHMARK(BM_TileCuttingOnly)->Unit(benchmark::kMillisecond);
 
 #ifdef HALDRUN2_BENCH_LEVEL01
-// Levels 1 to 6 as the game loads them (the argument is the level's number): its class reads
+// Levels 1 to 7 as the game loads them (the argument is the level's number): its class reads
 // LevelNN_mc and LevelNNBG_mc from the assets, builds the ground and the things made at once,
 // stores the rest in its cells, and cuts both tile maps. The game is booted once per level (the
 // automated player starts the level through the screen flow); each iteration clears the world
@@ -289,6 +289,7 @@ void BM_LevelLoad(benchmark::State& state) {
     w->level = nullptr;
     level.reset();
 }
+BENCHMARK(BM_LevelLoad)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LevelLoad)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 

@@ -25,6 +25,7 @@ import level02  # noqa: E402
 import level03  # noqa: E402
 import level04  # noqa: E402
 import level05  # noqa: E402
+import level07  # noqa: E402
 import level06  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -394,6 +395,8 @@ def make_level01():
 # build() and art(), and is written to LevelNN_mc.svg and LevelNNBG_mc.svg
 LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Level05": level05,
                  "Level06": level06}
+
+LEVEL_MODULES["Level07"] = level07
 
 
 def make_level(module):
