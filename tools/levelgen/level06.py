@@ -468,19 +468,30 @@ def mine_mouth():
 
 
 def breach_hole():
-    """The blown wall: a ragged hole in the back wall, scorch round it, rebar sticking out."""
+    """The blown wall: a ragged hole in the back wall with the room's dark behind it, torn
+    panel edges lit round its rim, soot, bent rebar and broken slabs heaped at its foot."""
     def draw(p):
         cx = (BREACH[0] + BREACH[1]) / 2
-        pts = [(cx - 90, F1), (cx - 100, F1 - 120), (cx - 60, F1 - 200), (cx - 10, F1 - 250), (cx + 50, F1 - 220),
-               (cx + 96, F1 - 160), (cx + 110, F1)]
-        p.poly(pts, "#1A1E24")
-        inner = [(cx - 60, F1), (cx - 70, F1 - 110), (cx - 30, F1 - 190), (cx + 30, F1 - 200), (cx + 70, F1 - 130),
-                 (cx + 80, F1)]
-        p.poly(inner, A.VOID)
+        rim = [(cx - 96, F1), (cx - 104, F1 - 118), (cx - 64, F1 - 204), (cx - 12, F1 - 256), (cx + 52, F1 - 226),
+               (cx + 100, F1 - 164), (cx + 112, F1)]
+        p.poly(rim, A.OUTLINE, opacity=0.55)                       # soot round the hole
+        hole = [(cx - 80, F1), (cx - 88, F1 - 112), (cx - 52, F1 - 190), (cx - 8, F1 - 236), (cx + 44, F1 - 208),
+                (cx + 86, F1 - 152), (cx + 96, F1)]
+        p.poly(hole, A.BACK_LIGHT)                                  # the torn edge of the panels
+        inner = [(cx - 72, F1), (cx - 80, F1 - 108), (cx - 46, F1 - 182), (cx - 6, F1 - 226), (cx + 40, F1 - 200),
+                 (cx + 78, F1 - 146), (cx + 88, F1)]
+        p.poly(inner, "#1A1E24")
+        deep = [(cx - 50, F1), (cx - 56, F1 - 96), (cx - 26, F1 - 160), (cx + 20, F1 - 176), (cx + 56, F1 - 120),
+                (cx + 64, F1)]
+        p.poly(deep, A.VOID)
+        # rebar
         p.rects([(cx - 84, F1 - 150, 30, 3), (cx + 60, F1 - 190, 26, 3), (cx - 40, F1 - 232, 3, 28),
-                 (cx + 70, F1 - 100, 24, 3)], "#8A6A50")
-        p.rects([(cx - 110, F1 - 18, 34, 18), (cx + 80, F1 - 14, 40, 14), (cx - 20, F1 - 10, 30, 10)], A.SOLID_SHADE)
-        p.rects([(cx - 110, F1 - 18, 34, 2), (cx + 80, F1 - 14, 40, 2)], A.LIP)
+                 (cx + 70, F1 - 100, 24, 3), (cx - 92, F1 - 60, 22, 3)], "#8A6A50")
+        # broken slabs at its foot, each with a lit top
+        for k, (bx, bw, bh) in enumerate(((cx - 120, 40, 22), (cx - 84, 28, 14), (cx - 30, 36, 12), (cx + 20, 30, 18),
+                                          (cx + 66, 46, 16), (cx + 104, 26, 10))):
+            p.poly([(bx, F1), (bx + 4, F1 - bh), (bx + bw - 6, F1 - bh - 4), (bx + bw, F1)], A.SOLID_SHADE)
+            p.rect(bx + 4, F1 - bh - 2, bw - 10, 2, A.LIP)
     return draw
 
 
