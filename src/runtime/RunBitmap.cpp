@@ -11,21 +11,31 @@ namespace {
 constexpr uint32_t kShortRun = 8;
 } // namespace
 
-RunBitmap::RunBitmap(const Bitmap& src) : _bitmap(src) {
+RunBitmap::RunBitmap(const Bitmap& src) : _bitmap(std::make_shared<const Bitmap>(src)) {
     build();
 }
 
-RunBitmap::RunBitmap(Bitmap&& src) : _bitmap(std::move(src)) {
+RunBitmap::RunBitmap(Bitmap&& src) : _bitmap(std::make_shared<const Bitmap>(std::move(src))) {
     build();
+}
+
+RunBitmap::RunBitmap(std::shared_ptr<const Bitmap> src) : _bitmap(std::move(src)) {
+    build();
+}
+
+const Bitmap& RunBitmap::empty() {
+    static const Bitmap none;
+    return none;
 }
 
 void RunBitmap::build() {
-    int w = _bitmap.width(), h = _bitmap.height();
+    const Bitmap& pic = bitmap();
+    int w = pic.width(), h = pic.height();
     _rowFirst.assign(size_t(h) + 1, 0);
     _runs.clear();
     for (int y = 0; y < h; ++y) {
         _rowFirst[size_t(y)] = uint32_t(_runs.size());
-        const Pixel* p = _bitmap.row(y);
+        const Pixel* p = pic.row(y);
         int x = 0;
         while (x < w) {
             uint32_t a = p[x] >> 24;
@@ -54,7 +64,8 @@ void RunBitmap::build() {
 }
 
 void RunBitmap::copyTo(Bitmap& dst, int dx, int dy) const {
-    px::CopyArea c = px::clipCopy(width(), height(), _bitmap.rect(), dst.rect(), dx, dy);
+    const Bitmap& pic = bitmap();
+    px::CopyArea c = px::clipCopy(pic.width(), pic.height(), pic.rect(), dst.rect(), dx, dy);
     if (c.empty()) return;
     // c.sx .. c.sx + c.w is the visible part of every source row; shift maps
     // source x to destination x.
@@ -62,7 +73,7 @@ void RunBitmap::copyTo(Bitmap& dst, int dx, int dy) const {
     const int shift = c.dx - c.sx;
     for (int y = 0; y < c.h; ++y) {
         int sy = c.sy + y;
-        const Pixel* s = _bitmap.row(sy);
+        const Pixel* s = pic.row(sy);
         Pixel* d = dst.row(c.dy + y);
         const Run* run = _runs.data() + _rowFirst[size_t(sy)];
         const Run* end = _runs.data() + _rowFirst[size_t(sy) + 1];

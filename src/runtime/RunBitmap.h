@@ -3,6 +3,7 @@
 #include "runtime/Bitmap.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace rt {
@@ -14,12 +15,16 @@ namespace rt {
 class RunBitmap {
 public:
     RunBitmap() = default;
+    // The runs of a copy of the picture.
     explicit RunBitmap(const Bitmap& src);
     explicit RunBitmap(Bitmap&& src);
+    // The runs of the picture itself, shared and never copied (a cached frame's runs take no
+    // second copy of its pixels); the picture must not change while the runs are in use.
+    explicit RunBitmap(std::shared_ptr<const Bitmap> src);
 
-    const Bitmap& bitmap() const { return _bitmap; }
-    int width() const { return _bitmap.width(); }
-    int height() const { return _bitmap.height(); }
+    const Bitmap& bitmap() const { return _bitmap ? *_bitmap : empty(); }
+    int width() const { return bitmap().width(); }
+    int height() const { return bitmap().height(); }
     // Number of opaque and translucent runs, for tests and statistics.
     size_t runCount() const { return _runs.size(); }
 
@@ -32,12 +37,13 @@ public:
 
 private:
     void build();
+    static const Bitmap& empty();
 
     struct Run {
         uint32_t start, length;
         uint32_t kind; // 1 opaque, 2 translucent
     };
-    Bitmap _bitmap;
+    std::shared_ptr<const Bitmap> _bitmap;
     std::vector<uint32_t> _rowFirst; // index of each row's first run; one extra at the end
     std::vector<Run> _runs;
     IntRect _content;

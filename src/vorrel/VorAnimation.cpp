@@ -45,7 +45,8 @@ const rt::RunBitmap* VorAnimation::runFrame(size_t index) {
     // A frame replaced since (a reload of the clip) gets its runs anew.
     if (r.source != (*frames)[index] || !r.runs) {
         r.source = (*frames)[index];
-        r.runs = std::make_shared<const rt::RunBitmap>(*r.source);
+        // The runs share the frame's pixels: a drawn frame costs no second copy of them.
+        r.runs = std::make_shared<const rt::RunBitmap>(r.source);
     }
     return r.runs.get();
 }

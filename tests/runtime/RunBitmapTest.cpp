@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <random>
 
 TEST(RunBitmap, RunsSkipTransparentPixels) {
     rt::Bitmap b(6, 2);
@@ -18,6 +20,28 @@ TEST(RunBitmap, RunsSkipTransparentPixels) {
     EXPECT_EQ(r.width(), 6);
     EXPECT_EQ(r.height(), 2);
     EXPECT_TRUE(r.bitmap() == b);
+}
+
+TEST(RunBitmap, RunsOfASharedPictureUseItsPixelsAndCopyTheSame) {
+    // A cached frame's runs hold the frame itself, not a second copy of its pixels.
+    std::mt19937 rng(44);
+    auto sprite = std::make_shared<const rt::Bitmap>(bitmaptest::randomSprite(rng, 30, 20));
+    const rt::RunBitmap shared(sprite), copied(*sprite);
+    EXPECT_EQ(&shared.bitmap(), sprite.get());
+    EXPECT_NE(&copied.bitmap(), sprite.get());
+    EXPECT_EQ(shared.runCount(), copied.runCount());
+    EXPECT_EQ(shared.contentRect().x, copied.contentRect().x);
+    EXPECT_EQ(shared.contentRect().width, copied.contentRect().width);
+    EXPECT_EQ(shared.contentRect().height, copied.contentRect().height);
+    rt::Bitmap screen = bitmaptest::randomPixels(rng, 50, 40), a = screen, b = screen;
+    shared.copyTo(a, 7, -3);
+    copied.copyTo(b, 7, -3);
+    EXPECT_TRUE(a == b);
+    // No picture at all: nothing to copy.
+    const rt::RunBitmap none(std::shared_ptr<const rt::Bitmap>{});
+    EXPECT_EQ(none.width(), 0);
+    none.copyTo(a, 0, 0);
+    EXPECT_TRUE(a == b);
 }
 
 // The run copy must give exactly the pixels of the plain blended copy,

@@ -1,5 +1,6 @@
 #include "vorrel/VorSprite.h"
 #include "runtime/Bitmap.h"
+#include "runtime/RunBitmap.h"
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
 #include "vorrel/debug/VorDrawer.h"
@@ -411,6 +412,26 @@ TEST_F(Sprite, PlainCopyShowsTheCurrentFrameTintAndFill) {
     a.gotoAndStop(3);
     a.render();
     EXPECT_EQ(screen.getPixel(9, 9), 0xFF000003u);
+}
+
+TEST_F(Sprite, TheRunsOfADrawnFrameShareTheCachedFrameAcrossItsSprites) {
+    // Every frame a level shows gets its runs once; they must not hold a second copy of the
+    // frame's pixels, or the game's memory would grow towards twice the catalogue as play
+    // shows more of it.
+    auto anim = numbered(3);
+    VorSprite a(10, 10), b(30, 10);
+    for (VorSprite* s : {&a, &b})
+        s->addAnimation(VorAnimation::makeCopyFrom(anim), "def", true);
+    b.gotoAndStop(2);
+    for (VorSprite* s : {&a, &b})
+        s->render();
+    const rt::RunBitmap* first = anim->runFrame(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(&first->bitmap(), (*anim->frames)[0].get());
+    EXPECT_EQ(&anim->runFrame(1)->bitmap(), (*anim->frames)[1].get());
+    EXPECT_EQ(anim->runFrame(0), first); // made once, kept with the animation
+    EXPECT_EQ(screen.getPixel(9, 9), 0xFF000001u);
+    EXPECT_EQ(screen.getPixel(29, 9), 0xFF000002u);
 }
 
 TEST_F(Sprite, FrameNumbersThatAreNotNumbersShowTheFirstFrame) {
