@@ -153,21 +153,29 @@ double heapMb() {
 }
 #endif
 
-std::string memoryGrowth(const std::vector<SoakLoad>& loads, double growthMb, bool byHeap) {
-    std::map<std::string, const SoakLoad*> second;
+std::string memoryGrowth(const std::vector<SoakLoad>& loads, size_t levelCount, double growthMb, bool byHeap) {
     const auto mb = [byHeap](const SoakLoad& l) { return byHeap ? l.heapMb : l.rssMb; };
+    std::set<std::string> seen;
+    std::map<std::string, const SoakLoad*> baseline;
+    bool warm = false;
     for (const SoakLoad& l : loads) {
-        if (l.visit == 2) second[l.level] = &l;
-        if (l.visit <= 2) continue;
-        auto it = second.find(l.level);
-        if (it == second.end()) continue;
+        if (!warm) {
+            seen.insert(l.level);
+            warm = seen.size() >= levelCount;
+            continue;
+        }
+        auto it = baseline.find(l.level);
+        if (it == baseline.end()) {
+            baseline[l.level] = &l;
+            continue;
+        }
         if (mb(l) > mb(*it->second) + growthMb) {
             char line[256];
             std::snprintf(line, sizeof line,
                           "%s grew between loads of %s: %.0f MB at its load %d (frame %lld), "
-                          "%.0f MB at its load 2 (frame %lld)",
+                          "%.0f MB at its load %d (frame %lld)",
                           byHeap ? "the memory the allocator holds" : "resident memory", l.level.c_str(), mb(l),
-                          l.visit, static_cast<long long>(l.frame), mb(*it->second),
+                          l.visit, static_cast<long long>(l.frame), mb(*it->second), it->second->visit,
                           static_cast<long long>(it->second->frame));
             return line;
         }
@@ -488,7 +496,7 @@ void SoakPlayer::noteLoad(const std::string& level) {
                     "%.1f MB (%d frames)\n",
                     level.c_str(), l.visit, static_cast<long long>(l.frame), l.rssMb, untrimmed, mb, frames);
     }
-    const std::string grown = memoryGrowth(_report.loads, _o.growthMb, sanitized());
+    const std::string grown = memoryGrowth(_report.loads, _report.levels.size(), _o.growthMb, sanitized());
     if (!grown.empty()) fail(grown);
 }
 

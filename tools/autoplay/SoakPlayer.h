@@ -29,7 +29,7 @@ struct SoakOptions {
     double seconds = 120;    // wall-clock time of play, the boot not counted
     int64_t frames = 0;      // when above 0, the run ends after this many frames instead
     double maxFrameMs = 100; // a frame of play slower than this fails the run
-    double growthMb = 48;    // resident memory a later load of a level may hold above its second
+    double growthMb = 48;    // memory a later load of a level may hold above its baseline
     int visitFrames = 35 * 45; // frames of one visit to a level, about (drawn 0.5x to 1.5x)
     bool verbose = false;
     std::string screenshot; // the last frame's picture is written here when given
@@ -75,11 +75,13 @@ double heapMb();
 // what the allocator holds instead.
 bool sanitized();
 
-// Whether the loads of each level hold their memory: every load of a level after its second
-// within growthMb of the second (the first fills the frame cache and the pools), by resident
-// memory, or byHeap by what the allocator holds. The failure line names the level and the
-// loads, "" when it holds.
-std::string memoryGrowth(const std::vector<SoakLoad>& loads, double growthMb, bool byHeap = false);
+// Whether the loads of each level hold their memory. The loads up to the one that completes the
+// first visit of all levelCount levels warm up the frame runs and the pools; from then on each
+// level's first load is its baseline and every later load of it must stay within growthMb of
+// it, by resident memory, or byHeap by what the allocator holds. The failure line names the
+// level and the loads, "" when it holds.
+std::string memoryGrowth(const std::vector<SoakLoad>& loads, size_t levelCount, double growthMb,
+                         bool byHeap = false);
 
 class SoakPlayer {
 public:
