@@ -433,16 +433,32 @@ def shaft(A, x0, y0, x1, y1):
 
 
 def arrival_lift(A):
-    """The lift car the hero comes down in from level 1: lit, its door open."""
+    """The lift car the hero comes down in from level 1, drawn as level 1's shaft is: a dark steel
+    frame, the two leaves of its door slid open with their seams, a lit car inside, the floor
+    indicator over the door and the call panel beside it."""
     def draw(p):
         x0, x1, top = 136, 300, F1 - 150
+        p.rect(x0 - 6, top - 12, x1 - x0 + 12, F1 - top + 12, A.OUTLINE)
         p.rect(x0 - 4, top - 10, x1 - x0 + 8, F1 - top + 10, A.SOLID_SHADE)
-        p.rect(x0, top, x1 - x0, F1 - top, "#4A5C70")
-        p.rect(x0 + 8, top + 8, x1 - x0 - 16, F1 - top - 8, "#5E7590")
-        p.rects([(x0 + 16, top + 24, 4, F1 - top - 40), (x1 - 20, top + 24, 4, F1 - top - 40)], "#7F97B0")
-        p.rect(x0 + 40, top + 30, x1 - x0 - 80, 6, A.SIGN_GREEN)
+        # the car: its back wall, a light strip, a hand rail
+        p.rect(x0 + 24, top + 6, x1 - x0 - 48, F1 - top - 6, A.BACK)
+        p.rect(x0 + 24, top + 6, x1 - x0 - 48, 4, A.LIP)
+        p.rect(x0 + 40, top + 70, x1 - x0 - 80, 3, A.LIP)
+        p.rects([(x, top + 20, 2, F1 - top - 30) for x in range(x0 + 50, x1 - 40, 32)], A.BACK_LIGHT)
+        # the two leaves, slid to the sides, each with its seam and a lit edge
+        for lx in (x0 + 2, x1 - 24):
+            p.rect(lx, top + 2, 22, F1 - top - 2, A.SOLID)
+            p.rect(lx + 10, top + 2, 2, F1 - top - 2, A.OUTLINE)
+            p.rect(lx, top + 2, 22, 3, A.LIP_HL)
+        # the floor indicator and the call panel
+        p.rect(x0 + 62, top - 34, 40, 18, A.OUTLINE)
+        p.rect(x0 + 66, top - 30, 32, 10, A.SCREEN_DIM)
+        p.poly([(x0 + 82, top - 29), (x0 + 77, top - 22), (x0 + 87, top - 22)], A.SIGN_GREEN)
+        p.rect(x1 + 12, F1 - 84, 16, 30, A.OUTLINE)
+        p.rect(x1 + 14, F1 - 82, 12, 26, A.SOLID_SHADE)
+        p.rect(x1 + 17, F1 - 76, 6, 6, A.SIGN_GREEN)
         p.rect(x0 - 4, F1 - 8, x1 - x0 + 8, 8, A.SOLID_SHADE)
-        A.word(p, "LIFT", x0 + 50, top - 26, 2, A.SIGN_GREEN)
+        A.word(p, "LIFT", x0 + 110, top - 30, 2, A.SIGN_GREEN)
     return draw
 
 
@@ -498,6 +514,20 @@ def breach(A, x0, x1):
                  (x1 - 60, top + 80), (x1 - 30, F2)]
         p.poly(inner, "#241C17")
         p.rects([(x0 + 60, top + 140, 18, 10), (x0 + 120, top + 180, 24, 12), (x0 + 180, top + 150, 14, 9)], "#5E4B3C")
+        # the torn lab wall: broken slab pieces in the lab's grey with lit tops, bent rebar and a
+        # fallen pipe, heaped at the foot of the hole
+        chunks = [(x0 + 10, 34, 22, -8), (x0 + 40, 48, 30, 6), (x0 + 84, 40, 18, -4), (x0 + 118, 56, 26, 10),
+                  (x0 + 170, 38, 20, -6), (x1 - 70, 44, 28, 4), (x1 - 36, 30, 18, -10), (x0 + 66, 26, 14, 12),
+                  (x0 + 140, 30, 16, -8)]
+        for cx, w, hgt, tilt in chunks:
+            pts = [(cx, F2), (cx + 4, F2 - hgt - tilt // 2), (cx + w - 6, F2 - hgt + tilt // 2), (cx + w, F2)]
+            p.poly(pts, A.SOLID_SHADE)
+            p.poly([(cx + 4, F2 - hgt - tilt // 2), (cx + w - 6, F2 - hgt + tilt // 2),
+                    (cx + w - 6, F2 - hgt + tilt // 2 + 3), (cx + 4, F2 - hgt - tilt // 2 + 3)], A.LIP)
+        for rx, ry in ((x0 + 52, top + 96), (x0 + 150, top + 120), (x1 - 60, top + 88)):
+            p.poly([(rx, ry), (rx + 3, ry), (rx + 14, ry + 40), (rx + 11, ry + 40)], A.LIP_HL)
+        p.poly([(x0 + 90, F2 - 44), (x0 + 200, F2 - 70), (x0 + 204, F2 - 58), (x0 + 94, F2 - 32)], A.PIPE)
+        p.poly([(x0 + 90, F2 - 44), (x0 + 200, F2 - 70), (x0 + 201, F2 - 66), (x0 + 91, F2 - 40)], A.PIPE_HL)
     return draw
 
 
