@@ -247,7 +247,8 @@ BENCHMARK(BM_TileCuttingOnly)->Unit(benchmark::kMillisecond);
 // world goes first: the game has to be the only world of the process.
 void BM_LevelLoad(benchmark::State& state) {
     const std::string number = std::to_string(state.range(0));
-    const std::string alias = "level" + number, className = "Level0" + number;
+    const std::string alias = "level" + number,
+                      className = (state.range(0) < 10 ? "Level0" : "Level") + number;
     sceneHolder().reset();
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -291,6 +292,8 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelLoad)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LevelLoad)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(10);
+// the levels of the catacombs, the wolf's arena and the time machine's lab
+BENCHMARK(BM_LevelLoad)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
 } // namespace

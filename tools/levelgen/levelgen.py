@@ -27,6 +27,7 @@ import level04  # noqa: E402
 import level05  # noqa: E402
 import level07  # noqa: E402
 import level06  # noqa: E402
+import level08  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -394,7 +395,7 @@ def make_level01():
 # the levels after the first: each module gives its tables (KINDS, ALIASES, SCENES, NAMES, LAYERS),
 # build() and art(), and is written to LevelNN_mc.svg and LevelNNBG_mc.svg
 LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Level05": level05,
-                 "Level06": level06}
+                 "Level06": level06, "Level08": level08}
 
 LEVEL_MODULES["Level07"] = level07
 
