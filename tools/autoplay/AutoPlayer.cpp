@@ -417,6 +417,18 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             return _report.levelCompleted;
         }, s.hasX ? int(s.x * 35) : MAX_STEP_FRAMES);
     }
+    if (s.verb == "waitscene") {
+        // Something else starts the scene (a character's work, a timer): he holds his ground
+        // and fights until one has begun and closed again.
+        hold(0);
+        bool begun = false;
+        return frameUntil([&] {
+            fight();
+            const bool now = G::universe && G::universe->isCutScene;
+            begun = begun || now;
+            return begun && !now;
+        }, s.hasX ? int(s.x * 35) : MAX_STEP_FRAMES);
+    }
     if (s.verb == "waitx") {
         return frameUntil([&] {
             fight();

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 Route Route::parse(const std::string& text) {
-    static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "jump", "lose"};
+    static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "waitscene", "jump", "lose"};
     static const std::set<std::string> withX = {"walk", "step", "waitx", "waity"};
     Route r;
     std::istringstream in(text);
@@ -34,7 +34,7 @@ Route Route::parse(const std::string& text) {
             if (!(words >> s.x)) fail(verb + " needs an x");
             s.hasX = true;
         } else if (bare.count(verb)) {
-            if ((verb == "jump" || verb == "waitexit") && (words >> s.x)) s.hasX = true;
+            if ((verb == "jump" || verb == "waitexit" || verb == "waitscene") && (words >> s.x)) s.hasX = true;
         } else {
             fail("unknown step \"" + verb + "\"");
         }

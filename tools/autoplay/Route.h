@@ -15,6 +15,8 @@
 //   waitx X                  waits (firing at creatures) until the hero is at x = X
 //   waity Y                  waits (firing at creatures) until the hero is at y = Y (a lift)
 //   waitexit [S]             waits for the level to complete (S seconds of play at most)
+//   waitscene [S]            waits (firing at creatures) until a scene has begun and ended (S seconds
+//                            of play at most): what a character's work or a timer starts
 //
 // Every step waits on the hero's state, never on a frame count; each has a frame budget
 // (MAX_STEP_FRAMES) after which the run stops there.
@@ -24,7 +26,7 @@
 struct RouteStep {
     std::string verb;
     std::string name; // point's name
-    double x = 0; // walk's, step's, jump's and waitx's x; waity's y; waitexit's seconds
+    double x = 0; // walk's, step's, jump's and waitx's x; waity's y; waitexit's and waitscene's seconds
     bool hasX = false;
     int line = 0;
 };

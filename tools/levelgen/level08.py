@@ -143,7 +143,7 @@ def drop_stones(L, alias, stones, effect="fallingDust"):
 
 def f1(L):
     """F1, to the right: the burial corridors, the coffin steps, the shop, the lift."""
-    P.music(L, 140, 300, 260, F1, "music1", "normal_music4", "action_music4")
+    P.music(L, 140, 300, 260, F1, "music1", "normal_music4", "action_music1")
     P.respawn(L, 240, F1, "respawn1")
     P.trigger(L, 260, 300, 320, F1, targetAlias="creator0", targetArea="creator1")
     P.creature(L, "SkeletonBasic_com", 640, F1, "skeleton1", 520, 760, attack=-1)
@@ -311,7 +311,7 @@ def f3(L):
     P.wall(L, 2040, C3, 2056, F3, "trapSeal", created=False, once=True)
     P.trigger(L, 2260, 1400, 2300, F3, targetAlias="scriptBiobotTrap", targetArea="trapSeal",
               targetNPC="biobot4", npcNextPoint="trapPoint", targetTrigger="trapTimer")
-    P.trigger(L, 2320, 1400, 2350, F3, targetNPC="biobot3", npcNextPoint="trapPoint2")
+    P.trigger(L, 2320, 1400, 2350, F3, targetNPC="biobot3", npcNextPoint="trapPoint2", targetAlias="trapGate")
     P.trigger(L, 2360, 1400, 2390, F3, alias="trapTimer", active=False, targetAlias="taskTrap")
     P.timer(L, 2300, 1210, "taskTrap", [("chainTrap", 0), ("enemyRespawn11", 4), ("enemyRespawn12", 10),
                                         ("enemyRespawn13", 16)])
@@ -320,15 +320,17 @@ def f3(L):
     P.chain(L, 2260, C3 + 40, "chainTrap", "trapFall", delay=0, effect="none")
     for k, (x, kind) in enumerate(((2250, "skeletonBasic"), (2900, "skeletonBasic"), (2250, "skeletonArmored"))):
         P.spawn(L, x, F3, "enemyRespawn%d" % (11 + k), kind, 1, facing=1 if x > 2500 else -1)
+    # they wait behind the gate at the gantry's foot, out of sight until the trap is sprung
+    P.wall(L, 2680, C3, 2696, F3, "trapGate", created=True, once=True)
     for alias, x in (("biobot3", 2760), ("biobot4", 2840)):
         L.com("physics", "BiobotAdvanced_com", x, F3 - P.BOT_UP, 30, 68, alias=alias, allowAttack=True, attackDit=-1)
     # the trolley on its gantry, between its buffers
-    L.com("physics", "Trolley_com", 2700, GANTRY[2] - 36, 150, 80, alias="trolley1", maxSpeed=8, maxTorque=300)
+    L.com("physics", "Trolley_com", 2800, GANTRY[2] - 36, 150, 80, alias="trolley1", maxSpeed=8, maxTorque=300)
     P.wall(L, 2560, GANTRY[2] - 48, 2570, GANTRY[2], "trolleyStop1", created=True)
-    P.wall(L, 2900, GANTRY[2] - 48, 2910, GANTRY[2], "trolleyStop2", created=True)
-    L.com("physics", "BarrelFuel_com", 2600, F3 - 15, 22, 30, alias="barrel4", damage=3)
-    L.com("physics", "BarrelFuel_com", 1960, F3 - 15, 22, 30, alias="barrel5", damage=3)
-    P.chest(L, 2880, GANTRY[2], "gold", "chest7", [("coin", 150), ("aidkit", 1)])
+    # nothing lies on the companion's way along F3: a body in it stops her
+    L.com("physics", "BarrelFuel_com", 2700, F2 - 15, 22, 30, alias="barrel4", damage=3)
+    L.com("physics", "BarrelFuel_com", 1700, F2 - 15, 22, 30, alias="barrel5", damage=3)
+    P.chest(L, 2500, GANTRY[2], "gold", "chest7", [("coin", 150), ("aidkit", 1)])
     # the last ones out of the tunnels as he nears the exit
     for k, (x, kind, n) in enumerate(((2920, "skeletonBasic", 1), (2920, "skeletonBasic", 1), (2920, "zombieArmor", 1),
                                       (1200, "skeletonSheild", 1))):
@@ -362,10 +364,10 @@ def ways(L):
 def bodies(L):
     """Coffins, planks and crates lying about (wood), and what breaks (weak wood)."""
     for name, x, floor, w, hgt in (("wood1", 460, F1, 84, 18), ("wood2", 1900, F2, 80, 18), ("wood3", 2600, F1, 82, 18),
-                                   ("wood5", 1000, F2, 70, 17), ("wood8", 2350, F3, 62, 16),
+                                   ("wood5", 1000, F2, 70, 17), ("wood8", 1150, F1, 62, 16),
                                    ("wood_weak1", 1550, F1, 84, 18), ("wood_weak2", 2400, F2, 80, 18),
-                                   ("wood_weak3", 300, F1, 40, 40), ("wood_weak4", 900, F3, 68, 22),
-                                   ("wood_weak5", 2050, F1, 40, 40), ("wood_weak8", 1650, F3, 62, 16)):
+                                   ("wood_weak3", 300, F1, 40, 40), ("wood_weak4", 1100, F2, 68, 22),
+                                   ("wood_weak5", 2050, F1, 40, 40), ("wood_weak8", 2200, F2, 62, 16)):
         L.body(name, x, floor - hgt / 2, w, hgt)
 
 

@@ -28,6 +28,8 @@ import level05  # noqa: E402
 import level07  # noqa: E402
 import level06  # noqa: E402
 import level08  # noqa: E402
+import level09  # noqa: E402
+import level10  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -109,6 +111,11 @@ def check_layout(L, kinds, aliases, scenes, names):
         r = it.params.get("exitRespawn", "null")
         if r != "null" and it.params.get("exitLevel", "null") == "null" and r not in respawns:
             errors.append('a back door leads to "%s", which no respawn point bears' % r)
+    # an area or marker with a negative size (its corners given the wrong way round) is refused
+    # by the game's reader
+    for it in L.items:
+        if it.w < 0 or it.h < 0:
+            errors.append("%s at (%s, %s) has a negative size" % (it.kind or it.name, it.x, it.y))
     # inside the grid
     for it in L.items:
         if not (0 <= it.x < L.width and 0 <= it.y < L.height):
@@ -395,7 +402,8 @@ def make_level01():
 # the levels after the first: each module gives its tables (KINDS, ALIASES, SCENES, NAMES, LAYERS),
 # build() and art(), and is written to LevelNN_mc.svg and LevelNNBG_mc.svg
 LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Level05": level05,
-                 "Level06": level06, "Level08": level08}
+                 "Level06": level06, "Level08": level08,
+                 "Level09": level09, "Level10": level10}
 
 LEVEL_MODULES["Level07"] = level07
 

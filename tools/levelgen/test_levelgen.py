@@ -75,6 +75,14 @@ class Rules(unittest.TestCase):
         e = G.check_layout(L, dict(KINDS, Trigger_com={"triggers": 1}), ALIASES, SCENES, NAMES)
         self.assertTrue(any('"respawn7"' in x for x in e))
 
+    def test_an_area_with_its_corners_the_wrong_way_round_is_refused(self):
+        L = small()
+        L.area("triggers", "Trigger_com", 300, 100, 200, 200, alias="t")
+        self.assertTrue(any("negative size" in e for e in errors(L)))
+        L = small()
+        L.area("triggers", "Trigger_com", 200, 200, 300, 100, alias="t")
+        self.assertTrue(any("negative size" in e for e in errors(L)))
+
     def test_everything_lies_inside_the_grid(self):
         L = small()
         L.com("physics", "Script_com", 520, 100, scriptName="other")
