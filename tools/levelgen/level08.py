@@ -358,7 +358,9 @@ def ways(L):
     pts += [(int(200 + 112 * i), F2) for i in range(24)]
     pts += [(x, F3) for x in range(200, 3000, 100)]
     for x, floor in pts:
-        P.way(L, "WayPoint_com", x, floor, alias=names.get((floor, x), "null"), layer="points")
+        # plain moves: a stretch marked "walk" is walked slowly
+        P.way(L, "WayPoint_com", x, floor, alias=names.get((floor, x), "null"), layer="points", to_left="none",
+              to_right="none")
 
 
 def bodies(L):

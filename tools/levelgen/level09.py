@@ -130,7 +130,7 @@ def work(L):
         last = n == len(WORK_X)
         L.com("physics", "WorkMarker_com", x, F - 40, 32, 32, alias="workMarker%d" % n,
               targetAlias="scriptWorkIsFinished" if last else "taskWave%d" % n, targetTrigger="null",
-              totalProgress=4 + k % 3, targetNPC="null" if last else "fina1",
+              totalProgress=3 + k % 2, targetNPC="null" if last else "fina1",
               targetWayPoint="null" if last else "pointWorkPlace%d" % (n + 1))
         P.trigger(L, x - 20, F - 100, x + 20, F, reactionFor="npcOnly", targetSpecialAbility="workMarker%d" % n)
     P.scene(L, 1340, 500, "scriptWorkIsFinished", "s9_workIsFinished")
@@ -260,9 +260,11 @@ def ways(L):
     xs = sorted({200, 280, 360, 440, 520, 600, 680, 760, 850, 940, 1110, 1290, 1380, 1462, 1540, 1620, 1700}
                 | set(WORK_X))
     for x in xs:
-        P.way(L, "WayPoint_com", x, F, alias="finishPoint2" if x == 1700 else names.get(x, "null"), layer="points")
+        # plain moves: a stretch marked "walk" is walked slowly, and her work would take minutes
+        P.way(L, "WayPoint_com", x, F, alias="finishPoint2" if x == 1700 else names.get(x, "null"), layer="points",
+              to_left="none", to_right="none")
     for x in (1740, 1790):
-        P.way(L, "WayPointSmall_com", x, F, layer="points")
+        P.way(L, "WayPointSmall_com", x, F, layer="points", to_left="none", to_right="none")
 
 
 # ------------------------------------------------------------------------ the art

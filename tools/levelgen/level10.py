@@ -342,7 +342,7 @@ def f3(L):
         L.com("points", "Biobot_com", x, F3 - P.BOT_UP, 30, 68, alias=alias, allowAttack=True, attackDir=1)
     names = {1400: "biobotPoint1", 1500: "biobotPoint2"}
     for x in range(500, 1600, 100):
-        P.way(L, "WayPoint_com", x, F3, alias=names.get(x, "null"), layer="points")
+        P.way(L, "WayPoint_com", x, F3, alias=names.get(x, "null"), layer="points", to_left="none", to_right="none")
     P.robot(L, "RobotSpade_com", 1100, F3, "robotSpade2", 950, 1180, attack=1)
     P.trigger(L, 1350, 1400, 1370, F3, targetAlias="robotSpade2")
     P.locker(L, 1000, F3, "locker3", [("ammoAK47", 4)])
