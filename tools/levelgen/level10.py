@@ -283,7 +283,7 @@ def f2(L):
     P.spawn(L, 150, F2, "enemyRespawn3", "robotPick", 1, facing=-1)
     P.trigger(L, 1500, 800, 1520, F2, targetAlias="enemyRespawn3")
     ladder(L, 150, F2, 150, F1)
-    P.chest(L, 2860, LEDGES[1][2], "gold", "chest2", [("coin", 150), ("armor", 1)])
+    P.chest(L, 2720, LEDGES[1][2], "gold", "chest2", [("coin", 150), ("armor", 1)])
 
 
 def f3(L):
@@ -384,7 +384,8 @@ def f4(L):
     P.trigger(L, 2120, 1900, 2140, F4, targetAlias="markerDoor4", targetArea="creator21")
     P.robot(L, "RobotGun_com", 2450, F4, "robotGun6", 2350, 2550, attack=-1)
     P.robot(L, "RobotSpade_com", 2350, F4, "robotSpade3", 2300, 2500, attack=-1)
-    for k, x in enumerate((2200, 2600)):
+    # the last two come out of the store's far end while he is still on his way to it
+    for k, x in enumerate((1760, 1960)):
         P.spawn(L, 2930, F4, "enemyRespawn%d" % (6 + k), "robotPick" if k else "robotGun", 1, facing=1)
         P.trigger(L, x - 10, 1900, x + 10, F4, targetAlias="enemyRespawn%d" % (6 + k))
     P.spawn(L, 2930, F1, "enemyRespawn8", "robotPick", 1, facing=1)
