@@ -129,15 +129,16 @@ def standard_ragdoll(sh, name, sheet, rig, a, frames, shift, extra=None, head_dx
 # ---------------------------------------------------------------- live bodies
 
 def character_body(name, rig, body, wheel_r, soles_y, sensor=None, order="body sensor wheel joint", proxies=(),
-                   density=None):
+                   density=None, body_y=0):
     """order names the components in declared order: body, sensor, wheel, joint (the foot wheel's),
-    and proxies as (alias, joint alias, x, y, w, h); density (body, wheel) replaces the common ones."""
+    and proxies as (alias, joint alias, x, y, w, h); density (body, wheel) replaces the common ones;
+    body_y moves the body's box down from the centre."""
     m = Model(name, rig)
     bw, bh = body
     wy = snap(soles_y - wheel_r)
     sw, sh_ = sensor or (bw + 24, bh + 16)
     todo = {
-        "body": lambda: m.box("body", 0, 0, bw, bh, **dict(BODY, **({"density": density[0]} if density else {}))),
+        "body": lambda: m.box("body", 0, body_y, bw, bh, **dict(BODY, **({"density": density[0]} if density else {}))),
         "sensor": lambda: m.box("sensor", 0, 0, sw, sh_, sensor=True, density=0.0, friction=0.0),
         "wheel": lambda: m.circle("wheel", 0, wy, wheel_r, **dict(WHEEL, **({"density": density[1]} if density else {}))),
         # the walker switches the limit on to stand still and off to walk
@@ -221,9 +222,15 @@ def bodies(sh):
                               proxies=[("headshot", "jointHeadshot", 0, mut_y, 14, 14)]))
 
     rb_x0, rb_y0, rb_x1, rb_y1 = sh.stand("RobobotStand_mc")
-    out.append(character_body("RobobotBossBody_mc", "characters.py", (90, 130), 24, soles(sh, "RobobotStand_mc"),
-                              sensor=(170, 190), order="body sensor wheel joint head jointHead",
-                              proxies=[("head", "jointHead", 0, snap(rb_y0 + 22), 44, 40)]))
+    # The hull's box ends under the head proxy: the rack's tubes fire from inside the head's box
+    # (a sensor during the salvo), and a rocket born inside the hull would strike the boss itself.
+    rb_head_y = snap(rb_y0 + 22)
+    rb_hull_top, rb_hull_bottom = rb_head_y + 20 + 2, 65
+    out.append(character_body("RobobotBossBody_mc", "characters.py", (90, rb_hull_bottom - rb_hull_top), 24,
+                              soles(sh, "RobobotStand_mc"), sensor=(170, 190),
+                              order="body sensor wheel joint head jointHead",
+                              proxies=[("head", "jointHead", 0, rb_head_y, 44, 40)],
+                              body_y=(rb_hull_top + rb_hull_bottom) / 2))
 
     out.append(barnacle_body(sh))
 
