@@ -135,7 +135,8 @@ void EnemyFina::create() {
 
 void EnemyFina::showBar() {
     if (!G::gameGui) return;
-    G::gameGui->showBigBar(TITLE);
+    // The caption is the title's text in the player's language, not its id.
+    G::gameGui->showBigBar(G::getText ? G::getText(TITLE) : std::string(TITLE));
     if (G::gameGui->bigBar) G::gameGui->bigBar->update(health, totalHealth);
 }
 

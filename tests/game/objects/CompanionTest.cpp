@@ -254,9 +254,11 @@ TEST_F(CompanionTest, bullets_blows_and_blasts_take_her_health) {
 }
 
 TEST_F(CompanionTest, the_big_bar_shows_her_title_and_hides_with_her) {
+    // The bar is captioned with the title's text, never its id (it once read "TITLE_FR").
+    G::getText = [](const std::string& id) { return id == "title_friend" ? std::string("FRIEND") : id; };
     EnemyFina* f = fina(100);
     ASSERT_FALSE(gui.bigBar.empty());
-    EXPECT_EQ(gui.bigBar.front(), "show title_friend");
+    EXPECT_EQ(gui.bigBar.front(), "show FRIEND");
     f->setShowHealthBar(false);
     EXPECT_EQ(gui.bigBar.back(), "hide");
     gui.bigBar.clear();
@@ -264,7 +266,8 @@ TEST_F(CompanionTest, the_big_bar_shows_her_title_and_hides_with_her) {
     EXPECT_TRUE(gui.bigBar.empty()) << "a hidden bar is not hidden again";
     EnemyFina* g = fina(200);
     EXPECT_TRUE(g->showHealthBar()) << "a new companion always shows the bar";
-    EXPECT_EQ(gui.bigBar.front(), "show title_friend");
+    EXPECT_EQ(gui.bigBar.front(), "show FRIEND");
+    G::getText = nullptr;
 }
 
 // --- Death, revival, game over ---
