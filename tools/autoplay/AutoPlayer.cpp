@@ -24,10 +24,13 @@
 #include "game/objects/ThingAmmo.h"
 #include "game/objects/ThingStuff.h"
 #include "game/objects/ThingWeapon.h"
+#include "game/objects/Truck.h"
+#include "game/levels/LevelBase.h"
 #include "game/controllers/ThingController.h"
 #include "game/objects/Wall.h"
 #include "runtime/App.h"
 #include "runtime/ArtLibrary.h"
+#include "runtime/ClipData.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Paths.h"
 #include "runtime/RunOptions.h"
@@ -40,7 +43,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
+
+#include <pugixml.hpp>
 
 namespace {
 
@@ -74,6 +80,27 @@ constexpr double GATHER_UP = 20, GATHER_DOWN = 50; // a pick-up on his floor lie
 constexpr double GATHER_NEAR_X = 6;
 constexpr int MAX_GATHER_FRAMES = 35 * 4;
 constexpr int MAX_GATHERED = 8;     // pick-ups fetched at one time
+constexpr double DRIVE_NEAR_X = 24;  // a drive ends this close to its x
+constexpr double DRIVE_REST = 20;    // and slower than this (px/s)
+constexpr double BRAKE_S = 1.2;      // he brakes this many seconds of speed before the x
+constexpr double CREEP = 40;         // inside that, he drives on no faster than this (px/s)
+constexpr double STUCK_SPEED = 5;    // the truck stands while slower than this (px/s)
+constexpr int DRIVE_STUCK_FRAMES = 50; // frames without progress before he backs up
+constexpr int REVERSE_FRAMES = 35;   // and how long he backs up
+constexpr double TILT_LIMIT = 25;    // degrees past which he tilts the truck back
+constexpr double DRIVE_PX_PER_S = 40; // a drive's budget: a second for every 40 px, over a step's
+constexpr int MAX_LEAVE_FRAMES = 35 * 6;
+
+// A layout file played as a level of its own: one clip at 0, the grid from its size.
+class LayoutLevel : public LevelBase {
+public:
+    explicit LayoutLevel(std::shared_ptr<const rt::ClipData> clip) {
+        const pugi::xml_node root = clip->node();
+        _gridSize.setPoint(std::ceil(root.attribute("width").as_double() / TILE_SIZE),
+                           std::ceil(root.attribute("height").as_double() / TILE_SIZE));
+        addForeground(std::move(clip), 0);
+    }
+};
 
 // Whether the group is one of those that fight the hero's side (not the companion, the
 // bystanders and the characters who only walk and talk).
@@ -170,7 +197,8 @@ bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
         // The level ended under the step (an exit or a scene took him on): the route is over.
         if (_playing && _report.levelCompleted) return false;
         // He died: the step is tried again from his checkpoint.
-        if (_abortOnDeath && G::player && G::player->dead) return false;
+        // (The hero left in a vehicle is out of the world, not dead.)
+        if (_abortOnDeath && G::player && G::player->dead && !driven()) return false;
         if (G::universe && G::universe->isCutScene && scene < MAX_SCENE_FRAMES)
             ++scene;
         else
@@ -184,6 +212,14 @@ bool AutoPlayer::start(const Route& route) {
     _game = std::make_unique<Haldrun2>();
     _app->stage().addChild(_game.get());
     if (!frameUntil([&] { return _game->started() && G::game; }, MAX_BOOT_FRAMES)) return false;
+    if (!route.layout.empty()) {
+        // A test road: its layout as a level of its own, by the alias "layout" (number 0, which
+        // no level of the game has).
+        auto file = std::filesystem::path(route.layout);
+        std::shared_ptr<const rt::ClipData> clip = rt::ClipData::load(route.layout, file.stem().string());
+        Game::levelClasses()["AutoplayLayout"] = [clip] { return std::make_unique<LayoutLevel>(clip); };
+        if (G::game->getLevelIndex(route.level) < 0) G::game->addLevel(route.level, "AutoplayLayout", 0);
+    }
     G::game->nextLevel(route.level, route.respawn);
     _level = route.level;
     const bool playing = frameUntil(
@@ -312,11 +348,15 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             for (const auto& w : p->weaponList)
                 if (w && !w->melee) rounds << ' ' << w->charger << '+' << w->supply;
             const std::string r = rounds.str();
-            std::printf("autoplay: %s at frame %d (%.0f, %.0f), health %.2f, rounds%s\n", s.name.c_str(), _frames, p->x,
-                        p->y, p->health, r.empty() ? " none" : r.c_str());
+            const VorPoint at = place();
+            std::printf("autoplay: %s at frame %d (%.0f, %.0f)%s, health %.2f, rounds%s\n", s.name.c_str(), _frames, at.x,
+                        at.y, driven() ? " driving" : "", p->health, r.empty() ? " none" : r.c_str());
         }
         return true;
     }
+    if (s.verb == "board") return board();
+    if (s.verb == "drive") return drive(s.x);
+    if (s.verb == "leave") return leave();
     if (s.verb == "use") {
         // A creature close by is dealt with first (he stands where he is and fires), then he
         // comes to a stop, as a person does: a press made while still sliding past misses what
@@ -449,10 +489,14 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         // Up in the air, then down on the ground again.
         const bool up = frameUntil([&] { return !grounded(); }, 35);
         key(c->keyUp, false);
+        const double fromY = G::player->y;
+        double top = fromY;
         const bool landed = up && frameUntil([&] {
             if (s.hasX && std::abs(G::player->x - s.x) < NEAR_X) hold(0);
+            top = std::min(top, G::player->y);
             return grounded();
         }, 35 * 4);
+        if (verbose) std::printf("autoplay: the jump rose %.0f px\n", fromY - top);
         hold(0);
         return landed;
     }
@@ -547,6 +591,155 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
         return ok;
     }
     return false;
+}
+
+Truck* AutoPlayer::driven() {
+    auto* t = G::universe ? dynamic_cast<Truck*>(G::universe->player) : nullptr;
+    return t && t->exists && t->isControlled ? t : nullptr;
+}
+
+VorPoint AutoPlayer::place() {
+    if (Truck* t = driven()) return VorPoint(t->x, t->y);
+    return G::player ? VorPoint(G::player->x, G::player->y) : VorPoint();
+}
+
+void AutoPlayer::pedal(int dir, int tilt) {
+    const PlayerController* c = G::controls;
+    if (dir != _pedal) {
+        if (_pedal) key(_pedal > 0 ? c->keyUp : c->keyDown, false);
+        if (dir) key(dir > 0 ? c->keyUp : c->keyDown, true);
+        _pedal = dir;
+    }
+    if (tilt != _tilt) {
+        if (_tilt) key(_tilt < 0 ? c->keyLeft : c->keyRight, false);
+        if (tilt) key(tilt < 0 ? c->keyLeft : c->keyRight, true);
+        _tilt = tilt;
+    }
+}
+
+bool AutoPlayer::board() {
+    // The nearest truck that may be used; he walks to below its door and presses the use key
+    // there.
+    Player* p = G::player;
+    if (!p || !G::universe || !G::universe->objects) return false;
+    Truck* best = nullptr;
+    for (IActiveObject* m : G::universe->objects->members)
+        if (auto* t = dynamic_cast<Truck*>(m); t && t->exists && t->canUse() &&
+                                               (!best || std::abs(t->x - p->x) < std::abs(best->x - p->x)))
+            best = t;
+    if (!best) {
+        if (verbose) std::printf("autoplay: board finds no truck that may be used\n");
+        return false;
+    }
+    RouteStep to;
+    to.verb = "walk";
+    to.x = best->getActionPoint().x;
+    to.hasX = true;
+    if (std::abs(p->x - to.x) >= NEAR_X && !stepDone(to)) return false;
+    to.verb = "step";
+    if (!stepDone(to)) return false;
+    // The door is above his reach from the ground: he jumps and presses the use key as he
+    // comes within reach of it (three tries).
+    const PlayerController* c = G::controls;
+    for (int tries = 0; tries < 3 && !driven(); ++tries) {
+        settle();
+        if (!G::player || G::player->dead) return false;
+        if (verbose) {
+            const VorPoint d = best->getActionPoint();
+            std::printf("autoplay: board from (%.0f, %.0f), the door at (%.0f, %.0f)\n", G::player->x, G::player->y, d.x, d.y);
+        }
+        key(c->keyUp, true);
+        bool pressed = false, up = false;
+        frameUntil([&] {
+            Player* h = G::player;
+            if (driven() == best) return true;
+            if (!h || !h->exists) return false;
+            const VorPoint d = best->getActionPoint();
+            const double dist = std::hypot(d.x - h->x, d.y - h->y);
+            if (!pressed && dist <= best->getActionDistance()) {
+                tap(c->keyAction);
+                pressed = true;
+                return false;
+            }
+            if (verbose && !grounded() && h->velocity.y >= 0 && !up)
+                std::printf("autoplay: board's jump tops at (%.0f, %.0f), %.0f px from the door\n", h->x, h->y, dist);
+            up = up || (!grounded() && h->velocity.y >= 0);
+            // Down again without reaching it.
+            return up && grounded();
+        }, 35 * 2);
+        key(c->keyUp, false);
+        frameUntil([&] { return driven() == best; }, 10);
+    }
+    return driven() == best;
+}
+
+bool AutoPlayer::drive(double tx) {
+    Truck* t = driven();
+    if (!t) return false;
+    const int limit = MAX_STEP_FRAMES + int(std::abs(tx - t->x) / DRIVE_PX_PER_S * 35);
+    int still = 0, reversing = 0, backups = 0, throttle = 0;
+    const bool ok = frameUntil([&] {
+        if (driven() != t) return false;
+        const double d = tx - t->x, vx = t->velocity.x;
+        double a = std::fmod(t->angle, 360);
+        if (a > 180) a -= 360;
+        if (a < -180) a += 360;
+        // Nose up past the limit: tilt it forward (clockwise); nose down: back.
+        const int tilt = a < -TILT_LIMIT ? 1 : a > TILT_LIMIT ? -1 : 0;
+        if (std::abs(d) < DRIVE_NEAR_X && std::abs(vx) < DRIVE_REST) {
+            pedal(0, 0);
+            return true;
+        }
+        if (reversing > 0) {
+            // Stuck: backs up a little for another run at it.
+            --reversing;
+            pedal(-throttle, tilt);
+            return false;
+        }
+        const int toward = d > 0 ? 1 : -1;
+        // Near the x he brakes (the throttle the other way) while he comes on faster than he
+        // could stop in BRAKE_S, else drives on towards it; inside DRIVE_NEAR_X he only
+        // brakes.
+        const double closing = vx * toward;
+        const bool near = std::abs(d) < DRIVE_NEAR_X;
+        const bool brake = closing > CREEP && std::abs(d) < closing * BRAKE_S;
+        throttle = near ? (std::abs(vx) < DRIVE_REST ? 0 : vx > 0 ? -1 : 1) : brake ? -toward : toward;
+        // The throttle on and the truck standing: something stops it.
+        still = throttle && std::abs(vx) < STUCK_SPEED ? still + 1 : 0;
+        if (still > DRIVE_STUCK_FRAMES) {
+            if (verbose) std::printf("autoplay: the truck is stuck at frame %d (%.0f, %.0f), backs up\n", _frames, t->x, t->y);
+            still = 0;
+            reversing = REVERSE_FRAMES;
+            ++backups;
+        }
+        pedal(throttle, tilt);
+        return false;
+    }, limit);
+    pedal(0, 0);
+    if (verbose)
+        std::printf("autoplay: drive %s at frame %d (%.0f, %.0f), angle %.0f, %d backups\n", ok ? "done" : "stopped", _frames,
+                    t->x, t->y, t->angle, backups);
+    return ok;
+}
+
+bool AutoPlayer::leave() {
+    Truck* t = driven();
+    if (!t) return false;
+    // To a stop first (the throttle against the way it rolls), then the use key, once the
+    // truck lets him out.
+    const bool stopped = frameUntil([&] {
+        const double vx = t->velocity.x;
+        pedal(std::abs(vx) > DRIVE_REST ? (vx > 0 ? -1 : 1) : 0, 0);
+        return std::abs(vx) < DRIVE_REST && G::universe->elapsedTime - t->entryTime() > Truck::LEAVE_DELAY;
+    }, MAX_LEAVE_FRAMES);
+    pedal(0, 0);
+    if (!stopped) return false;
+    tap(G::controls->keyAction);
+    const bool out = frameUntil([&] { return !driven() && G::player && G::player->exists; }, 35);
+    if (verbose && G::player)
+        std::printf("autoplay: leave %s at frame %d, the hero at (%.0f, %.0f)\n", out ? "done" : "refused", _frames,
+                    G::player->x, G::player->y);
+    return out;
 }
 
 bool AutoPlayer::barrelInTheWay(const VorPoint& aim) const {
@@ -740,7 +933,7 @@ AutoReport AutoPlayer::play(const Route& route) {
             if (_hopping) key(G::controls->keyUp, false);
             _hopping = false;
             if (done) break;
-            if (G::player && G::player->dead) {
+            if (G::player && G::player->dead && !driven()) {
                 respawn();
             } else {
                 break;
@@ -761,6 +954,7 @@ AutoReport AutoPlayer::play(const Route& route) {
     }
     _playing = false;
     hold(0);
+    pedal(0, 0);
     if (_firing) _app->postEvent(rt::InputEvent::mouseUp(400, 300));
     _report.frames = _frames;
     _report.kills = stat(Tracker::KILLS) - kills0;

@@ -23,6 +23,7 @@ class BasicObject;
 class BasicThing;
 class ItemContainer;
 class IActiveObject;
+class Truck;
 
 struct AutoReport {
     std::string lastPoint = "(none)"; // the last way point reached
@@ -117,6 +118,17 @@ private:
     // Opens it, waits for its goods to drop and fetches them; false when he died.
     bool open(ItemContainer* c);
     bool stepDone(const RouteStep& s);
+    // The vehicle steps: board walks to the nearest truck's door and gets in, drive takes the
+    // truck he drives to x, leave stops it and gets out.
+    bool board();
+    bool drive(double x);
+    bool leave();
+    // The truck he drives, or nullptr while he is on foot.
+    static Truck* driven();
+    // The controlled object's place: the hero, or the truck he drives.
+    static VorPoint place();
+    // Holds the throttle keys for dir (1 forward, -1 back, 0 none) and the tilt keys for tilt.
+    void pedal(int dir, int tilt);
     void noteCompletion();
     // Lets go of the walking keys and waits until he stands still on the ground (2 s at most).
     void settle();
@@ -127,6 +139,7 @@ private:
     std::unique_ptr<Haldrun2> _game;
     AutoReport _report;
     int _held = 0;
+    int _pedal = 0, _tilt = 0; // the throttle and tilt keys held in a vehicle
     bool _firing = false;
     int _frames = 0;
     int _switchFrame = -1000; // the frame of his last weapon switch

@@ -5,9 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
-Route Route::parse(const std::string& text) {
-    static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "waitscene", "jump", "lose"};
-    static const std::set<std::string> withX = {"walk", "step", "waitx", "waity"};
+Route Route::parse(const std::string& text, const std::string& dir) {
+    static const std::set<std::string> bare = {"use", "reload", "switch", "aidkit", "clear", "waitexit", "waitscene",
+                                               "jump", "lose", "board", "leave"};
+    static const std::set<std::string> withX = {"walk", "step", "waitx", "waity", "drive"};
     Route r;
     std::istringstream in(text);
     std::string line;
@@ -26,6 +27,12 @@ Route Route::parse(const std::string& text) {
         s.line = n;
         if (verb == "level") {
             if (!(words >> r.level >> r.respawn)) fail("level needs a level alias and a respawn alias");
+            continue;
+        }
+        if (verb == "layout") {
+            if (!(words >> r.layout >> r.respawn)) fail("layout needs a file and a respawn alias");
+            if (!dir.empty() && r.layout.front() != '/') r.layout = dir + "/" + r.layout;
+            r.level = "layout";
             continue;
         }
         if (verb == "point") {
@@ -48,5 +55,6 @@ Route Route::load(const std::string& path) {
     if (!f) throw std::runtime_error("cannot read the route " + path);
     std::stringstream ss;
     ss << f.rdbuf();
-    return parse(ss.str());
+    const auto slash = path.rfind('/');
+    return parse(ss.str(), slash == std::string::npos ? "." : path.substr(0, slash));
 }

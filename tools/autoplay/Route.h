@@ -4,6 +4,8 @@
 // spaces, '#' to the end of the line a comment:
 //
 //   level level1 respawn1    the level and the respawn point to start at (first line)
+//   layout FILE RESPAWN      instead of level: plays the layout FILE (relative to the route's
+//                            folder) as a level of its own, a test road, from RESPAWN
 //   point NAME               a way point: reached when the steps before it are done
 //   walk X                   walks to x = X (jumping over what stops him)
 //   step X                   taps the walking keys until he stands within 3 px of x = X
@@ -17,6 +19,10 @@
 //   waitexit [S]             waits for the level to complete (S seconds of play at most)
 //   waitscene [S]            waits (firing at creatures) until a scene has begun and ended (S seconds
 //                            of play at most): what a character's work or a timer starts
+//   board                    walks to the door of the nearest vehicle and gets in with the use key
+//   drive X                  drives the vehicle he is in to x = X and brakes there (reversing
+//                            when stuck, keeping it upright)
+//   leave                    brings the vehicle to a stop and gets out with the use key
 //
 // Every step waits on the hero's state, never on a frame count; each has a frame budget
 // (MAX_STEP_FRAMES) after which the run stops there.
@@ -34,9 +40,11 @@ struct RouteStep {
 struct Route {
     std::string level = "level1";
     std::string respawn = "respawn1";
+    std::string layout; // a layout file played as a level of its own ("" for a level of the game)
     std::vector<RouteStep> steps;
 
     // Throws std::runtime_error with the line number for an unknown verb or a missing number.
-    static Route parse(const std::string& text);
+    // A relative layout path is taken from dir.
+    static Route parse(const std::string& text, const std::string& dir = "");
     static Route load(const std::string& path);
 };

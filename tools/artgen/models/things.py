@@ -119,11 +119,14 @@ def truck_body(sh):
     m.prismatic("springFront1", fx, fy, motor=(0.0, 400.0), limit=(-10.0, 10.0))
     m.revolute("motorBack1", bx, by, motor=(0.0, 0.0))
     m.revolute("motorFront1", fx, fy, motor=(0.0, 0.0))
-    m.box("bed07", 128, 5, 114, 70, **TRUCK_BED)
-    m.box("bed09", 110, -60, 80, 60, **TRUCK_HULL)
-    m.box("bed10", 160, -58, 16, 60, **TRUCK_HULL)
+    # The cab is hollow: its floor at the door sill (y -20), the roof and the bonnet, and no back
+    # wall or windscreen, so the hero can walk in from the bed and stand in the doorway, where
+    # the use key reaches the door (120, -70), and walk out over the bonnet.
+    m.box("bed07", 128, 10, 114, 60, **TRUCK_BED)
+    m.box("bed09", 110, -87, 80, 6, **TRUCK_HULL)
+    m.box("bed10", 172, -6, 32, 36, **TRUCK_HULL)
     # rounded corners of the hull
-    for k, (x, y) in enumerate(((-174, -24), (-174, 34), (180, 34), (144, -84), (76, -84), (66, -24))):
+    for k, (x, y) in enumerate(((-174, -24), (-174, 34), (180, 34), (144, -87), (76, -87), (182, 6))):
         m.circle("bed%02d" % (11 + k), x, y, 6, **TRUCK_HULL)
     m.circle("rackFront1", 82, -112, 6, **TRUCK_HULL)
     m.circle("rackBack1", -170, -36, 6, **TRUCK_HULL)
