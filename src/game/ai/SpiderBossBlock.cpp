@@ -38,8 +38,9 @@ bool SpiderBossBlock::initBlock() {
 
 bool SpiderBossBlock::onBlock() {
     BasicEnemy& u = *unit;
-    u.health += EnemySpiderBoss::REGENERATION;
-    _particleTimer -= 2 * VorG::elapsed;
+    const double seconds = 2 * VorG::elapsed;
+    u.health += EnemySpiderBoss::REGENERATION_PER_SECOND * seconds;
+    _particleTimer -= seconds;
     if (_particleTimer <= 0) {
         if (auto* boss = dynamic_cast<EnemySpiderBoss*>(&u)) boss->makeHealingParticle();
         _particleTimer = VorMath::randomRangeNumber(MIN_PARTICLE_PAUSE, MAX_PARTICLE_PAUSE);

@@ -127,6 +127,83 @@ bool BasicEnemy::hurt(double amount, const VorPoint& point, const VorPoint& forc
     return true;
 }
 
+BasicObject* BasicEnemy::liveTarget() {
+    if (targetToAttack && (!targetToAttack->exists || targetToAttack->dead)) targetToAttack = nullptr;
+    return targetToAttack;
+}
+
+void BasicEnemy::bossSight(double eyeY, const std::function<bool(BasicObject*, BasicObject*)>& seen) {
+    getObjectsAround(VISION_RADIUS);
+    for (const Seen& s : _visionList) {
+        BasicObject* o = s.object;
+        if (!isEnemyGroup(o->group)) continue;
+        const VorPoint at(o->x, o->y);
+        BasicObject* hit = seeToPoint(&at, o->x < x ? -visionOffset : visionOffset, eyeY);
+        if (hit && isEnemyGroup(hit->group) && seen(o, hit)) break;
+    }
+}
+
+void BasicEnemy::keepAlert() {
+    if (!brain) return;
+    VorCondition& conditions = brain->conditions;
+    if (_isAlert && now() - _alertTime < alertInterval) {
+        if (!conditions.contains(Condition::SEE_ENEMY)) conditions.add(Condition::SEE_ENEMY);
+    } else {
+        _isAlert = false;
+    }
+}
+
+void BasicEnemy::bossSense(bool groundIsNoObstacle) {
+    if (!brain) return;
+    VorCondition& conditions = brain->conditions;
+    for (BasicObject* o : _senseObjects) {
+        if (!o->exists) continue;
+        if (dir() == DIR_LEFT ? !(o->x < x) : !(o->x > x)) continue;
+        if (isEnemyGroup(o->group) && canAttack(o)) {
+            conditions.add(Condition::CAN_ATTACK);
+            targetToAttack = o;
+        }
+        if (o->group == Kind::GROUP_BREAKABLE && canAttack(o)) {
+            conditions.add(Condition::CAN_BREAK);
+            conditions.remove(Condition::CAN_FIRE);
+            targetToAttack = o;
+        }
+        if (groundIsNoObstacle && uint32_t(o->tag) == Kind::GROUND) continue;
+        if (std::abs(y - o->y) < obstacleOffset) conditions.add(Condition::OBSTACLE);
+    }
+}
+
+bool BasicEnemy::withinReach(const BasicObject* o, double reach) const {
+    return o && VorMath::distance(x, y, o->x, o->y) <= o->distanceForAttack + reach;
+}
+
+bool BasicEnemy::bossBlow(double amount, const VorPoint& point, const VorPoint& force, double forceFactor,
+                          bool byPlayer) {
+    if (!exists) return false;
+    health -= amount;
+    if (health <= 0) {
+        _byPlayer = byPlayer;
+        markDead(point, VorPoint(force.x * forceFactor, force.y * forceFactor));
+        return true;
+    }
+    if (hasBody()) applyImpulse(force, &point);
+    return false;
+}
+
+void BasicEnemy::reportBossDeath(const std::string& sound, const std::string& targetAlias, const std::string& targetTrigger,
+                                 BossKill counting) {
+    dropLoot();
+    if (VorG::sound && !sound.empty()) VorG::sound->play(sound, this);
+    Universe* u = _universe ? _universe : G::universe;
+    if (u && u->objects) {
+        const auto named = [](const std::string& a) { return !a.empty() && a != "null"; };
+        if (named(targetAlias)) u->objects->callAction(targetAlias, {}, _alias);
+        if (named(targetTrigger)) u->objects->callChangeState(targetTrigger, _alias);
+    }
+    const bool counts = counting == BossKill::ALWAYS || (counting == BossKill::BY_HERO && _byPlayer);
+    if (counts && G::statistic) G::statistic->track(Tracker::KILLS);
+}
+
 void BasicEnemy::reportDeath(const std::string& soundId) {
     dropLoot();
     Universe* u = _universe ? _universe : G::universe;

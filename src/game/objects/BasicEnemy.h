@@ -34,6 +34,7 @@
 #include "vorrel/VorPoint.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +192,11 @@ public:
     // The killing hit came from the hero.
     void setByPlayer(bool value) { _byPlayer = value; }
 
+    // The target, unless it has died or left the world since it was taken: then it is
+    // forgotten and there is none. A shot leaves frames after the think that chose its
+    // target (on a frame of the fire clip), and a pooled body may by then serve elsewhere.
+    BasicObject* liveTarget();
+
     // One seen candidate of the vision list.
     struct Seen {
         BasicObject* object = nullptr;
@@ -222,6 +228,33 @@ protected:
     void walkerConditions();
     // The world clock in seconds (0 without a world).
     double now() const;
+
+    // --- What the bosses share ---
+    // How a boss's death counts in the statistics.
+    enum class BossKill { NONE, BY_HERO, ALWAYS };
+    // A boss's sight: for each hostile of the vision list, in its order, a ray from
+    // (x -+ visionOffset toward it, y + eyeY); a sighting of a hostile group is handed to
+    // `seen` (the candidate, then what the ray met), which answers true to end the scan.
+    void bossSight(double eyeY, const std::function<bool(BasicObject* candidate, BasicObject* sighting)>& seen);
+    // After a boss's sight: SEE_ENEMY while the alert is younger than alertInterval;
+    // otherwise the alert ends.
+    void keepAlert();
+    // A walking boss's sense of what touched its sensor in front: a hostile within reach
+    // gives CAN_ATTACK, a breakable within reach CAN_BREAK and takes CAN_FIRE away, each
+    // becoming the target; an object within obstacleOffset of its height gives OBSTACLE
+    // (the ground too unless `groundIsNoObstacle`).
+    void bossSense(bool groundIsNoObstacle);
+    // Whether the object's centre lies within its own distanceForAttack plus `reach`.
+    bool withinReach(const BasicObject* object, double reach) const;
+    // A boss's blow: while it exists health falls by the amount; at 0 or below the hit
+    // (force x forceFactor) and the credit are recorded and it is dead, and a further blow
+    // on the dead boss only rewrites them; otherwise the force pushes it. True when lethal.
+    bool bossBlow(double amount, const VorPoint& point, const VorPoint& force, double forceFactor, bool byPlayer);
+    // What a boss's death reports after its ragdoll: loot, the sound at the body, the action
+    // of the target alias and the state change of the target trigger (neither for "" or
+    // "null"), and a kill in the statistics as `counting` says.
+    void reportBossDeath(const std::string& sound, const std::string& targetAlias, const std::string& targetTrigger,
+                         BossKill counting);
 
     std::string _alias = "null";
     int32_t _dir = DIR_LEFT;

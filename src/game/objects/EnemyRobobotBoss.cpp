@@ -20,6 +20,7 @@
 #include "game/effects/EffectSpark.h"
 #include "game/helpers/InstanceCount.h"
 #include "game/objects/BasicBullet.h"
+#include "game/objects/BasicCreature.h"
 #include "game/objects/BulletRocket.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/PartOf.h"
@@ -169,53 +170,27 @@ void EnemyRobobotBoss::getConditions() {
 void EnemyRobobotBoss::vision() {
     if (!brain) return;
     VorCondition& c = brain->conditions;
-    const double t = now();
-    getObjectsAround(VISION_RADIUS);
-    for (const Seen& seen : _visionList) {
-        BasicObject* o = seen.object;
-        if (!isEnemyGroup(o->group)) continue;
-        const VorPoint at(o->x, o->y);
-        BasicObject* hit = seeToPoint(&at, o->x < x ? -visionOffset : visionOffset, EYE_Y);
-        if (!hit || !isEnemyGroup(hit->group)) continue;
+    bossSight(EYE_Y, [&](BasicObject* o, BasicObject* hit) {
         setDir(o->x < x ? DIR_LEFT : DIR_RIGHT);
         c.add(Condition::SEE_ENEMY);
         targetToAttack = o;
         // A foe far above or below turns the boss but leaves the scan open.
-        if (std::abs(hit->y - y) > FIRE_BAND) continue;
+        if (std::abs(hit->y - y) > FIRE_BAND) return false;
         if (hit->group == Kind::GROUP_PLAYER && fireInterval < FIRE_HERO) fireInterval = FIRE_HERO;
         if (fireInterval >= FIRE_READY) c.add(Condition::CAN_FIRE);
-        _alertTime = t;
+        _alertTime = now();
         _isAlert = true;
-        break;
-    }
-    if (_isAlert && t - _alertTime < alertInterval) {
-        if (!c.contains(Condition::SEE_ENEMY)) c.add(Condition::SEE_ENEMY);
-    } else {
-        _isAlert = false;
-    }
+        return true;
+    });
+    keepAlert();
 }
 
 void EnemyRobobotBoss::sense() {
-    if (!brain) return;
-    VorCondition& c = brain->conditions;
-    for (BasicObject* o : _senseObjects) {
-        if (!o->exists) continue;
-        if (dir() == DIR_LEFT ? !(o->x < x) : !(o->x > x)) continue;
-        if (isEnemyGroup(o->group) && canAttack(o)) {
-            c.add(Condition::CAN_ATTACK);
-            targetToAttack = o;
-        }
-        if (o->group == Kind::GROUP_BREAKABLE && canAttack(o)) {
-            c.add(Condition::CAN_BREAK);
-            c.remove(Condition::CAN_FIRE);
-            targetToAttack = o;
-        }
-        if (uint32_t(o->tag) != Kind::GROUND && std::abs(y - o->y) < obstacleOffset) c.add(Condition::OBSTACLE);
-    }
+    bossSense(true);
 }
 
 bool EnemyRobobotBoss::canAttack(const BasicObject* o) const {
-    return o && VorMath::distance(x, y, o->x, o->y) <= o->distanceForAttack + REACH;
+    return withinReach(o, REACH);
 }
 
 // --- Damage ---
@@ -245,9 +220,7 @@ bool EnemyRobobotBoss::blow(const VorPoint& force, const VorPoint& point, double
 
 bool EnemyRobobotBoss::explode(BasicObject* source, const VorPoint& impulse, const VorPoint& point, bool byPlayer) {
     if (dead || !exists || !source) return false;
-    double amount = 0;
-    if (std::isfinite(source->damage) && source->damage > 0)
-        amount = source->damage / blastDistance(VorPoint(x, y), VorPoint(source->x, source->y)) * BLAST_FACTOR;
+    const double amount = BasicCreature::blastDamage(source, std::hypot(x - source->x, y - source->y)) * BLAST_FACTOR;
     return hurt(amount, point, VorPoint(impulse.x * BLAST_FORCE, impulse.y * BLAST_FORCE), byPlayer);
 }
 
@@ -262,36 +235,34 @@ void EnemyRobobotBoss::action(Callback callback) {
 }
 
 void EnemyRobobotBoss::fireball() {
-    if (!targetToAttack) return;
+    const BasicObject* target = liveTarget();
+    if (!target) return;
     const double s = scale.x < 0 ? -1 : 1;
     const double lx = x + FIREBALL_X * s, ly = y + FIREBALL_Y;
-    double a = VorMath::getAngleDeg(lx, ly, targetToAttack->x, targetToAttack->y);
+    double a = VorMath::getAngleDeg(lx, ly, target->x, target->y);
     a = s > 0 ? a + FIREBALL_LIFT : a - FIREBALL_LIFT;
     EffectFlash::make(EffectFlash::YELLOW, lx, ly);
     if (BulletRocket* r = BulletRocket::make(BulletRocket::FIREBALL, lx, ly, 1, along(a, FIREBALL_LAUNCH),
-                                             uint32_t(tag))) {
+                                             uint32_t(tag)))
         r->damage = damage;
-        r->launchedBy = uint32_t(tag);
-    }
     if (VorG::sound) VorG::sound->play(fireSoundName, this);
     fireInterval = 0;
 }
 
 void EnemyRobobotBoss::rocket(int32_t i) {
-    if (!targetToAttack || i < 0 || i >= ROCKETS) return;
+    const BasicObject* target = liveTarget();
+    if (!target || i < 0 || i >= ROCKETS) return;
     const double s = scale.x < 0 ? -1 : 1;
     const bool left = s > 0;
     const double lx = x + ROCKET_X[i] * s, ly = y + ROCKET_Y;
-    double a = VorMath::getAngleDeg(lx, ly, targetToAttack->x, targetToAttack->y);
+    double a = VorMath::getAngleDeg(lx, ly, target->x, target->y);
     EffectFlash::make(EffectFlash::YELLOW, lx, ly);
     EffectShot::make(EffectShot::SHOT_ROBOT, lx, ly, left ? ROCKET_SHOT_LEFT : ROCKET_SHOT_RIGHT, 1);
     a = left ? a + ROCKET_LIFT_LEFT : a - ROCKET_LIFT_RIGHT;
     a += ROCKET_EXTRA[i] * s;
     if (BulletRocket* r = BulletRocket::make(BulletRocket::ROBOT_ROCKET, lx, ly, 1, along(a, ROCKET_LAUNCH),
-                                             uint32_t(tag))) {
+                                             uint32_t(tag)))
         r->damage = damage;
-        r->launchedBy = uint32_t(tag);
-    }
     if (VorG::sound) VorG::sound->play(fireSoundName, this);
 }
 
@@ -305,11 +276,9 @@ void EnemyRobobotBoss::makeDeadBody() {
     std::vector<BasicObject*> parts = RobobotBossPart::make(px, py, facing);
     if (!parts.empty() && parts.front()->hasBody())
         parts.front()->applyImpulse(VorPoint(_hitForce.x * RAGDOLL_PUSH, _hitForce.y * RAGDOLL_PUSH), &_hitPoint);
-    dropLoot();
-    if (VorG::sound) VorG::sound->play(Media::KILL_ROBOBOT_BOSS, this);
-    Universe* u = _universe ? _universe : G::universe;
-    if (u && u->objects) u->objects->callAction(targetAlias, {}, _alias);
+    // Unlike the wolf's, the robot's fall counts whoever brought it down: a barrel, the
+    // companion or the robots it called in earn the hero the kill and the achievement too.
+    reportBossDeath(Media::KILL_ROBOBOT_BOSS, targetAlias, "null", BossKill::ALWAYS);
     if (_showHealthBar) _bar.hide();
-    if (G::statistic) G::statistic->track(Tracker::KILLS);
     if (G::achievements) G::achievements->updateAchievement(AchiController::DEFAT_BOSS, 1);
 }

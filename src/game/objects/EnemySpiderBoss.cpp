@@ -17,6 +17,7 @@
 #include "game/effects/EffectSpark.h"
 #include "game/helpers/InstanceCount.h"
 #include "game/objects/BasicBullet.h"
+#include "game/objects/BasicCreature.h"
 #include "game/objects/BulletRocket.h"
 #include "game/objects/PartOf.h"
 #include "game/objects/SpiderBossPart.h"
@@ -133,13 +134,7 @@ void EnemySpiderBoss::makeDeadBody() {
     const std::vector<BasicObject*> pieces = SpiderBossPart::make(x, y, scale.x < 0 ? -1 : 1);
     if (!pieces.empty() && pieces.front()->hasBody())
         pieces.front()->applyImpulse(VorPoint(_hitForce.x * RAGDOLL_PUSH, _hitForce.y * RAGDOLL_PUSH), &_hitPoint);
-    dropLoot();
-    if (VorG::sound) VorG::sound->play(Media::KILL_SPIDER_BOSS, this);
-    Universe* u = _universe ? _universe : G::universe;
-    if (u && u->objects) {
-        if (targetAlias != "null" && !targetAlias.empty()) u->objects->callAction(targetAlias, {}, _alias);
-        if (targetTrigger != "null" && !targetTrigger.empty()) u->objects->callChangeState(targetTrigger, _alias);
-    }
+    reportBossDeath(Media::KILL_SPIDER_BOSS, targetAlias, targetTrigger, BossKill::NONE);
     _bar.hide();
 }
 
@@ -171,21 +166,15 @@ void EnemySpiderBoss::getConditions() {
 void EnemySpiderBoss::vision() {
     if (!brain) return;
     VorCondition& conditions = brain->conditions;
-    getObjectsAround(VISION_RADIUS);
-    for (const Seen& seen : _visionList) {
-        BasicObject* o = seen.object;
-        if (!isEnemyGroup(o->group)) continue;
-        const VorPoint at(o->x, o->y);
-        BasicObject* hit = seeToPoint(&at, o->x < x ? -visionOffset : visionOffset, EYE_DROP);
-        if (!hit || !isEnemyGroup(hit->group)) continue;
+    bossSight(EYE_DROP, [&](BasicObject*, BasicObject* hit) {
         motorVelocity = hit->x < x ? -ROLL_SPEED : ROLL_SPEED;
         const double a = VorMath::getAngleDeg(x, y, hit->x, hit->y);
         if (a > ATTACK_ANGLE_MIN && a < ATTACK_ANGLE_MAX) conditions.add(Condition::CAN_ATTACK);
         if (_allowShot && fireInterval <= 0 && a > FIRE_ANGLE_MIN && a < FIRE_ANGLE_MAX)
             conditions.add(Condition::CAN_FIRE);
         targetToAttack = hit;
-        break;
-    }
+        return true;
+    });
 }
 
 void EnemySpiderBoss::sense() {
@@ -217,13 +206,7 @@ void EnemySpiderBoss::bulletCollision(BasicBullet* bullet, const VorPoint& point
 }
 
 bool EnemySpiderBoss::blow(const VorPoint& force, const VorPoint& point, double amount, bool byPlayer) {
-    health -= amount;
-    if (health <= 0) {
-        _byPlayer = byPlayer;
-        markDead(point, VorPoint(force.x * BLOW_FACTOR, force.y * BLOW_FACTOR));
-    } else if (exists && hasBody()) {
-        applyImpulse(force, &point);
-    }
+    bossBlow(amount, point, force, BLOW_FACTOR, byPlayer); // on a dead boss it only rewrites the hit
     EffectExplosion::make(EffectExplosion::BLOW, point.x, point.y, 0, 1);
     for (int i = 0; i < 3; ++i) {
         VorPoint v(VorMath::randomRangeNumber(1, 5), VorMath::randomRangeNumber(-5, -1));
@@ -235,9 +218,8 @@ bool EnemySpiderBoss::blow(const VorPoint& force, const VorPoint& point, double 
 
 bool EnemySpiderBoss::explode(BasicObject* source, const VorPoint& impulse, const VorPoint& point, bool byPlayer) {
     if (dead || !exists || !source) return false;
-    const double damage = std::isfinite(source->damage) && source->damage > 0 ? source->damage : 0;
-    const double metres = blastDistance(VorPoint(x, y), VorPoint(source->x, source->y));
-    return hurt(BLAST_SHARE * damage / metres, point, VorPoint(impulse.x * BLAST_FACTOR, impulse.y * BLAST_FACTOR),
+    const double d = std::hypot(x - source->x, y - source->y);
+    return hurt(BLAST_SHARE * BasicCreature::blastDamage(source, d), point, VorPoint(impulse.x * BLAST_FACTOR, impulse.y * BLAST_FACTOR),
                 byPlayer);
 }
 
@@ -292,18 +274,17 @@ void EnemySpiderBoss::strike(size_t index) {
 }
 
 void EnemySpiderBoss::fireShot() {
-    if (!targetToAttack) return;
+    const BasicObject* target = liveTarget();
+    if (!target) return;
     const double mx = x, my = y + MUZZLE_DROP;
-    const double a = VorMath::getAngleDeg(mx, my, targetToAttack->x, targetToAttack->y);
+    const double a = VorMath::getAngleDeg(mx, my, target->x, target->y);
     EffectFlash::make(EffectFlash::GREEN, mx, my);
     EffectShot::make(EffectShot::SHOT_TOXIC, mx, my, a, 1);
     const double rad = a * M_PI / 180;
     if (BulletRocket* r = BulletRocket::make(BulletRocket::TOXIC, mx, my, 1,
                                              VorPoint(SHOT_IMPULSE * std::cos(rad), SHOT_IMPULSE * std::sin(rad)),
-                                             uint32_t(tag))) {
+                                             uint32_t(tag)))
         r->damage = damage;
-        r->launchedBy = uint32_t(tag);
-    }
     if (VorG::sound) VorG::sound->play(fireSoundName, this);
 }
 

@@ -42,8 +42,10 @@ public:
     static constexpr double FIRE_PAUSE = 3;
     static constexpr double BLOCK_PAUSE = 15;
     static constexpr double IDLE_BEFORE_BLOCK = 3;
-    // Health regained in each frame of a block.
-    static constexpr double REGENERATION = 0.02;
+    // Health regained per second of a block's hold: 0.02 a frame at the game's 35 frames a
+    // second, the same by the clock at any frame rate. It has no ceiling: a boss that blocks
+    // just below full health ends the block above it.
+    static constexpr double REGENERATION_PER_SECOND = 0.02 * 35;
     // The strike: the side of each hit square, the push (x for a boss facing left) and damage.
     static constexpr double STRIKE_SQUARE = 60;
     static constexpr double STRIKE_PUSH_X = -27;

@@ -145,14 +145,8 @@ void EnemyWolfBoss::update() {
 void EnemyWolfBoss::vision() {
     if (!brain) return;
     VorCondition& conditions = brain->conditions;
-    const double t = now();
-    getObjectsAround(VISION_RADIUS);
-    for (const Seen& seen : _visionList) {
-        BasicObject* o = seen.object;
-        if (!isEnemyGroup(o->group)) continue;
-        const VorPoint at(o->x, o->y);
-        BasicObject* hit = seeToPoint(&at, o->x < x ? -visionOffset : visionOffset, EYE_Y);
-        if (!hit || !isEnemyGroup(hit->group) || std::abs(hit->y - y) > SIGHT_BAND) continue;
+    bossSight(EYE_Y, [&](BasicObject* o, BasicObject* hit) {
+        if (std::abs(hit->y - y) > SIGHT_BAND) return false;
         setDir(o->x < x ? DIR_LEFT : DIR_RIGHT);
         conditions.add(Condition::SEE_ENEMY);
         if (hit->group == Kind::GROUP_PLAYER && fireInterval < FIRE_AT_PLAYER) fireInterval = FIRE_AT_PLAYER;
@@ -160,34 +154,15 @@ void EnemyWolfBoss::vision() {
             targetToAttack = o;
             conditions.add(Condition::CAN_FIRE);
         }
-        _alertTime = t;
+        _alertTime = now();
         _isAlert = true;
-        break;
-    }
-    if (_isAlert && t - _alertTime < alertInterval) {
-        if (!conditions.contains(Condition::SEE_ENEMY)) conditions.add(Condition::SEE_ENEMY);
-    } else {
-        _isAlert = false;
-    }
+        return true;
+    });
+    keepAlert();
 }
 
 void EnemyWolfBoss::sense() {
-    if (!brain) return;
-    VorCondition& conditions = brain->conditions;
-    for (BasicObject* o : _senseObjects) {
-        if (!o->exists) continue;
-        if (dir() == DIR_LEFT ? !(o->x < x) : !(o->x > x)) continue;
-        if (isEnemyGroup(o->group) && canAttack(o)) {
-            conditions.add(Condition::CAN_ATTACK);
-            targetToAttack = o;
-        }
-        if (o->group == Kind::GROUP_BREAKABLE && canAttack(o)) {
-            conditions.add(Condition::CAN_BREAK);
-            conditions.remove(Condition::CAN_FIRE);
-            targetToAttack = o;
-        }
-        if (std::abs(y - o->y) < obstacleOffset) conditions.add(Condition::OBSTACLE);
-    }
+    bossSense(false);
 }
 
 void EnemyWolfBoss::getConditions() {
@@ -208,15 +183,16 @@ void EnemyWolfBoss::getConditions() {
 }
 
 bool EnemyWolfBoss::canAttack(const BasicObject* o) const {
-    return o && VorMath::distance(x, y, o->x, o->y) <= o->distanceForAttack + REACH;
+    return withinReach(o, REACH);
 }
 
 // --- Attacks ---
 
 void EnemyWolfBoss::fireAttack() {
-    if (!targetToAttack) return;
+    const BasicObject* target = liveTarget();
+    if (!target) return;
     const double mx = x + MUZZLE_X * scale.x, my = y + MUZZLE_Y;
-    double a = VorMath::getAngleDeg(mx, my, targetToAttack->x, targetToAttack->y);
+    double a = VorMath::getAngleDeg(mx, my, target->x, target->y);
     a = scale.x > 0 ? a + FIRE_LIFT : a - FIRE_LIFT;
     const double rad = a * M_PI / 180;
     EffectFlash::make(EffectFlash::YELLOW, mx, my);
@@ -248,16 +224,7 @@ void EnemyWolfBoss::bulletCollision(BasicBullet* bullet, const VorPoint& point) 
 }
 
 bool EnemyWolfBoss::blow(const VorPoint& force, const VorPoint& point, double amount, bool byPlayer) {
-    if (exists) {
-        health -= amount;
-        if (health <= 0) {
-            // A blow on a wolf already dead only rewrites the recorded hit.
-            _byPlayer = byPlayer;
-            markDead(point, VorPoint(force.x * BLOW_FACTOR, force.y * BLOW_FACTOR));
-        } else if (hasBody()) {
-            applyImpulse(force, &point);
-        }
-    }
+    bossBlow(amount, point, force, BLOW_FACTOR, byPlayer); // on a dead wolf it only rewrites the hit
     EffectExplosion::make(EffectExplosion::BLOW, point.x, point.y, 0, 1);
     for (int i = 0; i < 3; ++i) {
         VorPoint v(VorMath::randomRangeNumber(1, 5), VorMath::randomRangeNumber(-5, -1));
@@ -289,12 +256,5 @@ void EnemyWolfBoss::makeDeadBody() {
     const std::vector<BasicObject*> pieces = WolfBossPart::make(x, y, int32_t(scale.x));
     if (!pieces.empty() && pieces[0]->hasBody())
         pieces[0]->applyImpulse(VorPoint(_hitForce.x * RAGDOLL_PUSH, _hitForce.y * RAGDOLL_PUSH), &_hitPoint);
-    dropLoot();
-    if (VorG::sound) VorG::sound->play("kill_wolf_boss", this);
-    Universe* u = _universe ? _universe : G::universe;
-    if (u && u->objects) {
-        if (targetAlias != "null" && !targetAlias.empty()) u->objects->callAction(targetAlias, {}, _alias);
-        if (targetTrigger != "null" && !targetTrigger.empty()) u->objects->callChangeState(targetTrigger, _alias);
-    }
-    if (_byPlayer && G::statistic) G::statistic->track(Tracker::KILLS);
+    reportBossDeath("kill_wolf_boss", targetAlias, targetTrigger, BossKill::BY_HERO);
 }

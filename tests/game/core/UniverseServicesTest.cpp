@@ -259,6 +259,47 @@ TEST_F(ServicesTest, RocketsSpareTheirLaunchersKindAndTheHerosRocketsCountAsHisA
     }
 }
 
+TEST_F(ServicesTest, ABlastReachesAnObjectOnceForEachOfItsShapesInReachItsSensorsIncluded) {
+    // Every explode hook decides its own damage, so an object of several shapes in reach is
+    // hurt once a shape: the creatures' body and sensing shape twice, the spider boss's
+    // three shapes three times. Shapes out of reach do not count.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<double, bool>> shapes; // x offset of each 6 px box, sensor
+        size_t blasts;
+    };
+    const Case cases[] = {
+        {"one solid shape", {{0, false}}, 1},
+        {"a body and its sensor", {{0, false}, {0, true}}, 2},
+        {"two bodies and a sensor", {{0, false}, {8, false}, {0, true}}, 3},
+        {"a sensor alone", {{0, true}}, 1},
+        {"one shape out of reach", {{0, false}, {300, false}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->clear();
+        auto* source = body<BasicObject>(0, 0, 6, 6, false);
+        auto* t = world->addToLayer(std::make_unique<Target>(), Universe::LAYER_OBJECTS);
+        std::vector<std::shared_ptr<VorShape>> shapes;
+        for (const auto& [dx, sensor] : c.shapes) {
+            auto s = std::make_shared<VorShape>();
+            s->setKind(VorShape::ORIENTED_BOX);
+            s->setWidth(6);
+            s->setHeight(6);
+            s->setOffset(VorPoint(dx, 0));
+            s->setDensity(1);
+            s->setIsSensor(sensor);
+            shapes.push_back(s);
+        }
+        t->setShapes(shapes);
+        t->x = 30;
+        t->y = 0;
+        t->create();
+        world->makeExplosion(2, 1, 0, source);
+        EXPECT_EQ(t->blasts.size(), c.blasts);
+    }
+}
+
 TEST_F(ServicesTest, ABlastReachesTheFirstThirtyShapesOnly) {
     auto* source = body(0, 0, 6, 6, false);
     std::vector<Target*> targets;

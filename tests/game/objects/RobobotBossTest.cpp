@@ -664,3 +664,29 @@ TEST_F(RobobotBossFight, a_killed_piece_leaves_the_objects_group_and_is_never_re
     for (BasicObject* p : second)
         EXPECT_EQ(std::count(first.begin(), first.end(), p), 0);
 }
+
+TEST_F(RobobotBossFight, no_fireball_or_rocket_goes_to_a_target_that_died_or_left_since_it_was_seen) {
+    // The target is taken at a think; the fireball leaves on frame 16, the rockets later still.
+    const struct {
+        const char* name;
+        void (*end)(BasicObject*);
+    } cases[] = {
+        {"dead", [](BasicObject* t) { t->dead = true; }},
+        {"gone", [](BasicObject* t) { t->kill(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool salvo : {false, true}) {
+            again();
+            EnemyRobobotBoss* b = boss(600);
+            b->targetToAttack = target(Kind::PLAYER, Kind::GROUP_PLAYER, 300, FLOOR - 24, 16, 48);
+            c.end(b->targetToAttack);
+            if (salvo)
+                b->rocket(0);
+            else
+                b->fireball();
+            EXPECT_TRUE(inWorld<BulletRocket>().empty()) << (salvo ? "rocket" : "fireball");
+            EXPECT_EQ(b->targetToAttack, nullptr) << "the lost target is forgotten";
+        }
+    }
+}

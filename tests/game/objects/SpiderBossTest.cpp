@@ -1,5 +1,6 @@
 #include "SpiderBossFixture.h"
 
+#include "game/ai/BasicAI.h"
 #include "game/ai/Condition.h"
 #include "game/ai/SpiderBossAI.h"
 #include "game/ai/State.h"
@@ -9,6 +10,7 @@
 #include "game/objects/BulletRocket.h"
 #include "game/objects/PartOf.h"
 #include "game/objects/ThingCoin.h"
+#include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/physics/VorContact.h"
 #include "vorrel/physics/VorJoint.h"
@@ -318,7 +320,7 @@ TEST_F(SpiderBossSceneTest, blocks_call_the_supply_points_in_turn_and_heal_only_
                 ++healingFrames;
                 ASSERT_EQ(now, "block") << "it heals only while blocking";
                 ASSERT_EQ(pose, "block_idle");
-                ASSERT_NEAR(b->health - before, EnemySpiderBoss::REGENERATION, 1e-9);
+                ASSERT_NEAR(b->health - before, 0.02, 1e-9) << "0.02 a frame at 35 frames a second";
             }
             sparks = std::max(sparks, healingSparks());
         }
@@ -471,4 +473,68 @@ TEST_F(SpiderBossSceneTest, a_shot_without_a_target_fires_nothing_but_waits_all_
     frame(20);
     EXPECT_TRUE(rockets().empty());
     EXPECT_GT(b->fireInterval, 2);
+}
+
+TEST_F(SpiderBossSceneTest, a_shot_is_never_aimed_at_a_target_that_died_or_left_since_it_was_seen) {
+    // The target is taken at a think and the rocket leaves frames later, on frame 11 of "fire".
+    const struct {
+        const char* name;
+        void (*end)(BasicObject*);
+    } cases[] = {
+        {"dead", [](BasicObject* t) { t->dead = true; }},
+        {"gone", [](BasicObject* t) { t->kill(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        again();
+        EnemySpiderBoss* b = quietBoss(600);
+        b->targetToAttack = heroAt(b->x + 60);
+        c.end(b->targetToAttack);
+        b->fireShot();
+        EXPECT_TRUE(rockets().empty());
+        EXPECT_EQ(b->targetToAttack, nullptr) << "the lost target is forgotten";
+    }
+}
+
+TEST_F(SpiderBossSceneTest, a_block_heals_as_much_a_second_at_35_as_at_60_frames_a_second) {
+    for (double fps : {35.0, 60.0}) {
+        SCOPED_TRACE(fps);
+        again();
+        VorG::elapsed = 0.5 / fps;
+        EnemySpiderBoss* b = quietBoss(600);
+        b->action();
+        b->health = 5;
+        b->brain->setSchedule(BasicAI::SCHEDULE_BLOCK);
+        double healed = 0, seconds = 0;
+        for (int i = 0; i < int(fps) * 8 && b->brain->state == State::BLOCK; ++i) {
+            const double before = b->health;
+            frame();
+            if (b->health == before) continue;
+            healed += b->health - before;
+            seconds += 2 * VorG::elapsed;
+        }
+        EXPECT_GE(seconds, 1.5) << "the hold lasts 1.5 to 2.5 s of the clock";
+        EXPECT_NEAR(healed / seconds, EnemySpiderBoss::REGENERATION_PER_SECOND, 1e-9);
+        EXPECT_NEAR(EnemySpiderBoss::REGENERATION_PER_SECOND, 0.7, 1e-12) << "0.02 a frame at 35";
+    }
+    VorG::elapsed = 0.5 / 35;
+}
+
+TEST_F(SpiderBossSceneTest, a_blow_after_its_death_only_rewrites_the_hit_and_one_after_its_kill_does_nothing) {
+    EnemySpiderBoss* b = quietBoss(600);
+    b->health = 0.3;
+    EXPECT_TRUE(b->blow(VorPoint(1, -1), VorPoint(b->x, b->y), 0.4, false));
+    ASSERT_TRUE(b->dead);
+    // Another strike in the same frame, by the hero: the kill becomes his, the hit moves.
+    const double x = b->x;
+    b->blow(VorPoint(2, -2), VorPoint(x + 5, b->y), 0.4, true);
+    EXPECT_TRUE(b->dead);
+    EXPECT_DOUBLE_EQ(b->hitPoint().x, x + 5);
+    EXPECT_DOUBLE_EQ(b->hitForce().x, 2 * EnemySpiderBoss::BLOW_FACTOR);
+    b->kill();
+    ASSERT_FALSE(b->exists);
+    const double health = b->health;
+    b->blow(VorPoint(3, -3), VorPoint(b->x + 9, b->y), 0.4, false);
+    EXPECT_EQ(b->health, health) << "a killed boss takes no further blows";
+    EXPECT_DOUBLE_EQ(b->hitPoint().x, x + 5);
 }

@@ -721,3 +721,27 @@ TEST_F(WolfTest, woken_it_throws_at_a_hero_who_keeps_away_and_sweeps_one_who_sta
 }
 
 } // namespace
+
+TEST_F(WolfTest, no_fireball_goes_to_a_target_that_died_or_left_since_it_was_seen) {
+    // The target is taken at a think; the fireball leaves frames later, on frame 16 of "fire".
+    const struct {
+        const char* name;
+        void (*end)(BasicObject*);
+    } cases[] = {
+        {"dead", [](BasicObject* t) { t->dead = true; }},
+        {"gone", [](BasicObject* t) { t->kill(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        Ground::make(Ground::RECT, 0, FLOOR + 60, 4000, 120);
+        EnemyWolfBoss* w = wolf(600);
+        w->fireInterval = 6.5;
+        w->targetToAttack = target(Kind::PLAYER, Kind::GROUP_PLAYER, 300, FLOOR - 24, 16, 48);
+        c.end(w->targetToAttack);
+        w->fireAttack();
+        EXPECT_TRUE(fireballs().empty());
+        EXPECT_EQ(w->targetToAttack, nullptr) << "the lost target is forgotten";
+        EXPECT_DOUBLE_EQ(w->fireInterval, 6.5) << "nothing thrown, the clock kept";
+    }
+}
