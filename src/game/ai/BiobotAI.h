@@ -1,26 +1,10 @@
 #pragma once
-// The biobot's brain: the companion's rules without work: stand, walk, jump, fall, fire and
-// melee, chosen by seven rules in a fixed order (first match wins), each state testing its
-// own subset of them:
-//   1 SEE_ENEMY and CAN_ATTACK -> attack      5 FALL -> fall
-//   2 SEE_ENEMY and CAN_FIRE   -> fire        6 WALK -> walk
-//   3 (CAN_BREAK or CAN_ATTACK) and OBSTACLE   8 STAND -> stand
-//     -> attack
-//   4 JUMP -> jump
-// A burst does not test rule 2 again, an attack or a jump not rule 3, a walk not rule 6 (a
-// finished walk becomes a stand), a stand not rule 8. No match: the ended schedule starts
-// again. Each selection posts the conditions and the state to the debug overlay's watch list.
-#include "game/ai/BasicAI.h"
+// The biobot's brain: the companion's (FinaAI) without work: stand, walk, jump, fall, fire and
+// melee by the companion's rules 1 to 6 and 8, over the biobot's own schedules (BiobotStand,
+// BiobotMove, BiobotJump, BiobotFire and the generic attack).
+#include "game/ai/FinaAI.h"
 
-#include <cstdint>
-
-class BiobotAI : public BasicAI {
+class BiobotAI : public FinaAI {
 public:
     explicit BiobotAI(BasicEnemy* unit);
-
-    // Whether the state tests the rule (1 to 8; there is no rule 7).
-    static bool tests(uint32_t state, int32_t rule);
-
-protected:
-    void selectNewSchedule() override;
 };

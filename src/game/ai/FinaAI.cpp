@@ -15,14 +15,16 @@
 #include <memory>
 #include <string>
 
-FinaAI::FinaAI(BasicEnemy* body) : BasicAI(body) {
+FinaAI::FinaAI(BasicEnemy* body) : FinaAI(body, true) {}
+
+FinaAI::FinaAI(BasicEnemy* body, bool works) : BasicAI(body), _works(works) {
     addSchedule(std::make_unique<FinaStand>(body));
     addSchedule(std::make_unique<FinaMove>(body));
     addSchedule(std::make_unique<BasicAttack>(body));
     addSchedule(std::make_unique<FinaJump>(body, false));
     addSchedule(std::make_unique<FinaJump>(body, true));
     addSchedule(std::make_unique<FinaFire>(body));
-    addSchedule(std::make_unique<FinaWork>(body));
+    if (works) addSchedule(std::make_unique<FinaWork>(body));
 }
 
 bool FinaAI::tests(uint32_t state, int32_t rule) {
@@ -53,7 +55,7 @@ void FinaAI::selectNewSchedule() {
                            c.contains(C::JUMP),
                            c.contains(C::FALL),
                            c.contains(C::WALK),
-                           c.contains(C::WORK),
+                           _works && c.contains(C::WORK),
                            c.contains(C::STAND)};
     static const char* const names[9] = {"",          SCHEDULE_ATTACK, SCHEDULE_FIRE, SCHEDULE_ATTACK, SCHEDULE_JUMP,
                                          SCHEDULE_FALL, SCHEDULE_WALK,  SCHEDULE_WORK, SCHEDULE_STAND};

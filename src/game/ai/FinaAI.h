@@ -6,8 +6,10 @@
 //   3 (CAN_BREAK or CAN_ATTACK) and OBSTACLE   7 WORK -> work
 //     -> attack                                8 STAND -> stand
 //   4 JUMP -> jump
-// A burst does not test rule 2 again, a walk does not test rule 6 (a finished walk becomes a
-// stand), a stand or work does not test rule 8. No match: the ended schedule starts again.
+// A burst does not test rule 2 again, an attack or a jump not rule 3, a walk not rule 6 (a
+// finished walk becomes a stand), a stand or work not rule 8. No match: the ended schedule
+// starts again. Each selection posts the conditions and the state to the debug overlay's
+// watch list. A brain made without work (the biobots') has no "work" and no rule 7.
 #include "game/ai/BasicAI.h"
 
 #include <cstdint>
@@ -20,5 +22,9 @@ public:
     static bool tests(uint32_t state, int32_t rule);
 
 protected:
+    FinaAI(BasicEnemy* unit, bool works);
     void selectNewSchedule() override;
+
+private:
+    bool _works;
 };

@@ -1,7 +1,8 @@
 #include "game/ai/FinaFire.h"
 
 #include "game/ai/BasicAI.h"
-#include "game/objects/EnemyFina.h"
+#include "game/interfaces/IBurstFire.h"
+#include "game/objects/BasicEnemy.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorMath.h"
 #include "vorrel/physics/VorJoint.h"
@@ -28,13 +29,13 @@ bool FinaFire::burst() {
     if (!t || !t->exists || t->dead) return true;
     _shotInterval -= 2 * VorG::elapsed;
     if (_shotInterval <= 0) {
-        if (auto* fina = dynamic_cast<EnemyFina*>(unit)) fina->fireAttack();
+        if (auto* gun = dynamic_cast<IBurstFire*>(unit)) gun->fireAttack();
         _shotInterval = SHOT_INTERVAL;
     }
     return now() >= u.actionDelay;
 }
 
 bool FinaFire::rest() {
-    if (auto* fina = dynamic_cast<EnemyFina*>(unit)) fina->attackInterval = VorMath::randomRangeNumber(MIN_REST, MAX_REST);
+    if (auto* gun = dynamic_cast<IBurstFire*>(unit)) gun->restAfterBurst(VorMath::randomRangeNumber(MIN_REST, MAX_REST));
     return true;
 }

@@ -12,8 +12,8 @@
 
 #include <cmath>
 
-FinaJump::FinaJump(BasicEnemy* body, bool fall)
-    : BasicSchedule(fall ? BasicAI::SCHEDULE_FALL : BasicAI::SCHEDULE_JUMP, body), _fall(fall) {
+FinaJump::FinaJump(BasicEnemy* body, bool fall, Brake brake)
+    : BasicSchedule(fall ? BasicAI::SCHEDULE_FALL : BasicAI::SCHEDULE_JUMP, body), _fall(fall), _brake(brake) {
     if (fall) {
         addTask([this] { return drop(); });
         addFewInterrupts({Condition::CAN_FIRE});
@@ -28,7 +28,8 @@ FinaJump::FinaJump(BasicEnemy* body, bool fall)
 bool FinaJump::takeOff() {
     BasicEnemy& u = *unit;
     const uint32_t fps = VorG::framerate() ? VorG::framerate() : BasicJump::GAME_FRAMERATE;
-    if (u.jumpInterval > fps * 0.5) {
+    const bool jumps = u.jumpInterval > fps * 0.5;
+    if (jumps) {
         u.switchAnimation(BasicEnemy::ANIMATION_JUMP);
         if (u.wheel) u.wheel->numContacts = 0;
         u.scale.x = u.dir();
@@ -36,7 +37,7 @@ bool FinaJump::takeOff() {
         u.jumpInterval = 0;
         if (WayPointBot* way = WayPointBot::of(unit)) ++way->jumpCount;
     }
-    if (u.joint) u.joint->setEnableLimit(true);
+    if (u.joint && (jumps || _brake == Brake::ALWAYS)) u.joint->setEnableLimit(true);
     _errDelay = 0;
     return true;
 }

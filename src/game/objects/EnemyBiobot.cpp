@@ -94,7 +94,7 @@ std::string EnemyBiobot::getStat() {
 
 EnemyBiobot* EnemyBiobot::make(double px, double py, int32_t facing) {
     Universe* u = G::universe;
-    EnemyBiobot* b = own(u ? &u->objectsGroup : nullptr, std::make_unique<EnemyBiobot>());
+    EnemyBiobot* b = takeOrMake<EnemyBiobot>(u ? &u->objectsGroup : nullptr, int32_t(Kind::ENEMY_BIOBOT));
     b->scale.x = facing < 0 ? -1 : 1;
     b->setPosition(px, py);
     b->create();
@@ -108,7 +108,9 @@ void EnemyBiobot::create() {
     BasicEnemy::create();
     EnemySettings::apply(*this);
     scaleHealth();
-    way.jumpCount = 0;
+    way.reset(); // a body taken from the pool forgets its former route
+    attackInterval = 0;
+    targetInterval = 0;
     totalHealth = health;
     _headShotTrigger =
         makeProxy(Kind::ENEMY_BIOBOT_TRIGGER, "headshot", "jointHeadshot", HEAD_SHOT_HEALTH, Kind::GROUP_BIOBOT);
@@ -136,22 +138,11 @@ void EnemyBiobot::kill() {
     aimMode = false;
     if (consoleBiobot == this) consoleBiobot = nullptr;
     BasicEnemy::kill(); // the head zone (unless shot), brain, wheel, joint, the alias's registration
-    Universe* u = _universe ? _universe : G::universe;
-    if (u) u->objectsGroup.remove(this);
 }
 
 void EnemyBiobot::action(Callback callback) {
     allowAttack = true;
     BasicEnemy::action(std::move(callback));
-}
-
-void EnemyBiobot::setAlias(const std::string& value) {
-    BasicEnemy::setAlias(value);
-    way.resumeRoute(value);
-}
-
-void EnemyBiobot::setWayPoint(const std::string& alias) {
-    way.setWayPoint(alias);
 }
 
 void EnemyBiobot::switchAnimation(const std::string& key, bool force) {
@@ -316,85 +307,9 @@ void EnemyBiobot::fireAttack() {
 
 // --- Perception ---
 
-void EnemyBiobot::vision() {
-    if (!brain) return;
-    VorCondition& conditions = brain->conditions;
-    const double t = now();
-    BasicObject* found = nullptr;
-    getObjectsAround(VISION_RADIUS);
-    for (const Seen& seen : _visionList) {
-        BasicObject* o = seen.object;
-        if (!isEnemyGroup(o->group)) continue;
-        const VorPoint at(o->x, o->y);
-        BasicObject* hit = seeToPoint(&at, o->x < x ? -visionOffset : visionOffset);
-        if (hit && isEnemyGroup(hit->group)) {
-            found = hit;
-            break;
-        }
-    }
-    if (found && (!targetToAttack || !targetToAttack->exists || targetInterval <= 0)) {
-        targetToAttack = found;
-        setDir(found->x < x ? DIR_LEFT : DIR_RIGHT);
-        conditions.add(Condition::SEE_ENEMY);
-        targetInterval = TARGET_HOLD;
-        _alertTime = t;
-        _isAlert = true;
-    }
-    if (_isAlert && t - _alertTime > alertInterval) {
-        targetToAttack = nullptr;
-        _isAlert = false;
-    }
-}
-
-void EnemyBiobot::sense() {
-    if (!brain) return;
-    VorCondition& conditions = brain->conditions;
-    struct Candidate {
-        BasicObject* object;
-        int32_t priority;
-    };
-    std::vector<Candidate> candidates;
-    for (BasicObject* o : _senseObjects) {
-        if (!o->exists) continue;
-        if (dir() == DIR_LEFT ? !(o->x < x) : !(o->x > x)) continue;
-        if (isEnemyGroup(o->group) && canAttack(o))
-            candidates.push_back({o, dynamic_cast<BasicEnemy*>(o) ? 100 : 0});
-        way.breakable(o, conditions);
-        if (std::abs(y - o->y) < obstacleOffset) {
-            conditions.add(Condition::OBSTACLE);
-            if (wheel && wheel->numContacts > 0) conditions.add(Condition::JUMP);
-        } else if (uint32_t(o->tag) == Kind::VPULLOUT_PLATFORM) {
-            conditions.add(Condition::OBSTACLE);
-        }
-    }
-    if (!candidates.empty()) {
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
-        targetToAttack = candidates.front().object;
-        conditions.add(Condition::CAN_ATTACK);
-        conditions.add(Condition::SEE_ENEMY);
-    }
-}
-
-void EnemyBiobot::getConditions() {
-    if (!brain) return;
-    VorCondition& c = brain->conditions;
-    c.clear();
-    if (targetToAttack && !targetToAttack->exists) targetToAttack = nullptr;
-    vision();
-    if (c.contains(Condition::SEE_ENEMY) && isCanFire() && attackInterval <= 0) c.add(Condition::CAN_FIRE);
+const BasicObject* EnemyBiobot::huntedTarget() {
     BasicObject* hunted = targetToAttack ? ownerOf(targetToAttack) : nullptr;
-    way.replan(_isAlert, accepts(hunted) ? hunted : nullptr);
-    if (!_senseObjects.empty())
-        sense();
-    else
-        c.add(Condition::STAND);
-    way.holdDown();
-    way.walkConditions(c);
-    const bool ground = wheel && wheel->numContacts > 0;
-    if (hasBody() && getVelocity().y > FALL_SPEED && !ground) c.add(Condition::FALL);
-    _senseObjects.clear();
-    if (wheel) wheel->numContacts = 0;
+    return accepts(hunted) ? hunted : nullptr;
 }
 
 // --- Damage ---

@@ -8,9 +8,9 @@
 // ragdoll that bleeds (BiobotPart) and spills its coins; its death counts in no statistic and
 // feeds no streak.
 //
-// Never pooled: kill takes it out of the objects group, so every make constructs.
-#include "game/ai/WayPointBot.h"
-#include "game/interfaces/IBot.h"
+// Pooled in the objects group like the other creatures: make takes a biobot that no longer
+// exists before it constructs one, and create starts its life afresh (route included).
+#include "game/objects/ArmedRouteWalker.h"
 #include "game/objects/BasicCreature.h"
 
 #include <cstdint>
@@ -21,7 +21,7 @@ class PartOf;
 class VorSprite;
 class WayPoint;
 
-class EnemyBiobot : public BasicCreature, public IBot {
+class EnemyBiobot : public ArmedRouteWalker<BasicCreature> {
 public:
     // Pivots of the rifle arm and of the head, and the muzzle before the arm's turn, from its
     // centre, for the art facing left.
@@ -35,8 +35,6 @@ public:
     static constexpr double BULLET_FORCE = 40;
     static constexpr double BULLET_DAMAGE = 0.3;
     static constexpr double SPREAD = 8;
-    static constexpr double TARGET_HOLD = 0.4;
-    static constexpr double FALL_SPEED = 48;
     static constexpr double JUMP_FORCE = -260;
     static constexpr double RUN_SPEED = 14;
     static constexpr double HEAD_SHOT_HEALTH = 0.1;
@@ -46,19 +44,14 @@ public:
     EnemyBiobot();
     ~EnemyBiobot() override;
 
-    // A new biobot facing left (1) or right (-1) at (x, y), created.
+    // A biobot facing left (1) or right (-1) at (x, y), created: one that no longer exists
+    // from the objects group, else a new one.
     static EnemyBiobot* make(double x, double y, int32_t facing = 1);
     static std::string getStat();
 
-    bool aimMode = false;      // exactly while the fire animation is current
-    double attackInterval = 0; // rest before the next burst (s); falls every frame
-    double targetInterval = 0; // seconds until vision may take a new target; falls every frame
-    double totalHealth = 0;    // health at creation
-    bool allowAttack = true;   // stored from the layout and by action, never read
-    WayPointBot way{this};     // its route
-
     void create() override;
-    // The head zone (unless shot), brain, wheel, joint, alias; out of the objects group.
+    // The head zone (unless shot), brain, wheel, joint, alias; it stays in the objects group
+    // for its next life.
     void kill() override;
     // When dead: the kill, the ragdoll pushed by the hit, its loot and the sound; no
     // statistic, no streak.
@@ -67,30 +60,18 @@ public:
     void switchAnimation(const std::string& key, bool force = false) override;
     void update() override;
     void render() override;
-    void vision() override;
-    void sense() override;
-    void getConditions() override;
     bool blow(const VorPoint& force, const VorPoint& point, double damage, bool byPlayer = false) override;
     // allowAttack, then the base's action: it turns to attackDir and is alerted now, so that
     // its re-plans head for its target.
     void action(Callback callback = {}) override;
     std::string alias() const override { return _alias; }
-    // Registers it, then resumes the route the object registry remembers for the alias.
-    void setAlias(const std::string& value) override;
-
-    // --- Route (IBot) ---
-    void setWayPoint(const std::string& alias) override;
-    WayPointBot* route() override { return &way; }
-    WayPoint* wayPoint() const { return way.wayPoint(); }
-    bool isPointReached() { return way.isPointReached(); }
-    void nextWayPoint() { way.nextWayPoint(); }
 
     // Whether a burst may start now at its target: a character or the hero in the clear line
     // from the middle of its barrel (the aim stays when it is; otherwise arm and head are put
     // back).
-    bool isCanFire();
+    bool isCanFire() override;
     // One enemy bullet from the muzzle along the arm.
-    void fireAttack();
+    void fireAttack() override;
 
     bool isHeadShot() const { return _isHeadShot; }
     PartOf* headShotTrigger() const { return _headShotTrigger; }
@@ -99,6 +80,9 @@ public:
 
 protected:
     bool bleeds() const override { return false; }
+    // The alerted re-plan heads for the character or hero it is after (the owner of a foot
+    // wheel it saw).
+    const BasicObject* huntedTarget() override;
 
 private:
     // Whether the target is one it shoots at and hunts: a character or the hero.

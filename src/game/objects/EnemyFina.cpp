@@ -167,15 +167,6 @@ void EnemyFina::action(Callback callback) {
     (void)callback;
 }
 
-void EnemyFina::setAlias(const std::string& value) {
-    BasicEnemy::setAlias(value);
-    way.resumeRoute(value);
-}
-
-void EnemyFina::setWayPoint(const std::string& alias) {
-    way.setWayPoint(alias);
-}
-
 void EnemyFina::switchAnimation(const std::string& key, bool force) {
     const bool changed = key != _curAnimKey;
     _curAnimKey = key;
@@ -335,85 +326,12 @@ void EnemyFina::fireAttack() {
 
 // --- Perception ---
 
-void EnemyFina::vision() {
-    if (!brain) return;
-    VorCondition& conditions = brain->conditions;
-    const double t = now();
-    BasicObject* found = nullptr;
-    getObjectsAround(VISION_RADIUS);
-    for (const Seen& seen : _visionList) {
-        BasicObject* o = seen.object;
-        if (!isEnemyGroup(o->group)) continue;
-        const VorPoint at(o->x, o->y);
-        BasicObject* hit = seeToPoint(&at, o->x < x ? -visionOffset : visionOffset);
-        if (hit && isEnemyGroup(hit->group)) {
-            found = hit;
-            break;
-        }
-    }
-    if (found && (!targetToAttack || !targetToAttack->exists || targetInterval <= 0)) {
-        targetToAttack = found;
-        setDir(found->x < x ? DIR_LEFT : DIR_RIGHT);
-        conditions.add(Condition::SEE_ENEMY);
-        targetInterval = TARGET_HOLD;
-        _alertTime = t;
-        _isAlert = true;
-    }
-    if (_isAlert && t - _alertTime > alertInterval) {
-        targetToAttack = nullptr;
-        _isAlert = false;
-    }
+const BasicObject* EnemyFina::huntedTarget() {
+    return dynamic_cast<BasicEnemy*>(targetToAttack);
 }
 
-void EnemyFina::sense() {
-    if (!brain) return;
-    VorCondition& conditions = brain->conditions;
-    struct Candidate {
-        BasicObject* object;
-        int32_t priority;
-    };
-    std::vector<Candidate> candidates;
-    for (BasicObject* o : _senseObjects) {
-        if (!o->exists) continue;
-        if (dir() == DIR_LEFT ? !(o->x < x) : !(o->x > x)) continue;
-        if (isEnemyGroup(o->group) && canAttack(o))
-            candidates.push_back({o, dynamic_cast<BasicEnemy*>(o) ? 100 : 0});
-        way.breakable(o, conditions);
-        if (std::abs(y - o->y) < obstacleOffset) {
-            conditions.add(Condition::OBSTACLE);
-            if (wheel && wheel->numContacts > 0) conditions.add(Condition::JUMP);
-        } else if (uint32_t(o->tag) == Kind::VPULLOUT_PLATFORM) {
-            conditions.add(Condition::OBSTACLE);
-        }
-    }
-    if (!candidates.empty()) {
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.priority < b.priority; });
-        targetToAttack = candidates.front().object;
-        conditions.add(Condition::CAN_ATTACK);
-        conditions.add(Condition::SEE_ENEMY);
-    }
-}
-
-void EnemyFina::getConditions() {
-    if (!brain) return;
-    VorCondition& c = brain->conditions;
-    c.clear();
-    if (targetToAttack && !targetToAttack->exists) targetToAttack = nullptr;
-    vision();
-    if (c.contains(Condition::SEE_ENEMY) && isCanFire() && attackInterval <= 0) c.add(Condition::CAN_FIRE);
-    way.replan(_isAlert, dynamic_cast<BasicEnemy*>(targetToAttack));
-    if (!_senseObjects.empty())
-        sense();
-    else
-        c.add(Condition::STAND);
-    way.holdDown();
-    way.walkConditions(c);
-    const bool ground = wheel && wheel->numContacts > 0;
-    if (hasBody() && getVelocity().y > FALL_SPEED && !ground) c.add(Condition::FALL);
+void EnemyFina::extraConditions(VorCondition& c) {
     if (_workingMode) c.add(Condition::WORK);
-    _senseObjects.clear();
-    if (wheel) wheel->numContacts = 0;
 }
 
 // --- Damage ---

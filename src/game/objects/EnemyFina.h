@@ -13,9 +13,8 @@
 // is over (condition 1, "friend died").
 //
 // Never pooled: kill takes her out of the objects group, so every make constructs.
-#include "game/ai/WayPointBot.h"
-#include "game/interfaces/IBot.h"
 #include "game/interfaces/ISpecialAbility.h"
+#include "game/objects/ArmedRouteWalker.h"
 #include "game/objects/BasicEnemy.h"
 
 #include <cstdint>
@@ -27,7 +26,7 @@ class VorSprite;
 class VorTaskManager;
 class WayPoint;
 
-class EnemyFina : public BasicEnemy, public IBot, public ISpecialAbility {
+class EnemyFina : public ArmedRouteWalker<BasicEnemy>, public ISpecialAbility {
 public:
     // Pivots of the rifle arm and of the head and hair, and the muzzle before the arm's turn,
     // from her centre, for the art facing left.
@@ -41,10 +40,6 @@ public:
     static constexpr double BULLET_FORCE = 40;
     static constexpr double BULLET_DAMAGE = 0.3;
     static constexpr double SPREAD = 5;
-    // Seconds before vision may take a new target while the old one still exists.
-    static constexpr double TARGET_HOLD = 0.4;
-    // Downward speed (px/s) without ground under the wheel that counts as falling.
-    static constexpr double FALL_SPEED = 48;
     // A vehicle faster than this (px/s at the contact) kills her, unless her health is above
     // SAFE_HEALTH (scenes set 999 to make her safe).
     static constexpr double VEHICLE_SPEED = 200;
@@ -64,13 +59,6 @@ public:
     // The number of constructions, " - EnemyFina".
     static std::string getStat();
 
-    bool aimMode = false;       // exactly while the fire animation is current
-    double attackInterval = 0;  // rest before the next burst (s); falls every frame
-    double targetInterval = 0;  // seconds until vision may take a new target; falls every frame
-    double totalHealth = 0;     // health at creation: the full bar
-    bool allowAttack = true;    // stored from the layout, never read
-    WayPointBot way{this};      // her route
-
     void create() override;
     // Big bar hidden, brain reset, wheel and joint gone, alias unregistered, out of the
     // objects group.
@@ -82,9 +70,6 @@ public:
     void update() override;
     // Her body, then hair, head and rifle arm while aiming.
     void render() override;
-    void vision() override;
-    void sense() override;
-    void getConditions() override;
     void addContact(const VorContact& c) override;
     void bulletCollision(BasicBullet* bullet, const VorPoint& point) override;
     bool blow(const VorPoint& force, const VorPoint& point, double damage, bool byPlayer = false) override;
@@ -94,22 +79,16 @@ public:
     void action(Callback callback = {}) override;
     std::string alias() const override { return _alias; }
     // Registers her, then resumes the route the object registry remembers for the alias.
-    void setAlias(const std::string& value) override;
+    void setAlias(const std::string& value) override { ArmedRouteWalker::setAlias(value); }
 
-    // --- Route (IBot) ---
-    void setWayPoint(const std::string& alias) override;
-    WayPointBot* route() override { return &way; }
-    WayPoint* wayPoint() const { return way.wayPoint(); }
-    bool isPointReached() { return way.isPointReached(); }
-    void nextWayPoint() { way.nextWayPoint(); }
     // The alias of the way point she is sent to ("null" for none).
     const std::string& targetAlias() const { return way.targetAlias(); }
 
     // Whether a burst may start now at her target: a character in the clear line from the
     // middle of her barrel (the aim stays when it is; otherwise the arm and head are put back).
-    bool isCanFire();
+    bool isCanFire() override;
     // One shot from the muzzle along the arm.
-    void fireAttack();
+    void fireAttack() override;
     // Removed at once, with no ragdoll and no help pointer.
     void activateSpecialAbility() override;
     // Ten healing particles, the healing effect that follows her, the aid-kit sound.
@@ -129,6 +108,11 @@ public:
     VorTaskManager* tasks() const { return _tm.get(); }
 
 protected:
+    // The alerted re-plan heads for the character she is after.
+    const BasicObject* huntedTarget() override;
+    // WORK in working mode.
+    void extraConditions(VorCondition& conditions) override;
+
     bool _workingMode = false;
 
 private:

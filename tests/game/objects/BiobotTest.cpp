@@ -4,9 +4,12 @@
 #include "CompanionFixture.h"
 #include "SparkCount.h"
 
+#include "game/ai/BasicAI.h"
+#include "game/ai/BasicSchedule.h"
 #include "game/ai/BiobotAI.h"
 #include "game/ai/Condition.h"
 #include "game/ai/State.h"
+#include "game/ai/WayPointBot.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Tracker.h"
 #include "game/objects/BasicBullet.h"
@@ -169,17 +172,118 @@ TEST_F(BiobotTest, it_walks_the_route_it_is_given_and_hunts_along_it_toward_its_
     EXPECT_LT(hunted, 35 * 10) << "it went on toward the point nearest the hero";
 }
 
-TEST_F(BiobotTest, its_brain_tests_each_states_rules_without_work) {
+// Its brain with its choice open to the test.
+class OpenBiobotAI : public BiobotAI {
+public:
+    using BiobotAI::BiobotAI;
+    using BiobotAI::selectNewSchedule;
+};
+
+TEST_F(BiobotTest, its_brain_chooses_by_the_companions_rules_without_work) {
+    using C = Condition;
     struct Case {
-        uint32_t state;
-        int32_t rule;
-        bool tested;
+        const char* from;
+        std::vector<uint32_t> conditions;
+        const char* chosen; // "" = the ended schedule starts again
+    } cases[] = {
+        {"stand", {C::SEE_ENEMY, C::CAN_ATTACK, C::CAN_FIRE}, "attack"},
+        {"stand", {C::SEE_ENEMY, C::CAN_FIRE, C::WALK}, "fire"},
+        {"stand", {C::CAN_BREAK, C::OBSTACLE, C::JUMP}, "attack"},
+        {"stand", {C::JUMP, C::FALL, C::WALK}, "jump"},
+        {"stand", {C::STAND}, ""},                          // a stand does not restart "stand"
+        {"stand", {C::WORK, C::STAND}, ""},                 // no work: nothing else holds
+        {"walk", {C::WORK, C::STAND}, "stand"},             // work is no rule of its
+        {"walk", {C::WALK, C::STAND}, "stand"},             // a finished walk becomes a stand
+        {"fire", {C::SEE_ENEMY, C::CAN_FIRE}, ""},          // a burst does not start again
+        {"fire", {C::SEE_ENEMY, C::CAN_FIRE, C::WALK}, "walk"},
+        {"jump", {C::CAN_ATTACK, C::OBSTACLE, C::WALK}, "walk"},
+        {"attack", {C::CAN_BREAK, C::OBSTACLE, C::STAND}, "stand"},
+        {"fall", {C::CAN_ATTACK, C::OBSTACLE}, "attack"},
+        {"fall", {C::FALL, C::WALK}, "fall"},
     };
-    for (const Case& k : {Case{State::FIRE, 2, false}, Case{State::FIRE, 3, true}, Case{State::ATTACK, 3, false},
-                          Case{State::JUMP, 3, false}, Case{State::WALK, 6, false}, Case{State::WALK, 8, true},
-                          Case{State::STAND, 8, false}, Case{State::STAND, 6, true}, Case{State::FALL, 3, true},
-                          Case{State::FALL, 7, false}})
-        EXPECT_EQ(BiobotAI::tests(k.state, k.rule), k.tested) << k.state << " rule " << k.rule;
+    EnemyBiobot* b = biobot(100);
+    auto brain = std::make_unique<OpenBiobotAI>(b);
+    OpenBiobotAI& ai = *brain;
+    EXPECT_EQ(ai.schedules.count("work"), 0u);
+    for (const Case& k : cases) {
+        ai.setSchedule(k.from);
+        const BasicSchedule* before = ai.schedule();
+        ai.conditions.clear();
+        for (uint32_t c : k.conditions)
+            ai.conditions.add(c);
+        b->reflected = true;
+        ai.selectNewSchedule();
+        if (*k.chosen)
+            EXPECT_EQ(ai.schedule(), ai.schedules.at(k.chosen).get()) << k.from << " " << ai.conditions.toString();
+        else
+            EXPECT_EQ(ai.schedule(), before) << k.from << " " << ai.conditions.toString();
+        EXPECT_FALSE(b->reflected) << "every choice clears the flag";
+    }
+}
+
+TEST_F(BiobotTest, a_refused_jump_brakes_the_companion_but_leaves_a_walking_biobots_wheel_free) {
+    // The take-off of a jump that leaves the ground brakes both; a refused one (too soon after
+    // the last jump) brakes the companion and leaves the biobot's brake as its walk left it.
+    struct Case {
+        const char* name;
+        bool biobot;
+        double framesSinceJump;
+        bool braked;
+        int jumps;
+    };
+    const Case cases[] = {
+        {"companion, jump", false, 40, true, 1},
+        {"companion, refused", false, 5, true, 0},
+        {"biobot, jump", true, 40, true, 1},
+        {"biobot, refused", true, 5, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        Ground::make(Ground::RECT, 0, FLOOR + 60, 4000, 120);
+        BasicEnemy* body = c.biobot ? static_cast<BasicEnemy*>(biobot(300)) : fina(300, "");
+        body->brain->thinkInterval = 1e9; // no think: the jump stays the schedule
+        ASSERT_NE(body->joint, nullptr);
+        body->joint->setEnableLimit(false); // walking
+        body->jumpInterval = c.framesSinceJump;
+        WayPointBot* way = WayPointBot::of(body);
+        ASSERT_NE(way, nullptr);
+        way->jumpCount = 0;
+        body->brain->setSchedule(BasicAI::SCHEDULE_JUMP);
+        body->brain->schedule()->update(); // the take-off
+        EXPECT_EQ(body->joint->enableLimit(), c.braked);
+        EXPECT_EQ(way->jumpCount, c.jumps);
+    }
+}
+
+TEST_F(BiobotTest, a_dead_biobot_is_taken_again_by_the_next_make_and_starts_its_life_afresh) {
+    point("w0", 100);
+    point("w1", 200);
+    bind();
+    EnemyBiobot* first = biobot(100);
+    first->setWayPoint("w1");
+    ASSERT_NE(first->wayPoint(), nullptr);
+    first->attackInterval = 5;
+    first->health = 0.5;
+    first->kill();
+    ASSERT_FALSE(first->exists);
+    for (int life = 0; life < 3; ++life) {
+        SCOPED_TRACE(life);
+        EnemyBiobot* next = biobot(300);
+        EXPECT_EQ(next, first) << "the dead one is reused";
+        EXPECT_TRUE(next->exists);
+        EXPECT_FALSE(next->dead);
+        EXPECT_EQ(next->health, next->totalHealth);
+        EXPECT_EQ(next->wayPoint(), nullptr) << "no route of its former life";
+        EXPECT_EQ(next->way.targetAlias(), "null");
+        EXPECT_LE(next->attackInterval, 0) << "no rest of its former life";
+        EXPECT_NE(next->headShotTrigger(), nullptr);
+        next->kill();
+    }
+    size_t bodies = 0;
+    for (VorObject* o : world->objectsGroup.members)
+        if (dynamic_cast<EnemyBiobot*>(o)) ++bodies;
+    EXPECT_EQ(bodies, 1u) << "however often one is made and killed";
 }
 
 TEST_F(BiobotTest, a_torn_neck_flings_the_head_and_the_rifle_falls_loose) {
