@@ -294,6 +294,8 @@ BENCHMARK(BM_LevelLoad)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LevelLoad)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(10);
 // the levels of the catacombs, the wolf's arena and the time machine's lab
 BENCHMARK(BM_LevelLoad)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
+// the last lab, with the robot boss and the time machine
+BENCHMARK(BM_LevelLoad)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/helpers/ShopData.h"
 #include "game/controllers/ObjectController.h"
 #include "game/gui/AnimatedButton.h"
+#include "game/gui/CongratsMenu.h"
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/Barrel.h"
 #include "game/objects/BasicWeapon.h"
@@ -126,7 +127,7 @@ std::string AutoReport::text() const {
     o << ", frames " << frames << ", kills " << kills << " (head shots " << headshots << "), shots " << shots
       << ", coins " << coins << ", deaths " << deaths
       << (levelCompleted ? ", level completed" : ", level not completed")
-      << (nextLevelStored ? ", next level's record stored" : "");
+      << (nextLevelStored ? ", next level's record stored" : "") << (gameCompleted ? ", the game completed" : "");
     return o.str();
 }
 
@@ -185,6 +186,10 @@ void AutoPlayer::noteCompletion() {
     if (_report.levelCompleted || _level.empty()) return;
     if ((G::universe && G::universe->isLevelCompleted()) || (G::game && G::game->levelAlias != _level))
         _report.levelCompleted = true;
+    // The last level's way out ("complete") loads no level: the screen flow opens the
+    // congratulations screen instead.
+    if (G::game && dynamic_cast<CongratsMenu*>(G::game->currentScreen))
+        _report.levelCompleted = _report.gameCompleted = true;
 }
 
 bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
@@ -963,7 +968,7 @@ AutoReport AutoPlayer::play(const Route& route) {
     _report.headshots = stat(Tracker::HEADSHOTS) - heads0;
     _report.coins = G::numCoins - coins0;
     noteCompletion();
-    if (_report.levelCompleted && G::game && G::saveData) {
+    if (_report.levelCompleted && !_report.gameCompleted && G::game && G::saveData) {
         // The flow loads the next level and writes its record as it starts.
         const std::string key = SaveData::levelKey(G::game->getLevelIndex(route.level) + 1);
         _report.nextLevelStored =

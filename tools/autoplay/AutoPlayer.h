@@ -33,6 +33,7 @@ struct AutoReport {
     int64_t kills = 0, coins = 0, deaths = 0, shots = 0, headshots = 0;
     bool levelCompleted = false;  // the world asked for the next level
     bool nextLevelStored = false; // and the next level's record is in the save data
+    bool gameCompleted = false;   // the end of the game: the congratulations screen is up
     std::string text() const;
 };
 

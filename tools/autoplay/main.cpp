@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         const AutoReport r = player.play(route);
         std::printf("autoplay: %s\n", r.text().c_str());
         if (!shot.empty()) player.app().screenshot(shot);
-        if (r.stoppedAt.empty() && (!complete || (r.levelCompleted && r.nextLevelStored))) return 0;
+        if (r.stoppedAt.empty() && (!complete || (r.levelCompleted && (r.nextLevelStored || r.gameCompleted)))) return 0;
         if (!least.empty()) {
             // The way points in route order: the last one reached must not come before the
             // one the run has to reach.

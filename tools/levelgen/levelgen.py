@@ -30,6 +30,7 @@ import level06  # noqa: E402
 import level08  # noqa: E402
 import level09  # noqa: E402
 import level10  # noqa: E402
+import level16  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -406,6 +407,7 @@ LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Le
                  "Level09": level09, "Level10": level10}
 
 LEVEL_MODULES["Level07"] = level07
+LEVEL_MODULES["Level16"] = level16
 
 
 def make_level(module):
