@@ -51,7 +51,7 @@ seedsOf() {
         libref) echo "$root/assets/layouts $crafted/libref" ;;
         music) echo "$root/assets/music" ;;
         savedata) echo "$crafted/savedata" ;;
-        layout) echo "$root/assets/layouts $root/tests/data/layoutcheck/layouts" ;;
+        layout) echo "$root/assets/layouts $root/tests/data/layoutcheck/layouts $crafted/layout" ;;
         model) echo "$root/assets/models" ;;
         recipe) echo "$root/assets/sounds" ;;
         scene) echo "$root/assets/scenes" ;;

@@ -6,8 +6,8 @@
 namespace rt {
 
 void Shape::fillRect(double x, double y, double width, double height, uint32_t rgb, double alpha) {
-    if (width <= 0 || height <= 0 || alpha <= 0) return;
-    _rects.push_back({x, y, width, height, rgb & 0xFFFFFF, std::min(alpha, 1.0)});
+    if (!(width > 0) || !(height > 0)) return;
+    _rects.push_back({x, y, width, height, rgb & 0xFFFFFF, std::clamp(alpha, 0.0, 1.0)});
 }
 
 ClipBox Shape::localBounds() const {

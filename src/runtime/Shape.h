@@ -1,6 +1,8 @@
 #pragma once
 // A display object that draws filled rectangles of its own, in local pixels, each with
 // its colour and opacity; cleared and drawn again by its owner (the typewriter's caret).
+// A rectangle of opacity 0 draws nothing but still counts in the bounds (and so in hit
+// tests): an invisible area that gives the shape its size.
 #include "runtime/DisplayObject.h"
 
 #include <cstdint>

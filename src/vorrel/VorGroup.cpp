@@ -88,6 +88,16 @@ bool VorGroup::swap(VorObject* a, VorObject* b) {
     return true;
 }
 
+std::unique_ptr<VorObject> VorGroup::disown(const VorObject* object) {
+    for (auto it = _owned.begin(); it != _owned.end(); ++it)
+        if (it->get() == object) {
+            std::unique_ptr<VorObject> out = std::move(*it);
+            _owned.erase(it);
+            return out;
+        }
+    return nullptr;
+}
+
 VorObject* VorGroup::remove(VorObject* object, bool splice) {
     if (object) VorSlots::take(members, object, splice);
     return object;

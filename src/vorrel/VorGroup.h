@@ -51,6 +51,11 @@ public:
         return raw;
     }
     virtual bool contains(const VorObject* object) const;
+    // Hands back an object the group owns (its slot, if any, is left as it is); null when the
+    // group does not own it. The group never frees it then.
+    std::unique_ptr<VorObject> disown(const VorObject* object);
+    // How many objects the group owns, in a slot or not.
+    size_t ownedCount() const { return _owned.size(); }
     // Puts newObject into oldObject's slot; false when oldObject is not a member.
     virtual bool replace(VorObject* oldObject, VorObject* newObject);
     // Exchanges the slots of two members; false, changing nothing, unless both are members.

@@ -501,7 +501,9 @@ void SoakPlayer::noteLoad(const std::string& level) {
 }
 
 bool SoakPlayer::visit(const std::string& level) {
-    if (!untilPlaying(MAX_OFF_PLAY_FRAMES)) return false;
+    // The way back to play (a scene, a death, the pause screen) can use up the time: no level is
+    // loaded after it, nor measured without being played.
+    if (!untilPlaying(MAX_OFF_PLAY_FRAMES) || timeUp()) return false;
     release();
     G::game->nextLevel(level, "null");
     // The flow's curtain and the loading screen: the old level still plays for a few frames.
@@ -726,7 +728,7 @@ SoakReport SoakPlayer::run() {
         std::vector<std::string> round = levels;
         std::shuffle(round.begin(), round.end(), _rng);
         for (const std::string& level : round)
-            if (!visit(level)) break;
+            if (timeUp() || !visit(level)) break;
     }
     release();
     _report.kills = int(stat(Tracker::KILLS) - kills0);

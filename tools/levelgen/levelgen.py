@@ -315,6 +315,11 @@ def check_ways(L, targets):
         if not goal:
             errors.append('no way point bears "%s"' % target)
             continue
+        if len(goal) > 1:
+            # the game sends the bot to the first point it registered with the alias
+            errors.append('%d way points bear "%s": at %s' % (
+                len(goal), target, ", ".join("(%d, %d)" % (p.x, p.y) for p in goal)))
+            continue
         b = bots[bot]
         start = min(points, key=lambda p: (p.x - b.x) ** 2 + (p.y - b.y) ** 2)
         seen, todo = {id(start)}, [start]

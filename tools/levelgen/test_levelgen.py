@@ -288,6 +288,21 @@ class WayGraph(unittest.TestCase):
         self.assertIn("no character", G.check_ways(L, [("dad", "goal")])[0])
         self.assertIn("no way point", G.check_ways(L, [("fina", "pointExit")])[0])
 
+    def test_a_level_without_way_points_is_told_so(self):
+        L = Layout(12, 2)
+        L.com("physics", "NpcFina_com", 100, 200, 28, 68, alias="fina")
+        self.assertEqual(G.check_ways(L, [("fina", "goal")]), ['no way point bears "goal"'])
+
+    def test_a_target_borne_by_two_points_is_an_error(self):
+        # which of the two the bot walks to would depend on the order the game registers them
+        L = self.floor([100, 200, 300])
+        L.com("points", "WayPoint_com", 900, 200, 16, 16, alias="goal")
+        got = G.check_ways(L, [("fina", "goal")])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn('2 way points bear "goal"', got[0])
+        self.assertIn("(300, 200)", got[0])
+        self.assertIn("(900, 200)", got[0])
+
     def test_the_walk_starts_at_the_nearest_point(self):
         # two separate stretches: the bot stands by the far one, away from the goal's
         L = self.floor([100, 200, 300])

@@ -239,6 +239,10 @@ void Universe::clear() {
     }
     _tm->clear();
     if (G::gameGui) G::gameGui->hidePopupRespawn();
+    // What left its layer for good goes now: the scenes are gone and the registries empty.
+    for (const std::unique_ptr<VorObject>& r : _retired)
+        if (auto* s = dynamic_cast<const VorSprite*>(r.get()); s && camera) camera->forget(s);
+    _retired.clear();
     _isClearing = false;
 }
 
@@ -316,6 +320,13 @@ void Universe::addToLayer(VorObject* object, uint32_t layer) {
 
 void Universe::removeFromLayer(VorObject* object, uint32_t layer) {
     if (VorGroup* g = layerGroup(layer)) g->remove(object);
+}
+
+void Universe::retire(VorObject* object, uint32_t layer) {
+    VorGroup* g = layerGroup(layer);
+    if (!g || !object) return;
+    g->remove(object);
+    if (std::unique_ptr<VorObject> own = g->disown(object)) _retired.push_back(std::move(own));
 }
 
 VorText* Universe::addText(const std::string& text, double x, double y, uint32_t color) {

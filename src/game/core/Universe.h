@@ -174,6 +174,11 @@ public:
     }
     // Empties the object's slot in the layer's group.
     void removeFromLayer(VorObject* object, uint32_t layer);
+    // An object that left its layer for good: the layer's group gives it up and it is freed
+    // at the end of the next clear, when no scene, registry or camera can name it any more.
+    void retire(VorObject* object, uint32_t layer);
+    // How many retired objects wait for the next clear.
+    size_t retiredCount() const { return _retired.size(); }
     // The group of a layer number (0 to 7), or nullptr.
     VorGroup* layerGroup(uint32_t layer);
     // A label from the texts pool (never drawn): revived and placed at (x, y).
@@ -252,4 +257,5 @@ private:
 
     rt::DisplayRef _focusStage;
     int _addedId = 0, _focusOutId = 0, _focusInId = 0;
+    std::vector<std::unique_ptr<VorObject>> _retired;
 };

@@ -140,6 +140,7 @@ void BackgroundMenu::render() {
             p.alpha -= 0.01;
         }
         double side = 1 + std::ceil(2 * p.speed);
-        _dust->fillRect(p.x, p.y, side, side, DUST_COLOUR, std::min(1.0, std::max(0.0, p.alpha)));
+        // A speck at opacity 0 is no area of the layer.
+        if (p.alpha > 0) _dust->fillRect(p.x, p.y, side, side, DUST_COLOUR, std::min(1.0, p.alpha));
     }
 }

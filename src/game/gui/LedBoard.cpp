@@ -137,6 +137,9 @@ bool LedBoard::stepHide() {
 
 void LedBoard::render() {
     _layer->clear();
+    // The whole board, cells and gaps, as a transparent area: the layer keeps its size
+    // whatever is lit.
+    _layer->fillRect(0, 0, boardWidth(), boardHeight(), 0x000000, 0);
     const int step = _cellSize + _cellInterval;
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {

@@ -128,7 +128,7 @@ bool PrintTextAnimation::caretPass() {
     for (auto& b : _caret) {
         if (!b.visible) continue;
         any = true;
-        _caretLayer->fillRect(b.x, c.y, c.width, c.height, _textField->textColor(), b.alpha);
+        if (b.alpha > 0) _caretLayer->fillRect(b.x, c.y, c.width, c.height, _textField->textColor(), b.alpha);
         b.alpha -= 0.1;
         if (b.alpha <= 0) {
             b.alpha = 0;

@@ -331,9 +331,11 @@ bool LevelBase::makeObjectFromClip(const rt::ClipChild& child, const VorPoint& o
 // Pixels (and degrees): far beyond the physics world's bounds, still exact in the engine's floats.
 constexpr double PLACEMENT_LIMIT = 1e6;
 
-static bool sanePlacement(double x, double y, double width, double height, double rotation) {
+// The scale counts too: a piece with no box of its own (an empty group) keeps a sane size
+// whatever its transform's scale, and the kinds read the scale's sign as the facing.
+static bool sanePlacement(double x, double y, double width, double height, double rotation, double scaleX) {
     const auto sane = [](double v) { return std::isfinite(v) && std::fabs(v) < PLACEMENT_LIMIT; };
-    return sane(x) && sane(y) && sane(width) && sane(height) && sane(rotation);
+    return sane(x) && sane(y) && sane(width) && sane(height) && sane(rotation) && sane(scaleX);
 }
 
 bool LevelBase::makeObjectFromComponent(const rt::ClipChild& child, const VorPoint& offset) {
@@ -348,7 +350,7 @@ bool LevelBase::makeObjectFromComponent(const rt::ClipChild& child, const VorPoi
     const ComponentInstance c(child, offset, k->params);
     // A placement that is not a number or lies far beyond any level (a broken transform) would
     // put an object where no whole-pixel position or cell can name it: reported and left out.
-    if (!sanePlacement(c.x, c.y, c.width, c.height, c.rotation)) {
+    if (!sanePlacement(c.x, c.y, c.width, c.height, c.rotation, c.scaleX)) {
         VorG::log("LevelBase::makeObjectFromComponent() - " + child.kind + " lies outside any level: skipped.",
                   rt::LogKind::ERROR);
         return false;
@@ -416,7 +418,7 @@ void LevelBase::makeLevelBody(const rt::ClipData* clip, const VorPoint& offset) 
         if (!c.visible || isHidden(c) || c.name.empty() || c.name == TILE_MARKER || !c.kind.empty()) continue;
         // A placement that is not a number or lies far beyond any level (a broken transform)
         // would make a body the physics engine cannot hold: the piece is reported and left out.
-        if (!sanePlacement(c.x + offset.x, c.y + offset.y, c.width, c.height, c.rotation)) {
+        if (!sanePlacement(c.x + offset.x, c.y + offset.y, c.width, c.height, c.rotation, c.scaleX)) {
             VorG::log("LevelBase::makeLevelBody() - ground \"" + c.name + "\" lies outside any level.",
                       rt::LogKind::ERROR);
             hide(c);

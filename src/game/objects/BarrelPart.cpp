@@ -24,6 +24,7 @@ std::string BarrelPart::getStat() {
 BarrelPart* BarrelPart::getPart(uint32_t v) {
     Universe* u = G::universe;
     BarrelPart* p = takeOrMake<BarrelPart>(u ? &u->objectsGroup : nullptr, int32_t(Kind::BARREL_PART));
+    if (u) u->objectsGroup.remove(p); // out of its slot: make adds it back in drawing order
     p->variety = v;
     return p;
 }
@@ -54,7 +55,9 @@ std::vector<BarrelPart*> BarrelPart::make(const std::string& variety, double x, 
         piece(BOTTOM_FUEL, "bottom");
     }
     Universe* u = G::universe;
-    for (BarrelPart* p : pieces)
+    for (BarrelPart* p : pieces) {
+        if (u) u->objectsGroup.add(p);
         if (u && u->bodies) u->bodies->add(p);
+    }
     return pieces;
 }

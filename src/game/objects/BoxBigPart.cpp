@@ -26,6 +26,7 @@ std::string BoxBigPart::getStat() {
 BoxBigPart* BoxBigPart::getPart(uint32_t v) {
     Universe* u = G::universe;
     BoxBigPart* p = takeOrMake<BoxBigPart>(u ? &u->objectsGroup : nullptr, int32_t(Kind::BOX_BIG_PART));
+    if (u) u->objectsGroup.remove(p); // out of its slot: make adds it back in drawing order
     p->variety = v;
     return p;
 }

@@ -28,6 +28,7 @@ std::string BoxSmallPart::getStat() {
 BoxSmallPart* BoxSmallPart::getPart(uint32_t v) {
     Universe* u = G::universe;
     BoxSmallPart* p = takeOrMake<BoxSmallPart>(u ? &u->objectsGroup : nullptr, int32_t(Kind::BOX_SMALL_PART));
+    if (u) u->objectsGroup.remove(p); // out of its slot: make adds it back in drawing order
     p->variety = v;
     return p;
 }

@@ -48,9 +48,8 @@ void CameraAnchor::create() {
 
 void CameraAnchor::kill() {
     Universe* u = _universe ? _universe : G::universe;
-    if (u) {
-        u->removeFromLayer(this, Universe::LAYER_BG_OBJECTS);
-        if (u->objects) u->objects->remove(this);
-    }
+    if (u && u->objects) u->objects->remove(this);
     BasicObject::kill();
+    // Never reused: the layer gives it up, and the world frees it at its next clear.
+    if (u) u->retire(this, Universe::LAYER_BG_OBJECTS);
 }

@@ -26,6 +26,7 @@ std::string WoodPart::getStat() {
 WoodPart* WoodPart::getPart(uint32_t v) {
     Universe* u = G::universe;
     WoodPart* p = takeOrMake<WoodPart>(u ? &u->objectsGroup : nullptr, int32_t(Kind::WOOD_PART));
+    if (u) u->objectsGroup.remove(p); // out of its slot: make adds it back in drawing order
     p->variety = v;
     return p;
 }

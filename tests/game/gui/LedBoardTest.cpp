@@ -41,6 +41,19 @@ protected:
         }
         return n;
     }
+    // The squares of lit LEDs: the layer's rectangles after the transparent backing.
+    std::vector<rt::Shape::Rect> drawn() const {
+        const auto& all = board.layer()->rects();
+        EXPECT_FALSE(all.empty());
+        if (all.empty()) return {};
+        const rt::Shape::Rect& back = all.front();
+        EXPECT_EQ(back.alpha, 0);
+        EXPECT_EQ(back.x, 0);
+        EXPECT_EQ(back.y, 0);
+        EXPECT_EQ(back.width, board.boardWidth());
+        EXPECT_EQ(back.height, board.boardHeight());
+        return {all.begin() + 1, all.end()};
+    }
     LedBoard board;
     int completes = 0;
 };
@@ -76,7 +89,7 @@ TEST_F(LedBoardTest, TheShowCompletesWithin80FramesSteadyLedsLitAndSparklesOut) 
         EXPECT_EQ(led.alpha, led.color == LedBoard::BLACK ? 0 : 1);
     }
     // Only the steady, coloured LEDs are drawn, at their cells.
-    const auto& rects = board.layer()->rects();
+    const auto rects = drawn();
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[0].x, 2 * 4);
     EXPECT_EQ(rects[2].y, 4);
@@ -84,7 +97,7 @@ TEST_F(LedBoardTest, TheShowCompletesWithin80FramesSteadyLedsLitAndSparklesOut) 
     // The last drawing stays; the handler is gone.
     stage.dispatchFrame();
     EXPECT_EQ(completes, 1);
-    EXPECT_EQ(board.layer()->rects().size(), 3u);
+    EXPECT_EQ(drawn().size(), 3u);
 }
 
 TEST_F(LedBoardTest, AnAllWhiteBoardDrawsNothingAndStillWaitsForItsDelays) {
@@ -96,7 +109,7 @@ TEST_F(LedBoardTest, AnAllWhiteBoardDrawsNothingAndStillWaitsForItsDelays) {
     board.show();
     int n = runtimeFramesUntilComplete();
     EXPECT_GE(n, int(longest));
-    EXPECT_TRUE(board.layer()->rects().empty());
+    EXPECT_TRUE(drawn().empty());
 }
 
 TEST_F(LedBoardTest, HidingMidwayFadesOnlyTheLitLedsAndCompletes) {
@@ -117,7 +130,31 @@ TEST_F(LedBoardTest, HidingMidwayFadesOnlyTheLitLedsAndCompletes) {
         EXPECT_EQ(led.alpha, 0);
         EXPECT_FALSE(led.visible);
     }
-    EXPECT_TRUE(board.layer()->rects().empty());
+    EXPECT_TRUE(drawn().empty());
+}
+
+// The board keeps its whole size (cells and gaps) while nothing is lit: a transparent area
+// under the LEDs that draws nothing.
+TEST_F(LedBoardTest, TheBoardKeepsItsSizeWhileDarkAndItsBackingDrawsNothing) {
+    board.makeFromBitmap(picture());
+    board.show();
+    stage.dispatchFrame();
+    const rt::ClipBox b = board.layer()->localBounds();
+    EXPECT_EQ(b.x, 0);
+    EXPECT_EQ(b.y, 0);
+    EXPECT_EQ(b.width, board.boardWidth());
+    EXPECT_EQ(b.height, board.boardHeight());
+    rt::Bitmap out(40, 40);
+    board.layer()->render(out);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (out.getPixel(x, y) != 0) {
+                // only lit LEDs draw
+                bool lit = false;
+                for (const auto& r : drawn())
+                    lit = lit || (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height);
+                ASSERT_TRUE(lit) << x << "," << y;
+            }
 }
 
 TEST_F(LedBoardTest, ShowBeforeMakingASecondShowAndHideWhileHiddenDoNothing) {

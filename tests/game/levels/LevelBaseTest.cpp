@@ -181,6 +181,23 @@ TEST_F(LevelBaseTest, ComponentsFarBeyondAnyLevelAreLoggedAndSkipped) {
     EXPECT_EQ(filed, 0u);
 }
 
+// A component with no box of its own (an empty group) keeps a small size whatever its
+// transform's scale: a scale far beyond any level is caught by the scale itself.
+TEST_F(LevelBaseTest, ComponentsScaledFarBeyondAnyLevelAreLoggedAndSkipped) {
+    FixtureLevel& l = makeLevel();
+    l.addLayout("<g data-kind=\"Respawn_com\" data-p-alias=\"huge\" transform=\"matrix(1e300 0 0 1 100 200)\"/>"
+                "<g data-kind=\"Respawn_com\" data-p-alias=\"wide\" transform=\"matrix(-2e6 0 0 1 100 200)\"/>"
+                "<g data-kind=\"Respawn_com\" data-p-alias=\"mirrored\" transform=\"matrix(-1 0 0 1 100 300)\"/>");
+    l.load(false);
+    const auto errors = lines(rt::LogKind::ERROR);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "LevelBase::makeObjectFromComponent() - Respawn_com lies outside any level: skipped."),
+              2);
+    ASSERT_NE(world->respawnController, nullptr);
+    ASSERT_EQ(world->respawnController->respawns().size(), 1u);
+    EXPECT_NEAR(world->respawnController->respawns()[0]->y, 300, 1e-6);
+}
+
 TEST_F(LevelBaseTest, AChildOutsideTheGridIsRefusedAndLogged) {
     FixtureLevel& l = makeLevel(8, 6);
     l.addLayout(named("wood1", -130, 100) + named("wood2", 100, 800) + named("wood3", 1100, 100) +

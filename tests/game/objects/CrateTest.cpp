@@ -7,6 +7,7 @@
 #include "game/core/Kind.h"
 #include "game/effects/EffectExplosion.h"
 #include "game/effects/EffectHit.h"
+#include "game/objects/BarrelPart.h"
 #include "game/objects/BasicBullet.h"
 #include "game/objects/BoxBig.h"
 #include "game/objects/BoxBigPart.h"
@@ -18,7 +19,10 @@
 #include "vorrel/physics/VorContact.h"
 #include "vorrel/physics/VorJoint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -154,6 +158,56 @@ TEST_F(CrateTest, BrokenCratesReuseTheirPoolsAndPiecesFadeOut) {
         EXPECT_DOUBLE_EQ(p->alpha(), 1);
         EXPECT_DOUBLE_EQ(p->health, 1);
         EXPECT_FALSE(p->dead);
+    }
+}
+
+// A debris recipe takes its free pieces out of their slots and adds them back once built, so
+// that the pieces of one break are drawn in the order they were made, after what was there.
+TEST_F(CrateTest, DebrisPiecesLeaveTheirSlotsUntilTheyAreBuilt) {
+    cache._cachedAnimations.setValue(Art::BARREL_PARTS, standIn(3, Art::BARREL_PARTS));
+    models.add(ModelCollection::BARREL_RAGDOLL, ModelCollection::BARREL_RAGDOLL);
+    struct Case {
+        const char* name;
+        std::function<std::vector<BasicObject*>()> make;
+        std::function<BasicObject*()> getPart;
+    };
+    auto all = [](auto pieces) { return std::vector<BasicObject*>(pieces.begin(), pieces.end()); };
+    const Case cases[] = {
+        {"barrel", [&] { return all(BarrelPart::make("basic", 400, 400)); }, [] { return BarrelPart::getPart(1); }},
+        {"fuel barrel", [&] { return all(BarrelPart::make("fuel", 400, 400)); },
+         [] { return BarrelPart::getPart(3); }},
+        {"plank", [&] { return all(WoodPart::make(400, 400, 0)); }, [] { return WoodPart::getPart(1); }},
+        {"big crate", [&] { return all(BoxBigPart::make(400, 400)); }, [] { return BoxBigPart::getPart(1); }},
+        {"small crate", [&] { return all(BoxSmallPart::make(400, 400)); },
+         [] { return BoxSmallPart::getPart(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<BasicObject*> first = c.make();
+        ASSERT_FALSE(first.empty());
+        for (BasicObject* p : first) {
+            EXPECT_TRUE(world->objectsGroup.contains(p));
+            p->kill();
+        }
+        // Something else takes a slot after the dead pieces.
+        BasicObject* later = BoxSmall::make(900, 480);
+        BasicObject* free = c.getPart();
+        EXPECT_NE(std::find(first.begin(), first.end(), free), first.end()) << "the dead piece is taken";
+        EXPECT_FALSE(world->objectsGroup.contains(free));
+        free->kill();
+        world->objectsGroup.add(free); // as it was
+
+        const std::vector<BasicObject*> again = c.make();
+        std::vector<int> slots;
+        for (BasicObject* p : again) {
+            auto at = std::find(world->objectsGroup.members.begin(), world->objectsGroup.members.end(), p);
+            ASSERT_NE(at, world->objectsGroup.members.end());
+            slots.push_back(int(at - world->objectsGroup.members.begin()));
+        }
+        EXPECT_TRUE(std::is_sorted(slots.begin(), slots.end()));
+        for (BasicObject* p : again)
+            p->kill();
+        later->kill();
     }
 }
 

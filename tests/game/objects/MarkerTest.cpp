@@ -286,6 +286,37 @@ TEST_F(MarkerTest, TheCameraAnchorTakesTheCameraAndIsReachedOnlyAtItsPosition) {
     EXPECT_FALSE(world->objects->contains(a));
 }
 
+// Anchors are never reused, so each level load makes new ones: the old ones must not stay
+// with the layer for the whole run, and the camera must not keep one that is gone.
+TEST_F(MarkerTest, TheAnchorsOfAClearedLevelAreFreedAndTheCameraForgetsThem) {
+    const size_t owned = world->bgObjectsGroup.ownedCount();
+    for (int load = 0; load < 4; ++load) {
+        CameraAnchor* a = CameraAnchor::make(640, 220);
+        a->setAlias("camView");
+        CameraAnchor::make(900, 220);
+        world->objects->setCameraFocus("camView", true);
+        ASSERT_EQ(world->camera->getTarget(), a);
+        EXPECT_EQ(world->bgObjectsGroup.ownedCount(), owned + 2) << load;
+        world->clear();
+        EXPECT_EQ(world->bgObjectsGroup.ownedCount(), owned) << load;
+        EXPECT_EQ(world->retiredCount(), 0u);
+        EXPECT_EQ(world->camera->getTarget(), nullptr);
+        world->reset(0, 0);
+    }
+}
+
+// One killed in play stays whole until the world is cleared: a scene may still name it.
+TEST_F(MarkerTest, AnAnchorKilledInPlayLivesUntilTheNextClear) {
+    CameraAnchor* a = CameraAnchor::make(640, 220);
+    a->kill();
+    EXPECT_FALSE(world->bgObjectsGroup.contains(a));
+    EXPECT_EQ(world->retiredCount(), 1u);
+    EXPECT_FALSE(a->exists);
+    EXPECT_NEAR(a->x, 640, 1e-9);
+    world->clear();
+    EXPECT_EQ(world->retiredCount(), 0u);
+}
+
 TEST_F(MarkerTest, AHeroControlsHintShowsTheBoundLettersAsCapFrames) {
     Tutorial* t = Tutorial::make(Tutorial::HERO_CONTROLS, 200, 100, true);
     ASSERT_EQ(t->keys().size(), 4u);
