@@ -296,6 +296,8 @@ BENCHMARK(BM_LevelLoad)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_LevelLoad)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
 // the last lab, with the robot boss and the time machine
 BENCHMARK(BM_LevelLoad)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(10);
+// the truck roads: three section clips and their backgrounds each
+BENCHMARK(BM_LevelLoad)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
 } // namespace

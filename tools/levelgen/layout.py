@@ -163,3 +163,27 @@ def write_clip(source, width, height, art, defs=(), items=(), tiles=(), layer_or
         out.append(layer("tiles", body))
     out.append("</svg>\n")
     return "".join(out)
+
+
+SECTION_COLS = 24
+
+
+def split(L, offsets=(0, 3072, 6144)):
+    """The section clips of a level laid out whole: each item goes to the section that holds its
+    x, moved left by the section's offset, a creature's patrol limits with it (the builder adds
+    the offset back to positions and to those limits, and to nothing else)."""
+    import copy
+    width = SECTION_COLS * TILE
+    parts = [Layout(SECTION_COLS, L.rows) for _ in offsets]
+    for it in L.items:
+        k = max(i for i, x0 in enumerate(offsets) if it.x >= x0 or i == 0)
+        c = copy.copy(it)
+        c.params = dict(it.params)
+        c.x = it.x - offsets[k]
+        if "enableLimit" in c.params:
+            for key in ("lowerLimit", "upperLimit"):
+                if key in c.params:
+                    c.params[key] = c.params[key] - offsets[k]
+        parts[k].items.append(c)
+    assert all(p.width == width for p in parts)
+    return parts

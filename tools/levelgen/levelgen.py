@@ -31,6 +31,7 @@ import level08  # noqa: E402
 import level09  # noqa: E402
 import level10  # noqa: E402
 import level16  # noqa: E402
+import level11  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -424,6 +425,39 @@ def make_level(module):
     return L, fg, bg
 
 
+# the levels of three section clips (72 x 7, at 0, 3072 and 6144): each module gives its tables
+# per section (KINDS, NAMES, LAYERS: lists of three), the level's ALIASES and SCENES, build() of the
+# whole level, sections() cutting it, paint() giving the sections' painters; written to LevelNNa_mc.svg
+# .. LevelNNc_mc.svg and LevelNNaBG_mc.svg ..
+SECTION_MODULES = {"Level11": level11}
+SECTION_LETTERS = "abc"
+
+
+def merged(tables):
+    """Per-section kind tables as one: the instances of each kind by layer, summed."""
+    out = {}
+    for t in tables:
+        for kind, by_layer in t.items():
+            for layer, n in by_layer.items():
+                out.setdefault(kind, {}).setdefault(layer, 0)
+                out[kind][layer] += n
+    return out
+
+
+def check_sections(module):
+    """The rules of a three-section level: each section keeps its own table of kinds and names,
+    the whole level its aliases, scenes, joints, grid, destructors and route."""
+    L = module.build()
+    errors = []
+    for letter, part, kinds, names in zip(SECTION_LETTERS, module.sections(), module.KINDS, module.NAMES):
+        errors += ["section %s: %s" % (letter, e) for e in check_layout(part, kinds, {}, {}, names)]
+    names = set().union(*module.NAMES)
+    errors += check_layout(L, merged(module.KINDS), module.ALIASES, module.SCENES, names)
+    errors += check_destructors(L) + check_route(L, module.ROUTE, module.FIRED_AT_START)
+    errors += check_ways(L, getattr(module, "WAY_TARGETS", ()))
+    return errors
+
+
 def tiles_of(painter, cols, rows):
     cells = set()
     for box in painter.boxes:
@@ -455,6 +489,18 @@ def render_all():
         files[name + "_mc.svg"] = LY.write_clip(source, L.width, L.height, fg.els, items=L.items,
                                                tiles=tiles_of(fg, L.cols, L.rows), layer_order=module.LAYERS)
         files[name + "BG_mc.svg"] = LY.write_clip(source, L.width, L.height, bg.els, tiles=tiles_of(bg, L.cols, L.rows))
+    for name, module in SECTION_MODULES.items():
+        errors = check_sections(module)
+        if errors:
+            raise SystemExit("levelgen: %s breaks its rules:\n  " % name + "\n  ".join(errors))
+        source = module.__name__ + ".py"
+        fgs, bgs = module.paint()
+        for letter, part, fg, bg, layers in zip(SECTION_LETTERS, module.sections(), fgs, bgs, module.LAYERS):
+            clip = name + letter
+            files[clip + "_mc.svg"] = LY.write_clip(source, part.width, part.height, fg.els, items=part.items,
+                                                    tiles=tiles_of(fg, part.cols, part.rows), layer_order=layers)
+            files[clip + "BG_mc.svg"] = LY.write_clip(source, part.width, part.height, bg.els,
+                                                      tiles=tiles_of(bg, part.cols, part.rows))
     far, defs = lab.far_background(13 * LY.TILE, 8 * LY.TILE)
     files["Background_mc.svg"] = LY.write_clip("lab.py", 13 * LY.TILE, 8 * LY.TILE, far.els, defs=defs,
                                                tiles={(c, r) for c in range(13) for r in range(8)})

@@ -332,5 +332,73 @@ class LaterLevels(unittest.TestCase):
                 self.assertLessEqual(layers, set(module.LAYERS))
 
 
+class Sections(unittest.TestCase):
+    """Levels of three section clips: the cut at 3072 and 6144, and the seams."""
+
+    def test_the_cut_moves_things_and_only_creatures_limits(self):
+        import layout as LY
+        L = Layout(72, 7)
+        L.com("physics", "SkeletonBasic_com", 3272, 700, alias="s", enableLimit=True, lowerLimit=3272, upperLimit=3672)
+        L.com("physics", "Velevator_com", 6300, 600, alias="lift", lowerLimit=400, upperLimit=700)
+        L.com("physics", "Supply_com", 6143, 700, alias="lastOfB")
+        L.com("physics", "Supply_com", 6144, 700, alias="firstOfC")
+        L.com("physics", "Supply_com", 10, 700, alias="a")
+        a, b, c = LY.split(L)
+        self.assertEqual([it.params["alias"] for it in a.items], ["a"])
+        self.assertEqual([(it.params["alias"], it.x) for it in b.items], [("s", 200), ("lastOfB", 6143 - 3072)])
+        skel = b.items[0]
+        self.assertEqual((skel.params["lowerLimit"], skel.params["upperLimit"]), (200, 600))
+        lift = c.items[0]
+        self.assertEqual((lift.x, lift.params["lowerLimit"], lift.params["upperLimit"]), (156, 400, 700))
+        self.assertEqual(c.items[1].x, 0)
+        self.assertEqual(L.items[0].x, 3272)            # the whole level is left as it was
+        self.assertEqual(L.items[0].params["lowerLimit"], 3272)
+
+    def test_each_level_keeps_its_tables(self):
+        for name, module in G.SECTION_MODULES.items():
+            with self.subTest(level=name):
+                self.assertEqual(G.check_sections(module), [])
+                for part, layers in zip(module.sections(), module.LAYERS):
+                    self.assertLessEqual({it.layer for it in part.items}, set(layers))
+                    self.assertTrue(all(0 <= it.x < part.width for it in part.items))
+
+    def test_the_sections_join_without_a_seam(self):
+        """Whatever is drawn within 32 px of a seam is drawn by both clips, at the same place in
+        the level; the ground's top is the same on both sides."""
+        import layout as LY
+        for name, module in G.SECTION_MODULES.items():
+            fgs, bgs = module.paint()
+            parts = module.sections()
+            for painters in (fgs, bgs):
+                for k, seam in enumerate((3072, 6144)):
+                    with self.subTest(level=name, seam=seam):
+                        left, right = painters[k], painters[k + 1]
+
+                        def near(p, offset):
+                            return [(b[0] + offset, b[1], b[2] + offset, b[3]) for b in p.boxes
+                                    if b[2] + offset > seam - 32 and b[0] + offset < seam + 32]
+                        drawn = near(left, seam - 3072)
+                        self.assertTrue(drawn)
+                        self.assertEqual(drawn, near(right, seam))
+            for k, seam in enumerate((3072, 6144)):
+                def top(part, x):
+                    tops = [it.bounds()[1] for it in part.items if it.name == "ground" and not it.rotation
+                            and it.bounds()[0] <= x < it.bounds()[2]]
+                    return min(tops) if tops else None
+                with self.subTest(level=name, seam=seam):
+                    self.assertIsNotNone(top(parts[k], LY.SECTION_COLS * LY.TILE - 1))
+                    self.assertEqual(top(parts[k], LY.SECTION_COLS * LY.TILE - 1), top(parts[k + 1], 0))
+
+    def test_the_sky_is_left_open_over_the_far_background(self):
+        for name, module in G.SECTION_MODULES.items():
+            fgs, bgs = module.paint()
+            for letter, bg, part in zip("abc", bgs, module.sections()):
+                with self.subTest(level=name, section=letter):
+                    tiles = G.tiles_of(bg, part.cols, part.rows)
+                    self.assertFalse([t for t in tiles if t[1] == 0])
+                    self.assertEqual({t for t in tiles if t[1] == part.rows - 1},
+                                     {(c, part.rows - 1) for c in range(part.cols)})
+
+
 if __name__ == "__main__":
     unittest.main()
