@@ -297,7 +297,7 @@ BENCHMARK(BM_LevelLoad)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)-
 // the last lab, with the robot boss and the time machine
 BENCHMARK(BM_LevelLoad)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(10);
 // the truck roads: three section clips and their backgrounds each
-BENCHMARK(BM_LevelLoad)->Arg(11)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LevelLoad)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
 } // namespace

@@ -32,6 +32,7 @@ import level09  # noqa: E402
 import level10  # noqa: E402
 import level16  # noqa: E402
 import level11  # noqa: E402
+import level12  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -429,7 +430,7 @@ def make_level(module):
 # per section (KINDS, NAMES, LAYERS: lists of three), the level's ALIASES and SCENES, build() of the
 # whole level, sections() cutting it, paint() giving the sections' painters; written to LevelNNa_mc.svg
 # .. LevelNNc_mc.svg and LevelNNaBG_mc.svg ..
-SECTION_MODULES = {"Level11": level11}
+SECTION_MODULES = {"Level11": level11, "Level12": level12}
 SECTION_LETTERS = "abc"
 
 
