@@ -25,8 +25,7 @@ bool FinaFire::aim() {
 
 bool FinaFire::burst() {
     BasicEnemy& u = *unit;
-    const BasicObject* t = u.targetToAttack;
-    if (!t || !t->exists || t->dead) return true;
+    if (!u.liveTarget()) return true; // it died or left: the burst ends
     _shotInterval -= 2 * VorG::elapsed;
     if (_shotInterval <= 0) {
         if (auto* gun = dynamic_cast<IBurstFire*>(unit)) gun->fireAttack();

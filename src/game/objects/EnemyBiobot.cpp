@@ -254,11 +254,7 @@ void EnemyBiobot::aimToTarget() {
 }
 
 bool EnemyBiobot::isCanFire() {
-    if (aimMode) return false;
-    if (!targetToAttack || !targetToAttack->exists) {
-        targetToAttack = nullptr;
-        return false;
-    }
+    if (aimMode || !liveTarget()) return false;
     // Sight often ends on the foot wheel of the hero or of a character: the shot is at its owner.
     BasicObject* target = ownerOf(targetToAttack);
     if (!accepts(target)) return false;

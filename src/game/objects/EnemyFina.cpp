@@ -273,11 +273,7 @@ void EnemyFina::aimToTarget() {
 }
 
 bool EnemyFina::isCanFire() {
-    if (aimMode) return false;
-    if (!targetToAttack || !targetToAttack->exists) {
-        targetToAttack = nullptr;
-        return false;
-    }
+    if (aimMode || !liveTarget()) return false;
     auto* target = dynamic_cast<BasicEnemy*>(targetToAttack);
     if (!target) return false;
     const VorPoint aim = aimPointOf(target);

@@ -286,6 +286,40 @@ TEST_F(BiobotTest, a_dead_biobot_is_taken_again_by_the_next_make_and_starts_its_
     EXPECT_EQ(bodies, 1u) << "however often one is made and killed";
 }
 
+TEST_F(BiobotTest, neither_it_nor_the_companion_fires_at_a_target_that_died_or_left) {
+    // Face to face in the clear, each the other's target: each may fire while the other
+    // lives, and not once it is dead (until its next update) or gone; the target is forgotten.
+    const struct {
+        const char* name;
+        void (*end)(BasicEnemy*);
+    } cases[] = {
+        {"dead", [](BasicEnemy* t) { t->dead = true; }},
+        {"gone", [](BasicEnemy* t) { t->kill(); }},
+    };
+    for (const auto& c : cases) {
+        for (bool shooterIsBiobot : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (shooterIsBiobot ? ", biobot fires" : ", companion fires"));
+            fresh();
+            Ground::make(Ground::RECT, 0, FLOOR + 60, 4000, 120);
+            EnemyBiobot* b = biobot(300, -1);
+            EnemyFina* f = fina(560, "", 1);
+            for (BasicEnemy* e : {static_cast<BasicEnemy*>(b), static_cast<BasicEnemy*>(f)}) {
+                e->brain->thinkInterval = 1e9;
+                e->switchAnimation(BasicEnemy::ANIMATION_STAND); // out of any burst begun already
+            }
+            b->targetToAttack = f;
+            f->targetToAttack = b;
+            auto canFire = [&] { return shooterIsBiobot ? b->isCanFire() : f->isCanFire(); };
+            BasicEnemy* shooter = shooterIsBiobot ? static_cast<BasicEnemy*>(b) : f;
+            BasicEnemy* victim = shooterIsBiobot ? static_cast<BasicEnemy*>(f) : b;
+            ASSERT_TRUE(canFire()) << "the scene gives a clear line";
+            c.end(victim);
+            EXPECT_FALSE(canFire());
+            EXPECT_EQ(shooter->targetToAttack, nullptr);
+        }
+    }
+}
+
 TEST_F(BiobotTest, a_torn_neck_flings_the_head_and_the_rifle_falls_loose) {
     floorAt(200);
     const std::vector<BasicObject*> list = BiobotPart::make(0, 0, 1, false);
