@@ -291,6 +291,8 @@ void BM_LevelLoad(benchmark::State& state) {
     level.reset();
 }
 BENCHMARK(BM_LevelLoad)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(10);
+// the bunker of level 15
+BENCHMARK(BM_LevelLoad)->Arg(15)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LevelLoad)->DenseRange(1, 6)->Unit(benchmark::kMillisecond)->Iterations(10);
 // the levels of the catacombs, the wolf's arena and the time machine's lab
 BENCHMARK(BM_LevelLoad)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -33,6 +33,7 @@ import level10  # noqa: E402
 import level16  # noqa: E402
 import level11  # noqa: E402
 import level12  # noqa: E402
+import level15  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -415,6 +416,7 @@ LEVEL_MODULES = {"Level02": level02, "Level03": level03, "Level04": level04, "Le
 
 LEVEL_MODULES["Level07"] = level07
 LEVEL_MODULES["Level16"] = level16
+LEVEL_MODULES["Level15"] = level15
 
 
 def make_level(module):
