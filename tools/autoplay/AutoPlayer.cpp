@@ -85,7 +85,7 @@ constexpr double DRIVE_NEAR_X = 24;  // a drive ends this close to its x
 constexpr double DRIVE_REST = 20;    // and slower than this (px/s)
 constexpr double BRAKE_S = 1.2;      // he brakes this many seconds of speed before the x
 constexpr double CREEP = 40;         // inside that, he drives on no faster than this (px/s)
-constexpr double STUCK_SPEED = 5;    // the truck stands while slower than this (px/s)
+constexpr double STUCK_PROGRESS = 8; // less than this forward in DRIVE_STUCK_FRAMES: stuck (px)
 constexpr int DRIVE_STUCK_FRAMES = 50; // frames without progress before he backs up
 constexpr int REVERSE_FRAMES = 35;   // and how long he backs up
 constexpr double TILT_LIMIT = 25;    // degrees past which he tilts the truck back
@@ -683,6 +683,7 @@ bool AutoPlayer::drive(double tx) {
     if (!t) return false;
     const int limit = MAX_STEP_FRAMES + int(std::abs(tx - t->x) / DRIVE_PX_PER_S * 35);
     int still = 0, reversing = 0, backups = 0, throttle = 0;
+    double fromX = t->x;
     const bool ok = frameUntil([&] {
         if (driven() != t) return false;
         const double d = tx - t->x, vx = t->velocity.x;
@@ -709,13 +710,18 @@ bool AutoPlayer::drive(double tx) {
         const bool near = std::abs(d) < DRIVE_NEAR_X;
         const bool brake = closing > CREEP && std::abs(d) < closing * BRAKE_S;
         throttle = near ? (std::abs(vx) < DRIVE_REST ? 0 : vx > 0 ? -1 : 1) : brake ? -toward : toward;
-        // The throttle on and the truck standing: something stops it.
-        still = throttle && std::abs(vx) < STUCK_SPEED ? still + 1 : 0;
-        if (still > DRIVE_STUCK_FRAMES) {
+        // The throttle on towards x and the truck no farther on after DRIVE_STUCK_FRAMES (it
+        // stands, or its tyres rock it to and fro): something stops it.
+        if (throttle != toward || still == 0) {
+            still = throttle == toward ? 1 : 0;
+            fromX = t->x;
+        } else if (++still > DRIVE_STUCK_FRAMES && (t->x - fromX) * toward < STUCK_PROGRESS) {
             if (verbose) std::printf("autoplay: the truck is stuck at frame %d (%.0f, %.0f), backs up\n", _frames, t->x, t->y);
             still = 0;
             reversing = REVERSE_FRAMES;
             ++backups;
+        } else if (still > DRIVE_STUCK_FRAMES) {
+            still = 0;
         }
         pedal(throttle, tilt);
         return false;
