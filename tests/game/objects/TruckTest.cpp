@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int32_t KEY_E = 69, KEY_S = 83, KEY_W = 87;
+constexpr int32_t KEY_D = 68, KEY_E = 69, KEY_S = 83, KEY_W = 87;
 
 class TruckTest : public WorldObjectsTest {
 protected:
@@ -189,6 +189,46 @@ TEST_F(TruckTest, ALockedTruckCanBeNeitherBoardedNorLeft) {
     EXPECT_NEAR(out->y, door.y, 1e-4);
     EXPECT_EQ(truck->back()->currentFrame, 1);
     EXPECT_FALSE(truck->backLight()->visible);
+}
+
+// The door lies 160 px above the ground, out of reach from there: the cab is hollow, so a hero
+// who walks along the bed into it stands in the doorway within the use key's reach, and after
+// leaving he walks out over the bonnet and down in front of the truck.
+TEST_F(TruckTest, AHeroWalkingAlongTheBedIntoTheCabReachesTheDoorAndWalksOutOverTheBonnet) {
+    Truck* truck = Truck::make(400, 410);
+    frame(40);
+    // On the bed, behind the cab.
+    Player* hero = Player::make(truck->x - 100, truck->y - 65);
+    world->player = hero;
+    hero->isControlled = true;
+    frame(10);
+    const double ground = 500;
+    EXPECT_GT(std::hypot(truck->getActionPoint().x - truck->x - 120, ground - 30 - truck->getActionPoint().y),
+              Truck::ACTION_DISTANCE + 76)
+        << "a hero on the ground (30 px above it, rising 76 px in a jump) cannot reach the door";
+    // Right along the bed until he is below the door, then he stops.
+    keys.keyDown(KEY_D);
+    for (int f = 0; f < 140 && hero->x < truck->getActionPoint().x - 12; ++f)
+        frame();
+    keys.keyUp(KEY_D);
+    frame(20);
+    const VorPoint door = truck->getActionPoint();
+    EXPECT_LT(hero->y, ground - 80) << "he is still up on the truck";
+    EXPECT_LE(std::hypot(hero->x - door.x, hero->y - door.y), Truck::ACTION_DISTANCE)
+        << "the hero at (" << hero->x << ", " << hero->y << "), the door at (" << door.x << ", " << door.y << ")";
+    press(KEY_E);
+    ASSERT_EQ(world->player, truck) << "the use key in the doorway boards";
+
+    frame(40);
+    press(KEY_E);
+    auto* out = dynamic_cast<Player*>(world->player);
+    ASSERT_TRUE(out);
+    keys.keyDown(KEY_D);
+    frame(105);
+    keys.keyUp(KEY_D);
+    frame(20);
+    EXPECT_GT(out->x, truck->x + 190) << "out past the bonnet";
+    EXPECT_NEAR(out->y, ground - 30, 4) << "and down on the ground";
 }
 
 TEST_F(TruckTest, TheUseKeyLeavesOnlyAfterASecondAndTheEngineStartsAfterFourTenths) {

@@ -327,7 +327,6 @@ def truck_body():
            (156, -42), (182, -34), (188, 28), (70, 28)]
     out += part(arched(cab), m, shade=arched([(70, 4), (187, 4), (188, 28), (70, 28)]),
                 hl=S.poly([(72, -88), (144, -88), (145, -85), (72, -85)]), width=W)
-    out.append(S.Shape(multi(S.rrect(92, -86, 60, 66, 3)), "none", P.line(m.base), 1.5))  # door seam
     out += part(S.rrect(136, -36, 10, 3.5, 1.5), DARK, width=1.0)  # door handle
     out += part(S.rrect(74, -66, 3.5, 30, 1.5), DARK, width=1.0)  # grab handle by the door
     out += part(S.rrect(178, -26, 10, 44, 2), DARK, width=1.5)  # grille
@@ -346,6 +345,9 @@ def truck_body():
                        P.line(STEEL.base), 1.0))
     out += part(S.poly([(76, -128), (90, -128), (88, -123), (76, -123)]), DARK, width=1.2)
     out = inked(out, INK)
+    # the door seam after the silhouette: a closed outline in it would fill the door, window
+    # and all, with the ink
+    out.append(S.Shape(multi(S.rrect(92, -86, 60, 66, 3)), "none", P.line(m.base), 1.5))
     # the glass over the hole: tinted, see-through, with its glare
     out.append(S.Shape(S.poly([(96, -82), (140, -82), (148, -48), (96, -48)]), GLASS, "#1A3A44", 1.5, 0.3))
     out.append(S.Shape(S.poly([(100, -80), (108, -80), (100, -62)]), "#E8FBFF", None, 0, 0.45))
