@@ -6,6 +6,7 @@
 #include "game/objects/BasicCreature.h"
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/EnemyWheel.h"
+#include "vorrel/VorG.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,40 @@ template <class Base>
 void ArmedRouteWalker<Base>::setAlias(const std::string& value) {
     Base::setAlias(value);
     way.resumeRoute(value);
+}
+
+template <class Base>
+void ArmedRouteWalker<Base>::switchAnimation(const std::string& key, bool force) {
+    const bool changed = key != _curAnimKey;
+    _curAnimKey = key;
+    BasicEnemy::switchAnimation(key, force);
+    if (!changed) return;
+    aimMode = key == BasicEnemy::ANIMATION_FIRE;
+    if (aimMode) {
+        this->gotoAndPlay(1);
+        _bob = 0;
+    }
+}
+
+template <class Base>
+bool ArmedRouteWalker<Base>::liveFrame() {
+    if (this->dead && this->exists) this->makeDeadBody();
+    if (!this->exists) return false;
+    this->jumpInterval += 1;
+    attackInterval -= 2 * VorG::elapsed;
+    targetInterval -= 2 * VorG::elapsed;
+    if (this->brain) this->brain->update();
+    return this->exists;
+}
+
+template <class Base>
+void ArmedRouteWalker<Base>::stepBob() {
+    if (this->currentFrame == this->totalFrames)
+        _bob = 0;
+    else if (this->currentFrame < 10)
+        _bob += 0.1;
+    else if (this->currentFrame > 10)
+        _bob -= 0.1;
 }
 
 template class ArmedRouteWalker<BasicEnemy>;

@@ -42,6 +42,8 @@ public:
     void vision() override;
     void sense() override;
     void getConditions() override;
+    // A change of key: "fire" turns aim mode on (from frame 1, no bob), any other off.
+    void switchAnimation(const std::string& key, bool force = false) override;
     // Registers the body, then resumes the route the object registry remembers for the alias.
     void setAlias(const std::string& value) override;
 
@@ -58,10 +60,21 @@ public:
     void restAfterBurst(double seconds) override { attackInterval = seconds; }
 
 protected:
+    // The start of the body's frame: a body marked dead plays its death; a living one counts
+    // a frame since its last jump, lowers its burst and target timers by the frame's seconds
+    // and runs its brain. True when it still exists afterwards (a step may end its life).
+    bool liveFrame();
+    // The aimed sprites' bob through the fire animation: up 0.1 a frame before frame 10, down
+    // after it, back to 0 on its last frame.
+    void stepBob();
+
     // The target an alerted re-plan heads for; none to keep to the route's destination.
     virtual const BasicObject* huntedTarget() = 0;
     // The body's own conditions, after all the others (nothing here).
     virtual void extraConditions(VorCondition& conditions) { (void)conditions; }
+
+    std::string _curAnimKey;
+    double _bob = 0; // the aimed sprites' offset down
 };
 
 // Made for the companion (on BasicEnemy) and the biobots (on BasicCreature) in

@@ -145,18 +145,6 @@ void EnemyBiobot::action(Callback callback) {
     BasicEnemy::action(std::move(callback));
 }
 
-void EnemyBiobot::switchAnimation(const std::string& key, bool force) {
-    const bool changed = key != _curAnimKey;
-    _curAnimKey = key;
-    BasicEnemy::switchAnimation(key, force);
-    if (!changed) return;
-    aimMode = key == ANIMATION_FIRE;
-    if (aimMode) {
-        gotoAndPlay(1);
-        _bob = 0;
-    }
-}
-
 void EnemyBiobot::onHeadShot(PartOf* part) {
     if (dead) return;
     _hitPoint = part->hitPoint();
@@ -173,22 +161,11 @@ void EnemyBiobot::onHeadShot(PartOf* part) {
 // --- Frame ---
 
 void EnemyBiobot::update() {
-    if (dead && exists) makeDeadBody();
-    if (!exists) return;
-    jumpInterval += 1;
-    attackInterval -= 2 * VorG::elapsed;
-    targetInterval -= 2 * VorG::elapsed;
-    if (brain) brain->update();
-    if (!exists) return; // a schedule step may have ended its life
+    if (!liveFrame()) return;
     if (aimMode && targetToAttack) {
         placeSprites();
         aimToTarget();
-        if (currentFrame == totalFrames)
-            _bob = 0;
-        else if (currentFrame < 10)
-            _bob += 0.1;
-        else if (currentFrame > 10)
-            _bob -= 0.1;
+        stepBob();
         _spriteWeapon->setPosition(x + WEAPON_X * _spriteWeapon->scale.x, y + WEAPON_Y + _bob);
         _spriteHead->setPosition(x + HEAD_X * _spriteHead->scale.x, y + HEAD_Y + _bob);
     }

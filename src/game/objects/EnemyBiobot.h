@@ -56,8 +56,6 @@ public:
     // When dead: the kill, the ragdoll pushed by the hit, its loot and the sound; no
     // statistic, no streak.
     void makeDeadBody() override;
-    // A change of key: "fire" turns aim mode on (from frame 1, no bob), any other off.
-    void switchAnimation(const std::string& key, bool force = false) override;
     void update() override;
     void render() override;
     bool blow(const VorPoint& force, const VorPoint& point, double damage, bool byPlayer = false) override;
@@ -94,10 +92,8 @@ private:
     void placeSprites();
     void onHeadShot(PartOf* part);
 
-    std::string _curAnimKey;
     PartOf* _headShotTrigger = nullptr;
     bool _isHeadShot = false;
-    double _bob = 0;
     std::unique_ptr<VorSprite> _spriteHead;
     std::unique_ptr<VorSprite> _spriteWeapon;
 };

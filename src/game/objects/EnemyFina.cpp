@@ -167,37 +167,14 @@ void EnemyFina::action(Callback callback) {
     (void)callback;
 }
 
-void EnemyFina::switchAnimation(const std::string& key, bool force) {
-    const bool changed = key != _curAnimKey;
-    _curAnimKey = key;
-    BasicEnemy::switchAnimation(key, force);
-    if (!changed) return;
-    aimMode = key == ANIMATION_FIRE;
-    if (aimMode) {
-        gotoAndPlay(1);
-        _bob = 0;
-    }
-}
-
 // --- Frame ---
 
 void EnemyFina::update() {
-    if (dead && exists) makeDeadBody();
-    if (!exists) return;
-    jumpInterval += 1;
-    attackInterval -= 2 * VorG::elapsed;
-    targetInterval -= 2 * VorG::elapsed;
-    if (brain) brain->update();
-    if (!exists) return; // a schedule step may have ended her life
+    if (!liveFrame()) return;
     if (aimMode && targetToAttack) {
         placeSprites();
         aimToTarget();
-        if (currentFrame == totalFrames)
-            _bob = 0;
-        else if (currentFrame < 10)
-            _bob += 0.1;
-        else if (currentFrame > 10)
-            _bob -= 0.1;
+        stepBob();
         const double armFacing = _spriteWeapon->scale.x, headFacing = _spriteHead->scale.x;
         _spriteWeapon->setPosition(x + WEAPON_X * armFacing, y + WEAPON_Y + _bob);
         _spriteHead->setPosition(x + HEAD_X * headFacing, y + HEAD_Y + _bob);

@@ -65,8 +65,6 @@ public:
     void kill() override;
     // The death: the ragdoll pushed by the hit, the help pointer on its body, the motivator.
     void makeDeadBody() override;
-    // A change of key: "fire" turns aim mode on (from frame 1, no bob), any other off.
-    void switchAnimation(const std::string& key, bool force = false) override;
     void update() override;
     // Her body, then hair, head and rifle arm while aiming.
     void render() override;
@@ -126,10 +124,8 @@ private:
     void onDied();
     void showBar();
 
-    std::string _curAnimKey;
     bool _showHealthBar = true;
     double _aimAngle = 0;
-    double _bob = 0;
     double _lastHealth = 0;
     std::unique_ptr<VorSprite> _spriteHair;
     std::unique_ptr<VorSprite> _spriteHead;
