@@ -17,7 +17,7 @@ W, H = 24 * 128, 14 * 128
 LIFT1 = (2768, 2880)           # the first lift's shaft through F1's slab (east end)
 LIFT2 = (192, 304)             # the second lift's shaft through F2's slab (west end)
 GATE = 1000                    # the shelter's gate on F1, opened by the back door's call
-ARENA = (1240, 2200)           # the robot boss's arena on F3
+ARENA = (1400, 2200)           # the robot boss's arena on F3
 HALL = 2240                    # the hall gate: the time machine's hall lies east of it
 MACHINE = 2700                 # the time machine's x on F3
 BOSS = 1900
@@ -52,8 +52,8 @@ ROUTE = [
     (330, F1, "start"), (LIFT1[0] + 56, F1, "walk"), (LIFT1[0] + 56, F2, "ride"),
     (LIFT2[0] + 56, F2, "walk"), (LIFT2[0] + 56, F3, "ride"), (MACHINE, F3, "walk"),
 ]
-# the scene's timer fires the first wave's area; everything else is fired ahead of him
-FIRED_AT_START = ("creator0", "creatorWave1")
+# every locked area is fired ahead of him
+FIRED_AT_START = ("creator0",)
 
 
 def build():
@@ -89,17 +89,17 @@ def build():
 
 def creators(L):
     """The entry's area, then each wave of biobots in a locked area of its own, fired ahead of
-    him (the first by the radio's timer), the arena and the machine's hall."""
+    him, the arena and the machine's hall."""
     P.creator(L, 136, C1 + 8, 1180, F1 - 8, "creator0", lock=False)
-    for alias, x0, x1, y0, y1 in (("creatorWave1", 1180, 1900, C1, F1), ("creatorWave2", 1900, 2936, C1, F1),
-                                  ("creatorWave3", 1700, 2760, C2, F2), ("creatorWave4", 900, 1700, C2, F2),
-                                  ("creatorWave5", 310, 900, C2, F2), ("creatorWave6", 310, 1240, C3, F3),
-                                  ("creatorArena", 1240, HALL, C3, F3), ("creatorHall", HALL, 2936, C3, F3)):
+    # a wave is three or four biobots close together: its area is fired about two cells before
+    # he reaches it, so that he meets them at his own range rather than under fire from afar
+    for alias, x0, x1, y0, y1 in (("creatorWave1", 1290, 1600, C1, F1), ("creatorWave2", 1670, 1950, C1, F1),
+                                  ("creatorWave3", 2440, 2760, C1, F1), ("creatorWave4", 2200, 2424, C2, F2),
+                                  ("creatorWave5", 1800, 2040, C2, F2), ("creatorWave6", 900, 1110, C2, F2),
+                                  ("creatorWave7", 500, 760, C2, F2), ("creatorWave8", 776, 1040, C3, F3),
+                                  ("creatorWave9", 1160, 1340, C3, F3),
+                                  ("creatorArena", 1400, HALL, C3, F3), ("creatorHall", HALL, 2936, C3, F3)):
         P.creator(L, x0, y0 + 8, x1, y1 - 8, alias, lock=True)
-    # the hung crates' cells, fired as he comes near them
-    P.creator(L, 2300, C2 + 8, 2500, C2 + 200, "creatorCrate1", lock=True)
-    P.creator(L, 600, C3 + 8, 800, C3 + 200, "creatorCrate2", lock=True)
-    P.creator(L, 1400, C2 + 8, 1560, C2 + 160, "creatorWires", lock=True)
 
 
 def biobots(L, floor, spots):
@@ -150,7 +150,7 @@ def wire(L, n, x, ceiling, target):
 
 
 def f1(L):
-    """F1, to the right: the arrival, the radio by the shelter's gate, the first wave, the first
+    """F1, to the right: the arrival, the radio by the shelter's gate, waves 1 to 3, the first
     shop, the key's ledge and the first lift down."""
     P.music(L, 140, 300, 240, F1, "music1", "normal_music4", "action_music2")
     P.respawn(L, 330, F1, "respawn1")
@@ -159,79 +159,81 @@ def f1(L):
     # the radio: the voice in the shelter asks for help and opens its back door
     P.scene(L, 700, 260, "scriptSos", "s16_sos")
     P.trigger(L, 660, 300, 700, F1, targetAlias="scriptSos")
-    P.timer(L, 760, 260, "taskManager4", [("flasher1", 0), ("creatorWave1", 0.5), ("spawnGate", 2)])
+    P.timer(L, 760, 260, "taskManager4", [("flasher1", 0), ("spawnGate", 2)])
     L.com("physics", "Flasher_com", 900, C1 + 30, 32, 16, alias="flasher1", delay=0.2, activated=False)
     P.back_door(L, "BackDoor1_com", 880, F1, "backDoor4", enemies=[("mutant", 1)], target="shelterGate", delay=0.5)
     P.wall(L, GATE, C1, GATE + 16, F1, "shelterGate", created=True, once=True)
     P.spawn(L, 1160, F1, "spawnGate", "skeletonHelmet", 1, facing=1).layer = "foreground"
-    # past the gate: the checkpoint, the first wave in the shelter's store
-    P.checkpoint(L, 1060, 1120, F1, "respawn2", "supply1", area="creatorWave2")
+    # past the gate: the checkpoint, the first two waves in the shelter's store
+    P.checkpoint(L, 1100, 1140, F1, "respawn2", "supply1", area="creatorWave1")
     L.of_kind("Supply_com")[-1].layer = "physics"
-    biobots(L, F1, [("Biobot_com", 1450, -1), ("Biobot_com", 1560, -1), ("BiobotAdvanced_com", 1680, -1),
-                    ("Biobot_com", 1780, -1), ("BiobotAdvanced_com", 1860, -1)])
+    biobots(L, F1, [("Biobot_com", 1300, -1), ("Biobot_com", 1370, -1), ("BiobotAdvanced_com", 1440, -1)])
+    P.trigger(L, 1490, 300, 1510, F1, targetArea="creatorWave2")
+    biobots(L, F1, [("Biobot_com", 1690, -1), ("BiobotAdvanced_com", 1750, -1), ("Biobot_com", 1810, -1)])
     ways(L, F1, 1300, 13, 110)
     P.locker(L, 1300, F1, "locker2", [("ammoAK47", 3), ("armor", 1)])
-    L.com("physics", "BarrelFuel_com", 1620, F1 - 15, 22, 30, alias="barrel2", damage=3)
+    L.com("physics", "BarrelFuel_com", 1860, F1 - 15, 22, 30, alias="barrel2", damage=3)
     P.shop(L, 2000, F1, 2120, 1, [("ammoAK47", 4, 50), ("aidkit", 2, 100), ("armor", 1, 250),
                                    ("weaponMachineGun", 1, 600)])
     L.of_kind("ShopStorage_com")[-1].y = C1 + 62
-    # the key's ledge: a hoist up to the locker with the yellow key
+    # the key's ledge: a hoist up to the locker with the yellow key; its sensor hangs above head
+    # height, so that it rises only for one who jumps on it, not for one who walks across
     L.com("physics", "VPulloutPlatform_com", 2260, F1 - 6, 96, 12, alias="vpullout1", targetAlias="null",
           currentDir="down", lowerLimit=F1 - 6, upperLimit=F1 - 216, autoAction=True, actionDelay=4)
-    P.trigger(L, 2236, F1 - 60, 2284, F1, targetAlias="vpullout1", once=False)
+    P.trigger(L, 2236, F1 - 170, 2284, F1 - 130, targetAlias="vpullout1", once=False)
     P.wall(L, 2320, F1 - 220, 2460, F1 - 204, "keyLedge", created=True)
     P.locker(L, 2420, F1 - 220, "locker3", [("keyYellow", 1), ("coin", 120)])
-    # the second wave by the lift, with the mutants out of the store's far door
-    biobots(L, F1, [("BiobotAdvanced_com", 2450, -1), ("Biobot_com", 2560, -1), ("BiobotAdvanced_com", 2660, -1),
-                    ("Biobot_com", 2740, -1)])
+    # the third wave by the lift, with the mutants out of the store's far door
+    biobots(L, F1, [("BiobotAdvanced_com", 2460, -1), ("Biobot_com", 2520, -1), ("BiobotAdvanced_com", 2580, -1),
+                    ("Biobot_com", 2640, -1)])
     P.creature(L, "Mutant_com", 2350, F1, "mutant1", 2250, 2500, attack=-1)
     P.back_door(L, "BackDoor2_com", 2600, F1, "backDoor1", enemies=[("mutant", 1), ("skeletonHelmet", 1)])
     P.trigger(L, 2200, 300, 2220, F1, targetAlias="backDoor1")
-    P.trigger(L, 1800, 300, 1820, F1, targetArea="creatorCrate1")
+    P.trigger(L, 2280, 300, 2300, F1, targetArea="creatorWave3")
     # the yellow lock by the arrival opens the store closet behind it: chest1
     L.com("physics", "ButtonKey_com", 250, F1 - 50, 24, 40, variety="yellow", alias="keyLock",
           successAlias="keyWall", failureAlias="null")
     P.wall(L, 212, C1, 228, F1, "keyWall", created=True, once=True)
     P.chest(L, 170, F1, "gold", "chest1", [("coin", 250), ("trophyLife", 1)])
-    P.checkpoint(L, 2500, 2560, F1, "respawn3", "supply2")
+    P.checkpoint(L, 2260, 2320, F1, "respawn3", "supply2", supply_dx=-80)
     L.of_kind("Supply_com")[-1].layer = "physics"
     lift(L, 1, LIFT1[0] + 56, F1, F2, LIFT1[0] - 38)
-    P.trigger(L, 2700, 300, 2720, F1, targetArea="creatorWave3")
     # the alarm stops as he leaves the floor
     P.trigger(L, 2620, 300, 2640, F1, targetAlias="flasher1")
-    P.spawn(L, 2930, F1, "enemyRespawn9", "mutant", 1, facing=1).layer = "foreground"
+    P.spawn(L, 1960, F1, "enemyRespawn9", "mutant", 1, facing=-1).layer = "foreground"
     P.trigger(L, 2400, 300, 2420, F1, targetAlias="enemyRespawn9")
     P.spawn(L, 150, F1, "enemyRespawn10", "mutant", 1, facing=-1)
     P.trigger(L, 1500, 300, 1520, F1, targetAlias="enemyRespawn10")
     P.music(L, 2700, 300, 2760, F1, "music2", "normal_music2", "action_music3")
-    P.trigger(L, 1200, 300, 1220, F1, targetAlias="supply1")
 
 
 def f2(L):
-    """F2, to the left: the lift's foot, the third wave under the hung crate, the cable hall
-    with its gantry and live wires, the double door, the fourth wave, the second shop and the
-    second lift down."""
-    P.checkpoint(L, 2600, 2660, F2, "respawn4", "supply3", area="creatorWave4", supply_dx=-60)
+    """F2, to the left: the lift's foot, wave 4 under the hung crate, wave 5 in the cable hall
+    with its gantry and live wires, the double door and wave 6 behind it, wave 7 by the second
+    shop and the second lift down."""
+    P.checkpoint(L, 2570, 2620, F2, "respawn4", "supply3", area="creatorWave4", supply_dx=-60)
     L.of_kind("Supply_com")[-1].layer = "physics"
-    P.trigger(L, LIFT1[0], F1 + 200, LIFT1[1], F2, targetArea="creatorWires")
+    # the lift's foot: the gun robot comes up behind him from the east end
+    P.trigger(L, LIFT1[0], F1 + 200, LIFT1[1], F2, targetAlias="enemyRespawn11", targetRespawn="respawn4")
     hung_crate(L, 2400, C2, 6, "wood2", alias="crateDrop1")
     P.chain(L, 2400, C2 + 150, "chainCrate1", "crateDrop1", delay=0.2)
-    P.trigger(L, 2460, 800, 2480, F2, targetAlias="chainCrate1")
-    biobots(L, F2, [("Biobot_com", 2250, 1), ("BiobotAdvanced_com", 2150, 1), ("Biobot_com", 2050, 1),
-                    ("Biobot_com", 1900, 1), ("BiobotAdvanced_com", 1980, 1), ("Biobot_com", 2100, 1)])
-    P.creature(L, "Mutant_com", 2200, F2, "mutant5", 2100, 2300, attack=1)
+    biobots(L, F2, [("Biobot_com", 2410, 1), ("BiobotAdvanced_com", 2350, 1), ("Biobot_com", 2290, 1),
+                    ("Biobot_com", 2230, 1)])
+    P.trigger(L, 2180, 800, 2200, F2, targetArea="creatorWave5")
+    biobots(L, F2, [("BiobotAdvanced_com", 2030, 1), ("Biobot_com", 1970, 1), ("Biobot_com", 1910, 1)])
+    P.creature(L, "Mutant_com", 2330, F2, "mutant5", 2250, 2410, attack=1)
     P.spawn(L, 2930, F2, "enemyRespawn11", "robotGun", 1, facing=1)
-    P.trigger(L, 2300, 800, 2320, F2, targetAlias="enemyRespawn11")
+    P.trigger(L, 2300, 800, 2320, F2, targetAlias="backDoor2")
     # the ambush in the cable hall: a door opens, and behind him a spawn point wakes
     P.back_door(L, "BackDoor1_com", 1660, F2, "backDoor6", enemies=[("mutant", 1)])
     P.timer(L, 1660, C2 + 120, "taskAmbush", [("backDoor6", 0), ("enemyRespawn12", 2)])
     P.spawn(L, 1960, F2, "enemyRespawn12", "skeletonHelmet", 1, facing=-1)
     P.trigger(L, 1800, 800, 1820, F2, targetAlias="taskAmbush")
-    ways(L, F2, 1800, 13, 100)
-    P.locker(L, 2720, F2, "locker4", [("ammoAK47", 4), ("aidkit", 1)])
+    ways(L, F2, 1700, 13, 100)
+    P.locker(L, 2720, F2, "locker4", [("ammoAK47", 4), ("armor", 1), ("aidkit", 1)])
     L.com("physics", "BarrelFuel_com", 2000, F2 - 15, 22, 30, alias="barrel3", damage=3)
     P.back_door(L, "BackDoor1_com", 2300, F2, "backDoor2", enemies=[("skeletonHelmet", 1)])
-    P.trigger(L, 2560, 800, 2580, F2, targetAlias="backDoor2")
+    P.trigger(L, 2500, 800, 2520, F2, targetAlias="chainCrate1")
     # the cable hall: the gantry's cabin on its rail, the live wires, the gear in the wall
     rail = C2 + 40
     L.ground(1560, rail, 1760, rail + 6)
@@ -240,33 +242,32 @@ def f2(L):
           currentState="left", lowerLimit=1620, upperLimit=1700)
     P.button(L, "HelevatorControl_com", 1560, F2, "helevatorControl1", "helevator1", state="left")
     P.button(L, "HelevatorControl_com", 1780, F2, "helevatorControl2", "helevator1", state="left")
-    wire(L, 1, 1440, C2, "null")
-    wire(L, 2, 1500, C2, "null")
+    wire(L, 1, 1850, C2, "null")
+    wire(L, 2, 1910, C2, "null")
     L.com("physics", "Gear_com", 1340, C2 + 90, 70, 70, variety="big", motorSpeed=26, weakJoint=False, rusty=True)
     P.effect(L, 1250, C2 + 12, "steamF2", "smokeWhite", 0.4, (-6, -4), (6, 12), enabled=False)
     P.trigger(L, 1400, 800, 1420, F2, targetAlias="steamF2")
     P.insects(L, 1180, F2 - 90, count=7)
     # the double door: its switch on the east side opens it
-    P.checkpoint(L, 1280, 1340, F2, "respawn5", "supply4", area="creatorWave4")
+    P.checkpoint(L, 1300, 1360, F2, "respawn5", "supply4", area="creatorWave6")
     L.of_kind("Supply_com")[-1].layer = "physics"
     L.com("physics", "DoorDouble_com", 1150, F2 - 53, 64, 284, alias="doorDouble1", targetAlias="null",
           isOpen=False, once=True)
-    P.button(L, "ButtonWall_com", 1230, F2, "buttonWall1", "doorDouble1", state="on")
-    biobots(L, F2, [("BiobotAdvanced_com", 1000, 1), ("Biobot_com", 900, 1), ("BiobotAdvanced_com", 800, 1),
-                    ("Biobot_com", 700, 1)])
-    P.creature(L, "Mutant_com", 950, F2, "mutant2", 850, 1080, attack=1)
+    P.button(L, "ButtonWall_com", 1270, F2, "buttonWall1", "doorDouble1", state="on")
+    biobots(L, F2, [("BiobotAdvanced_com", 1090, 1), ("Biobot_com", 1030, 1), ("BiobotAdvanced_com", 970, 1)])
+    P.creature(L, "Mutant_com", 940, F2, "mutant2", 900, 1100, attack=1)
     P.locker(L, 1080, F2, "locker5", [("ammoAK47", 3), ("aidkit", 1)])
-    P.spawn(L, 320, F2, "enemyRespawn3", "mutant", 1, facing=-1)
-    P.trigger(L, 1100, 800, 1120, F2, targetAlias="enemyRespawn3", targetArea="creatorWave5")
-    # the west end: the fifth wave by the shop, the lift down
-    biobots(L, F2, [("Biobot_com", 560, 1), ("BiobotAdvanced_com", 480, 1), ("Biobot_com", 400, 1),
-                    ("Biobot_com", 640, 1), ("BiobotAdvanced_com", 720, 1)])
+    P.spawn(L, 1600, F2, "enemyRespawn3", "mutant", 1, facing=-1)
+    P.trigger(L, 920, 800, 940, F2, targetAlias="enemyRespawn3", targetArea="creatorWave7")
+    # the west end: the seventh wave by the shop, the lift down
+    biobots(L, F2, [("Biobot_com", 750, 1), ("BiobotAdvanced_com", 690, 1), ("Biobot_com", 630, 1),
+                    ("BiobotAdvanced_com", 570, 1)])
     P.creature(L, "Mutant_com", 820, F2, "mutant6", 700, 880, attack=1)
-    P.trigger(L, 500, 800, 520, F2, targetArea="creatorWave6")
+    P.trigger(L, 500, 800, 520, F2, targetArea="creatorArena")
     # the shelf over the shop: a hoist up to chest2
     L.com("physics", "VPulloutPlatform_com", 880, F2 - 6, 96, 12, alias="vpullout2", targetAlias="null",
           currentDir="down", lowerLimit=F2 - 6, upperLimit=F2 - 216, autoAction=True, actionDelay=4)
-    P.trigger(L, 856, F2 - 60, 904, F2, targetAlias="vpullout2", once=False)
+    P.trigger(L, 856, F2 - 170, 904, F2 - 130, targetAlias="vpullout2", once=False)
     P.wall(L, 720, F2 - 220, 830, F2 - 204, "shopShelf", created=True)
     P.shop(L, 620, F2, 520, 2, [("ammoMachineGun", 4, 80), ("aidkit", 2, 100), ("armor", 1, 250),
                                  ("ammoAK47", 4, 50)])
@@ -284,50 +285,53 @@ def f2(L):
 
 
 def f3(L):
-    """F3, to the right: the lift's foot, the sixth wave, the boss's locker and the checkpoint,
+    """F3, to the right: the lift's foot, the machine gun, waves 8 and 9, the checkpoint before
     the arena with the robot boss, the hall gate and the time machine's hall."""
-    P.checkpoint(L, 420, 480, F3, "respawn6", "supply5", area="creatorArena")
+    P.respawn(L, 430, F3, "respawn6")
+    P.supply(L, 470, F3, "supply5")
+    P.trigger(L, 200, F3 - 128, 480, F3, targetRespawn="respawn6", targetAlias="supply5")
+    P.trigger(L, 610, 1400, 630, F3, targetArea="creatorWave8")
     L.of_kind("Supply_com")[-1].layer = "physics"
     # the machine gun for the boss, in the chest by the lift's foot
     P.chest(L, 520, F3, "gold", "chest3", [("weaponMachineGun", 1), ("ammoMachineGun", 4), ("coin", 60)])
-    P.locker(L, 600, F3, "locker7", [("ammoAK47", 4), ("armor", 1)])
-    biobots(L, F3, [("Biobot_com", 820, -1), ("BiobotAdvanced_com", 900, -1), ("Biobot_com", 980, -1),
-                    ("BiobotAdvanced_com", 1060, -1), ("Biobot_com", 1140, -1), ("BiobotAdvanced_com", 1190, -1)])
+    P.locker(L, 600, F3, "locker7", [("ammoAK47", 4), ("armor", 1), ("aidkit", 2)])
+    biobots(L, F3, [("Biobot_com", 790, -1), ("BiobotAdvanced_com", 850, -1), ("Biobot_com", 910, -1)])
+    P.trigger(L, 990, 1400, 1010, F3, targetArea="creatorWave9")
+    biobots(L, F3, [("BiobotAdvanced_com", 1170, -1), ("Biobot_com", 1230, -1), ("BiobotAdvanced_com", 1290, -1)])
     P.back_door(L, "BackDoor2_com", 380, F3, "backDoor7", enemies=[("skeletonHelmet", 1)])
-    P.trigger(L, 600, 1400, 620, F3, targetAlias="backDoor7")
+    P.trigger(L, 940, 1400, 960, F3, targetAlias="backDoor7")
     P.spawn(L, 150, F3, "enemyRespawn8", "mutant", 1, facing=-1).layer = "foreground"
     P.trigger(L, 900, 1400, 920, F3, targetAlias="enemyRespawn8")
     ways(L, F3, 560, 13, 110)
-    hung_crate(L, 700, C3, 4, "wood3", alias="crateDrop2", last_joint="joint_weak")
-    P.chain(L, 700, C3 + 120, "chainCrate2", "crateDrop2", delay=0.1)
-    P.trigger(L, 640, 1400, 660, F3, targetAlias="chainCrate2")
-    hung_crate(L, 1000, C3, 5, "wood5")
-    P.trigger(L, 500, 1400, 520, F3, targetArea="creatorCrate2")
-    L.com("physics", "BarrelFuel_com", 1000, F3 - 15, 22, 30, alias="barrel4", damage=3)
+    hung_crate(L, 820, C3, 4, "wood3", alias="crateDrop2", last_joint="joint_weak")
+    P.chain(L, 820, C3 + 120, "chainCrate2", "crateDrop2", delay=0.1)
+    P.trigger(L, 660, 1400, 680, F3, targetAlias="chainCrate2")
+    hung_crate(L, 1020, C3, 5, "wood5")
+    L.com("physics", "BarrelFuel_com", 1330, F3 - 15, 22, 30, alias="barrel4", damage=3)
     P.locker(L, 660, F3, "locker8", [("ammoAK47", 3), ("aidkit", 1)])
-    P.creature(L, "Mutant_com", 760, F3, "mutant3", 640, 880, attack=-1)
-    P.creature(L, "SkeletonHelmet_com", 1100, F3, "skeletonHelmet1", 1000, 1200, attack=-1)
-    P.back_door(L, "BackDoor1_com", 1180, F3, "backDoor5", enemies=[("mutant", 1)])
-    P.trigger(L, 720, 1400, 740, F3, targetAlias="backDoor5")
+    P.creature(L, "Mutant_com", 990, F3, "mutant3", 950, 1030, attack=-1)
+    P.creature(L, "SkeletonHelmet_com", 1140, F3, "skeletonHelmet1", 1080, 1160, attack=-1)
+    P.back_door(L, "BackDoor1_com", 1120, F3, "backDoor5", enemies=[("mutant", 1)])
+    P.trigger(L, 1360, 1400, 1380, F3, targetAlias="backDoor5")
     # the checkpoint before the arena: he comes back here, rounds and health topped up
-    P.checkpoint(L, 1180, 1240, F3, "respawn7", "supply6", area="creatorArena", supply_dx=-80)
+    P.checkpoint(L, 1340, 1390, F3, "respawn7", "supply6", supply_dx=-60)
     L.of_kind("Supply_com")[-1].layer = "physics"
     # after a death in the arena he passes the checkpoint's chest again: it is refilled
-    P.trigger(L, 1250, 1400, 1270, F3, targetAlias="supply6", once=False)
-    P.locker(L, 1120, F3, "locker9", [("ammoAK47", 4), ("aidkit", 2), ("armor", 1)])
+    P.trigger(L, 1400, 1400, 1420, F3, targetAlias="supply6", once=False)
+    P.locker(L, 1240, F3, "locker9", [("ammoAK47", 4), ("aidkit", 2), ("armor", 1)])
     # the arena: the boss wakes as he comes in, shows its bar; its spawn points call mutants
     L.com("physics", "Robobot_com", BOSS, F3 - 101.5, 180, 200, alias="robobot1", attackDir=-1,
           targetAlias="chainBossDead", enemyRespawn1="enemyRespawn1", enemyRespawn2="enemyRespawn2",
           showHealthBar=True)
-    P.trigger(L, 1360, 1400, 1400, F3, targetAlias="robobot1", targetArea="creatorHall")
-    P.trigger(L, 1300, 1400, 1320, F3, targetAlias="musicBoss")
-    P.music(L, 1300, 1200, 1340, F3, "musicBoss", "boss_music1", "boss_music1", force=True)
-    P.spawn(L, 1280, F3, "enemyRespawn1", "mutant", 1, facing=-1)
+    P.trigger(L, 1480, 1400, 1520, F3, targetAlias="robobot1", targetArea="creatorHall")
+    P.trigger(L, 1440, 1400, 1460, F3, targetAlias="musicBoss")
+    P.music(L, 1420, 1200, 1460, F3, "musicBoss", "boss_music1", "boss_music1", force=True)
+    P.spawn(L, 1430, F3, "enemyRespawn1", "mutant", 1, facing=-1)
     P.spawn(L, 2160, F3, "enemyRespawn2", "robotPick", 1, facing=1)
-    P.creature(L, "Mutant_com", 1500, F3, "mutant4", 1400, 1600, attack=1)
-    P.creature(L, "SkeletonHelmet_com", 1700, F3, "skeletonHelmet2", 1600, 1800, attack=1)
-    L.com("physics", "BarrelFuel_com", 1600, F3 - 15, 22, 30, alias="barrel5", damage=3)
-    P.locker(L, 1320, F3, "locker10", [("ammoAK47", 3), ("aidkit", 1)])
+    P.creature(L, "Mutant_com", 1650, F3, "mutant4", 1560, 1750, attack=1)
+    P.creature(L, "SkeletonHelmet_com", 1780, F3, "skeletonHelmet2", 1700, 1850, attack=1)
+    L.com("physics", "BarrelFuel_com", 1700, F3 - 15, 22, 30, alias="barrel5", damage=3)
+    P.locker(L, 1300, F3, "locker10", [("ammoAK47", 3), ("aidkit", 1)])
     # its fall opens the hall gate and brings the quiet back
     P.chain(L, BOSS, C3 + 60, "chainBossDead", "taskEnd", delay=1)
     P.timer(L, 2000, C3 + 60, "taskEnd", [("hallGate", 0), ("musicEnd", 0.5), ("creatorHall", 0)])
@@ -340,7 +344,9 @@ def f3(L):
     L.com("physics", "CameraAnchor_com", MACHINE, F3 - 180, 24, 24, alias="camera1")
     P.scene(L, 2500, 1260, "scriptTheEnd", "s16_theEnd")
     P.trigger(L, 2420, 1400, 2460, F3, targetAlias="scriptTheEnd")
-    L.com("physics", "TimeMachine_com", MACHINE, F3 - 110, 220, 220, alias="timeMachine1", activated=True,
+    # it stands on the floor (its art reaches 62 px below its centre), so that one standing by it
+    # is within reach of its door
+    L.com("physics", "TimeMachine_com", MACHINE, F3 - 62, 120, 127, alias="timeMachine1", activated=True,
           canEnter=True, levelAlias="complete", respawnAlias="respawn1")
     P.effect(L, MACHINE - 120, C3 + 20, "sparksHall", "tinyFire", 0.5, (-10, -40), (10, -10))
     P.locker(L, 2900, F3, "locker11", [("coin", 200), ("trophyAccuracy", 1)])
@@ -355,13 +361,13 @@ def bodies(L):
     for k, (name, x, floor) in enumerate((("rock6", 540, F1), ("rock7", 1250, F2), ("rock8", 2560, F2),
                                           ("rock9", 340, F3), ("rock10", 1800, F3), ("rock11", 2200, F1))):
         L.body(name, x, floor - 14, 30, 28)
-    for k, (name, x) in enumerate((("rock2", 1260), ("rock3", 1300), ("rock4", 1340), ("rock5", 1380))):
+    for k, (name, x) in enumerate((("rock2", 1560), ("rock3", 1600), ("rock4", 1640), ("rock5", 1680))):
         L.body(name, x, C3 + 16, 30, 28)
         L.com("physics", "Action_com", x, C3 + 16, 8, 8, action="dropRock", alias="arenaStones", delay=0.15 * k,
               effect="fallingDust", sound="none")
-    P.chain(L, 1320, C3 + 60, "chainStones", "arenaStones", delay=0.3)
-    P.trigger(L, 1420, 1400, 1440, F3, targetAlias="chainStones")
-    P.timer(L, 1320, C3 + 100, "taskSparks", [("sparksHall", 0)], cycle=False)
+    P.chain(L, 1620, C3 + 60, "chainStones", "arenaStones", delay=0.3)
+    P.trigger(L, 1540, 1400, 1560, F3, targetAlias="chainStones")
+    P.timer(L, 1620, C3 + 100, "taskSparks", [("sparksHall", 0)], cycle=False)
     for k, (x, y) in enumerate(((640, C1 + 40), (200, C2 + 40), (2880, C2 + 40), (400, C3 + 40))):
         L.area("destroyers", "Destructor_com", x - 20, y - 8, x + 20, y + 8, alias="sweep%d" % (k + 1))
 
@@ -477,10 +483,10 @@ def machine_hall():
             p.rects([(cx + 3, cy, 24, 6) for cy in range(C3 + 70, F3 - 20, 18)], "#B87333")
             p.rect(cx, C3 + 60, 30, 3, A.LIP)
             p.rect(cx + 8, C3 + 48, 14, 12, GLOW)
-        # the plinth's glow line and grating
-        p.rect(MACHINE - 160, F3 - 18, 320, 18, A.SOLID_SHADE)
-        p.rect(MACHINE - 160, F3 - 18, 320, 2, GLOW)
-        p.rects([(gx, F3 - 14, 3, 12) for gx in range(MACHINE - 152, MACHINE + 156, 12)], A.OUTLINE)
+        # the floor plate it stands on: a glow line over a grating
+        p.rect(MACHINE - 160, F3 - 10, 320, 10, A.SOLID_SHADE)
+        p.rect(MACHINE - 160, F3 - 10, 320, 2, GLOW)
+        p.rects([(gx, F3 - 7, 3, 6) for gx in range(MACHINE - 152, MACHINE + 156, 12)], A.OUTLINE)
     return draw
 
 
