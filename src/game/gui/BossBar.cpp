@@ -16,9 +16,21 @@ bool BossBar::follow(double health, double total) {
 }
 
 void BossBar::show() {
-    if (G::gameGui) G::gameGui->showBigBar(CAPTION);
+    GameGui* gui = G::gameGui;
+    if (!gui) return;
+    if (!_up) {
+        _up = true;
+        ++gui->bossBars;
+    }
+    gui->showBigBar(CAPTION); // fades in a bar that is not up
+    // A bar already up (the companion's) keeps its place and fade but is the boss's now.
+    if (gui->bigBar) gui->bigBar->setCaption(CAPTION);
 }
 
 void BossBar::hide() {
-    if (G::gameGui) G::gameGui->hideBigBar();
+    GameGui* gui = G::gameGui;
+    if (!gui || !_up) return; // a boss that never showed its bar leaves the bar alone
+    _up = false;
+    gui->bossBars = gui->bossBars > 0 ? gui->bossBars - 1 : 0;
+    if (gui->bossBars == 0) gui->hideBigBar();
 }

@@ -2,9 +2,11 @@
 // The heads-up display's big bar as a boss uses it: captioned "BOSS" (the same in every
 // language) and fed with the boss's health. A boss keeps one and calls, in its life:
 // - set(health, total) when it is made: the bar shows that share whether or not it is up;
-// - show() when it is woken (nothing while the bar is already up: the caption stays);
+// - show() when it is woken: the bar comes up captioned "BOSS", and a bar already up (the
+//   companion's, another boss's) takes that caption; while any boss's bar is up the companion
+//   leaves the bar alone (GameGui::bossBars);
 // - follow(health, total) every update: the bar moves only when the health did;
-// - hide() when it dies.
+// - hide() when it dies: the bar goes once no other boss's is up (nothing unless shown).
 // The bar itself is the display's single big bar (GameGui::bigBar); without a display (tools,
 // tests without one) every call does nothing.
 #include <optional>
@@ -24,7 +26,10 @@ public:
     void hide();
 
     const std::optional<double>& sent() const { return _sent; }
+    // Between show() and hide().
+    bool up() const { return _up; }
 
 private:
     std::optional<double> _sent;
+    bool _up = false;
 };

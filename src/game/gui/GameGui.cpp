@@ -398,6 +398,7 @@ VorPoint GameGui::getPosition(const std::string& name, VorPoint& point, uint32_t
 
 void GameGui::reset() {
     if (inventoryBar) inventoryBar->clear();
+    bossBars = 0;
     hideBigBar();
 }
 

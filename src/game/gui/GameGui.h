@@ -92,6 +92,9 @@ public:
     WeaponBar* weaponBar = nullptr;
     InventoryBar* inventoryBar = nullptr;
     BigBar* bigBar = nullptr;
+    // Bosses whose bar is up (BossBar::show until BossBar::hide): while any is, the big bar is
+    // theirs and a companion leaves it alone. A restart (reset) clears it.
+    int bossBars = 0;
     GuiButton* btnQuality = nullptr;
     GuiButton* btnSound = nullptr;
     GuiButton* btnMusic = nullptr;

@@ -135,6 +135,8 @@ void EnemyFina::create() {
 
 void EnemyFina::showBar() {
     if (!G::gameGui) return;
+    _barYielded = G::gameGui->bossBars > 0; // a boss's bar is up: hers waits until it goes
+    if (_barYielded) return;
     // The caption is the title's text in the player's language, not its id.
     G::gameGui->showBigBar(G::getText ? G::getText(TITLE) : std::string(TITLE));
     if (G::gameGui->bigBar) G::gameGui->bigBar->update(health, totalHealth);
@@ -143,14 +145,16 @@ void EnemyFina::showBar() {
 void EnemyFina::setShowHealthBar(bool value) {
     _showHealthBar = value;
     if (!value) {
-        if (G::gameGui) G::gameGui->hideBigBar();
+        _barYielded = false;
+        if (G::gameGui && G::gameGui->bossBars == 0) G::gameGui->hideBigBar();
     } else {
         showBar();
     }
 }
 
 void EnemyFina::kill() {
-    if (_showHealthBar && G::gameGui) G::gameGui->hideBigBar();
+    if (_showHealthBar && G::gameGui && G::gameGui->bossBars == 0) G::gameGui->hideBigBar();
+    _barYielded = false;
     if (brain) brain->reset();
     if (wheel) wheel->tag = int32_t(Kind::ENEMY_WHEEL);
     aimMode = false;
@@ -183,7 +187,13 @@ void EnemyFina::update() {
     BasicObject::update();
     for (VorSprite* s : {_spriteHair.get(), _spriteHead.get(), _spriteWeapon.get()})
         s->update();
-    if (health != _lastHealth && _showHealthBar) {
+    // While a boss's bar is up the big bar is the boss's; hers comes back when it has gone.
+    if (_showHealthBar && G::gameGui && G::gameGui->bossBars > 0) {
+        _barYielded = true;
+    } else if (_barYielded) {
+        _lastHealth = health;
+        showBar();
+    } else if (health != _lastHealth && _showHealthBar) {
         _lastHealth = health;
         if (G::gameGui && G::gameGui->bigBar) G::gameGui->bigBar->update(health, totalHealth);
     }

@@ -125,6 +125,7 @@ private:
     void showBar();
 
     bool _showHealthBar = true;
+    bool _barYielded = false; // her bar gave way to a boss's and comes back after it
     double _aimAngle = 0;
     double _lastHealth = 0;
     std::unique_ptr<VorSprite> _spriteHair;

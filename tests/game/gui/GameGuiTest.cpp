@@ -573,11 +573,15 @@ TEST_F(GameGuiTest, ABossBarIsSetWhileHiddenShowsUnderBossAndMovesOnlyWhenTheHea
     EXPECT_EQ(gui->bigBar->parent(), nullptr);
 }
 
-TEST_F(GameGuiTest, AWokenBossKeepsTheCaptionOfABarAlreadyUpAndNeedsNoDisplay) {
-    gui->showBigBar("CAR");
+TEST_F(GameGuiTest, AWokenBossCaptionsABarAlreadyUpAndNeedsNoDisplay) {
+    gui->showBigBar("FRIEND");
+    frame(20);
     BossBar bar;
     bar.show();
-    EXPECT_EQ(gui->bigBar->caption()->text(), "CAR");
+    EXPECT_EQ(gui->bigBar->caption()->text(), "BOSS");
+    EXPECT_EQ(gui->bigBar->alpha, 1) << "the bar up stays up, only its caption changes";
+    gui->showBigBar("FRIEND");
+    EXPECT_EQ(gui->bigBar->caption()->text(), "BOSS");
     G::gameGui = nullptr;
     BossBar alone;
     alone.set(80, 80);
@@ -585,7 +589,27 @@ TEST_F(GameGuiTest, AWokenBossKeepsTheCaptionOfABarAlreadyUpAndNeedsNoDisplay) {
     EXPECT_TRUE(alone.follow(10, 80));
     alone.hide();
     G::gameGui = gui.get();
-    EXPECT_EQ(gui->bigBar->caption()->text(), "CAR");
+    EXPECT_EQ(gui->bigBar->caption()->text(), "BOSS");
+    EXPECT_EQ(gui->bossBars, 1);
+    alone.hide(); // never shown here: it leaves the bar alone
+    EXPECT_TRUE(gui->bigBar->isVisible());
+}
+
+TEST_F(GameGuiTest, TheBigBarGoesWhenTheLastOfTwoBossesDiesOrTheLevelRestarts) {
+    BossBar first, second;
+    first.show();
+    second.show();
+    EXPECT_EQ(gui->bossBars, 2);
+    first.hide();
+    first.hide();
+    EXPECT_TRUE(gui->bigBar->isVisible()) << "one boss still lives";
+    EXPECT_EQ(gui->bossBars, 1);
+    second.hide();
+    EXPECT_FALSE(gui->bigBar->isVisible());
+    first.show();
+    gui->reset();
+    EXPECT_EQ(gui->bossBars, 0);
+    EXPECT_FALSE(gui->bigBar->isVisible());
 }
 
 TEST_F(GameGuiTest, WhiteScreenAttachesOnceAndDetachesAfterItsFadeOut) {

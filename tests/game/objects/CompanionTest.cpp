@@ -7,7 +7,11 @@
 #include "game/ai/FinaAI.h"
 #include "game/ai/FinaFire.h"
 #include "game/ai/State.h"
+#include "game/gui/BigBar.h"
+#include "game/gui/BossBar.h"
 #include "game/gui/HelpPointer.h"
+#include "game/gui/StatusBar.h"
+#include "game/gui/TextGui.h"
 #include "game/objects/BasicBullet.h"
 #include "game/objects/EnemyWheel.h"
 #include "game/objects/EnemyZombie.h"
@@ -268,6 +272,40 @@ TEST_F(CompanionTest, the_big_bar_shows_her_title_and_hides_with_her) {
     EXPECT_TRUE(g->showHealthBar()) << "a new companion always shows the bar";
     EXPECT_EQ(gui.bigBar.front(), "show FRIEND");
     G::getText = nullptr;
+}
+
+TEST_F(CompanionTest, a_bosss_bar_takes_the_big_bar_from_hers_while_it_lives_and_gives_it_back) {
+    G::getText = [](const std::string& id) { return id == "title_friend" ? std::string("FRIEND") : id; };
+    BigBar big; // the display's big bar (the recorder's list of calls hides its name)
+    BigBar* bar = &big;
+    gui.GameGui::bigBar = bar;
+    EnemyFina* f = fina(100);
+    frame(20);
+    ASSERT_EQ(bar->caption()->text(), "FRIEND");
+    BossBar boss;
+    boss.set(40, 40);
+    boss.show();
+    EXPECT_EQ(bar->caption()->text(), "BOSS") << "a bar already up is captioned for the boss";
+    EXPECT_EQ(gui.bossBars, 1);
+    StatusBar* red = bar->front();
+    f->health = 3;
+    frame(3);
+    EXPECT_EQ(red->frame(), red->frameFor(40, 40)) << "her health does not move the boss's bar";
+    EXPECT_EQ(bar->caption()->text(), "BOSS");
+    f->setShowHealthBar(false);
+    EXPECT_TRUE(bar->isVisible()) << "turning hers off leaves the boss's up";
+    f->setShowHealthBar(true);
+    EXPECT_EQ(bar->caption()->text(), "BOSS");
+    gui.bigBar.clear();
+    boss.hide();
+    EXPECT_EQ(gui.bossBars, 0);
+    frame(2);
+    ASSERT_FALSE(gui.bigBar.empty());
+    EXPECT_EQ(gui.bigBar.back(), "show FRIEND") << "the boss gone, her bar comes back";
+    EXPECT_EQ(red->frame(), red->frameFor(3, 6));
+    G::getText = nullptr;
+    gui.remove(bar);
+    gui.GameGui::bigBar = nullptr;
 }
 
 // --- Death, revival, game over ---
