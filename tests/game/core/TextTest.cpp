@@ -2,6 +2,7 @@
 #include "game/core/TextIds.h"
 
 #include "runtime/Paths.h"
+#include "runtime/PixelFont.h"
 #include "vorrel/VorG.h"
 
 #include <gtest/gtest.h>
@@ -349,6 +350,23 @@ TEST_F(ShippedTextTest, TextsShownInMemosFitTheirLines) {
             EXPECT_LE(lines.size(), m.lines) << code << " " << m.id << ": \"" << text->get(m.id) << "\"";
             EXPECT_TRUE(std::find(lines.begin(), lines.end(), "") == lines.end())
                 << code << " " << m.id << " has a word longer than a line";
+        }
+    }
+    text->loadLang("en");
+}
+
+// Every character of every shipped text (the scenes' lines among them) is drawn by its own
+// glyph: none is a control character, and none falls back to the font's box.
+TEST_F(ShippedTextTest, EveryCharacterHasAGlyphAndNoneIsAControlCharacter) {
+    const uint8_t* box = rt::PixelFont::glyph(U'\uE000'); // a private-use point: surely lacked
+    for (const char* code : {"en", "ru"}) {
+        ASSERT_TRUE(text->loadLang(code));
+        for (const auto& [id, value] : text->strings) {
+            for (char32_t c : rt::PixelFont::decode(value)) {
+                EXPECT_FALSE(c < 0x20 || c == 0x7F) << code << " " << id << " holds the control character " << int(c);
+                EXPECT_NE(rt::PixelFont::glyph(c), box) << code << " " << id << ": no glyph for U+" << std::hex
+                                                        << uint32_t(c) << std::dec << " in \"" << value << "\"";
+            }
         }
     }
     text->loadLang("en");

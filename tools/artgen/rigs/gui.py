@@ -665,7 +665,8 @@ def respawn_space():
 def dialog_frame():
     c = Clip("DialogFrame_mc", RIG)
     f = c.frame()
-    f.draw(panel(-210, 0, 420, 95, 6, PANEL, BORDER, 1.5, 0.94))
+    # opaque: where it stands on the letterbox bar it covers the bar's stripe, not shows it through
+    f.draw(panel(-210, 0, 420, 95, 6, PANEL, BORDER, 1.5, 1.0))
     f.draw(panel(-204, 6, 72, 72, 4, DARK, BORDER, 1.0))  # the portrait's place
     f.draw(S.Shape(S.rrect(-120, 88, 320, 2, 1), BORDER))
     return c
