@@ -112,7 +112,7 @@ def build():
         P.creator(L, x0, y0 + 8, x1, y1 - 8, "creator%d" % i, lock=i in (1, 2, 3, 4, 7, 8))
 
     # ---------------------------------------------------------------- F1: bridges, wires, the driver
-    P.music(L, 140, 300, 260, F1, "music1", "normal_music4", "action_music4")
+    P.music(L, 140, 300, 260, F1, "music1", "normal_music4", "action_music1")
     rope_bridge(L, PITS[0], F1, C1)
     P.creature(L, "Zombie_com", 600, F1, "zombie1", 450, 780)
     P.trigger(L, 260, 300, 320, F1, targetAlias="creator0", targetArea="creator1")
@@ -173,7 +173,7 @@ def build():
                                                                    [("ammoAK47", 2)]))
 
     # ---------------------------------------------------------------- F3: the trolley, the doors, the exit
-    P.music(L, 400, 1300, 460, F3, "music3", "normal_music4", "action_music4")
+    P.music(L, 400, 1300, 460, F3, "music3", "normal_music4", "action_music1")
     L.com("physics", "Trolley_com", 820, F3 - 36, 150, 80, alias="trolley1", maxSpeed=10, maxTorque=300)
     # buffer stops the trolley cannot ride over; he hops them, with room to run at the trolley
     # between the first and the trolley

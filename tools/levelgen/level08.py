@@ -273,7 +273,7 @@ def f3(L):
     L.area("physics", "FogOfWar_com", 96, C3 - 24, 760, F3 + 24, alias="fogOfWar1", delay=0.3)
     P.music(L, 130, 1200, 250, F3, "music2", "normal_music3", "action_music3")
     L.com("physics", "Fina_com", 660, F3 - P.BOT_UP, 28, 68, alias="fina1", attackDir=1, allowAttack=True,
-          showHealthBar=True)
+          showHealthBar=False)
     # a stone step under the ledge's end, so the way down is two short drops
     P.wall(L, 450, 1440, 530, 1456, "landingStep", created=True)
     # the landing sends her ahead to wait by the ossuary

@@ -18,6 +18,9 @@ CHASM = (1400, 1524)           # the chasm the leaf spans
 DEN = 2680                     # the den's wall
 LEDGE = (240, 400, 716)        # the high ledge over the entry (x0, x1, top), behind the hero's start
 STEPS = [(140, 190, 836), (190, 240, 776)]
+ARENA_KIT = 1750               # the arena's kit, beyond the companion's last way point (1700)
+BOSS_TRIGGER = 1790            # "s9_boss" starts here, past the kit
+WOLF2_WAKE = 6                 # seconds from the den's opening to the second wolf's waking
 WORK_X = [640, 720, 800, 900, 980, 1060, 1160, 1250, 1330]   # the nine work places
 
 KINDS = {
@@ -49,7 +52,7 @@ WAY_TARGETS = [("fina1", "pointWorkPlace%d" % k) for k in range(1, 10)] + [("fin
 
 ROUTE = [(240, F, "start"), (CHASM[0] - 10, F, "walk"), (CHASM[1] + 10, F, "walk"), (CRACK[0] - 16, F, "walk"),
          (CRACK[1] + 16, F, "walk"), (2900, F, "walk")]
-# creator0 fires at the start; creator8a is called by "s9_boss", which the trigger at x 1720
+# creator0 fires at the start; creator8a is called by "s9_boss", which the trigger at BOSS_TRIGGER
 # starts, before he comes within a cell of the wolf's
 FIRED_AT_START = ("creator0", "creator8a")
 
@@ -89,7 +92,7 @@ def entry(L):
     P.creator(L, 136, C + 8, 600, F + 60, "creator0", lock=False)
     P.trigger(L, 260, 600, 300, F, targetArea="creator0")
     L.com("physics", "Fina_com", 320, F - P.BOT_UP, 28, 68, alias="fina1", attackDir=1, allowAttack=True,
-          showHealthBar=True)
+          showHealthBar=False)
     # the plank bridge over the crack, held at both lips by pins
     deck = F + 6
     L.body("circle_connect_place", CRACK[0] - 6, deck, 20, 20, circle=True)
@@ -112,7 +115,6 @@ def entry(L):
     L.com("physics", "FireEffect_com", 380, LEDGE[2] - 20, 30, 30, alias="fire2", variety="fire", enabled=False,
           lifeTime=-1)
     # nothing lies on the companion's way from here to the arena: a body in it stops her
-    P.chest(L, 160, F, "wood", "chest1", [("ammoShotgun", 3), ("aidkit", 1)])
     L.com("physics", "BarrelFuel_com", 2100, F - 15, 22, 30, alias="barrel1", damage=3)
 
 
@@ -193,8 +195,13 @@ def arena(L):
     P.respawn(L, 1620, F, "respawn3")
     P.supply(L, 1680, F, "supply2").layer = "physics"
     P.trigger(L, 1580, 600, 1640, F, targetRespawn="respawn3", targetAlias="supply2")
+    # the arena's kit, past her last place, to meet the wolves with (a wolf takes some eighty
+    # rounds, and one blow of it fells a hero without armour): a machine gun, its rounds, armour
+    # and an aid kit; the fight starts a few steps on
+    P.chest(L, ARENA_KIT, F, "silver", "chest1", [("weaponMachineGun", 1), ("ammoMachineGun", 2), ("armor", 1),
+                                                  ("aidkit", 1)])
     P.scene(L, 1700, 500, "scriptBoss", "s9_boss")
-    P.trigger(L, 1720, 600, 1760, F, targetAlias="scriptBoss")
+    P.trigger(L, BOSS_TRIGGER, 600, BOSS_TRIGGER + 40, F, targetAlias="scriptBoss")
     P.wall(L, CHASM[1] + 6, C, CHASM[1] + 22, F, "dynamicWallBoss1", created=False, once=True)
     P.music(L, 1540, 600, 1560, F, "music3", "normal_music4", "action_music1")
     L.area("physics", "Music_com", 1780, 600, 1800, F, alias="music4", forceSwitch=True, transition="transition1",
@@ -213,7 +220,9 @@ def arena(L):
         L.com("physics", "FireEffect_com", x, F - 20, 30, 30, alias="brazier%d" % (k + 1), variety="fire",
               enabled=True, lifeTime=-1)
     # the first wolf's death opens the den and wakes the second; the second's opens the way out
-    P.timer(L, 2400, 400, "taskWolf2", [("creatorDen", 0), ("denWall", 2), ("wolfBoss2", 1.5), ("enemyRespawn16", 3)])
+    # the den opens on its store (armour, rounds, an aid kit); the second wolf wakes only after
+    # he could reach it, and the supply point drops rounds if he is short
+    P.timer(L, 2400, 400, "taskWolf2", [("creatorDen", 0), ("denWall", 2), ("supply2", 0), ("wolfBoss2", WOLF2_WAKE)])
     P.creator(L, DEN, C + 8, 2936, F + 60, "creatorDen", lock=False)
     P.wall(L, DEN, C, DEN + 16, F, "denWall", created=True, once=True)
     L.com("physics", "WolfBoss_com", 2830, F - 82, 200, 164, alias="wolfBoss2", attackDir=-1, targetAlias="taskExit",
@@ -222,7 +231,7 @@ def arena(L):
     P.wall(L, 2880, C, 2896, F, "exitWall", created=True, once=True)
     P.chest(L, 2760, F, "gold", "chest3", [("coin", 200), ("trophyLife", 1)])
     P.wall(L, 2780, F - 70, 2850, F - 54, "denShelf", created=True)
-    P.chest(L, 2815, F - 70, "silver", "chest4", [("coin", 100), ("aidkit", 2)])
+    P.chest(L, DEN + 40, F, "silver", "chest4", [("armor", 1), ("ammoMachineGun", 2), ("aidkit", 1), ("coin", 100)])
     L.area("physics", "Exit_com", 2900, F - 128, 2936, F, alias="exit1", levelAlias="level10", respawnAlias="respawn1",
            useKeyObject=False, keyObjectAlias="null")
     P.creature(L, "Mutant_com", 2060, F, "mutant3", 2000, 2150, attack=-1)
@@ -248,8 +257,8 @@ def arena(L):
             L.body(name, x, y, w, h)
             L.com("physics", "Action_com", x, y, 8, 8, action="dropRock", alias=alias, delay=0.2 * j,
                   effect="fallingDust", sound="none")
-    P.trigger(L, 1800, 600, 1820, F, targetAlias="quake1")
-    P.trigger(L, 1840, 600, 1860, F, targetAlias="quake2")
+    P.trigger(L, BOSS_TRIGGER + 80, 600, BOSS_TRIGGER + 100, F, targetAlias="quake1")
+    P.trigger(L, BOSS_TRIGGER + 120, 600, BOSS_TRIGGER + 140, F, targetAlias="quake2")
 
 
 def ways(L):

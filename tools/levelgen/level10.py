@@ -368,7 +368,7 @@ def f4(L):
     # the store's shelves up the west wall: steps to the locker on the top one
     for k, (x0, x1, top) in enumerate(((200, 260, F4 - 60), (270, 330, F4 - 120), (200, 260, F4 - 180))):
         P.wall(L, x0, top, x1, top + 16, "shelf%d" % (k + 1), created=True)
-    P.locker(L, 230, F4 - 180, "locker4", [("ammoAK47", 3), ("trophyLife", 1)])
+    P.locker(L, 230, F4 - 180, "locker4", [("ammoAK47", 3), ("aidkit", 1), ("trophyLife", 1)])
     P.robot(L, "RobotGun_com", 600, F4, "robotGun4", 450, 800, attack=-1)
     P.trigger(L, 1000, 1900, 1020, F4, targetAlias="robotGun4")
     P.creature(L, "Mutant_com", 900, F4, "mutant1", 800, 1000, attack=-1)
