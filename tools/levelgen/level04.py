@@ -177,7 +177,7 @@ def build():
     lift(L, 2, LIFT2, F2, F3, "up")
 
     # ---------------------------------------------------------------- F3: the rig hall and the exits
-    P.music(L, 320, 1300, 380, F3, "music2", "normal_music4", "action_music4")
+    P.music(L, 320, 1300, 380, F3, "music2", "normal_music4", "action_music2")
     P.creature(L, "Hulk_com", 900, F3, "hulk2", 700, 1100)
     P.chest(L, 1150, F3, "bronze", "chest4", [("ammoDefault", 2)])
     # the hoist's deck high in the hall: the scene brings it down with the first mutant on it

@@ -137,7 +137,7 @@ def build():
               npcNextPoint="wpF1Mid", targetArea="creator0")
     P.tutorial(L, 600, 300, "tutorial1", "helpFriend")
     P.trigger(L, 560, 300, 600, F1, targetAlias="tutorial1", targetArea="creator1")
-    P.music(L, 200, 300, 280, F1, "music1", "normal_music4", "action_music4")
+    P.music(L, 200, 300, 280, F1, "music1", "normal_music4", "action_music1")
     mutant(L, 780, F1, "mutant1", 720, 860)
     P.trigger(L, 620, 300, 660, F1, targetAlias="mutant1")
     P.creature(L, "Spider_com", 820, F1, "spider1", 720, 880)
@@ -236,7 +236,7 @@ def build():
     P.creature(L, "Spider_com", 300, 1228, "spider7", 240, 480)
 
     # ---------------------------------------------------------------- the guard room (F3 east)
-    P.music(L, SHAFT[0], 1300, SHAFT[1], F3, "music3", "normal_music4", "action_music4")
+    P.music(L, SHAFT[0], 1300, SHAFT[1], F3, "music3", "normal_music4", "action_music2")
     P.creator(L, GUARD + 8, 1160, 2490, F3 - 8, "creator7", lock=False)
     P.creator(L, 2500, 1160, 2936, F3 - 8, "creator10", lock=False)
     P.respawn(L, 1780, F3, "respawn7")

@@ -331,6 +331,17 @@ class LaterLevels(unittest.TestCase):
                 layers = {it.layer for it in L.items}
                 self.assertLessEqual(layers, set(module.LAYERS))
 
+    def test_every_music_sensor_names_tracks_that_exist(self):
+        music = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "music")
+        tracks = {os.path.splitext(f)[0] for f in os.listdir(music)}
+        levels = [("Level01", G.make_level01()[0])] + [(n, m.build()[0]) for n, m in G.LEVEL_MODULES.items()]
+        for name, L in levels:
+            for it in L.of_kind("Music_com"):
+                for key in ("actionTrack", "normalTrack", "transition"):
+                    track = it.params.get(key, "none")
+                    with self.subTest(level=name, sensor=it.params.get("alias"), key=key):
+                        self.assertTrue(track == "none" or track in tracks, "%s names no track" % track)
+
 
 class Sections(unittest.TestCase):
     """Levels of three section clips: the cut at 3072 and 6144, and the seams."""
