@@ -21,7 +21,9 @@ STEPS = [(140, 190, 836), (190, 240, 776)]
 ARENA_KIT = 1750               # the arena's kit, beyond the companion's last way point (1700)
 BOSS_TRIGGER = 1790            # "s9_boss" starts here, past the kit
 WOLF2_WAKE = 6                 # seconds from the den's opening to the second wolf's waking
-WORK_X = [640, 720, 800, 900, 980, 1060, 1160, 1250, 1330]   # the nine work places
+# the nine work places, all well west of the east tunnel (x 1320..1400) that the waves come out
+# of: the hero holds the ground between her last place and the tunnel
+WORK_X = [650, 715, 780, 845, 910, 975, 1040, 1105, 1170]
 
 KINDS = {
     "Action_com": {"physics": 19}, "BarrelFuel_com": {"physics": 4}, "CameraAnchor_com": {"physics": 3},
@@ -127,14 +129,20 @@ def work(L):
     P.supply(L, 740, F, "supply1").layer = "physics"
     P.trigger(L, 640, 600, 700, F, targetRespawn="respawn2", targetAlias="supply1", targetArea="creator1")
     P.creator(L, 600, C + 8, 1400, F + 60, "creator1", lock=False)
+    # Only one marker is ever switched on: each place's trigger is armed by the marker before it
+    # when its work is done. Two markers on at once fight over her (the one whose square she is
+    # outside takes her out of working mode as fast as the other puts her in), and she stands
+    # idle for good; she trips the next place's trigger whenever a fight carries her along.
     for k, x in enumerate(WORK_X):
         n = k + 1
         last = n == len(WORK_X)
         L.com("physics", "WorkMarker_com", x, F - 40, 32, 32, alias="workMarker%d" % n,
-              targetAlias="scriptWorkIsFinished" if last else "taskWave%d" % n, targetTrigger="null",
+              targetAlias="scriptWorkIsFinished" if last else "taskWave%d" % n,
+              targetTrigger="null" if last else "workTrigger%d" % (n + 1),
               totalProgress=3 + k % 2, targetNPC="null" if last else "fina1",
               targetWayPoint="null" if last else "pointWorkPlace%d" % (n + 1))
-        P.trigger(L, x - 20, F - 100, x + 20, F, reactionFor="npcOnly", targetSpecialAbility="workMarker%d" % n)
+        P.trigger(L, x - 20, F - 100, x + 20, F, alias="workTrigger%d" % n, active=n == 1, reactionFor="npcOnly",
+                  targetSpecialAbility="workMarker%d" % n)
     P.scene(L, 1340, 500, "scriptWorkIsFinished", "s9_workIsFinished")
     # the waves while she works: each timer lets out creatures at the site's tunnels
     # they come out of the east tunnel, where the hero holds the way; only the last ones come
@@ -266,7 +274,7 @@ def ways(L):
     beyond, and 2 small ones in the arena's mouth: the companion's routes to her nine work places
     and to the arena."""
     names = {x: "pointWorkPlace%d" % (k + 1) for k, x in enumerate(WORK_X)}
-    xs = sorted({200, 280, 360, 440, 520, 600, 680, 760, 850, 940, 1110, 1290, 1380, 1462, 1540, 1620, 1700}
+    xs = sorted({200, 280, 360, 440, 520, 600, 680, 750, 810, 880, 1230, 1290, 1380, 1462, 1540, 1620, 1700}
                 | set(WORK_X))
     for x in xs:
         # plain moves: a stretch marked "walk" is walked slowly, and her work would take minutes
