@@ -270,7 +270,7 @@ def f3(L):
     P.supply(L, 600, F3, "supply5").layer = "physics"
     P.trigger(L, HATCH[0], F2 + 100, 570, F3, targetRespawn="respawn6", targetAlias="supply5",
               targetArea="creator8")
-    L.area("physics", "FogOfWar_com", 96, C3 - 24, 760, F3 + 24, alias="fogOfWar1", delay=0.3)
+    L.area("physics", "FogOfWar_com", 96, C3, 760, F3 + 24, alias="fogOfWar1", delay=0.3)
     P.music(L, 130, 1200, 250, F3, "music2", "normal_music3", "action_music3")
     L.com("physics", "Fina_com", 660, F3 - P.BOT_UP, 28, 68, alias="fina1", attackDir=1, allowAttack=True,
           showHealthBar=False)

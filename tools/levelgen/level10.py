@@ -363,7 +363,7 @@ def f4(L):
     ladder(L, 2916, F4, 2916, LEDGES[1][2])
     P.wall(L, LEDGES[2][0], LEDGES[2][2] - 40, LEDGES[2][0] + 10, LEDGES[2][2], "ledgeRail3", created=True)
     P.trigger(L, 1700, 1900, 1720, F4, targetAlias="shaftSweep3")
-    L.area("physics", "FogOfWar_com", 136, C4 - 24, 1120, F4 + 24, alias="fogOfWar1", delay=0.3)
+    L.area("physics", "FogOfWar_com", 136, C4, 1120, F4 + 24, alias="fogOfWar1", delay=0.3)
     P.trigger(L, 1080, 1900, 1100, F4, targetAlias="fogOfWar1", once=True)
     # the store's shelves up the west wall: steps to the locker on the top one
     for k, (x0, x1, top) in enumerate(((200, 260, F4 - 60), (270, 330, F4 - 120), (200, 260, F4 - 180))):
