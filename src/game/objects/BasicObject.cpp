@@ -193,8 +193,8 @@ VorBody* BasicObject::makeFromPart(const std::string& alias, double x, double y,
             if (hasType) body->setCollisionType(VorType(*part->collisionType));
             if (hasMask) body->setCollidesWithTypes(VorType(*part->collidesWithTypes));
         } else {
-            // A part that names no category would keep the engine's default filter, which
-            // meets whatever category took the lowest bit and none above the sixteenth. It
+            // A part that names no category would keep the engine's default filter: the
+            // lowest category bit, whatever took it, meeting every category. It
             // takes the owner's category instead, or that of a loose object, so the hero,
             // creatures, loose objects, ragdolls and bullets all meet it.
             std::string flag = collisionFlag ? *collisionFlag : std::string(Flag::OBJECT);

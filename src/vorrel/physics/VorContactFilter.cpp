@@ -12,8 +12,10 @@ void VorContactFilter::filterBits(const VorEngineShape* shape, uint64_t& categor
     if (const VorBody* owner = VorPhysicsManager::bodyOf(shape)) {
         const VorType* c = owner->collisionType();
         const VorType* m = owner->collidesWithTypes();
+        // Without a mask a body meets every category, also those above the sixteenth bit that
+        // the engine's own 16-bit default would leave out.
         category = c ? uint64_t(c->bits()) : 0x0001;
-        mask = m ? uint64_t(m->bits()) : 0xFFFF;
+        mask = m ? uint64_t(m->bits()) : ~uint64_t(0);
     } else {
         category = f.categoryBits;
         mask = f.maskBits;

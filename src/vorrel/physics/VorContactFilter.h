@@ -11,6 +11,7 @@ public:
     virtual bool shouldCollide(VorEngineShape* shape1, VorEngineShape* shape2);
 
     // A shape's category and mask: its VorBody's types, or the engine's own bits
-    // for shapes of other code. A body without types has category 1 and mask 0xFFFF.
+    // for shapes of other code. A body without types has category 1 and meets every
+    // category (the engine's default, widened to all 64 bits).
     static void filterBits(const VorEngineShape* shape, uint64_t& category, uint64_t& mask, int& group);
 };

@@ -148,6 +148,26 @@ TEST_F(FlagContactTest, PairsCollideOnlyWhenBothListEachOther) {
     }
 }
 
+// A body that names no category (a door's leaf, a lift, a button) lies in the lowest bit, the
+// ground's, and meets every category that lists the ground: the trolley and the soft tyre as
+// well, whose bits lie above the sixteenth.
+TEST_F(FlagContactTest, ABodyWithoutACategoryMeetsWhatListsTheGround) {
+    for (const char* c : Flag::CATEGORIES) {
+        auto plain = std::make_unique<VorBody>();
+        auto s = std::make_shared<VorShape>();
+        s->setKind(VorShape::BOX);
+        s->setWidth(20);
+        s->setHeight(20);
+        plain->setShapes({s});
+        plain->create();
+        const std::vector<std::string> list = Flag::getCollidesWith(c);
+        const bool listsGround = std::find(list.begin(), list.end(), "ground") != list.end();
+        VorContactFilter filter;
+        EXPECT_EQ(filter.shouldCollide(plain->firstShape(), body(c)->firstShape()), listsGround) << c;
+        bodies.push_back(std::move(plain));
+    }
+}
+
 TEST_F(FlagContactTest, ABodyOfAnUnknownCategoryTouchesNothing) {
     for (const char* c : Flag::CATEGORIES)
         EXPECT_FALSE(collide("unknown", c)) << c;

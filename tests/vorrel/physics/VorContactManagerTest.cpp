@@ -160,19 +160,29 @@ TEST_F(VorContactManagerTest, FilterRules) {
     }
 }
 
-TEST_F(VorContactManagerTest, BodiesWithoutTypesKeepTheEngineDefault) {
+// A body without a mask meets every category, also those above the sixteenth bit (the game's
+// trolley and soft tyre): the engine's own 16-bit default left them out.
+TEST_F(VorContactManagerTest, BodiesWithoutAMaskMeetEveryCategory) {
     auto plain = make(0, 0, VorShape::BOX, 20, 20, false);
     auto low = make(100, 0, VorShape::BOX, 20, 20, false);
     auto high = make(200, 0, VorShape::BOX, 20, 20, false);
+    auto typed = make(300, 0, VorShape::BOX, 20, 20, false);
     for (int i = 0; i < 20; ++i)
         types.getType(nameOf("f", i + 100));
-    low->setCollisionType(VorType("f101")); // bit 1: inside the default mask 0xFFFF
+    low->setCollisionType(VorType("f101")); // bit 1
     low->setCollidesWithTypes(VorType::wildcard());
-    high->setCollisionType(VorType("f117")); // bit 17: outside it
+    high->setCollisionType(VorType("f117")); // bit 17
     high->setCollidesWithTypes(VorType::wildcard());
+    typed->setCollisionType(VorType("f103")); // a category and no mask
     VorContactFilter filter;
     EXPECT_TRUE(filter.shouldCollide(plain->firstShape(), low->firstShape()));
-    EXPECT_FALSE(filter.shouldCollide(plain->firstShape(), high->firstShape()));
+    EXPECT_TRUE(filter.shouldCollide(plain->firstShape(), high->firstShape()));
+    EXPECT_TRUE(filter.shouldCollide(typed->firstShape(), high->firstShape()));
+    EXPECT_TRUE(filter.shouldCollide(typed->firstShape(), low->firstShape()));
+    // A mask that leaves a category out still keeps it out, from either side.
+    high->setCollidesWithTypes(VorType("f101"));
+    EXPECT_FALSE(filter.shouldCollide(typed->firstShape(), high->firstShape()));
+    EXPECT_FALSE(filter.shouldCollide(high->firstShape(), plain->firstShape()));
 }
 
 } // namespace
