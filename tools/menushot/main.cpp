@@ -1,7 +1,7 @@
 // menushot: the pause, achievements, game-over and congratulations screens and the shop and
 // trophy overlays as the player sees them, built step by step on their queues with sample
-// statistics, written as PNGs (pause.png, achievements.png, gameover.png, congrats.png,
-// shop.png, trophy.png) to look at their layout and art.
+// statistics, written as PNGs (pause.png, achievements.png, controls.png, gameover.png,
+// congrats.png, shop.png, trophy.png) to look at their layout and art.
 //   menushot [--out DIR] [--assets DIR] [--lang en|ru]
 #include "game/core/AchiController.h"
 #include "game/core/G.h"
@@ -9,6 +9,7 @@
 #include "game/gui/AchiMenu.h"
 #include "game/gui/BasicMenu.h"
 #include "game/gui/CongratsMenu.h"
+#include "game/gui/ControlsMenu.h"
 #include "game/gui/GameOverMenu.h"
 #include "game/gui/GraphicButton.h"
 #include "game/gui/PauseMenu.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     ok &= screen<PauseMenu>(rig, out + "/pause.png", 260);
     ok &= screen<AchiMenu>(rig, out + "/achievements.png", 200);
+    ok &= screen<ControlsMenu>(rig, out + "/controls.png", 200);
     G::gameOverCondition = 2;
     ok &= screen<GameOverMenu>(rig, out + "/gameover.png", 200);
     ok &= screen<CongratsMenu>(rig, out + "/congrats.png", 0, [&rig](CongratsMenu& c) {
