@@ -2,7 +2,9 @@
 // first 100 big crates broken into 500 jointed boards that settle on the ground (the heavy
 // scene of world objects), then, after a level's clearing, the truck driven right over a row
 // of bumps. Each frame's world update, physics step and drawing are timed apart; the truck's
-// step is also given as a share of the crates' step of the same run.
+// step is also given as a share of the crates' step of the same run. Then one tyre's fan drawn
+// by the canvas beside the same fan filled through cairo, a fill for each triangle, as the
+// canvas drew it before (fan_per_cairo is the ratio of the two, in one run).
 #include "game/controllers/BodyController.h"
 #include "game/core/Art.h"
 #include "game/core/Flag.h"
@@ -23,6 +25,7 @@
 #include "game/objects/Ground.h"
 #include "runtime/Bitmap.h"
 #include "runtime/Paths.h"
+#include "runtime/TriangleCanvas.h"
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorProcessor.h"
@@ -32,8 +35,10 @@
 #include "vorrel/utils/VorMouse.h"
 
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -248,6 +253,120 @@ void BM_TruckOverRoughGround(benchmark::State& state) {
     state.counters["step_per_crates"] = cratesTimes().step > 0 ? t.step / cratesTimes().step : 0;
 }
 BENCHMARK(BM_TruckOverRoughGround)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// A squashed tyre's fan: 24 triangles from the hub to the rim, 50 px out.
+struct Fan {
+    std::shared_ptr<const rt::Bitmap> texture = SoftWheel::texture();
+    std::vector<rt::Point> vertices, uvs;
+    std::vector<int> indices;
+    Fan() {
+        vertices.push_back({0, 0});
+        uvs.push_back({0.5, 0.5});
+        for (int k = 0; k <= 24; ++k) {
+            const double a = 2 * M_PI * (k % 24) / 24;
+            const double r = 50 - (std::sin(a) > 0.8 ? 8 * std::sin(a) : 0); // flattened at the bottom
+            vertices.push_back({r * std::cos(a), r * std::sin(a)});
+            uvs.push_back({0.5 + 0.5 * std::cos(M_PI + a), 0.5 + 0.5 * std::sin(M_PI + a)});
+            if (k < 24) indices.insert(indices.end(), {0, k + 1, k + 2});
+        }
+    }
+};
+
+// The fan filled through cairo as the canvas did before: one textured fill for each triangle,
+// each grown half a pixel about its centre against seams.
+void cairoFan(const Fan& fan, rt::Bitmap& target) {
+    cairo_surface_t* dst = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels()),
+                                                               CAIRO_FORMAT_ARGB32, target.width(), target.height(),
+                                                               target.width() * 4);
+    cairo_t* cr = cairo_create(dst);
+    const rt::Bitmap& tex = *fan.texture;
+    const double tw = tex.width(), th = tex.height(), ox = target.width() / 2.0, oy = target.height() / 2.0;
+    for (size_t i = 0; i + 2 < fan.indices.size(); i += 3) {
+        rt::Point p[3], uv[3];
+        for (int k = 0; k < 3; ++k) {
+            p[k] = {fan.vertices[size_t(fan.indices[i + size_t(k)])].x + ox,
+                    fan.vertices[size_t(fan.indices[i + size_t(k)])].y + oy};
+            uv[k] = fan.uvs[size_t(fan.indices[i + size_t(k)])];
+        }
+        const double u0 = uv[0].x * tw, v0 = uv[0].y * th;
+        const double du1 = uv[1].x * tw - u0, dv1 = uv[1].y * th - v0, du2 = uv[2].x * tw - u0, dv2 = uv[2].y * th - v0;
+        const double det = du1 * dv2 - du2 * dv1;
+        const double dx1 = p[1].x - p[0].x, dy1 = p[1].y - p[0].y, dx2 = p[2].x - p[0].x, dy2 = p[2].y - p[0].y;
+        const double a = (dx1 * dv2 - dx2 * dv1) / det, b = (dx2 * du1 - dx1 * du2) / det;
+        const double c = (dy1 * dv2 - dy2 * dv1) / det, d = (dy2 * du1 - dy1 * du2) / det;
+        cairo_matrix_t m;
+        cairo_matrix_init(&m, a, c, b, d, p[0].x - a * u0 - b * v0, p[0].y - c * u0 - d * v0);
+        cairo_matrix_invert(&m);
+        cairo_surface_t* src = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<rt::Pixel*>(tex.pixels())), CAIRO_FORMAT_ARGB32, tex.width(),
+            tex.height(), tex.width() * 4);
+        cairo_pattern_t* pat = cairo_pattern_create_for_surface(src);
+        cairo_pattern_set_extend(pat, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_matrix(pat, &m);
+        const double cx = (p[0].x + p[1].x + p[2].x) / 3, cy = (p[0].y + p[1].y + p[2].y) / 3;
+        for (int k = 0; k < 3; ++k) {
+            const double ex = p[k].x - cx, ey = p[k].y - cy, len = std::hypot(ex, ey);
+            const double px = p[k].x + ex / len * 0.5, py = p[k].y + ey / len * 0.5;
+            if (k == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+        }
+        cairo_close_path(cr);
+        cairo_set_source(cr, pat);
+        cairo_fill(cr);
+        cairo_pattern_destroy(pat);
+        cairo_surface_destroy(src);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(dst);
+    cairo_surface_destroy(dst);
+}
+
+double& cairoFanMs() {
+    static double ms = 0;
+    return ms;
+}
+
+// One tyre's picture through cairo, a fill for each triangle (the reference).
+void BM_TyreFanThroughCairo(benchmark::State& state) {
+    Fan fan;
+    rt::Bitmap out(110, 110, 0);
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        out.fill(0);
+        cairoFan(fan, out);
+        total += ms(t0, Clock::now());
+        benchmark::DoNotOptimize(out.pixels());
+    }
+    cairoFanMs() = total / double(state.iterations());
+    state.counters["fan_ms"] = cairoFanMs();
+}
+BENCHMARK(BM_TyreFanThroughCairo)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+// The same picture by the canvas, as the tyre draws it every frame.
+void BM_TyreFan(benchmark::State& state) {
+    Fan fan;
+    rt::Bitmap out(110, 110, 0);
+    rt::TriangleCanvas canvas;
+    double total = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        canvas.clear();
+        canvas.beginTextureFill(fan.texture, true, true);
+        canvas.drawTriangles(fan.vertices, fan.indices, fan.uvs);
+        out.fill(0);
+        canvas.drawInto(out, 55, 55);
+        total += ms(t0, Clock::now());
+        benchmark::DoNotOptimize(out.pixels());
+    }
+    const double t = total / double(state.iterations());
+    state.counters["fan_ms"] = t;
+    state.counters["fan_per_cairo"] = cairoFanMs() > 0 ? t / cairoFanMs() : 0;
+}
+BENCHMARK(BM_TyreFan)->Unit(benchmark::kMillisecond)->Iterations(500);
 
 } // namespace
 

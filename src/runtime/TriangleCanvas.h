@@ -2,7 +2,10 @@
 // A vector canvas that fills lists of triangles with a bitmap texture: each vertex carries a
 // texture coordinate (0..1 across the texture), so the picture stretches, turns and squashes
 // with the triangles. The texture repeats beyond 0..1 and is sampled smoothed or not. The
-// canvas keeps what it was asked to draw, reports its bounds and rasterises it into a bitmap.
+// canvas keeps what it was asked to draw, reports its bounds and rasterises it into a bitmap
+// itself (a fan of 24 small triangles cost about three times as much through cairo, one fill
+// each): an edge that two triangles of a fill share is hard, so that they meet without a seam
+// and no pixel is drawn twice, and an outer edge is smoothed over a pixel.
 #include "runtime/Bitmap.h"
 #include "runtime/Point.h"
 
