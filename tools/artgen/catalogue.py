@@ -132,8 +132,8 @@ Locker_mc 10 36x64
 DoorDouble_mc 1 64x284
 DoorPart_mc 2 44x86
 Flasher_mc 12 24x24
-TimeMachine_mc 24 120x130
-TimeMachineWorks_mc 24 120x130
+TimeMachine_mc 24 260x280
+TimeMachineWorks_mc 24 260x280
 TimeMachineCargo_mc 4 96x132
 TimeMachineParts_mc 5 48x48
 # 13 debris of props

@@ -6,7 +6,7 @@ import math
 import palette as P
 import shapes as S
 from emit import Clip, radial_gradient
-from geom import rotate, translate
+from geom import rotate, scale, translate
 from paint import detail, inked, part
 from palette import Material
 from models.things import CAR_WHEEL_BACK, CAR_WHEEL_FRONT, TRUCK_WHEEL_BACK, TRUCK_WHEEL_FRONT
@@ -541,13 +541,39 @@ def capsule(damage):
     return out
 
 
+# The machine stands 2.1 cells tall: the drawing above is made at 1:2.2 and scaled up about its
+# plinth's foot (+60 below the centre, where it stands on the floor), so the door (9, 22) stays
+# within the hero's reach from the floor.
+MACHINE_SCALE = 2.2
+
+
+def machine_cables(i, works):
+    """The cables of the full-size machine: from each tower's foot down into the plinth, and a
+    bundle from the ring's top over to each tower, sagging; working, they hum with light."""
+    out = []
+    for sx in (-1, 1):
+        out.append(S.Shape(S.smooth([(sx * 104, -10), (sx * 118, 10), (sx * 112, 40)], closed=False), "none", "#22262A", 5.0))
+        out.append(S.Shape(S.smooth([(sx * 100, -30), (sx * 124, -6), (sx * 122, 30)], closed=False), "none", "#2E3338", 3.5))
+        top = [(sx * 14, -200), (sx * 40, -174), (sx * 70, -170), (sx * 96, -182)]
+        out.append(S.Shape(S.smooth(top, closed=False), "none", "#22262A", 4.0))
+        out.append(S.Shape(S.smooth([(x, y + 8) for x, y in top], closed=False), "none", "#2E3338", 3.0))
+        if works:
+            out.append(S.Shape(S.smooth(top, closed=False), "none", "#BFE8FF", 1.2, 0.4 + 0.3 * ((i + (sx > 0)) % 2)))
+    return out
+
+
+def full_machine(i, works):
+    m = translate(0, 60) * scale(MACHINE_SCALE) * translate(0, -60)
+    return [s.mapped(m) for s in machine(i, works)] + machine_cables(i, works)
+
+
 def time_machine_clips():
     out = []
     for name, works in (("TimeMachine_mc", False), ("TimeMachineWorks_mc", True)):
         c = Clip(name, RIG)
         c.ink = INK
         for i in range(24):
-            c.frame().draw(machine(i, works))
+            c.frame().draw(full_machine(i, works))
         out.append(c)
     c = Clip("TimeMachineCargo_mc", RIG)
     c.ink = INK
