@@ -90,6 +90,18 @@ def foreground(width, height, solids, thin, decor, filled=()):
             ties += [(tx, ty, 4, 4) for tx in range(x0 + 40 + off, x1 - 30, 96)]
         for rs, n in zip((deep, forms, ties), n0):
             rs[n:] = [part for r in rs[n:] for part in subtract(r, opened)]
+    # the outer walls, the roof and the rock floor under the base: the same board-form lines
+    # and tie holes on the thick masses the slabs are not
+    for x0, y0, x1, y1 in solids:
+        if x1 - x0 < 96 or y1 - y0 < 96 or (x1 - x0 >= 256 and 0 < y0 and y1 < height and y1 - y0 < 200):
+            continue
+        n0 = (len(forms), len(ties))
+        for fy in range(y0 + 20, y1 - 12, 24):
+            forms.append((x0 + 10, fy, x1 - x0 - 20, 1))
+        for ty in range(y0 + 32, y1 - 20, 72):
+            ties += [(tx, ty, 4, 4) for tx in range(x0 + 28 + (ty // 72 % 2) * 48, x1 - 20, 96)]
+        if y1 - y0 > 300:
+            deep.append((x0 + 20, y0 + 20, x1 - x0 - 40, y1 - y0 - 40))
     p.rects(deep, SOLID_DEEP)
     p.rects(forms, SOLID_SHADE)
     p.rects(ties, OUTLINE)
@@ -514,4 +526,34 @@ def tunnel_mouth(x0, x1, ceiling, floor):
         p.rects([(x0 + 20, floor - 8, x1 - x0 - 100, 3), (x0 + 20, floor - 16, x1 - x0 - 100, 2)], SOLID_SHADE)
         for k, lx in enumerate(range(x1 - 140, x0 + 40, -110)):
             p.rect(lx, ceiling + 100, 10, 6, LAMP, opacity=max(0.2, 0.9 - 0.2 * k))
+    return draw
+
+
+def tool_board(x, y):
+    """A pegboard of tools over the garage's bench: spanners, a saw and a coil of hose."""
+    def draw(p):
+        p.rect(x - 90, y, 180, 90, OUTLINE)
+        p.rect(x - 87, y + 3, 174, 84, "#6B5A40")
+        p.rects([(hx, hy, 2, 2) for hx in range(x - 80, x + 82, 12) for hy in range(y + 10, y + 84, 12)], "#4A3E2C")
+        for k in range(5):
+            p.rect(x - 70 + 14 * k, y + 14, 5, 34 + 4 * k, "#9A9E92")
+        p.poly([(x + 10, y + 20), (x + 60, y + 20), (x + 60, y + 34), (x + 10, y + 30)], "#9A9E92")
+        p.circle(x + 50, y + 62, 18, "#2A2C26")
+        p.circle(x + 50, y + 62, 10, "#6B5A40")
+        p.rect(x - 100, y + 150, 200, 10, SOLID_SHADE)
+        p.rects([(x - 96, y + 160, 6, 90), (x + 90, y + 160, 6, 90)], SOLID_SHADE)
+    return draw
+
+
+def gun_rack(x, floor):
+    """A wall rack of rifles behind a padlocked bar."""
+    def draw(p):
+        p.rect(x - 60, floor - 150, 120, 110, OLIVE_DARK)
+        p.rect(x - 56, floor - 146, 112, 102, BACK_DARK)
+        for k in range(5):
+            gx = x - 46 + 22 * k
+            p.rect(gx, floor - 140, 5, 88, "#2A2C26")
+            p.rect(gx - 2, floor - 70, 9, 18, "#6B4A2E")
+        p.rect(x - 58, floor - 110, 116, 4, LIP)
+        p.rect(x + 40, floor - 114, 10, 12, SIGNAL)
     return draw

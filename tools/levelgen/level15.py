@@ -26,7 +26,7 @@ GATE = 2150                    # the garage's double door on F1
 CELLS_DOOR = 1250              # the cell block's double door on F2
 BLAST = 820                    # the blast door before the tunnel on F3
 PIT = 52                       # the buffer pit under each lift's lowest stop
-PODS = 13                      # the biobots asleep in the hangar
+PODS = 14                      # the biobots asleep in the hangar
 
 KINDS = {
     "ActionChain_com": {"physics": 3}, "Action_com": {"physics": 4}, "BackDoor2_com": {"physics": 2},
@@ -185,8 +185,11 @@ def mutant(L, x, floor, alias, lo, hi, facing):
     return it
 
 
-def checkpoint(L, x0, x1, floor, n, area="null"):
-    P.checkpoint(L, x0, x1, floor, "respawn%d" % n, "supply%d" % n, area=area)
+def checkpoint(L, x0, x1, floor, n, area="null", supply_dx=60, top=None):
+    """A checkpoint with its supply point; `top` raises its trigger up a lift's shaft."""
+    t = P.checkpoint(L, x0, x1, floor, "respawn%d" % n, "supply%d" % n, area=area, supply_dx=supply_dx)
+    if top is not None:
+        t.y, t.h = (top + floor) / 2, floor - top
     L.of_kind("Supply_com")[-1].layer = "physics"
 
 
@@ -231,7 +234,7 @@ def f1(L):
     L.body("corpse1", 620, F1 - 15, 24, 30)
     P.chest(L, 470, F1, "bronze", "chest1", [("coin", 120), ("ammoAK47", 2)])
     mutant(L, 560, F1, "mutant3", 520, 640, -1)
-    P.trigger(L, 760, 300, 780, F1, targetAlias="mutant3")
+    P.trigger(L, 760, 300, 780, F1, targetAlias="mutant3", targetArea="enemyRespawn5")
     P.music(L, 1900, 300, 1940, F1, "music2", "normal_music2", "action_music2")
     P.trigger(L, LIFT_A[1] + 60, 300, LIFT_A[1] + 80, F1, targetArea="creatorGears")
     lift(L, 1, LIFT_A, F1, F2, ((LIFT_A[1] + 40, F1), (LIFT_A[1] + 40, F2)))
@@ -241,10 +244,13 @@ def f1(L):
 def f2(L):
     """F2, to the right: the gear room and its hung crate, the cell block behind the double
     door, the hangar of pods over the corridor, the second wave, lift B."""
-    checkpoint(L, 380, 460, F2, 3, area="liftPit1")
+    # the checkpoint at the lift's foot reaches up the shaft: a death on the way down brings him
+    # back on this floor
+    checkpoint(L, LIFT_A[0], 460, F2, 3, supply_dx=80, top=F1 + 18)
     P.music(L, 480, 800, 520, F2, "music3", "normal_music3", "action_music1")
     # the gear room: the ventilation's gear train turns under the ceiling, out of reach
-    for x, y, size, variety, speed, rusty in ((760, C2 + 54, 70, "big", 30, False), (822, C2 + 90, 50, "middle", -42, True),
+    for x, y, size, variety, speed, rusty in ((760, C2 + 54, 70, "big", 30, False),
+                                              (822, C2 + 90, 50, "middle", -42, True),
                                               (864, C2 + 52, 30, "small", 70, False)):
         L.com("physics", "Gear_com", x, y, size, size, variety=variety, motorSpeed=speed, weakJoint=False, rusty=rusty)
     hung(L, 1040, C2, 5, "cargoDrop1", "wood1")
@@ -252,7 +258,7 @@ def f2(L):
     mutant(L, 1080, F2, "mutant4", 960, 1180, 1)
     P.trigger(L, 900, 800, 920, F2, targetAlias="chainCargo1", targetArea="mutant4")
     P.effect(L, 640, C2 + 12, "steamF2", "smokeWhite", 0.6, (-4, -10), (4, -2), enabled=False)
-    P.trigger(L, 600, 800, 620, F2, targetAlias="steamF2")   # a burst pipe starts to blow as he passes
+    P.trigger(L, 600, 800, 620, F2, targetAlias="steamF2", targetArea="liftPit1")   # a burst pipe starts to blow as he passes
     # the cell block's double door and its switch
     L.com("physics", "DoorDouble_com", CELLS_DOOR, F2 - 53, 64, 284, alias="doorDouble2", targetAlias="enemyRespawn3",
           isOpen=False, once=True)
@@ -268,17 +274,17 @@ def f2(L):
     checkpoint(L, 1860, 1920, F2, 4)
     # the hangar: nine biobots asleep in their pods behind the glass over the corridor
     biobots(L, [1985 + 42 * k for k in range(PODS)], HANGAR[2], -1, "podArmy")
-    P.back_door(L, "BackDoor2_com", 2100, F2, "backDoor1", enemies=[("mutant", 2)], delay=0.4)
+    P.back_door(L, "BackDoor2_com", 2100, F2, "backDoor1", enemies=[("mutant", 1)], delay=0.4)
     P.trigger(L, 1960, 900, 1980, F2, targetAlias="backDoor1")
     mutant(L, 2300, F2, "mutant5", 2200, 2420, -1)
     P.trigger(L, 2150, 900, 2170, F2, targetAlias="mutant5", targetArea="creatorWave2")
     L.com("physics", "BarrelFuel_com", 2440, F2 - 15, 22, 30, alias="barrel2", damage=3)
     # the second wave comes up out of the lift hall; the spawns behind them keep it going
-    biobots(L, (2600, 2900), F2, 1, "wave2")
+    biobots(L, (2620,), F2, 1, "wave2")
     P.trigger(L, 2440, 900, 2460, F2, targetAlias="wave2")
     P.spawn(L, 2900, F2, "enemyRespawn4", "mutant", 1, facing=1)
-    P.spawn(L, 2900, F2, "enemyRespawn5", "mutant", 1, facing=1)
-    P.timer(L, 2400, 760, "taskWave2", [("enemyRespawn4", 0), ("enemyRespawn5", 4)])
+    P.spawn(L, 1290, F1, "enemyRespawn5", "mutant", 1, facing=1)
+    P.timer(L, 2400, 760, "taskWave2", [("null", 0), ("enemyRespawn4", 3)])
     P.trigger(L, 2480, 900, 2500, F2, targetAlias="taskWave2")
     mutant(L, 2620, F2, "mutant6", 2520, 2680, 1)
     P.trigger(L, 2360, 900, 2380, F2, targetAlias="mutant6")
@@ -291,7 +297,7 @@ def f3(L):
     """F3, to the left: the lift's foot and the lashed crates, the control centre with the radio
     scene and lift C up to the store gallery, the third wave, the blast door, the last wave, the
     tunnel out."""
-    checkpoint(L, 2580, 2640, F3, 5, area="liftPit2")
+    checkpoint(L, 2560, LIFT_B[1], F3, 5, supply_dx=-80, top=F2 + 18)
     # the lashed crates in the corner beyond the lift's foot: three stacks, pinned by joints
     for x, n in ((2836, 3), (2880, 3), (2922, 2)):
         for k in range(n):
@@ -309,7 +315,7 @@ def f3(L):
     P.trigger(L, 1640, 1400, 1660, F3, targetAlias="steamF3")
     # the third wave, from the operations room west of the centre
     checkpoint(L, 1880, 1940, F3, 6)
-    P.trigger(L, 1960, 1400, 1980, F3, targetArea="creatorWave3")
+    P.trigger(L, 1960, 1400, 1980, F3, targetAlias="liftPit2", targetArea="creatorWave3")
     biobots(L, (1300, 1420, 1540), F3, -1, "wave3")
     P.trigger(L, 1780, 1400, 1800, F3, targetAlias="wave3")
     hung(L, 1620, C3, 4, "cargoDrop2", "wood4", 44)
@@ -375,7 +381,8 @@ def ways(L):
 # ------------------------------------------------------------------------ the art
 def art():
     fg = []
-    for y, skip in ((C1, [(GATE - 60, GATE + 60)]), (C2, [(CELLS_DOOR - 60, CELLS_DOOR + 60), (HANGAR[0] - 30, HANGAR[1] + 30)]),
+    for y, skip in ((C1, [(GATE - 60, GATE + 60)]),
+                    (C2, [(CELLS_DOOR - 60, CELLS_DOOR + 60), (HANGAR[0] - 30, HANGAR[1] + 30)]),
                     (C3, [(GALLERY[0] - 20, LIFT_C[1] + 20)])):
         a = 128
         for c0, c1 in sorted(skip):
@@ -398,17 +405,19 @@ def art():
           A.shaft(LIFT_C[0], GALLERY[2], LIFT_C[1], F3)]
     # F1: the garage, the gate hall, the barracks
     bg += [A.shutter(2944 - 40, C1 + 30, F1), A.crane_beam(2300, 2944, C1 + 40), A.tyre_stack(2320, F1),
-           A.fuel_rack(2250, F1), A.oil_stain(2560, 2900, F1), A.lamp(2560, C1 + 20), A.lamp(2200, C1 + 20),
+           A.tool_board(2690, C1 + 110), A.fuel_rack(2250, F1), A.oil_stain(2560, 2900, F1), A.lamp(2560, C1 + 20),
+           A.lamp(2200, C1 + 20),
            A.gate_console(2440, F1), A.map_board(1600, F1 - 250), A.lamp(1500, C1 + 20),
            A.crate_pile(1340, F1), A.bunks(560, F1), A.bunks(800, F1), A.lockers_row(980, F1), A.lamp(700, C1 + 20),
            A.arrow(1250, F1 - 170, right=False), A.lamp(320, C1 + 20), A.duct(128, 1800, C1 + 60)]
     # F2: the gear room, the cell block, the hangar, the lift hall
-    bg += [A.lamp(420, C2 + 20), A.fan_housing(812, C2 + 70), A.machine_block(600, F2), A.lamp(1080, C2 + 20),
+    bg += [A.lamp(420, C2 + 20), A.fan_housing(812, C2 + 70), A.machine_block(600, F2),
+           A.lamp(1080, C2 + 20),
            A.cells(1320, 1800, C2, F2), A.hangar(HANGAR[0], HANGAR[1], C2, HANGAR[2], PODS), A.lamp(2100, HANGAR[2] + 40),
            A.lamp(2560, C2 + 20), A.arrow(2500, F2 - 170), A.crate_pile(2860, F2), A.duct(1400, 2944, C2 + 60)]
     # F3: the lift's foot, the control centre, the operations room, the tunnel's mouth
     bg += [A.lamp(2640, C3 + 20), A.radio_desk(2580, F3), A.screens_wall(1790, 2350, GALLERY[2] + 26),
            A.map_table(2150, F3), A.lamp(2180, C3 + 20), A.lamp(1500, C3 + 20), A.map_board(1350, F3 - 250),
-           A.sandbags(1180, F3), A.lamp(1000, C3 + 20), A.arrow(700, F3 - 170, right=False),
+           A.sandbags(1180, F3), A.gun_rack(1700, F3), A.lamp(1000, C3 + 20), A.arrow(700, F3 - 170, right=False),
            A.tunnel_mouth(128, 620, C3, F3), A.duct(800, 1800, C3 + 60)]
     return fg, rooms, [], bg
