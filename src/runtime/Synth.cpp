@@ -63,13 +63,17 @@ struct Biquad {
 
 // One voice, not yet brought to its level: pitch (a factor on the recipe's) and seed given
 // for the voice's repeats.
-std::vector<double> renderVoice(const SynthRecipe& r, int sampleRate, double pitch, uint32_t seed) {
-    const size_t n = static_cast<size_t>(std::max(0.0, r.duration) * sampleRate);
+// A steady voice (for a loop) keeps its sustain from the first sample to the last, extra
+// seconds longer than its duration: no attack, no release, no fade at either end.
+std::vector<double> renderVoice(const SynthRecipe& r, int sampleRate, double pitch, uint32_t seed, bool steady = false,
+                                double extra = 0) {
+    const size_t n = static_cast<size_t>(std::max(0.0, r.duration + extra) * sampleRate);
     std::vector<double> out(n);
     if (n == 0) return out;
 
     // Envelope stages shrink together when they do not fit the duration.
-    double a = std::max(0.0, r.attack), d = std::max(0.0, r.decay), rel = std::max(0.0, r.release);
+    double a = steady ? 0.0 : std::max(0.0, r.attack), d = std::max(0.0, r.decay);
+    double rel = steady ? 0.0 : std::max(0.0, r.release);
     if (a + d + rel > r.duration) {
         const double k = r.duration / (a + d + rel);
         a *= k;
@@ -148,7 +152,7 @@ std::vector<double> renderVoice(const SynthRecipe& r, int sampleRate, double pit
             env = rel > 0 ? r.sustain * std::max(0.0, (r.duration - t) / rel) : r.sustain;
         if (r.curve != 1) env = std::pow(env, r.curve);
         if (r.tremoloDepth > 0) env *= 1 - r.tremoloDepth * (0.5 + 0.5 * std::sin(2 * PI * r.tremoloRate * t));
-        env *= std::min({1.0, t / declick, (r.duration - t) / declick});
+        if (!steady) env *= std::min({1.0, t / declick, (r.duration - t) / declick});
         v *= env;
         if (r.drive > 0) v = std::tanh(v * driveGain) * driveNorm;
         if (crush > 1) {
@@ -198,6 +202,36 @@ void addReverb(std::vector<double>& s, double mix, double time, int rate) {
         s[i] = s[i] * (1 - mix * 0.5) + wet[i] * mix;
 }
 
+// A first-order high-pass at about 10 Hz: takes away the offset an uneven waveform or
+// distortion leaves, which would waste headroom and thump when the sound starts and stops.
+void blockDc(std::vector<double>& s, int rate) {
+    const double pole = 1 - 2 * PI * 10.0 / rate;
+    double x1 = 0, y1 = 0;
+    for (double& v : s) {
+        const double y = v - x1 + pole * y1;
+        x1 = v;
+        y1 = y;
+        v = y;
+    }
+}
+
+// Cuts what follows the last sample within 60 dB of the peak, keeping 20 ms of it faded out,
+// so a sound ends where its decay does rather than in silence.
+void trimTail(std::vector<double>& s, int rate) {
+    double peak = 0;
+    for (double v : s)
+        peak = std::max(peak, std::abs(v));
+    if (peak <= 0) return;
+    size_t last = s.size();
+    while (last > 0 && std::abs(s[last - 1]) < peak * 0.001)
+        last--;
+    const size_t keep = std::min(s.size(), last + static_cast<size_t>(0.02 * rate));
+    s.resize(keep);
+    const size_t fade = std::min<size_t>(keep, static_cast<size_t>(0.004 * rate));
+    for (size_t i = 0; i < fade; i++)
+        s[keep - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+}
+
 Sound toPcm(const std::vector<double>& out, double volume, int sampleRate) {
     double peak = 0;
     for (double v : out)
@@ -208,34 +242,67 @@ Sound toPcm(const std::vector<double>& out, double volume, int sampleRate) {
         pcm[i] = static_cast<int16_t>(std::clamp(std::lrint(out[i] * gain), -32767L, 32767L));
     return Sound(std::move(pcm), 1, sampleRate);
 }
+// A loop: every voice held at its sustain, rendered a little longer at both ends, and the
+// part past the end faded into the start, so the last sample leads into the first with no
+// dip and no click. Voices that repeat within the loop's length (a whole number of periods)
+// loop perfectly; noise is joined by the crossfade.
+Sound renderLoop(const SynthRecipe& r, int sampleRate) {
+    const double length = r.layers.empty() ? std::max(0.0, r.duration) : r.length();
+    const size_t n = static_cast<size_t>(length * sampleRate);
+    const size_t fade = std::min(n / 2, static_cast<size_t>(0.1 * sampleRate));
+    std::vector<double> mix(n + 2 * fade, 0.0);
+    const double extra = 2.0 * static_cast<double>(fade) / sampleRate;
+    auto addVoice = [&](const SynthRecipe& v, double gain, size_t at) {
+        const auto s = renderVoice(v, sampleRate, 1, v.seed, true, extra);
+        for (size_t i = 0; i < s.size() && at + i < mix.size(); i++)
+            mix[at + i] += s[i] * gain;
+    };
+    if (r.layers.empty())
+        addVoice(r, 1, 0);
+    else
+        for (const auto& layer : r.layers)
+            addVoice(layer, layer.gain, static_cast<size_t>(layer.offset * sampleRate));
+    if (r.reverb > 0) addReverb(mix, r.reverb, r.reverbTime, sampleRate);
+    blockDc(mix, sampleRate); // settled by the time the first `fade` samples are skipped
+    std::vector<double> out(n);
+    for (size_t i = 0; i < n; i++) {
+        out[i] = mix[fade + i];
+        if (i < fade) {
+            const double w = static_cast<double>(i) / static_cast<double>(fade);
+            out[i] = out[i] * w + mix[fade + n + i] * (1 - w);
+        }
+    }
+    return toPcm(out, r.volume, sampleRate);
+}
 } // namespace
 
 Sound Synth::render(const SynthRecipe& r, int sampleRate) {
     sampleRate = std::max(1000, sampleRate);
+    if (r.loop) return renderLoop(r, sampleRate);
+    std::vector<double> mix;
     if (r.layers.empty()) {
-        auto out = renderVoice(r, sampleRate, 1, r.seed);
+        mix = renderVoice(r, sampleRate, 1, r.seed);
         if (r.reverb > 0) {
-            out.resize(static_cast<size_t>(r.length() * sampleRate) + static_cast<size_t>(r.reverbTime * sampleRate));
-            addReverb(out, r.reverb, r.reverbTime, sampleRate);
+            mix.resize(static_cast<size_t>(r.length() * sampleRate) + static_cast<size_t>(r.reverbTime * sampleRate));
+            addReverb(mix, r.reverb, r.reverbTime, sampleRate);
         }
-        return toPcm(out, r.volume, sampleRate);
-    }
-    const size_t n = static_cast<size_t>(r.length() * sampleRate);
-    std::vector<double> mix(n, 0.0);
-    for (const auto& layer : r.layers) {
-        for (int k = 0; k < std::max(1, layer.repeat); k++) {
-            const auto v = renderVoice(layer, sampleRate, std::pow(2.0, k * layer.detune / 12),
-                                       layer.seed + static_cast<uint32_t>(k) * 7919u);
-            const size_t at = static_cast<size_t>((layer.offset + k * layer.every) * sampleRate);
-            for (size_t i = 0; i < v.size() && at + i < n; i++)
-                mix[at + i] += v[i] * layer.gain;
+    } else {
+        const size_t n = static_cast<size_t>(r.length() * sampleRate);
+        mix.assign(n, 0.0);
+        for (const auto& layer : r.layers) {
+            for (int k = 0; k < std::max(1, layer.repeat); k++) {
+                const auto v = renderVoice(layer, sampleRate, std::pow(2.0, k * layer.detune / 12),
+                                           layer.seed + static_cast<uint32_t>(k) * 7919u);
+                const size_t at = static_cast<size_t>((layer.offset + k * layer.every) * sampleRate);
+                for (size_t i = 0; i < v.size() && at + i < n; i++)
+                    mix[at + i] += v[i] * layer.gain;
+            }
         }
+        if (r.reverb > 0) addReverb(mix, r.reverb, r.reverbTime, sampleRate);
     }
-    if (r.reverb > 0) addReverb(mix, r.reverb, r.reverbTime, sampleRate);
-    // The last moments fade out, so that a reverberation cut at the end does not click.
-    const size_t fade = std::min<size_t>(n, static_cast<size_t>(0.004 * sampleRate));
-    for (size_t i = 0; i < fade; i++)
-        mix[n - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
+    blockDc(mix, sampleRate);
+    // Also fades the last moments, so that a reverberation cut at the end does not click.
+    trimTail(mix, sampleRate);
     return toPcm(mix, r.volume, sampleRate);
 }
 

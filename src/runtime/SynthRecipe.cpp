@@ -89,6 +89,12 @@ SynthRecipe SynthRecipe::fromJson(const nlohmann::json& r, std::vector<std::stri
     number(r, "volume", s.volume, 0, 1, problems, "");
     number(r, "reverb", s.reverb, 0, 1, problems, "");
     number(r, "reverbTime", s.reverbTime, 0.01, 10, problems, "");
+    if (r.contains("loop")) {
+        if (r["loop"].is_boolean())
+            s.loop = r["loop"].get<bool>();
+        else if (problems)
+            problems->push_back("\"loop\" must be true or false");
+    }
     if (r.contains("layers")) {
         const auto& layers = r["layers"];
         if (!layers.is_array()) {

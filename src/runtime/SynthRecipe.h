@@ -52,13 +52,15 @@ struct SynthRecipe {
     std::vector<SynthRecipe> layers; // when set, these are the voices and the voice above is unused
     double reverb = 0;         // share of reverberation mixed in
     double reverbTime = 0.3;   // seconds the reverberation takes to die away
+    bool loop = false;         // played over and over: the end joins the start seamlessly
 
     // Reads a recipe record: the fields above by name, "wave" one of "sine", "square", "saw",
     // "triangle", "noise", "layers" a list of voice records. Missing fields keep their
     // defaults; a field of the wrong type or out of range keeps its default and adds a line to
     // problems.
     static SynthRecipe fromJson(const nlohmann::json& record, std::vector<std::string>* problems = nullptr);
-    // The length of the rendered sound in seconds: the voices' ends and the reverberation.
+    // The length of the rendered sound in seconds: the voices' ends and the reverberation (the
+    // synthesiser trims a tail that has died away sooner).
     double length() const;
 };
 

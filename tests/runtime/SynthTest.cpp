@@ -247,7 +247,9 @@ TEST(Synth, LayersStartAtTheirOffsetsAndTheReverbRingsOn) {
     ASSERT_TRUE(problems.empty()) << problems.front();
     EXPECT_DOUBLE_EQ(0.6 + 0.3, r.length());
     const auto s = rt::Synth::render(r);
-    EXPECT_NEAR(0.9 * 44100, static_cast<double>(s.frames()), 1);
+    // The room rings on past the second voice until it has died away, at most to the recipe's length.
+    EXPECT_LE(s.frames(), static_cast<size_t>(0.9 * 44100) + 1);
+    EXPECT_GT(s.frames(), static_cast<size_t>(0.8 * 44100));
     EXPECT_NEAR(300, pitch(s, 0.01, 0.09), 20);
     EXPECT_NEAR(1200, pitch(s, 0.51, 0.59), 40);
     auto peak = [&](double from, double to) {
@@ -294,4 +296,110 @@ TEST(Synth, LayerProblemsNameTheLayer) {
     ASSERT_EQ(3u, problems.size());
     EXPECT_NE(std::string::npos, problems[0].find("layer 2"));
     EXPECT_NE(std::string::npos, problems[2].find("layer 3"));
+}
+
+namespace {
+// The mean of a mono sound against full scale.
+double offset(const rt::Sound& s) {
+    double sum = 0;
+    for (int16_t v : s.samples())
+        sum += v;
+    return sum / std::max<size_t>(1, s.samples().size()) / 32768.0;
+}
+
+// RMS over [from, to) samples, in dB against full scale.
+double rmsDb(const std::vector<int16_t>& v, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; i++)
+        sum += double(v[i]) * v[i];
+    return 10 * std::log10(std::max(sum / double(to - from), 1e-9) / (32768.0 * 32768.0));
+}
+} // namespace
+
+TEST(Synth, UnevenWaveformsLeaveNoOffset) {
+    // A narrow pulse sits mostly below zero and a driven, biased saw is lopsided: both carried
+    // a steady offset of several per cent before it was taken out.
+    auto pulse = recipe(Wave::Square, 0.5, 440);
+    pulse.duty = 0.15;
+    pulse.sustain = 1;
+    auto buzz = recipe(Wave::Saw, 0.8, 55);
+    buzz.drive = 0.8;
+    buzz.noise = 0.3;
+    buzz.sustain = 1;
+    for (const auto& r : {pulse, buzz}) {
+        const auto s = rt::Synth::render(r);
+        ASSERT_FALSE(s.empty());
+        EXPECT_LT(std::abs(offset(s)), 0.005);
+        // ...and the level is still the recipe's
+        int peak = 0;
+        for (int16_t v : s.samples())
+            peak = std::max(peak, std::abs(int(v)));
+        EXPECT_NEAR(r.volume * 32767, peak, 2);
+    }
+}
+
+TEST(Synth, ASoundEndsWhereItsDecayDoes) {
+    // A click that dies in 50 ms in a layer a second long, and a short reverberation: the
+    // silence after them is cut, the reverberation's ring is kept.
+    auto doc = nlohmann::json::parse(R"({
+        "volume": 0.8,
+        "layers": [
+            {"wave": "noise", "duration": 1.0, "frequency": 20000, "attack": 0.001, "decay": 0.05,
+             "sustain": 0, "release": 0.001}
+        ]})");
+    auto s = rt::Synth::render(rt::SynthRecipe::fromJson(doc));
+    EXPECT_LT(s.frames(), 44100u * 15 / 100);
+    EXPECT_GT(s.frames(), 44100u * 4 / 100);
+    EXPECT_EQ(0, s.samples().back()); // faded out, not cut
+
+    doc["reverb"] = 0.5;
+    doc["reverbTime"] = 0.5;
+    const auto wet = rt::Synth::render(rt::SynthRecipe::fromJson(doc));
+    EXPECT_GT(wet.frames(), 44100u * 3 / 10);
+    EXPECT_LT(wet.frames(), s.frames() + 44100u * 6 / 10);
+
+    // A sound that sounds to its end keeps its whole length.
+    auto held = recipe(Wave::Sine, 0.5, 300);
+    held.sustain = 1;
+    held.release = 0;
+    EXPECT_EQ(44100u / 2, rt::Synth::render(held).frames());
+}
+
+TEST(Synth, ALoopJoinsItsEndToItsStart) {
+    // An engine's hum: a saw on a whole number of periods with tremolo, and a band of noise,
+    // each given an attack and release that a loop must not play.
+    auto doc = nlohmann::json::parse(R"({
+        "volume": 0.8, "loop": true,
+        "layers": [
+            {"wave": "saw", "duration": 1.0, "frequency": 42, "lowPass": 400, "attack": 0.05, "decay": 0.05,
+             "sustain": 1, "release": 0.05, "tremoloRate": 21, "tremoloDepth": 0.6, "drive": 0.5},
+            {"wave": "noise", "duration": 1.0, "frequency": 20000, "lowPass": 210, "attack": 0.05, "decay": 0.05,
+             "sustain": 1, "release": 0.05, "gain": 0.4}
+        ]})");
+    std::vector<std::string> problems;
+    const auto r = rt::SynthRecipe::fromJson(doc, &problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_TRUE(r.loop);
+    const auto s = rt::Synth::render(r);
+    ASSERT_EQ(44100u, s.frames());
+    const auto& v = s.samples();
+    // Played twice in a row: the 100 ms across the seam are as loud as the middle.
+    std::vector<int16_t> twice(v);
+    twice.insert(twice.end(), v.begin(), v.end());
+    const size_t seam = v.size(), w = 4410;
+    const double middle = rmsDb(twice, seam / 2 - w / 2, seam / 2 + w / 2);
+    EXPECT_NEAR(middle, rmsDb(twice, seam - w / 2, seam + w / 2), 1.5);
+    EXPECT_NEAR(middle, rmsDb(twice, 0, w), 1.5);
+    // No click: the step across the seam is no bigger than the steps inside.
+    int biggest = 0;
+    for (size_t i = 1; i < v.size(); i++)
+        biggest = std::max(biggest, std::abs(v[i] - v[i - 1]));
+    EXPECT_LE(std::abs(v.front() - v.back()), biggest);
+    EXPECT_LT(std::abs(offset(s)), 0.005);
+
+    problems.clear();
+    doc["loop"] = 1;
+    rt::SynthRecipe::fromJson(doc, &problems);
+    ASSERT_EQ(1u, problems.size());
+    EXPECT_NE(std::string::npos, problems[0].find("loop"));
 }

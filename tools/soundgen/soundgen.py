@@ -29,8 +29,10 @@ def hit(dur, decay, **kw):
              release=kw.pop("release", 0.001), **kw)
 
 
-def sound(family, text, layers, volume=0.85, reverb=0.0, reverbTime=0.3):
+def sound(family, text, layers, volume=0.85, reverb=0.0, reverbTime=0.3, loop=False):
     d = {"family": family, "description": text, "volume": volume}
+    if loop:
+        d["loop"] = True
     if reverb:
         d["reverb"] = reverb
         d["reverbTime"] = reverbTime
@@ -450,7 +452,7 @@ def engine(text, f, dur, rough, seed, rise=1.0, extra=()):
                 release=0.05, tremoloRate=f / 2, tremoloDepth=0.6, drive=rough, gain=1.0, seed=seed),
               L("noise", dur, frequency=20000, lowPass=f * 5, attack=0.05, decay=0.05, sustain=1.0, release=0.05,
                 tremoloRate=f / 4, tremoloDepth=0.5, gain=0.4, seed=seed + 1)]
-    return sound("vehicles", text, layers + list(extra), 0.8)
+    return sound("vehicles", text, layers + list(extra), 0.8, loop=True)
 
 
 add("car_get", sound("vehicles", "Into the car: the door, and the engine turning over", [
@@ -459,7 +461,7 @@ add("car_get", sound("vehicles", "Into the car: the door, and the engine turning
     L("saw", 0.8, frequency=30, frequencyEnd=50, lowPass=500, attack=0.05, decay=0.1, sustain=0.8, release=0.2,
       offset=0.35, tremoloRate=9, tremoloDepth=0.8, drive=0.5, gain=0.8, seed=1003)], 0.85, 0.1, 0.3))
 add("car_engine", engine("The car's engine idling (loops)", 42, 1.0, 0.5, 1011))
-add("car_gas", engine("The car's engine under throttle (loops)", 75, 1.0, 0.7, 1021, rise=1.08))
+add("car_gas", engine("The car's engine under throttle (loops)", 75, 1.0, 0.7, 1021))
 add("trolley_engine", engine("The trolley's electric motor whirring (loops)", 110, 1.0, 0.1, 1031,
                              extra=[L("sine", 1.0, frequency=880, vibratoRate=3, vibratoDepth=0.3, attack=0.05,
                                       decay=0.05, sustain=1.0, release=0.05, gain=0.2)]))
@@ -599,7 +601,7 @@ add("buy_items", chime("interface", "Bought: a cash register ring", [2093, 2637]
 
 add("ambient_smoke", sound("ambience", "Smoke venting: a steady soft hiss (loops)", [
     L("noise", 2.0, frequency=20000, bandPass=2500, resonance=0.8, attack=0.2, decay=0.1, sustain=0.9, release=0.2,
-      tremoloRate=0.7, tremoloDepth=0.3, gain=1.0, seed=1701)], 0.6))
+      tremoloRate=0.5, tremoloDepth=0.3, gain=1.0, seed=1701)], 0.6, loop=True))
 add("jointDead", sound("ambience", "A joint snaps: a sharp crack and a creak", [
     hit(0.03, 0.025, frequency=20000, bandPass=1800, resonance=2.0, seed=1711, gain=1.0, drive=0.5),
     L("saw", 0.2, frequency=300, frequencyEnd=200, bandPass=800, resonance=5.0, attack=0.005, decay=0.1, sustain=0.3,
