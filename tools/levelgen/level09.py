@@ -242,8 +242,9 @@ def arena(L):
     P.chest(L, DEN + 40, F, "silver", "chest4", [("armor", 1), ("ammoMachineGun", 2), ("aidkit", 1), ("coin", 100)])
     L.area("physics", "Exit_com", 2900, F - 128, 2936, F, alias="exit1", levelAlias="level10", respawnAlias="respawn1",
            useKeyObject=False, keyObjectAlias="null")
-    P.creature(L, "Mutant_com", 2060, F, "mutant3", 2000, 2150, attack=-1)
-    P.creature(L, "Mutant_com", 1900, F, "mutant1", 1850, 2000, attack=-1)
+    # the mutants keep to the arena's far half, out of shot of the kit at its mouth
+    P.creature(L, "Mutant_com", 2450, F, "mutant3", 2400, 2500, attack=-1)
+    P.creature(L, "Mutant_com", 2140, F, "mutant1", 2090, 2175, attack=-1)
     P.creature(L, "Mutant_com", 2620, F, "mutant2", 2580, DEN - 20, attack=-1)
     L.com("physics", "BarrelFuel_com", 2000, F - 15, 22, 30, alias="barrel3", damage=3)
     L.com("physics", "BarrelFuel_com", 2500, F - 15, 22, 30, alias="barrel4", damage=3)
@@ -294,7 +295,7 @@ def art():
     rooms = [(128, C, W - 128, F)]
     bg = [chasm(), A.frames(200, 620, C, F, 300), A.lantern(300, C + 30), A.lantern(560, C + 30),
           A.tunnel(140, F, 80, 130), A.tunnel(1360 - 40, F, 80, 130), works(), A.rails(600, 1400, F),
-          A.lantern(800, C + 30), A.lantern(1200, C + 30), A.cart(1100, F - 0), A.crates(640, F),
+          A.lantern(800, C + 30), A.lantern(1200, C + 30), A.cart(1250, F - 0), A.crates(540, F),
           scorch(1900, 2600), A.bones(1950, F), A.bones(2350, F), A.bones(2550, F), den(),
           A.tunnel(DEN - 40, F, 60, 120), A.tunnel(2900, F, 40, 128)]
     return fg, rooms, [], bg
@@ -313,18 +314,64 @@ def chasm():
 
 
 def works():
-    """The old machinery along the work site: a pump house, pipe runs, gauges and valves, one at
-    each of the companion's work places."""
+    """The old machinery along the work site, a machine of its own at each of the companion's
+    work places (a boiler, a valve wheel, a lever bank, a piston, a gauge cluster, in turn),
+    under the pipe run that joins them to the pump house; each has its unlit signal lamp."""
+    IRON, IRON_HL, IRON_DARK, BRASS = "#5C5A58", "#86827C", "#34312E", "#A8843E"
+
+    def boiler(p, x):
+        p.rect(x - 22, F - 120, 44, 120, IRON)
+        p.rect(x - 22, F - 120, 6, 120, IRON_HL)
+        p.rects([(x - 22, F - 112 + 28 * i, 44, 3) for i in range(4)], IRON_DARK)
+        p.circle(x, F - 130, 22, IRON)
+        p.rect(x - 8, F - 44, 16, 16, A.OUTLINE)
+        p.rect(x - 6, F - 42, 12, 12, A.LANTERN_DIM)
+
+    def wheel(p, x):
+        p.rect(x - 6, F - 150, 12, 150, IRON_DARK)
+        p.circle(x, F - 96, 26, IRON)
+        p.circle(x, F - 96, 20, A.OUTLINE)
+        for dx, dy in ((-19, -2), (17, -2), (-2, -19), (-2, 17)):
+            p.rect(x + dx, F - 96 + dy, 4, 4, IRON_HL)
+        p.rects([(x - 20, F - 98, 40, 4), (x - 2, F - 116, 4, 40)], IRON)
+        p.circle(x, F - 96, 5, BRASS)
+
+    def levers(p, x):
+        p.rect(x - 26, F - 60, 52, 60, IRON)
+        p.rect(x - 26, F - 60, 52, 4, IRON_HL)
+        for k, lean in enumerate((-10, 0, 10)):
+            bx = x - 14 + 14 * k
+            p.poly([(bx - 2, F - 60), (bx + 2, F - 60), (bx + 2 + lean, F - 110), (bx - 2 + lean, F - 110)], IRON_DARK)
+            p.circle(bx + lean, F - 112, 5, "#9C3A2A")
+
+    def piston(p, x):
+        p.rect(x - 18, F - 170, 36, 70, IRON)
+        p.rect(x - 18, F - 170, 5, 70, IRON_HL)
+        p.rect(x - 5, F - 100, 10, 60, IRON_HL)
+        p.rect(x - 24, F - 40, 48, 40, IRON_DARK)
+        p.rect(x - 24, F - 40, 48, 4, IRON)
+
+    def gauges(p, x):
+        p.rect(x - 24, F - 150, 48, 80, IRON_DARK)
+        p.rect(x - 24, F - 150, 48, 3, IRON_HL)
+        for k, (dx, dy) in enumerate(((-11, -130), (11, -130), (0, -98))):
+            p.circle(x + dx, F + dy, 9, A.RAIL_HL)
+            p.circle(x + dx, F + dy, 7, A.OUTLINE)
+            p.rect(x + dx - 1, F + dy - 6, 2, 6, A.LANTERN if k == 2 else A.CRYSTAL)
+        p.rect(x - 6, F - 70, 12, 70, IRON)
+
+    machines = (boiler, wheel, levers, piston, gauges)
+
     def draw(p):
-        p.rect(620, F - 220, 760, 12, A.RAIL)
-        p.rect(620, F - 220, 760, 2, A.RAIL_HL)
+        # the pipe run under the beam, dropping to each machine
+        p.rect(600, F - 220, 640, 12, A.RAIL)
+        p.rect(600, F - 220, 640, 2, A.RAIL_HL)
         for k, x in enumerate(WORK_X):
-            p.rect(x - 14, F - 208, 28, 130, "#5A4636")
-            p.rect(x - 14, F - 208, 28, 3, A.BACK_LIGHT)
-            p.circle(x, F - 120, 11, A.RAIL)
-            p.circle(x, F - 120, 6, A.OUTLINE)
-            p.rect(x - 1, F - 126, 2, 8, A.LANTERN if k % 3 == 0 else A.CRYSTAL)
-            p.rect(x - 10, F - 78, 20, 8, A.TIMBER_SHADE)
+            p.rect(x - 3, F - 208, 6, 40, A.RAIL)
+            machines[k % len(machines)](p, x)
+            # the machine's signal lamp, unlit until she brings it back
+            p.circle(x + 20, F - 190, 5, IRON_DARK)
+            p.circle(x + 20, F - 190, 3, "#6A5A48")
         p.rect(1180, F - 300, 160, 90, "#5A4636")
         p.rects([(1190 + 24 * i, F - 290, 14, 40) for i in range(6)], A.ROCK_SHADE)
     return draw

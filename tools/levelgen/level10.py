@@ -345,7 +345,6 @@ def f3(L):
         P.way(L, "WayPoint_com", x, F3, alias=names.get(x, "null"), layer="points", to_left="none", to_right="none")
     P.robot(L, "RobotSpade_com", 1100, F3, "robotSpade2", 950, 1180, attack=1)
     P.trigger(L, 1350, 1400, 1370, F3, targetAlias="robotSpade2")
-    P.locker(L, 1000, F3, "locker3", [("ammoAK47", 4)])
     P.spawn(L, 150, F3, "enemyRespawn4", "robotGun", 1, facing=-1)
     P.trigger(L, 1320, 1400, 1340, F3, targetAlias="enemyRespawn4", targetArea="creator13")
     P.spawn(L, 2900, F3, "enemyRespawn5", "robotPick", 1, facing=1)
@@ -372,6 +371,9 @@ def f4(L):
     P.robot(L, "RobotGun_com", 600, F4, "robotGun4", 450, 800, attack=-1)
     P.trigger(L, 1000, 1900, 1020, F4, targetAlias="robotGun4")
     P.creature(L, "Mutant_com", 900, F4, "mutant1", 800, 1000, attack=-1)
+    # on the way to the driver's store, where the last robots come from both ends: rounds and
+    # an aid kit
+    P.locker(L, 1660, F4, "locker3", [("ammoAK47", 4), ("aidkit", 1)])
     P.robot(L, "RobotGun_com", 1800, F4, "robotGun5", 1700, 1950, attack=-1)
     P.trigger(L, 1620, 1900, 1640, F4, targetAlias="robotGun5")
     hung_crate(L, 2000, C4, 3, "cargoDrop2", "wood6")
