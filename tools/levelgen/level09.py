@@ -212,8 +212,10 @@ def arena(L):
     P.trigger(L, BOSS_TRIGGER, 600, BOSS_TRIGGER + 40, F, targetAlias="scriptBoss")
     P.wall(L, CHASM[1] + 6, C, CHASM[1] + 22, F, "dynamicWallBoss1", created=False, once=True)
     P.music(L, 1540, 600, 1560, F, "music3", "normal_music4", "action_music1")
-    L.area("physics", "Music_com", 1780, 600, 1800, F, alias="music4", forceSwitch=True, transition="transition1",
-           actionCondition=1, actionTrack="boss_music1", normalTrack="boss_music1", fadeSpeed=0.1)
+    # past the scene's trigger, so that the scene's call reaches it before he walks into it
+    L.area("physics", "Music_com", BOSS_TRIGGER + 50, 600, BOSS_TRIGGER + 70, F, alias="music4", forceSwitch=True,
+           transition="transition1", actionCondition=1, actionTrack="boss_music1", normalTrack="boss_music1",
+           fadeSpeed=0.1)
     # the boss's cells and the stone the scene drops wait for the scene's creator area; the fog
     # over the arena stands in a cell of its own, which the camera builds
     P.creator(L, 2184, C + 8, 2552, F + 60, "creator8a", lock=True)
