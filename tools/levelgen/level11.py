@@ -21,12 +21,14 @@ HILL = [(1300, F), (1560, F - 60), (1840, F - 60), (2100, F)]       # the hill's
 OVERPASS = (2520, 2960, 470)        # the broken overpass's deck (x0, x1, its underside)
 BARRICADE = (2250, 2306)            # the plank barricade's posts
 GATE = 3380                         # the checkpoint's boom gate ("dynamicWall1")
-DITCH = (4400, 4560, F + 56)        # the ditch the plank bridge spans (x0, x1, its floor)
+DITCH = (4400, 4464, F + 56)        # the ditch the plank spans (x0, x1, its floor)
 BARRICADE2 = (5716, 5772)           # the village's back barricade
 RAVINE = (6400, 6620, F + 112)      # where the road has fallen in (x0, x1, its floor)
 STEP = F + 56                        # the rubble step up out of the ravine
 DEPOT = (7200, 8300)                # the fuel depot
 TRUCK = 760
+DOCK = (TRUCK - S.TRUCK_REAR - 4 - 136 - 60, TRUCK - S.TRUCK_REAR - 4 - 136, TRUCK - S.TRUCK_REAR - 4)
+LEAVE = 5050                        # where he leaves the truck, short of the giant
 UPPER_FLOOR = (5000, F - 300, 5160, F - 284)   # the ruin's upper floor, over the truck's roof
 CRANE = 7700                        # the depot's crane
 
@@ -67,11 +69,12 @@ ALIASES = {"respawn1": ["Respawn_com"], "camera1": ["CameraAnchor_com"], "script
            "dynamicWall1": ["DynamicWall_com"]}
 SCENES = {"s11_intro": "scriptIntro"}
 
-# on foot (the truck's driving is not in the automated player yet); the legs "over" are the
-# hill's slopes and the two plank bridges, which the route check does not follow
-ROUTE = [(330, F, "start"), (HILL[0][0] - 20, F, "walk"), (HILL[1][0], F - 60, "over"), (HILL[2][0], F - 60, "walk"),
-         (HILL[3][0] + 24, F, "over"), (DITCH[0] - 2, F, "walk"), (DITCH[1] + 2, F, "over"), (RAVINE[0] - 2, F, "walk"),
-         (RAVINE[1] + 2, F, "over"), (9080, F, "walk")]
+# up the dock onto the truck, the drive (a leg "over", which the route check does not follow),
+# and on foot from short of the giant, who stands in the truck's way, over the ravine's
+# footbridge to the exit
+ROUTE = [(330, F, "start"), (DOCK[0] - 20, F, "walk"), (DOCK[0] + 16, F - 60, "step"), (DOCK[1] - 20, F - 60, "walk"),
+         (DOCK[1] + 16, F - 120, "step"), (DOCK[2] - 10, F - 120, "walk"), (LEAVE, F, "over"),
+         (RAVINE[0] - 2, F, "walk"), (RAVINE[1] + 2, F, "over"), (9080, F, "walk")]
 FIRED_AT_START = ("creator0",)
 
 
@@ -87,7 +90,8 @@ def build():
 
 def ground(L):
     # the road's bed, cut at the sections' edges, the ditch and the ravine
-    cuts = [(0, DITCH[0]), (DITCH[1], RAVINE[0]), (RAVINE[1], W)]
+    lip0, lip1 = S.plank_bridge(L, DITCH[0], DITCH[1], F, "wood1")
+    cuts = [(0, lip0), (lip1, RAVINE[0]), (RAVINE[1], W)]
     for x0, x1 in cuts:
         edges = [x for x in OFFSETS[1:] if x0 < x < x1]
         xs = [x0] + edges + [x1]
@@ -118,14 +122,16 @@ def section_a(L):
                         ("camera4", 3060, 600)):
         L.com("physics", "CameraAnchor_com", x, y, 24, 24, alias=alias)
     P.music(L, 360, 300, 420, F, "music1", "normal_music2", "action_music2")
-    L.com("physics", "Truck_com", TRUCK, F - 130, 400, 200, alias="truck1", canUse=True)
-    P.tutorial(L, TRUCK + 40, 440, "tutorial1", "carControls")
+    S.truck_dock(L, TRUCK, F)
+    P.tutorial(L, TRUCK + 40, 420, "tutorial1", "carControls")
     # the zombies left in the laboratory come out of the door behind him
     P.trigger(L, 600, F - 128, 640, F, targetAlias="backDoor1")
-    P.chest(L, 1120, F, "wood", "chest1", [("ammoDefault", 4), ("aidkit", 1), ("coin", 40)])
+    # on the dock by the truck's tail: a rifle for the road
+    P.chest(L, DOCK[1] + 40, F - S.BED_UP, "wood", "chest1", [("weaponAK47", 1), ("ammoAK47", 3), ("aidkit", 1),
+                                                              ("coin", 40)])
     # by the blockhouse: an old crate's boards
-    L.body("wood8", 470, F - 8, 62, 16)
-    L.body("wood1", 520, F - 9, 84, 18)
+    L.body("wood8", 165, F - 8, 62, 16)
+    L.body("wood1", 165, F - 26, 84, 18)
     # the checkpoint before the hill, whose trigger builds the barricade and the overpass
     P.checkpoint(L, 1380, 1440, F, "respawn2", "supply1", area="creator1")
     P.creator(L, 2140, 300, 3000, F + 60, "creator1", lock=True)
@@ -153,7 +159,7 @@ def section_a(L):
     P.music(L, 2500, 300, 2540, F, "music2", "normal_music2", "action_music1")
     L.com("physics", "BarrelFuel_com", 3040, F - 15, 22, 30, alias="barrel1", damage=3)
     # the hint on driving shows as he comes up to the truck
-    P.trigger(L, TRUCK - 120, F - 128, TRUCK - 80, F, targetAlias="tutorial1")
+    P.trigger(L, DOCK[0] - 40, F - 128, DOCK[0] - 10, F, targetAlias="tutorial1")
 
 
 def barricade(L, posts, planks, joints):
@@ -189,17 +195,12 @@ def section_b(L):
     P.creator(L, 4260, 300, 4700, F + 100, "creatorB2", lock=True)
     P.creature(L, "SkeletonBasic_com", 4100, F, "skeleton1", 3950, 4300, attack=-1)
     P.creature(L, "SkeletonBasic_com", 4860, F, "skeleton2", 4700, 5000, attack=-1)
-    # the plank bridge over the ditch, pinned to connect places at both lips
-    y = F + 8
-    L.body("connect_place", DITCH[0] - 6, y, 24, 16)
-    L.body("connect_place", DITCH[1] + 6, y, 24, 16)
-    step = (DITCH[1] - DITCH[0]) / 3
-    for k, name in enumerate(("wood1", "wood2", "wood4")):
-        L.body(name, DITCH[0] + step * (k + 0.5), y, step + 8, 16)
-    # pins at the lips, the planks welded to each other: a stiff span (a chain of pins sags)
-    for k in range(4):
-        L.joint("joint_strong" if k in (0, 3) else "joint_static",
-                DITCH[0] + step * k + (3 if k == 0 else -3 if k == 3 else 0), y)
+    # the baker's sign by the first ruin: two boards hung one under the other
+    L.body("circle_connect_place", 3860, F - 300, 14, 14, circle=True)
+    L.body("wood2", 3860, F - 258, 80, 18, rotation=90)
+    L.joint("joint_basic", 3860, F - 297)
+    L.body("wood4", 3860, F - 188, 68, 22, rotation=90)
+    L.joint("joint_static", 3860, F - 220)
     P.checkpoint(L, 4590, 4630, F, "respawn5", "supply4")
     P.trigger(L, 4660, F - 128, 4700, F, targetArea="creatorB3")
     # the secret: the ruin's upper floor, high over the road (from the truck's roof)
@@ -279,7 +280,7 @@ def section_c(L):
 def art():
     """Foreground decor, and the background features, in level pixels."""
     blocks = [(0, 360, 120, F), (9176, 360, W, F)]
-    fg = [overpass_deck(), floor_beams(*UPPER_FLOOR), S.crater(RAVINE[0] - 60, RAVINE[0], F), S.crater(RAVINE[1], RAVINE[1] + 60, F),
+    fg = [S.dock(*DOCK, F), overpass_deck(), floor_beams(*UPPER_FLOOR), S.crater(RAVINE[0] - 60, RAVINE[0], F), S.crater(RAVINE[1], RAVINE[1] + 60, F),
           ravine_slabs()]
     bg = [S.bunker(40, 430, F), S.poles(600, 3000, F, every=480), S.fence(1900, 2500, F),
           S.dead_tree(1180, F, 220), S.road_sign(1240, F, "ROAD 7"), S.rubble(2100, F), overpass_piers(),

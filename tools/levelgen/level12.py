@@ -19,18 +19,20 @@ import surface as S
 F = 768
 W, H = 72 * 128, 7 * 128
 OFFSETS = (0, 3072, 6144)
-RIDGE = [(1100, F), (1420, F - 80), (2160, F - 80), (2480, F)]    # the ridge's ramps and top
+RIDGE = [(1000, F), (1400, F - 80), (2160, F - 80), (2560, F)]    # the ridge's ramps and top
 R = F - 80                           # the ridge's top
-FENCES = [(1560, 1616), (2000, 2056)]   # the two plank fences on the ridge (their uprights)
+FENCES = [(1700, 1756), (2040, 2096)]   # the two plank fences on the ridge (their uprights)
 GATE_A = 2800                        # the road gate at the foot of the ridge
 GANTRY = (3700, 4100, F - 330)       # the conveyor's gantry beam (x0, x1, its top)
-PIT = (4260, 4460, F + 56)           # the flooded pit (x0, x1, its floor)
+PIT = (4260, 4324, F + 56)           # the flooded pit (x0, x1, its floor)
 OVERHANG = (4700, 5000, 420)         # the quarry's overhang (x0, x1, its underside)
 GATE_B = 5760                        # the quarry's gate
 RUBBLE = 6900                        # the rubble across the road
 SIGNS = 7500                         # the sign gantry
 CAMP = 8600                          # the companion's camp
-TRUCK = 480
+TRUCK = 600
+DOCK = (TRUCK - S.TRUCK_REAR - 4 - 136 - 60, TRUCK - S.TRUCK_REAR - 4 - 136, TRUCK - S.TRUCK_REAR - 4)
+LEAVE = 6650                        # where he leaves the truck, short of the rubble
 
 PROFILE = [(0, F)] + RIDGE + [(PIT[0], F), (PIT[0] + 8, PIT[2]), (PIT[1] - 8, PIT[2]), (PIT[1], F), (W, F)]
 ROADS = [(0, W)]
@@ -65,10 +67,10 @@ LAYERS = [["ground", "bodies", "physics", "joints", "respawns", "triggers"],
 ALIASES = {"respawn1": ["Respawn_com"], "fina1": ["Fina_com"]}
 SCENES = {"s12_returnToBase": "scriptReturnToBase"}
 
-# on foot; the legs "over" are the ridge's slopes and the pit's bridge, which the route check
-# does not follow
-ROUTE = [(200, F, "start"), (RIDGE[0][0] - 20, F, "walk"), (RIDGE[1][0], R, "over"), (RIDGE[2][0], R, "walk"),
-         (RIDGE[3][0] + 24, F, "over"), (PIT[0] - 2, F, "walk"), (PIT[1] + 2, F, "over"), (CAMP - 100, F, "walk")]
+# up the dock onto the truck, the drive (a leg "over", which the route check does not follow) to
+# short of the rubble, and on foot over it to the camp
+ROUTE = [(150, F, "start"), (DOCK[0] - 20, F, "walk"), (DOCK[0] + 16, F - 60, "step"), (DOCK[1] - 20, F - 60, "walk"),
+         (DOCK[1] + 16, F - 120, "step"), (DOCK[2] - 10, F - 120, "walk"), (LEAVE, F, "over"), (CAMP - 100, F, "walk")]
 FIRED_AT_START = ("creatorA0",)
 
 
@@ -82,9 +84,10 @@ def build():
 
 
 def ground(L):
-    xs = [0, 3072, PIT[0], PIT[1], 6144, W]
+    lip0, lip1 = S.plank_bridge(L, PIT[0], PIT[1], F, "wood1")
+    xs = [0, 3072, lip0, lip1, 6144, W]
     for a, b in zip(xs, xs[1:]):
-        if (a, b) != (PIT[0], PIT[1]):
+        if (a, b) != (lip0, lip1):
             L.ground(a, F, b, H)
     L.ground(PIT[0], PIT[2], PIT[1], H)
     L.ground(RIDGE[1][0], R, RIDGE[2][0], F)
@@ -121,16 +124,17 @@ def floor_at(x):
 
 def section_a(L):
     """The ravine's far side, the truck, the ridge of the dead and its two fences, the gate."""
-    P.respawn(L, 200, F, "respawn1")
-    L.com("physics", "Truck_com", TRUCK, F - 130, 400, 200, alias="truck1", canUse=True)
+    P.respawn(L, 150, F, "respawn1")
+    S.truck_dock(L, TRUCK, F)
     P.creator(L, 70, 300, 1300, F + 60, "creatorA0", lock=False)
-    P.trigger(L, 170, F - 128, 230, F, targetArea="creatorA0")
-    P.music(L, 240, 300, 300, F, "music1", "normal_music1", "action_music3")
-    P.chest(L, 760, F, "wood", "chest1", [("ammoDefault", 4), ("aidkit", 1), ("coin", 30)])
-    P.checkpoint(L, 1000, 1060, F, "respawn2", "supply1", area="creatorA1")
+    P.trigger(L, 120, F - 128, 180, F, targetArea="creatorA0")
+    P.music(L, 190, 300, 210, F, "music1", "normal_music1", "action_music3")
+    P.chest(L, DOCK[1] + 40, F - S.BED_UP, "wood", "chest1", [("weaponAK47", 1), ("ammoAK47", 3), ("aidkit", 1),
+                                                              ("coin", 30)])
+    P.checkpoint(L, 860, 920, F, "respawn2", "supply1", area="creatorA1")
     P.creator(L, 1400, 300, 2300, F + 60, "creatorA1", lock=True)
     # the ridge: the dead of the lost fight, the two plank fences, the zombies out of the ditches
-    for k, (x, rot) in enumerate(((1480, 0), (1700, 90), (1780, 0), (1900, 90), (2100, 0), (2200, 90))):
+    for k, (x, rot) in enumerate(((1480, 0), (1620, 90), (1820, 0), (1900, 90), (2000, 0), (2140, 90))):
         name = "corpse%d" % (k + 1)
         w, h = {1: (16, 16), 2: (16, 24), 3: (6, 24), 4: (6, 20), 5: (6, 16), 6: (6, 16)}[k + 1]
         if rot:
@@ -151,10 +155,12 @@ def section_a(L):
     P.spawn(L, 2150, R, "enemyRespawn2", "zombieArmor", 1, interval=1.5)
     P.trigger(L, 1640, R - 128, 1680, R, targetAlias="enemyRespawn1")
     P.trigger(L, 2060, R - 128, 2100, R, targetAlias="enemyRespawn2")
-    P.checkpoint(L, 2560, 2620, F, "respawn3", "supply2")
+    P.checkpoint(L, 2600, 2660, F, "respawn3", "supply2")
     # the road gate: it slides open as he comes up to it, and the dogs of the gatehouse come
-    P.wall(L, GATE_A - 8, F - 150, GATE_A + 8, F, "gateA", created=True, once=True, delay=1)
-    P.trigger(L, GATE_A - 160, F - 128, GATE_A - 120, F, targetAlias="gateA")
+    P.wall(L, GATE_A - 8, F - 150, GATE_A + 8, F, "gateA", created=True, once=True, delay=0.5)
+    # far enough ahead for the truck: its nose is 200 px ahead of the driver
+    # (on the ridge's slope: tall enough for the driven truck's centre, 90 px over the road)
+    P.trigger(L, GATE_A - 440, F - 240, GATE_A - 400, F, targetAlias="gateA")
     P.spawn(L, 3040, F, "enemyRespawn3", "zombie", 3, interval=1.2)
     P.trigger(L, GATE_A + 20, F - 128, GATE_A + 60, F, targetAlias="enemyRespawn3")
     P.checkpoint(L, 2900, 2960, F, "respawn4", "supply3")
@@ -189,16 +195,12 @@ def section_b(L):
     L.body("wood_weak9", gx1 - 10, top + 18, 10, 10)
     L.joint("joint_basic", gx1 - 10, top + 14)
     P.trigger(L, gx0 + 40, F - 128, gx0 + 80, F, targetAlias="boardsDown", targetArea="creatorB2")
-    # the flooded pit's timber bridge: pinned at the lips, welded plank to plank
-    y = F + 8
-    L.body("connect_place", PIT[0] - 6, y, 24, 16)
-    L.body("connect_place", PIT[1] + 6, y, 24, 16)
-    step = (PIT[1] - PIT[0]) / 5
-    for k in range(5):
-        L.body("wood%d" % (k + 1), PIT[0] + step * (k + 0.5), y, step + 8, 16)
-    for k in range(6):
-        L.joint("joint_basic" if k in (0, 5) else "joint_static",
-                PIT[0] + step * k + (3 if k == 0 else -3 if k == 5 else 0), y)
+    # the gantry's last boards, of sound timber, stay up
+    for k, name in enumerate(("wood2", "wood3", "wood4", "wood5")):
+        x = gx0 + 75 + 100 * k
+        n, t = S.WOOD_SIZES[int(name[-1])]
+        L.body(name, x, top + 10 + n / 2, n, t, rotation=90)
+        L.joint("joint_static", x, top + 12)
     P.respawn(L, 4600, F, "respawn5")
     P.supply(L, 4660, F, "supply4").layer = "physics"
     P.trigger(L, 4560, F - 128, 4620, F, targetRespawn="respawn5", targetAlias="supply4")
@@ -227,8 +229,8 @@ def section_b(L):
     P.wall(L, GATE_B - 8, F - 150, GATE_B + 8, F, "gateB", created=True, once=True, delay=1.5,
            target="enemyRespawnB")
     P.spawn(L, 6000, F, "enemyRespawnB", "zombie", 3, interval=1.0)
-    P.trigger(L, GATE_B - 200, F - 128, GATE_B - 160, F, targetArea="creatorB4")
-    P.trigger(L, GATE_B - 140, F - 128, GATE_B - 100, F, targetAlias="gateB")
+    P.trigger(L, GATE_B - 560, F - 128, GATE_B - 520, F, targetArea="creatorB4")
+    P.trigger(L, GATE_B - 500, F - 128, GATE_B - 460, F, targetAlias="gateB")
     P.creator(L, 6000, 300, 6140, F + 60, "creatorB5", lock=False)
     P.trigger(L, 5900, F - 128, 5940, F, targetArea="creatorB5")
 
@@ -286,9 +288,9 @@ def section_c(L):
 
 # ------------------------------------------------------------------------ the art
 def art():
-    fg = [gantry_beam(), overhang_rock(), sign_beam()]
+    fg = [S.dock(*DOCK, F), gantry_beam(), overhang_rock(), sign_beam()]
     bg = [S.poles(200, 3000, F, every=500), S.dead_tree(900, F, 230, 5), S.road_sign(640, F, "BASE 9 KM"),
-          S.wreck(1500, R, 9), S.rubble(1760, R, 100, 4), S.crater(1850, 1950, R), S.wreck(1940, R, 11),
+          S.wreck(1500, R, 9), S.rubble(1760, R, 100, 4), S.crater(1850, 1950, R), S.wreck(1800, R, 11),
           S.fence(2500, 2780, F), gatehouse(GATE_A), quarry_wall(), conveyor(), S.hut(3300, F, 160, 140),
           S.road_sign(3250, F, "QUARRY"), pit_water(), S.tank(5300, F), S.fence(5000, 5700, F, every=100),
           gatehouse(GATE_B), S.poles(6200, 9100, F, every=520), S.dead_tree(7200, F, 260, 6),

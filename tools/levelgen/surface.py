@@ -152,6 +152,60 @@ def sections(width, offsets=(0, 3072, 6144), section_width=3072):
     return parts, Fanout(parts)
 
 
+# ------------------------------------------------------------------------------- the truck
+# the truck's centre stands 90 px over the ground under its tyres; its bed's top is 120 px over
+# that ground and its rear 184 px behind its centre; the hero boards it from a dock behind it
+TRUCK_UP, BED_UP, TRUCK_REAR = 90, 120, 184
+
+
+def truck_dock(L, x, floor, alias="truck1", can_use=True, length=136, step=60):
+    """A truck standing at x on the ground at `floor`, its tail at a loading dock the hero
+    boards it from (he cannot reach the cab door from the ground): the dock's top level with
+    the bed, ending 4 px behind the truck's rear, and a step up to it of half its height.
+    Returns (step's x0, dock's x0, dock's x1) for the art and the route."""
+    L.com("physics", "Truck_com", x, floor - TRUCK_UP, 400, 200, alias=alias, canUse=can_use)
+    x1 = x - TRUCK_REAR - 4
+    x0 = x1 - length
+    L.ground(x0, floor - BED_UP, x1, floor)
+    L.ground(x0 - step, floor - BED_UP // 2, x0, floor)
+    return x0 - step, x0, x1
+
+
+def dock(sx, x0, x1, floor):
+    """The art of a loading dock made by truck_dock: a concrete block and its step, their lit
+    edges, a hazard band along the dock's face and a rubber buffer at its end."""
+    def draw(p):
+        top, mid = floor - BED_UP, floor - BED_UP // 2
+        for a, b, t in ((sx, x0, mid), (x0, x1, top)):
+            p.rect(a - 1, t - 1, b - a + 2, floor - t + 1, OUTLINE)
+            p.rect(a, t, b - a, floor - t, CONCRETE)
+            p.rect(a, t, b - a, 3, CONCRETE_HL)
+            p.rect(b - 10, t, 10, floor - t, CONCRETE_SHADE)
+        p.rects([(x0 + 8 + 20 * i, top + 10, 10, 8) for i in range((x1 - x0 - 16) // 20)], "#E3B23C")
+        p.rect(x0, top + 10, x1 - x0 - 10, 1, OUTLINE)
+        p.rect(x1 - 6, top + 20, 6, 40, "#26231E")
+    return draw
+
+
+# the planks' true sizes by variety (the game makes each plank this size whatever its marker)
+WOOD_SIZES = {1: (84, 18), 2: (80, 18), 3: (82, 18), 4: (68, 22), 5: (70, 17), 6: (76, 20), 7: (82, 18), 8: (62, 16)}
+
+
+def plank_bridge(L, x0, x1, floor, name="wood1"):
+    """One plank across a narrow gap (x0, x1) in the road, laid in a notch of the lips: its top
+    flush with the road, its ends on two ledges its own thickness down, held in by the road's
+    ends. Planks laid end to end, or pinned, come apart under the truck; a gap narrower than a
+    tyre is crossed whatever happens to the plank. Returns the ground's cuts (the road's end
+    before the gap, its start after)."""
+    n, t = WOOD_SIZES[int(name[-1])]
+    rest = (n - (x1 - x0)) / 2
+    assert rest >= 8, "the plank is too short for the gap"
+    L.ground(x0 - rest, floor + t, x0, floor + t + 16)
+    L.ground(x1, floor + t, x1 + rest, floor + t + 16)
+    L.body(name, (x0 + x1) / 2, floor + t / 2, n, t)
+    return x0 - rest, x1 + rest
+
+
 # ------------------------------------------------------------------------------- foreground
 def foreground(p, width, height, profile, roads, blocks=(), decor=()):
     """The ground in front of everything: dirt under the profile down to the level's bottom
