@@ -411,5 +411,37 @@ class Sections(unittest.TestCase):
                                      {(c, part.rows - 1) for c in range(part.cols)})
 
 
+class SurfacePieces(unittest.TestCase):
+    """The truck's dock and the planks laid over the road's gaps."""
+
+    def test_a_plank_lies_flush_in_its_notch_and_a_short_one_is_refused(self):
+        import surface as S
+        L = Layout(72, 7)
+        lip0, lip1 = S.plank_bridge(L, 1000, 1064, 768, "wood1")
+        ledges = [it.bounds() for it in L.items if it.name == "ground"]
+        plank = [it.bounds() for it in L.items if it.name == "wood1"][0]
+        self.assertEqual((plank[0], plank[2]), (lip0, lip1))        # its ends are the road's ends
+        self.assertEqual(plank[1], 768)                              # flush with the road
+        for x0, y0, x1, y1 in ledges:                                # it rests on both ledges
+            self.assertEqual(y0, plank[3])
+            self.assertTrue(plank[0] <= x0 < x1 <= plank[2])
+        self.assertEqual(len(ledges), 2)
+        with self.assertRaises(AssertionError):
+            S.plank_bridge(L, 2000, 2080, 768, "wood4")               # 68 px over an 80 px gap
+
+    def test_the_dock_meets_the_trucks_tail_at_the_height_of_its_bed(self):
+        import surface as S
+        L = Layout(72, 7)
+        sx, x0, x1 = S.truck_dock(L, 900, 768)
+        truck = L.of_kind("Truck_com")[0]
+        dock, step = [it.bounds() for it in L.items if it.name == "ground"]
+        self.assertEqual(truck.y, 768 - S.TRUCK_UP)
+        self.assertEqual(dock[1], 768 - S.BED_UP)
+        self.assertTrue(0 <= truck.x - S.TRUCK_REAR - dock[2] <= 10)
+        self.assertLessEqual(step[1] - dock[1], G.STEP_UP)           # he walks up it
+        self.assertLessEqual(768 - step[1], G.STEP_UP)
+        self.assertEqual((sx, x0, x1), (step[0], dock[0], dock[2]))
+
+
 if __name__ == "__main__":
     unittest.main()
