@@ -3,13 +3,13 @@ tools/levelgen/level12.md; this module lays the level out whole on its 72 x 7 gr
 cells and `layout.split` cuts it into the three section clips at 3072 and 6144.
 
 The road (its top at y 768) leaves the ravine's far side with the truck, climbs the ridge where
-the last fight was lost (the dead lie on it, the zombies come out of the ditches, two plank
-fences), and comes down to the road gate (section a); it runs through the quarry, under the
-conveyor's gantry whose scaffold boards come down, over the flooded pit's timber bridge, under
-the overhang that sheds its rocks, past the mutants and their fuel, to the quarry's gate that
-opens on the zombies behind it (b); past the rubble that blocks the road and the sign gantry to
-the companion's camp at the base's fence, where "s12_returnToBase" takes them on to level 13
-(c).
+the last fight was lost (the dead lie on it, the zombies come out of the ditches, two signal
+gantries hang their lattices over it), and comes down to the road gate (section a); it runs
+through the quarry, under the conveyor's gantry whose scaffold boards come down, over the plank
+in the flooded pit, under the overhang that sheds its rocks, past the mutants and their fuel, to
+the quarry's gate that opens on the zombies behind it (b); past the rubble that blocks the road
+and the sign gantry to the companion's camp at the base's fence, where "s12_returnToBase" takes
+them on to level 13 (c).
 """
 from layout import Layout
 import layout as LY
@@ -21,7 +21,8 @@ W, H = 72 * 128, 7 * 128
 OFFSETS = (0, 3072, 6144)
 RIDGE = [(1000, F), (1400, F - 80), (2160, F - 80), (2560, F)]    # the ridge's ramps and top
 R = F - 80                           # the ridge's top
-FENCES = [(1700, 1756), (2040, 2096)]   # the two plank fences on the ridge (their uprights)
+FENCES = [(1700, 1756), (2040, 2096)]   # the signal gantries' hung lattices (their uprights)
+LATTICE = F - 80 - 330                 # their beams, high over the truck's roof
 GATE_A = 2800                        # the road gate at the foot of the ridge
 GANTRY = (3700, 4100, F - 330)       # the conveyor's gantry beam (x0, x1, its top)
 PIT = (4260, 4324, F + 56)           # the flooded pit (x0, x1, its floor)
@@ -32,7 +33,7 @@ SIGNS = 7500                         # the sign gantry
 CAMP = 8600                          # the companion's camp
 TRUCK = 600
 DOCK = (TRUCK - S.TRUCK_REAR - 4 - 136 - 60, TRUCK - S.TRUCK_REAR - 4 - 136, TRUCK - S.TRUCK_REAR - 4)
-LEAVE = 6650                        # where he leaves the truck, short of the rubble
+LEAVE = 4600                        # where he leaves the truck, over the pit, short of the mutants
 
 PROFILE = [(0, F)] + RIDGE + [(PIT[0], F), (PIT[0] + 8, PIT[2]), (PIT[1] - 8, PIT[2]), (PIT[1], F), (W, F)]
 ROADS = [(0, W)]
@@ -68,7 +69,7 @@ ALIASES = {"respawn1": ["Respawn_com"], "fina1": ["Fina_com"]}
 SCENES = {"s12_returnToBase": "scriptReturnToBase"}
 
 # up the dock onto the truck, the drive (a leg "over", which the route check does not follow) to
-# short of the rubble, and on foot over it to the camp
+# the quarry's mutants, and on foot through them, the gate and the rubble to the camp
 ROUTE = [(150, F, "start"), (DOCK[0] - 20, F, "walk"), (DOCK[0] + 16, F - 60, "step"), (DOCK[1] - 20, F - 60, "walk"),
          (DOCK[1] + 16, F - 120, "step"), (DOCK[2] - 10, F - 120, "walk"), (LEAVE, F, "over"), (CAMP - 100, F, "walk")]
 FIRED_AT_START = ("creatorA0",)
@@ -103,16 +104,17 @@ def ground(L):
 
 
 def fence(L, posts, joints):
-    """Two weak uprights welded at their feet to a beam sunk in the road (its top 4 px proud)
-    and two rails pinned across them by joint components (`joints`: their varieties)."""
+    """A signal gantry's hung lattice high over the ridge's road (over the truck's roof): two weak
+    uprights welded at their tops to the gantry's beam (a connect place) and two rails pinned
+    across them by joint components (`joints`: their varieties)."""
     x0, x1 = posts
-    L.body("connect_place", (x0 + x1) / 2, floor_at(x0) + 4, x1 - x0 + 40, 16)
-    y0 = floor_at(x0)
+    beam = LATTICE
+    L.body("connect_place", (x0 + x1) / 2, beam + 4, x1 - x0 + 40, 16)
     for x, name, n in ((x0, "wood_weak1", 84), (x1, "wood_weak2", 80)):
-        L.body(name, x, y0 + 4 - n / 2, n, 18, rotation=90)
-        L.joint("joint_static", x, y0 + 1)
+        L.body(name, x, beam - 4 + n / 2, n, 18, rotation=90)
+        L.joint("joint_static", x, beam + 1)
     for k, (name, n) in enumerate((("wood_weak3", 82), ("wood_weak4", 68))):
-        y = y0 - 18 - 24 * k
+        y = beam + 22 + 24 * k
         L.body(name, (x0 + x1) / 2, y, n, 12)
         for x in posts:
             L.com("physics", "Joint_com", x, y, 6, 6, variety=joints[k], effect="none", sound="none")
@@ -123,7 +125,7 @@ def floor_at(x):
 
 
 def section_a(L):
-    """The ravine's far side, the truck, the ridge of the dead and its two fences, the gate."""
+    """The ravine's far side, the truck, the ridge of the dead and its two gantries, the gate."""
     P.respawn(L, 150, F, "respawn1")
     S.truck_dock(L, TRUCK, F)
     P.creator(L, 70, 300, 1300, F + 60, "creatorA0", lock=False)
@@ -133,7 +135,7 @@ def section_a(L):
                                                               ("coin", 30)])
     P.checkpoint(L, 860, 920, F, "respawn2", "supply1", area="creatorA1")
     P.creator(L, 1400, 300, 2300, F + 60, "creatorA1", lock=True)
-    # the ridge: the dead of the lost fight, the two plank fences, the zombies out of the ditches
+    # the ridge: the dead of the lost fight, the signal gantries' lattices, the zombies out of the ditches
     for k, (x, rot) in enumerate(((1480, 0), (1620, 90), (1820, 0), (1900, 90), (2000, 0), (2140, 90))):
         name = "corpse%d" % (k + 1)
         w, h = {1: (16, 16), 2: (16, 24), 3: (6, 24), 4: (6, 20), 5: (6, 16), 6: (6, 16)}[k + 1]
@@ -291,11 +293,25 @@ def art():
     fg = [S.dock(*DOCK, F), gantry_beam(), overhang_rock(), sign_beam()]
     bg = [S.poles(200, 3000, F, every=500), S.dead_tree(900, F, 230, 5), S.road_sign(640, F, "BASE 9 KM"),
           S.wreck(1500, R, 9), S.rubble(1760, R, 100, 4), S.crater(1850, 1950, R), S.wreck(1800, R, 11),
-          S.fence(2500, 2780, F), gatehouse(GATE_A), quarry_wall(), conveyor(), S.hut(3300, F, 160, 140),
+          S.fence(2500, 2780, F), gatehouse(GATE_A), lattice_gantries(), quarry_wall(), conveyor(),
+          S.hut(3300, F, 160, 140),
           S.road_sign(3250, F, "QUARRY"), pit_water(), S.tank(5300, F), S.fence(5000, 5700, F, every=100),
           gatehouse(GATE_B), S.poles(6200, 9100, F, every=520), S.dead_tree(7200, F, 260, 6),
           gantry_posts(), S.ruin(8000, F, 220, 180, 9), camp(), base_fence()]
     return fg, bg
+
+
+def lattice_gantries():
+    """The ridge's two signal gantries: steel posts and the beam their lattices hang from."""
+    def draw(p):
+        for x0, x1 in FENCES:
+            for x in (x0 - 34, x1 + 20):
+                p.rect(x, LATTICE - 8, 14, R - LATTICE + 8, S.STEEL)
+                p.rect(x, LATTICE - 8, 4, R - LATTICE + 8, S.STEEL_HL)
+            p.rect(x0 - 40, LATTICE - 6, x1 - x0 + 80, 20, S.OUTLINE)
+            p.rect(x0 - 38, LATTICE - 4, x1 - x0 + 76, 16, S.STEEL)
+            p.rect(x0 - 38, LATTICE - 4, x1 - x0 + 76, 3, S.STEEL_HL)
+    return draw
 
 
 def gantry_beam():
