@@ -238,7 +238,7 @@ void BM_TileCuttingOnly(benchmark::State& state) {
 BENCHMARK(BM_TileCuttingOnly)->Unit(benchmark::kMillisecond);
 
 #ifdef HALDRUN2_BENCH_LEVEL01
-// Levels 1 to 7 as the game loads them (the argument is the level's number): its class reads
+// Each level as the game loads it (the argument is the level's number): its class reads
 // LevelNN_mc and LevelNNBG_mc from the assets, builds the ground and the things made at once,
 // stores the rest in its cells, and cuts both tile maps. The game is booted once per level (the
 // automated player starts the level through the screen flow); each iteration clears the world
@@ -300,6 +300,8 @@ BENCHMARK(BM_LevelLoad)->Arg(8)->Arg(9)->Arg(10)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_LevelLoad)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(10);
 // the truck roads: three section clips and their backgrounds each
 BENCHMARK(BM_LevelLoad)->Arg(11)->Arg(12)->Unit(benchmark::kMillisecond)->Iterations(10);
+// the base's yard and the robot boss's field; the quarry on the road to the base
+BENCHMARK(BM_LevelLoad)->Arg(13)->Arg(14)->Unit(benchmark::kMillisecond)->Iterations(10);
 #endif
 
 } // namespace

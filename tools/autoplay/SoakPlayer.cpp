@@ -709,7 +709,9 @@ SoakReport SoakPlayer::run() {
     std::vector<std::string> levels;
     for (const Game::LevelRecord& r : G::game->levels())
         if (Game::levelClasses().count(r.className) &&
-            std::filesystem::exists(std::filesystem::path(rt::assetsDir()) / "layouts" / (r.className + "_mc.svg")))
+            (std::filesystem::exists(std::filesystem::path(rt::assetsDir()) / "layouts" / (r.className + "_mc.svg")) ||
+             // a level of three sections: its first section's clip
+             std::filesystem::exists(std::filesystem::path(rt::assetsDir()) / "layouts" / (r.className + "a_mc.svg"))))
             levels.push_back(r.alias);
     _report.levels = levels;
     if (levels.empty()) {

@@ -34,6 +34,9 @@ import level16  # noqa: E402
 import level11  # noqa: E402
 import level12  # noqa: E402
 import level15  # noqa: E402
+import level13  # noqa: E402
+import level14  # noqa: E402
+import roads  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "assets", "layouts")
@@ -75,11 +78,22 @@ LEVEL01_NAMES = {"wood1", "wood2", "wood4", "wood5", "wood8", "wood_weak1", "woo
                  "circle_connect_place", "joint_basic", "joint_static", "joint_strong"}
 
 # kinds whose instance is a body that pending joints can hold (its rectangle is its joint rectangle)
-JOINT_HOLDERS = {"Rope_com", "WireOut_com", "WireIn_com", "BarrelFuel_com"}
+JOINT_HOLDERS = {"Rope_com", "WireOut_com", "WireIn_com", "BarrelFuel_com", "Truck_com", "TimeMachineCargo_com"}
+
+
+def joint_box(it):
+    """The rectangle in which a pending joint takes hold of the body: its placed box, but for the
+    truck (an 18 px band 17 px above its centre, the placed width) and the capsule (90 px wide,
+    the placed height)."""
+    if it.kind == "Truck_com":
+        return (it.x - it.w / 2, it.y - 17 - 9, it.x + it.w / 2, it.y - 17 + 9)
+    if it.kind == "TimeMachineCargo_com":
+        return (it.x - 45, it.y - it.h / 2, it.x + 45, it.y + it.h / 2)
+    return it.bounds()
 JOINT_BODY_NAMES = ("wood_weak", "wood", "rock", "bridge", "corpse", "connect_place", "circle_connect_place")
 
 
-def check_layout(L, kinds, aliases, scenes, names):
+def check_layout(L, kinds, aliases, scenes, names, strict_joints=False):
     """The rules a layout must keep; returns the broken ones as sentences."""
     errors = []
     counts = {}
@@ -151,9 +165,12 @@ def check_layout(L, kinds, aliases, scenes, names):
     for j in L.items:
         if not (j.name and j.name.startswith("joint_")) and j.kind != "Joint_com":
             continue
-        under = [h for h in holders if inside((j.x, j.y), h.bounds())]
+        under = [h for h in holders if inside((j.x, j.y), joint_box(h))]
         if len(under) < 2:
             errors.append("joint at (%s, %s) holds %d bodies" % (j.x, j.y, len(under)))
+        elif len(under) > 2 and strict_joints:
+            errors.append("joint at (%s, %s) lies in %d bodies: which two it joins depends on the order "
+                          "they are built" % (j.x, j.y, len(under)))
         elif not all(built_by_creator(h) for h in under[:2]) or not built_by_creator(j):
             errors.append("joint at (%s, %s): its bodies are not all under a creator area" % (j.x, j.y))
     # pending actions lie on what they act on
@@ -217,7 +234,7 @@ def route_samples(route, step=8):
     return out
 
 
-def check_route(L, route, fired_at_start=()):
+def check_route(L, route, fired_at_start=(), decks=()):
     """The route a player takes through the level, against the layout: every leg within the
     hero's reach, ground (or a platform) under every walked step, room for him above it, no solid
     object across it, and every cell a locked creator area holds built before he comes within a
@@ -235,6 +252,7 @@ def check_route(L, route, fired_at_start=()):
         destroyed |= {id(it) for it in L.items if it.name == "ground" and overlaps(it.bounds(), d.bounds(), FAT)}
     ground = [it.bounds() for it in L.items if it.name in ("ground", "circle", "connect_place") and id(it) not in destroyed]
     supports = ground + [it.bounds() for it in L.items if it.kind in SUPPORTS or (it.name or "").startswith("bridge")]
+    supports += list(decks)
     movers = []
     for it in L.items:
         if it.kind in MOVERS:
@@ -461,6 +479,86 @@ def check_sections(module):
     return errors
 
 
+# the road levels of three sections (24 columns each at 0, 3072 and 6144): each module gives its
+# tables by section (KINDS, NAMES, SECTION_LAYERS) and the whole level's (ALIASES, SCENES, ROUTE),
+# and paint() the level with its art in level coordinates, which is cut into the section clips
+ROAD_MODULES = {"Level13": level13, "Level14": level14}
+
+
+def section_items(L, k):
+    import copy
+    out = []
+    for it in L.items:
+        if k * roads.SECTION <= it.x < (k + 1) * roads.SECTION:
+            c = copy.copy(it)
+            c.x -= k * roads.SECTION
+            out.append(c)
+    return out
+
+
+def check_road_sections(L, module):
+    """Each section's kinds with their counts by layer and its names, as its table gives them."""
+    errors = []
+    for k, letter in enumerate("abc"):
+        sub = LY.Layout(24, L.rows)
+        sub.items = section_items(L, k)
+        counts = {}
+        for it in sub.items:
+            if it.kind:
+                counts.setdefault(it.kind, {}).setdefault(it.layer, 0)
+                counts[it.kind][it.layer] += 1
+        want = module.KINDS[letter]
+        for kind in sorted(set(want) | set(counts)):
+            if counts.get(kind, {}) != want.get(kind, {}):
+                errors.append("section %s: %s %s instead of %s" % (letter, kind, counts.get(kind, {}), want.get(kind, {})))
+        used = {it.name for it in sub.items if it.name and it.name != "ground"}
+        if used != module.NAMES[letter]:
+            errors.append("section %s names: missing %s, extra %s" % (
+                letter, sorted(module.NAMES[letter] - used), sorted(used - module.NAMES[letter])))
+        for it in sub.items:
+            if it.kind == "Creator_com":
+                x0, _, x1, _ = it.bounds()
+                if x0 < 0 or x1 > roads.SECTION:
+                    errors.append("section %s: creator %s reaches over the section's edge" % (
+                        letter, it.params.get("alias")))
+    return errors
+
+
+def whole_tables(module):
+    kinds, names = {}, set()
+    for letter in "abc":
+        for kind, by_layer in module.KINDS[letter].items():
+            for layer_name, n in by_layer.items():
+                kinds.setdefault(kind, {}).setdefault(layer_name, 0)
+                kinds[kind][layer_name] += n
+        names |= module.NAMES[letter]
+    return kinds, names
+
+
+def render_road(name, module):
+    """The six clips of a road level: its three sections and their backgrounds."""
+    L, fg, bg = module.paint()
+    kinds, names = whole_tables(module)
+    errors = check_road_sections(L, module)
+    errors += check_layout(L, kinds, module.ALIASES, module.SCENES, names, strict_joints=True)
+    errors += check_destructors(L)
+    errors += check_route(L, module.ROUTE, module.FIRED_AT_START, getattr(module, "DECKS", ()))
+    errors += check_ways(L, getattr(module, "WAY_TARGETS", ()))
+    if errors:
+        raise SystemExit("levelgen: %s breaks its rules:\n  " % name + "\n  ".join(errors))
+    files = {}
+    source = module.__name__ + ".py"
+    for k, letter in enumerate("abc"):
+        fg_els, fg_cells = roads.section_art(fg, k, 24, L.rows)
+        bg_els, bg_cells = roads.section_art(bg, k, 24, L.rows)
+        files["%s%s_mc.svg" % (name, letter)] = LY.write_clip(
+            source, roads.SECTION, L.height, fg_els, items=section_items(L, k), tiles=fg_cells,
+            layer_order=module.LAYERS)
+        files["%s%sBG_mc.svg" % (name, letter)] = LY.write_clip(source, roads.SECTION, L.height, bg_els,
+                                                               tiles=bg_cells)
+    return files
+
+
 def tiles_of(painter, cols, rows):
     cells = set()
     for box in painter.boxes:
@@ -504,6 +602,8 @@ def render_all():
                                                     tiles=tiles_of(fg, part.cols, part.rows), layer_order=layers)
             files[clip + "BG_mc.svg"] = LY.write_clip(source, part.width, part.height, bg.els,
                                                       tiles=tiles_of(bg, part.cols, part.rows))
+    for name, module in ROAD_MODULES.items():
+        files.update(render_road(name, module))
     far, defs = lab.far_background(13 * LY.TILE, 8 * LY.TILE)
     files["Background_mc.svg"] = LY.write_clip("lab.py", 13 * LY.TILE, 8 * LY.TILE, far.els, defs=defs,
                                                tiles={(c, r) for c in range(13) for r in range(8)})

@@ -410,6 +410,106 @@ class Sections(unittest.TestCase):
                     self.assertEqual({t for t in tiles if t[1] == part.rows - 1},
                                      {(c, part.rows - 1) for c in range(part.cols)})
 
+class RoadSections(unittest.TestCase):
+    """Levels of three sections: the writer cuts one level into its a, b and c clips, each
+    section's kinds and names are held to its own table, and the art runs on over the seams."""
+
+    class Module:
+        KINDS = {"a": {"Respawn_com": {"respawns": 1}}, "b": {"Supply_com": {"physics": 1}},
+                 "c": {"Exit_com": {"physics": 1}}}
+        NAMES = {"a": {"rock2"}, "b": set(), "c": {"wood1"}}
+
+    def road(self):
+        L = Layout(72, 7)
+        L.com("respawns", "Respawn_com", 100, 700, alias="respawn1")
+        L.com("physics", "Supply_com", 3072, 700, alias="supply1")      # the first pixel of section b
+        L.area("physics", "Exit_com", 9100, 600, 9200, 768, alias="exit1")
+        L.body("rock2", 3071, 700, 30, 30)                               # the last pixel of section a
+        L.body("wood1", 6200, 760, 84, 18)
+        return L
+
+    def test_items_go_to_the_section_of_their_centre_shifted_by_its_offset(self):
+        L = self.road()
+        cases = [(0, [("Respawn_com", 100), ("rock2", 3071)]), (1, [("Supply_com", 0)]),
+                 (2, [("Exit_com", 9150 - 6144), ("wood1", 56)])]
+        for k, want in cases:
+            with self.subTest(section=k):
+                got = [(it.kind or it.name, it.x) for it in G.section_items(L, k)]
+                self.assertEqual(got, want)
+        self.assertEqual(L.items[1].x, 3072)          # the level's own items are left as they were
+
+    def test_each_section_is_held_to_its_own_table(self):
+        self.assertEqual(G.check_road_sections(self.road(), self.Module), [])
+        L = self.road()
+        L.items[1].x = 3000                            # the supply point slips into section a
+        e = G.check_road_sections(L, self.Module)
+        self.assertTrue(any(x.startswith("section a: Supply_com") for x in e), e)
+        self.assertTrue(any(x.startswith("section b: Supply_com") for x in e), e)
+        L = self.road()
+        L.items[3].x = 3100                            # the rock into section b
+        e = G.check_road_sections(L, self.Module)
+        self.assertTrue(any("section a names: missing ['rock2']" in x for x in e), e)
+        self.assertTrue(any("section b names" in x and "extra ['rock2']" in x for x in e), e)
+
+    def test_a_creator_area_stays_inside_its_section(self):
+        L = self.road()
+        L.area("physics", "Creator_com", 3000, 100, 3200, 700, alias="creatorSeam")
+        module = self.Module()
+        module.KINDS = dict(self.Module.KINDS, b={"Supply_com": {"physics": 1}, "Creator_com": {"physics": 1}})
+        e = G.check_road_sections(L, module)
+        self.assertTrue(any("creatorSeam reaches over the section's edge" in x for x in e), e)
+
+    def test_art_across_a_seam_goes_into_both_clips_moved_to_their_origin(self):
+        p = G.roads.Surface()
+        p.rect(3000, 700, 200, 68, "#6A4E35")           # across the seam at 3072
+        p.rect(5000, 700, 100, 68, "#6A4E35")           # inside section b only
+        a_els, a_cells = G.roads.section_art(p, 0)
+        b_els, b_cells = G.roads.section_art(p, 1)
+        c_els, c_cells = G.roads.section_art(p, 2)
+        self.assertEqual(len(a_els), 1)
+        self.assertEqual(b_els[0], '<g transform="translate(-3072 0)">')
+        self.assertEqual(len(b_els), 4)
+        self.assertEqual((c_els, c_cells), ([], set()))
+        self.assertEqual(a_cells, {(23, 5)})
+        # the seam's cell of b (3072..3200), and the cell under the second rectangle (1928..2028)
+        self.assertEqual(b_cells, {(0, 5), (15, 5)})
+
+    def test_the_truck_and_the_capsule_hold_joints_only_in_their_own_rectangles(self):
+        L = Layout(8, 7)
+        truck = L.com("physics", "Truck_com", 500, 676, 370, 150)
+        capsule = L.com("physics", "TimeMachineCargo_com", 440, 606, 90, 80)
+        cases = [(truck, (500, 659), True), (truck, (500, 651), True), (truck, (500, 667), True),
+                 (truck, (500, 669), False), (truck, (500, 649), False), (truck, (684, 659), True), (truck, (686, 659), False),
+                 (capsule, (484, 606), True), (capsule, (486, 606), False), (capsule, (440, 567), True),
+                 (capsule, (440, 647), False)]
+        for body, (x, y), inside in cases:
+            with self.subTest(kind=body.kind, point=(x, y)):
+                x0, y0, x1, y1 = G.joint_box(body)
+                self.assertEqual(x0 < x < x1 and y0 < y < y1, inside)
+
+    def test_a_joint_inside_three_bodies_is_refused_where_order_must_not_decide(self):
+        L = small()
+        L.body("wood4", 220, 112, 60, 20)              # a third body under the joint at (215, 110)
+        NAMES3 = NAMES | {"wood4"}
+        self.assertEqual(G.check_layout(L, KINDS, ALIASES, SCENES, NAMES3), [])
+        e = G.check_layout(L, KINDS, ALIASES, SCENES, NAMES3, strict_joints=True)
+        self.assertTrue(any("lies in 3 bodies" in x for x in e), e)
+
+    def test_each_road_level_keeps_its_tables(self):
+        for name, module in G.ROAD_MODULES.items():
+            with self.subTest(level=name):
+                L, fg, bg = module.paint()
+                kinds, names = G.whole_tables(module)
+                self.assertEqual(G.check_road_sections(L, module), [])
+                self.assertEqual(G.check_layout(L, kinds, module.ALIASES, module.SCENES, names, strict_joints=True),
+                                 [])
+                self.assertLessEqual({it.layer for it in L.items}, set(module.LAYERS))
+                # the road's bank is drawn over the seams: the cells at both sides of each seam
+                for k in range(3):
+                    cells = G.roads.section_art(fg, k, 24, L.rows)[1]
+                    self.assertIn((0, 6), cells)
+                    self.assertIn((23, 6), cells)
+
 
 class SurfacePieces(unittest.TestCase):
     """The truck's dock and the planks laid over the road's gaps."""

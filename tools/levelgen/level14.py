@@ -1,0 +1,296 @@
+"""Level 14: the road on to the base, with the capsule on the truck's bed and no scene: the road
+tells it. The design on paper is tools/levelgen/level14.md; this module places it on the 72 x 7
+grid (three sections of 24 columns at 0, 3072 and 6144).
+
+The road runs at y 768 the whole way. Section a: the lay-by where the hero left the truck, the
+stones off the bluff, a roadblock of rotten planks the truck smashes. Section b: the quarry: its
+gate of planks across the road, the lift up to the bench where the robot gunner stands guard,
+the winch on the bench that lets the gate down, a second roadblock. Section c: the creek's plank
+bridge, the last stretch and the base's gate, the exit to level 15.
+"""
+from layout import Layout
+import placing as P
+import roads as R
+import level13
+
+F = 768
+W, H = 72 * 128, 7 * 128
+TRUCK = (750, F - 90)
+CAPSULE = (TRUCK[0] - 60, TRUCK[1] - 70)
+# the lay-by's loading gantry: four steel steps up to its deck, which reaches over the truck's
+# bed (the hero drops from its end onto the bed in front of the capsule)
+STAIRS = ((300, 360, F - 60), (360, 420, F - 120), (420, 480, F - 180), (480, 540, F - 240))
+DECK = (540, TRUCK[0] + 30, F - 290)
+BENCH = (3392, 4320, F - 320)        # the quarry's bench over the road (x0, x1, top)
+LIFT = 3340                          # the lift's centre, beside the bench's west end
+GATE = 4240                          # the quarry gate across the road, under the bench's east end
+CREEK = (7000, 7228)                 # the creek and its plank bridge
+BASE = 8960                          # the base's wall, the exit beyond it
+
+KINDS = {
+    "a": {"Action_com": {"physics": 2}, "BarrelFuel_com": {"physics": 3}, "Chest_com": {"physics": 1},
+          "Creator_com": {"physics": 3}, "Music_com": {"physics": 2}, "Respawn_com": {"physics": 4},
+          "Rope_com": {"physics": 19}, "Supply_com": {"physics": 3}, "TimeMachineCargo_com": {"physics": 1},
+          "Truck_com": {"physics": 1}, "Trigger_com": {"triggers": 8}},
+    "b": {"Action_com": {"physics": 15}, "BarrelFuel_com": {"physics": 4}, "Creator_com": {"physics": 4},
+          "Music_com": {"physics": 1}, "RobotGun_com": {"physics": 1}, "Supply_com": {"physics": 4},
+          "Velevator_com": {"physics": 1}, "Respawn_com": {"respawns": 4}, "Trigger_com": {"triggers": 10}},
+    "c": {"BarrelFuel_com": {"physics": 1}, "Creator_com": {"physics": 3}, "Exit_com": {"physics": 1},
+          "Supply_com": {"physics": 3}, "Respawn_com": {"respawns": 3}, "Trigger_com": {"triggers": 5}},
+}
+NAMES = {
+    "a": {"wood_weak1", "wood_weak2", "wood_weak3", "wood_weak4", "wood_weak5", "wood_weak8", "rock2", "rock3",
+          "rock4", "circle", "connect_place", "circle_connect_place", "joint_basic", "joint_static", "joint_strong"},
+    "b": {"wood1", "wood2", "wood3", "wood4", "wood7", "wood_weak1", "wood_weak2", "wood_weak3", "wood_weak4",
+          "wood_weak7", "wood_weak8", "rock2", "rock3", "rock4", "rock8", "rock9", "rock10", "rock11", "rock12",
+          "circle", "connect_place", "circle_connect_place", "joint_basic", "joint_static", "joint_strong"},
+    "c": {"wood1", "wood2", "wood3", "wood4", "wood5", "wood6", "wood7", "wood_weak1", "wood_weak2", "wood_weak3",
+          "wood_weak4", "wood_weak5", "wood_weak6", "circle", "connect_place", "circle_connect_place",
+          "joint_static"},
+}
+ALIASES = {"respawn1": ["Respawn_com"]}
+SCENES = {}
+LAYERS = ["ground", "bodies", "physics", "joints", "respawns", "triggers"]
+
+# on foot: from the lay-by to the lift, up it, over the bench to the winch, down to the road and
+# on to the exit (the drive is the truck's)
+ROUTE = [(200, F, "start"), (STAIRS[0][0] - 16, F, "walk")]
+for _x0, _x1, _top in STAIRS + (DECK,):
+    ROUTE += [(_x0 + 10, _top, "step"), (_x1 - 16, _top, "walk")]
+# off the deck's end onto the bed, through the cab and off the bonnet, up to the quarry's lift
+ROUTE += [(DECK[1] + 14, F - 120, "drop"), (TRUCK[0] + 180, F - 120, "walk"), (TRUCK[0] + 200, F, "drop"),
+         (LIFT - 150, F, "walk"), (LIFT, F, "walk"), (LIFT, BENCH[2], "lift"),
+         (BENCH[0] + 20, BENCH[2], "walk"), (BENCH[1] - 10, BENCH[2], "walk"), (BENCH[1] + 20, F, "drop"),
+         (CREEK[0] - 40, F, "walk"), (CREEK[1] + 40, F, "walk"), (BASE - 100, F, "walk"), (9140, F, "walk")]
+FIRED_AT_START = ("creator1",)
+DECKS = [(CREEK[0], F, CREEK[1], F + 18), (TRUCK[0] - 184, F - 120, TRUCK[0] + 185, F - 110)]
+
+
+def build():
+    L = Layout(72, 7)
+    solids = []
+
+    def solid(x0, y0, x1, y1):
+        solids.append((x0, y0, x1, y1))
+        L.ground(x0, y0, x1, y1)
+
+    solid(0, F, CREEK[0], H)
+    solid(CREEK[1], F, W, H)
+    solid(0, 200, 40, F)
+    solid(W - 40, 200, W, F)
+    solid(BENCH[0], BENCH[2], BENCH[1], BENCH[2] + 16)
+    for x0, x1, top in STAIRS:
+        solid(x0, top, x1, F)
+    solid(DECK[0], DECK[2], DECK[1], DECK[2] + 16)
+    L.ground(CREEK[0], H - 24, CREEK[1], H)
+    layby(L)
+    quarry(L)
+    creek(L)
+    return L, solids
+
+
+def layby(L):
+    """Section a: the truck where he left it, the bluff's stones, the rotten roadblock."""
+    P.respawn(L, 200, F, "respawn1").layer = "physics"
+    P.creator(L, 512, 384, 1024, F + 64, "creator1", lock=True)
+    P.trigger(L, 100, F - 128, 300, F, targetArea="creator1")
+    P.trigger(L, 340, F - 128, 380, F, targetArea="creator1")
+    level13.lashings(L, CAPSULE)
+    L.com("physics", "Truck_com", TRUCK[0], TRUCK[1], 370, 150, alias="truck1", canUse=True)
+    L.com("physics", "TimeMachineCargo_com", CAPSULE[0], CAPSULE[1], 90, 80, alias="capsule1", initialDamage=0)
+    P.chest(L, 110, F, "silver", "chest1", [("ammoAK47", 3), ("aidkit", 1), ("coin", 60)])
+    P.music(L, 60, F - 200, 80, F, "music1", "normal_music2", "action_music2")
+    L.circle(900, F + 12, 20)
+    L.body("rock4", 1100, F - 11, 41, 22)
+    # the checkpoints along the road, each with its supply point and the next stretch's cells
+    for k, (x, area) in enumerate(((860, "creator2"), (1880, "creator3"), (2780, "creatorQuarry"))):
+        P.respawn(L, x + 60, F, "respawn%d" % (k + 2)).layer = "physics"
+        P.supply(L, x + 120, F, "supply%d" % (k + 1)).layer = "physics"
+        P.trigger(L, x, F - 128, x + 40, F, targetRespawn="respawn%d" % (k + 2), targetAlias="supply%d" % (k + 1),
+                  targetArea=area)
+    P.creator(L, 1024, 256, 2048, F + 64, "creator2", lock=True)
+    P.creator(L, 2048, 256, 3072, F + 64, "creator3", lock=True)
+    # the bluff's stones come down behind the truck
+    for k, (name, x, w, hh) in enumerate((("rock2", 1500, 38, 39), ("rock3", 1640, 33, 30))):
+        L.body(name, x, 300, w, hh)
+        L.com("physics", "Action_com", x, 300, 8, 8, action="dropRock", alias="bluff%d" % (k + 1), delay=0,
+              effect="fallingDust", sound="none")
+    P.trigger(L, 1960, F - 128, 2000, F, targetAlias="bluff1")
+    P.trigger(L, 2100, F - 128, 2140, F, targetAlias="bluff2")
+    P.music(L, 2160, F - 200, 2180, F, "music2", "normal_music3", "action_music1")
+    # the roadblock: rotten planks on two posts pinned to a kerb (the truck breaks weak planks)
+    bx = 2400
+    L.body("connect_place", bx, F - 7, 200, 14)
+    for name, dx in (("wood_weak1", -36), ("wood_weak4", 36)):
+        L.body(name, bx + dx, F - 12 - 42, 84, 18, rotation=90)
+        L.joint("joint_static", bx + dx, F - 13)
+    for k, name in enumerate(("wood_weak2", "wood_weak3")):
+        y = F - 40 - 30 * k
+        L.body(name, bx, y, 80 if k == 0 else 82, 18)
+        L.joint("joint_basic", bx - 36, y)
+        L.joint("joint_basic", bx + 36, y)
+    L.body("circle_connect_place", bx + 120, F - 6, 12, 12, circle=True)
+    L.body("wood_weak8", bx + 120 + 28, F - 8, 62, 16)
+    L.joint("joint_static", bx + 122, F - 6)
+    L.body("wood_weak5", 2700, F - 8, 68, 16)
+    for k, x in enumerate((1700, 2000, 2900)):
+        L.com("physics", "BarrelFuel_com", x, F - 15, 22, 30, alias="barrel%d" % (k + 1), damage=3)
+    P.trigger(L, 2600, F - 128, 2640, F, targetAlias="supply3")
+
+
+def quarry(L):
+    """Section b: the quarry. Its gate of planks stops the truck; the lift takes him up to the
+    bench, where the robot gunner patrols; the winch at the bench's east end lets the gate's
+    joints go (and shakes the quarry face's stones down onto the bench); then a rotten roadblock."""
+    x0, x1, top = BENCH
+    P.respawn(L, 3180, F, "respawn5")
+    P.supply(L, 3240, F, "supply4").layer = "physics"
+    P.creator(L, 3072, 256, 4096, F + 64, "creatorQuarry", lock=True)
+    P.trigger(L, 3130, F - 128, 3170, F, targetRespawn="respawn5", targetAlias="supply4")
+    # the lift: its platform flush with the road; stepping on it sends it up to the bench
+    L.com("physics", "Velevator_com", LIFT, F + 10, 100, 20, alias="lift1", targetAlias="null",
+          currentState="down", lowerLimit=top + 10, upperLimit=F + 10)
+    # low enough that the truck's centre passing over the platform misses it
+    P.trigger(L, LIFT - 30, F - 60, LIFT + 30, F, targetAlias="lift1")
+    P.trigger(L, LIFT - 140, F - 128, LIFT - 100, F, targetAlias="musicQuarry")
+    L.area("physics", "Music_com", LIFT - 90, F - 200, LIFT - 70, F, alias="musicQuarry", forceSwitch=True,
+           transition="none", actionCondition=1, actionTrack="action_music3", normalTrack="normal_music3",
+           fadeSpeed=0.075)
+    P.respawn(L, x0 + 40, top, "respawn6")
+    P.trigger(L, x0 + 10, top - 128, x0 + 60, top, targetRespawn="respawn6", targetAlias="supply5",
+              targetArea="creatorBench")
+    P.creator(L, 3900, 128, 4300, 300, "creatorBench", lock=False)
+    P.supply(L, x0 + 100, top, "supply5").layer = "physics"
+    # the robot gunner: patrol limits 400 and 800 of the section, 3472 to 3872 in the level
+    L.com("physics", "RobotGun_com", 3672, top - 40, 34, 80, alias="robotGun1", attackDir=1,
+          enableLimit=True, lowerLimit=400 + 3072, upperLimit=800 + 3072)
+    L.com("physics", "BarrelFuel_com", 3760, top - 15, 22, 30, alias="barrel4", damage=3)
+    # the gate: two posts pinned to a kerb, three planks across them; the winch's actions let all
+    # eight joints go, a step apart
+    P.creator(L, 4096, 128, 5120, F + 64, "creatorQuarry2", lock=True)
+    P.trigger(L, 3900, top - 128, 3940, top, targetArea="creatorQuarry2")
+    joints = []
+    L.body("connect_place", GATE, F - 7, 200, 14)
+    for name, dx in (("wood1", -36), ("wood2", 36)):
+        L.body(name, GATE + dx * 30 // 36, F - 12 - 42, 84, 18, rotation=90)
+        L.joint("joint_static", GATE + dx * 30 // 36, F - 13)
+        joints.append((GATE + dx * 30 // 36, F - 13))
+    for k, name in enumerate(("wood3", "wood4", "wood7")):
+        y = F - 30 - 24 * k
+        L.body(name, GATE, y, (82, 68, 82)[k], 18)
+        for dx in (-30, 30):
+            L.joint("joint_basic", GATE + dx, y)
+            joints.append((GATE + dx, y))
+    for k, (x, y) in enumerate(sorted(joints, key=lambda j: -j[1])[::-1]):
+        L.com("physics", "Action_com", x, y, 8, 8, action="destroyJoint", alias="quarryGate", delay=0.2 * k,
+              effect="fallingDust", sound="none")
+    # the winch at the bench's east end; the face's stones held over the bench come down with it
+    P.trigger(L, x1 - 60, top - 128, x1 - 20, top, targetAlias="quarryGate")
+    for k, (name, x, w, hh) in enumerate((("rock2", 3980, 38, 39), ("rock3", 4020, 33, 30), ("rock8", 4060, 51, 35),
+                                          ("rock9", 4100, 36, 31), ("rock10", 4140, 33, 32), ("rock11", 4180, 29, 23),
+                                          ("rock12", 4220, 33, 30))):
+        L.body(name, x, 200, w, hh)
+        L.com("physics", "Action_com", x, 200, 8, 8, action="dropRock", alias="quarryGate", delay=0.8 + 0.3 * k,
+              effect="fallingDust", sound="none")
+    L.body("rock4", 4700, F - 11, 41, 22)
+    L.circle(4900, F + 12, 20)
+    P.respawn(L, 4500, F, "respawn7")
+    P.supply(L, 4560, F, "supply6").layer = "physics"
+    P.trigger(L, 4440, F - 128, 4480, F, targetRespawn="respawn7", targetAlias="supply6", targetArea="creatorQuarry3")
+    P.creator(L, 5120, 256, 6144, F + 64, "creatorQuarry3", lock=True)
+    # the second roadblock: rotten planks the truck smashes, one end pinned to a stake
+    bx = 5400
+    L.body("connect_place", bx, F - 7, 200, 14)
+    for name, dx in (("wood_weak1", -36), ("wood_weak4", 36)):
+        L.body(name, bx + dx, F - 12 - 42, 84, 18, rotation=90)
+        L.joint("joint_static", bx + dx, F - 13)
+    for k, name in enumerate(("wood_weak2", "wood_weak3")):
+        y = F - 40 - 30 * k
+        L.body(name, bx, y, 80 if k == 0 else 82, 18)
+        L.joint("joint_basic", bx - 36, y)
+        L.joint("joint_basic", bx + 36, y)
+    L.body("circle_connect_place", bx + 130, F - 6, 12, 12, circle=True)
+    L.body("wood_weak8", bx + 158, F - 8, 62, 16)
+    L.joint("joint_strong", bx + 132, F - 6)
+    L.body("wood_weak7", 5800, F - 8, 62, 16)
+    P.respawn(L, 5640, F, "respawn8")
+    P.supply(L, 5700, F, "supply7").layer = "physics"
+    P.trigger(L, 5580, F - 128, 5620, F, targetRespawn="respawn8", targetAlias="supply7", targetArea="creatorCreek1")
+    for k, x in enumerate((4620, 5200, 6000)):
+        L.com("physics", "BarrelFuel_com", x, F - 15, 22, 30, alias="barrel%d" % (5 + k), damage=3)
+    # the truck through the gate: a checkpoint for a driver too
+    P.trigger(L, GATE + 140, F - 200, GATE + 180, F, targetRespawn="respawn7")
+    P.trigger(L, 5300, F - 128, 5340, F, targetAlias="supply7")
+
+
+def creek(L):
+    """Section c: the creek's plank bridge, the last stretch under the pylons, the base's wall
+    and the exit."""
+    P.creator(L, 6144, 256, 7168, F + 64, "creatorCreek1", lock=True)
+    P.creator(L, 7168, 256, 8192, F + 64, "creatorCreek2", lock=True)
+    P.creator(L, 8192, 256, 9176, F + 64, "creatorCreek3", lock=True)
+    P.respawn(L, 6400, F, "respawn9")
+    P.supply(L, 6460, F, "supply8").layer = "physics"
+    P.trigger(L, 6340, F - 128, 6380, F, targetRespawn="respawn9", targetAlias="supply8", targetArea="creatorCreek2")
+    x0, x1 = CREEK
+    deck = F + 9
+    L.body("connect_place", x0 - 8, deck, 24, 18)
+    L.body("connect_place", x1 + 8, deck, 24, 18)
+    planks = (("wood1", 84), ("wood5", 70), ("wood3", 82))
+    x = x0
+    for k, (name, w) in enumerate(planks):
+        L.body(name, x + w / 2, deck, w, 18)
+        x += w - 4
+    x = x0
+    for name, w in planks[:-1]:
+        x += w - 4
+        L.joint("joint_static", x + 2, deck)
+    L.joint("joint_static", x0 + 2, deck)
+    L.joint("joint_static", x1 - 2, deck)
+    L.body("circle_connect_place", (x0 + x1) / 2, H - 34, 20, 20, circle=True)
+    P.respawn(L, 7600, F, "respawn10")
+    P.supply(L, 7660, F, "supply9").layer = "physics"
+    P.trigger(L, 7540, F - 128, 7580, F, targetRespawn="respawn10", targetAlias="supply9",
+              targetArea="creatorCreek3")
+    P.trigger(L, 6900, F - 128, 6940, F, targetArea="creatorCreek2")
+    # planks and stones strewn on the last stretch (the weak ones break under the truck)
+    for name, x, w in (("wood2", 6700, 80), ("wood4", 7800, 68), ("wood6", 8100, 76), ("wood7", 8400, 82),
+                       ("wood_weak1", 6600, 84), ("wood_weak2", 7400, 80), ("wood_weak3", 7900, 82),
+                       ("wood_weak4", 8250, 68), ("wood_weak5", 8500, 70), ("wood_weak6", 8650, 76)):
+        L.body(name, x, F - 9, w, 18)
+    L.circle(8000, F + 12, 20)
+    L.com("physics", "BarrelFuel_com", 8300, F - 15, 22, 30, alias="barrel8", damage=3)
+    P.respawn(L, 8800, F, "respawn11")
+    P.supply(L, 8860, F, "supply10").layer = "physics"
+    P.trigger(L, 8740, F - 128, 8780, F, targetRespawn="respawn11", targetAlias="supply10")
+    P.trigger(L, 8980, F - 128, 9020, F, targetAlias="supply10")
+    L.area("physics", "Exit_com", 9060, F - 160, 9160, F, alias="exit1", levelAlias="level15",
+           respawnAlias="respawn1", useKeyObject=True, keyObjectAlias="capsule1")
+
+
+# ------------------------------------------------------------------------ the art
+def art():
+    fg = [R.steel_deck(x0, x1, top) for x0, x1, top in STAIRS + (DECK,)]
+    fg += [R.ditch(CREEK[0], CREEK[1], F, H), R.hazard_post(CREEK[0] - 14, F), R.hazard_post(CREEK[1] + 14, F),
+          R.planks_deck(BENCH[0], BENCH[1], BENCH[2])]
+    bg = [R.gantry(STAIRS, DECK, F), R.crates(60, F, 2), R.road_sign(760, F, "BASE 12 KM"), R.cliff(1300, 2100, F, 180), R.scrub(1000, F),
+          R.wreck(2600, F), R.fence(2800, 3200, F), R.cliff(3072, 4600, F, 120),
+          R.tower(BENCH[0], BENCH[1], BENCH[2], F), R.road_sign(3000, F, "QUARRY"), R.lamp(LIFT - 120, F),
+          R.crates(4700, F, 3), R.scrub(5000, F, 4), R.road_sign(6200, F, "BASE 2 KM"), R.far_smoke(6800, F),
+          R.fence(7400, 8600, F), R.bunker(BASE - 60, W - 40, F, 320), R.gate_frame(BASE - 80, F, F - 330),
+          R.lamp(BASE - 200, F)]
+    for x in range(700, 9000, 640):
+        bg.append(R.pole(x, F))
+        if x + 640 < 9000:
+            bg.append(R.wires(x, x + 640, F))
+    for x in range(5400, 6900, 300):
+        bg.append(R.tree(x + R.h(x, 3) % 80, F, 180 + R.h(x, 5) % 80))
+    return fg, bg
+
+
+def paint():
+    L, solids = build()
+    fg_decor, bg_features = art()
+    fg = R.foreground(solids, [(60, CREEK[0]), (CREEK[1], W - 60)], fg_decor)
+    bg = R.background(W, lambda x: F, bg_features)
+    return L, fg, bg

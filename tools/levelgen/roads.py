@@ -1,0 +1,363 @@
+"""The truck roads' look for levels 13 and 14 (the art bible's SURFACE palette): the dirt bank
+under the road with its grass lip and the asphalt strip, the roadside (posts, fences, poles,
+signs, scrub), and the background clip's hills against the open sky, which stays transparent
+over the far background.
+
+A road level is painted once in level coordinates and cut into its three sections afterwards
+(`section_art`): every element keeps its own box, so an element across a section's edge goes
+into both clips and the ground runs on without a seam at 3072 and 6144.
+"""
+from lab import Painter, word
+from caves import h
+
+SKY_TOP = "#2E3E63"
+SKY_MID = "#6E6A8A"
+HORIZON = "#D59A66"
+DIRT = "#6A4E35"
+DIRT_SHADE = "#4A3625"
+DIRT_DEEP = "#3C2C1F"
+GRASS = "#A9C25A"
+GRASS_DARK = "#6B8C38"
+OUTLINE = "#1A1511"
+ROAD = "#3B3B40"
+ROAD_HL = "#55555C"
+ROAD_LINE = "#C9B87A"
+RUST = "#8A4E2E"
+RUST_HL = "#B06A40"
+HILLS_FAR = "#4A5570"
+HILLS_NEAR = "#3A4456"
+HILLS_LIT = "#566180"
+TIMBER = "#6E4A2B"
+TIMBER_SHADE = "#4A311C"
+CONCRETE = "#6A6F62"
+CONCRETE_SHADE = "#44483F"
+CONCRETE_LIT = "#8E9482"
+SIGNAL = "#E2892E"
+STEEL = "#5A5E66"
+STEEL_HL = "#8A8E96"
+LAMP = "#FFD27A"
+
+SECTION = 3072
+
+
+class Surface(Painter):
+    """A painter whose every element has exactly one box (no merged paths), so the elements can
+    be shared out among the sections by their boxes."""
+
+    def rects(self, rs, fill):
+        for x, y, w, hh in rs:
+            self.rect(x, y, w, hh, fill)
+
+
+def section_art(p, k, cols=24, rows=7):
+    """The elements of painter p that touch section k, moved into the section's coordinates,
+    and the section's cells that hold art."""
+    x0, x1 = k * SECTION, (k + 1) * SECTION
+    els, cells = [], set()
+    for el, box in zip(p.els, p.boxes):
+        if box[2] <= x0 or box[0] >= x1:
+            continue
+        els.append(el)
+        c0 = max(0, int((box[0] - x0) // 128))
+        c1 = min(cols - 1, int((min(box[2], x1) - x0 - 0.001) // 128))
+        r0 = max(0, int(box[1] // 128))
+        r1 = min(rows - 1, int((box[3] - 0.001) // 128))
+        for c in range(c0, c1 + 1):
+            for r in range(r0, r1 + 1):
+                cells.add((c, r))
+    if k and els:
+        els = ['<g transform="translate(%d 0)">' % -x0] + els + ["</g>"]
+    return els, cells
+
+
+# ------------------------------------------------------------------------------- foreground
+def foreground(solids, road, decor):
+    """The ground in front of everything: each solid a dirt bank with a darker core, the grass
+    lip on its top (the asphalt on the stretches in `road`), pebbles and roots in the mass."""
+    p = Surface()
+    for x0, y0, x1, y1 in solids:
+        p.rect(x0, y0, x1 - x0, y1 - y0, DIRT)
+        if x1 - x0 > 24 and y1 - y0 > 24:
+            p.rect(x0 + 6, y0 + 18, x1 - x0 - 12, y1 - y0 - 18, DIRT_SHADE)
+        if x1 - x0 > 60 and y1 - y0 > 60:
+            p.rect(x0 + 14, y0 + 44, x1 - x0 - 28, y1 - y0 - 44, DIRT_DEEP)
+        for sx in range(int(x0) + 10, int(x1) - 16, 46):
+            k = h(sx, y0)
+            if y1 - y0 > 50 and k < 500:
+                p.rect(sx + k % 20, y0 + 26 + k % 30, 5 + k % 5, 4, DIRT)
+        p.rect(x0, y0 - 1, x1 - x0, 2, OUTLINE)
+        paved = [(max(a, x0), min(b, x1)) for a, b in road if a < x1 and b > x0]
+        cursor = x0
+        for a, b in sorted(paved):
+            grass(p, cursor, a, y0)
+            asphalt(p, a, b, y0)
+            cursor = b
+        grass(p, cursor, x1, y0)
+    for f in decor:
+        f(p)
+    return p
+
+
+def grass(p, x0, x1, y):
+    if x1 - x0 < 2:
+        return
+    p.rect(x0, y + 1, x1 - x0, 3, GRASS)
+    p.rect(x0, y + 4, x1 - x0, 3, GRASS_DARK)
+    for gx in range(int(x0) + 4, int(x1) - 8, 22):
+        k = h(gx, y, 3)
+        if k < 450:
+            p.poly([(gx, y + 1), (gx + 3, y - 4 - k % 4), (gx + 6, y + 1)], GRASS)
+
+
+def asphalt(p, x0, x1, y):
+    p.rect(x0, y + 1, x1 - x0, 12, ROAD)
+    p.rect(x0, y + 1, x1 - x0, 2, ROAD_HL)
+    for lx in range(int(x0) + 40, int(x1) - 40, 160):
+        p.rect(lx, y + 6, 48, 2, ROAD_LINE)
+    p.rect(x0, y + 13, x1 - x0, 2, OUTLINE)
+
+
+def planks_deck(x0, x1, y):
+    """Boards laid over a ditch's lips (drawn in front, under the road's edge)."""
+    def draw(p):
+        p.rect(x0, y, x1 - x0, 8, TIMBER)
+        for bx in range(int(x0), int(x1), 24):
+            p.rect(bx, y, 2, 8, TIMBER_SHADE)
+    return draw
+
+
+def ditch(x0, x1, top, bottom):
+    """A ditch's walls: dark earth down to the bottom, stakes at its floor."""
+    def draw(p):
+        p.rect(x0, top, 10, bottom - top, DIRT_SHADE)
+        p.rect(x1 - 10, top, 10, bottom - top, DIRT_SHADE)
+        p.rect(x0 + 10, bottom - 24, x1 - x0 - 20, 24, DIRT_DEEP)
+        for sx in range(int(x0) + 16, int(x1) - 16, 18):
+            p.poly([(sx, bottom - 20), (sx + 5, bottom - 52), (sx + 10, bottom - 20)], STEEL)
+            p.rect(sx + 4, bottom - 50, 2, 6, STEEL_HL)
+    return draw
+
+
+def hazard_post(x, floor, ht=60):
+    def draw(p):
+        p.rect(x - 4, floor - ht, 8, ht, SIGNAL)
+        for k in range(0, ht - 8, 16):
+            p.rect(x - 4, floor - ht + k, 8, 6, OUTLINE)
+        p.rect(x - 6, floor - ht - 4, 12, 4, STEEL_HL)
+    return draw
+
+
+# ------------------------------------------------------------------------------- background
+def background(width, floor_at, features, bottom=896):
+    """Behind the action: the far hills (a slow line of ridges), the near hills over the
+    road's bank and down to the bottom (hidden there by the bank, but every section's bottom
+    row is drawn), then the features; the sky above stays empty, so the far background shows."""
+    p = Surface()
+    step = 192
+    for x in range(0, width, step):
+        k, k2 = h(x, 11), h(x + step, 11)
+        ya, yb = floor_at(x) - 250 - k % 140, floor_at(x) - 250 - k2 % 140
+        p.poly([(x, ya), (x + step, yb), (x + step, floor_at(x) - 60), (x, floor_at(x) - 60)], HILLS_FAR)
+    step = 256
+    for x in range(-128, width, step):
+        k, k2 = h(x, 23), h(x + step, 23)
+        ya, yb = floor_at(max(0, x)) - 120 - k % 90, floor_at(max(0, x)) - 120 - k2 % 90
+        p.poly([(x, ya), (x + step, yb), (x + step, bottom), (x, bottom)], HILLS_NEAR)
+        p.poly([(x, ya), (x + step, yb), (x + step, yb + 4), (x, ya + 4)], HILLS_LIT)
+    for f in features:
+        f(p)
+    return p
+
+
+def pole(x, floor, ht=300):
+    """A telegraph pole with its cross-arm and insulators."""
+    def draw(p):
+        p.rect(x - 5, floor - ht, 10, ht, TIMBER)
+        p.rect(x - 5, floor - ht, 3, ht, TIMBER_SHADE)
+        p.rect(x - 40, floor - ht + 20, 80, 8, TIMBER)
+        for ix in (-34, -14, 14, 34):
+            p.rect(x + ix - 2, floor - ht + 12, 5, 8, STEEL_HL)
+    return draw
+
+
+def wires(x0, x1, floor, ht=300):
+    """The sagging lines from pole to pole."""
+    def draw(p):
+        y = floor - ht + 14
+        mid = (x0 + x1) / 2
+        for dy in (0, 5):
+            p.poly([(x0, y + dy), (mid, y + 40 + dy), (x1, y + dy), (x1, y + dy + 2), (mid, y + 42 + dy),
+                    (x0, y + dy + 2)], OUTLINE)
+    return draw
+
+
+def fence(x0, x1, floor):
+    def draw(p):
+        for x in range(int(x0), int(x1), 48):
+            p.rect(x, floor - 56, 6, 56, TIMBER)
+            p.rect(x, floor - 56, 6, 3, TIMBER_SHADE)
+        p.rect(x0, floor - 46, x1 - x0, 5, TIMBER_SHADE)
+        p.rect(x0, floor - 24, x1 - x0, 5, TIMBER_SHADE)
+    return draw
+
+
+def scrub(x, floor, n=3):
+    def draw(p):
+        for i in range(n):
+            k = h(x, i, 5)
+            r = 14 + k % 12
+            p.circle(x + i * 22, floor - r + 4, r, GRASS_DARK)
+            p.circle(x + i * 22 - 3, floor - r, r * 0.5, GRASS)
+    return draw
+
+
+def tree(x, floor, ht=220):
+    def draw(p):
+        p.rect(x - 7, floor - ht, 14, ht, TIMBER_SHADE)
+        for i, (dx, dy, r) in enumerate(((0, -ht, 56), (-40, -ht + 40, 42), (38, -ht + 34, 44))):
+            p.circle(x + dx, floor + dy, r, GRASS_DARK)
+            p.circle(x + dx - 10, floor + dy - 12, r * 0.45, "#7FA046")
+    return draw
+
+
+def bunker(x0, x1, floor, ht=260, door=None):
+    """The base: a concrete block with its slit windows, the roof's rail and antenna; `door` is
+    the x of a steel door drawn dark in its wall."""
+    def draw(p):
+        p.rect(x0, floor - ht, x1 - x0, ht, CONCRETE)
+        p.rect(x0, floor - ht, x1 - x0, 6, CONCRETE_LIT)
+        p.rect(x0, floor - 30, x1 - x0, 30, CONCRETE_SHADE)
+        for wx in range(int(x0) + 40, int(x1) - 60, 120):
+            p.rect(wx, floor - ht + 50, 70, 14, OUTLINE)
+            p.rect(wx + 4, floor - ht + 52, 62, 4, LAMP)
+        for px in range(int(x0), int(x1), 16):
+            p.rect(px, floor - ht - 24, 3, 24, STEEL)
+        p.rect(x0, floor - ht - 26, x1 - x0, 3, STEEL_HL)
+        ax = x1 - 60
+        p.rect(ax, floor - ht - 120, 4, 96, STEEL)
+        p.circle(ax + 2, floor - ht - 122, 5, SIGNAL)
+        if door is not None:
+            p.rect(door - 50, floor - 150, 100, 150, CONCRETE_SHADE)
+            p.rect(door - 44, floor - 144, 88, 144, STEEL)
+            p.rect(door - 44, floor - 144, 88, 4, STEEL_HL)
+    return draw
+
+
+def tower(x0, x1, top, floor):
+    """A watchtower of steel legs and a plank deck at `top`."""
+    def draw(p):
+        for lx in (x0 + 8, x1 - 16):
+            p.rect(lx, top, 8, floor - top, STEEL)
+        for y in range(int(top) + 40, int(floor) - 20, 60):
+            p.poly([(x0 + 12, y), (x1 - 12, y + 50), (x1 - 12, y + 56), (x0 + 12, y + 6)], STEEL)
+        p.rect(x0 - 10, top - 60, 6, 60, STEEL_HL)
+        p.rect(x1 + 4, top - 60, 6, 60, STEEL_HL)
+        p.rect(x0 - 10, top - 62, x1 - x0 + 20, 5, STEEL_HL)
+    return draw
+
+
+def gantry(stairs, deck, floor):
+    """The loading gantry behind the action: the legs under its stairs and under the deck's
+    back end (its front hangs free over the truck's bed), the cross-braces, the hand rail."""
+    def draw(p):
+        x0, x1, top = deck
+        legs = [s[0] + 8 for s in stairs] + [x0 + 10]
+        for lx in legs:
+            p.rect(lx - 4, top, 8, floor - top, STEEL)
+            p.rect(lx - 4, top, 3, floor - top, STEEL_HL)
+        for y in range(int(top) + 30, int(floor) - 30, 70):
+            p.poly([(legs[0], y + 50), (legs[-1], y), (legs[-1], y + 5), (legs[0], y + 55)], STEEL)
+        p.rect(x0, top - 40, x1 - x0, 4, STEEL_HL)
+        for px in range(int(x0), int(x1), 40):
+            p.rect(px, top - 40, 4, 40, STEEL)
+        # the strut from the leg up to the deck's free end
+        p.poly([(x0 + 10, top + 110), (x1 - 20, top + 16), (x1 - 10, top + 16), (x0 + 14, top + 120)], STEEL)
+    return draw
+
+
+def steel_deck(x0, x1, top, thick=16):
+    """A deck or step of checker plate, drawn in front (it is ground)."""
+    def draw(p):
+        p.rect(x0, top, x1 - x0, thick, STEEL)
+        p.rect(x0, top, x1 - x0, 3, STEEL_HL)
+        p.rect(x0, top + thick - 3, x1 - x0, 3, OUTLINE)
+        for bx in range(int(x0) + 6, int(x1) - 6, 24):
+            p.rect(bx, top + 6, 8, 3, CONCRETE_SHADE)
+    return draw
+
+
+def gate_frame(x, floor, top):
+    """The yard's gate posts and the lintel the gate comes down from."""
+    def draw(p):
+        p.rect(x - 30, top, 20, floor - top, CONCRETE)
+        p.rect(x + 10, top, 20, floor - top, CONCRETE)
+        p.rect(x - 40, top - 20, 80, 24, CONCRETE_SHADE)
+        for k in range(0, 80, 20):
+            p.rect(x - 40 + k, top - 20, 10, 6, SIGNAL)
+    return draw
+
+
+def wreck(x, floor):
+    """A burnt-out car by the roadside."""
+    def draw(p):
+        p.poly([(x - 90, floor - 10), (x - 80, floor - 50), (x - 30, floor - 56), (x - 10, floor - 86),
+                (x + 50, floor - 86), (x + 76, floor - 54), (x + 96, floor - 48), (x + 96, floor - 10)], RUST)
+        p.rect(x - 4, floor - 80, 48, 22, OUTLINE)
+        p.circle(x - 50, floor - 12, 18, OUTLINE)
+        p.circle(x + 60, floor - 12, 18, OUTLINE)
+        p.rect(x - 80, floor - 52, 170, 3, RUST_HL)
+    return draw
+
+
+def cliff(x0, x1, floor, top):
+    """A rock face standing behind the road."""
+    def draw(p):
+        pts = [(x0, floor)]
+        for i, x in enumerate(range(int(x0), int(x1) + 1, 64)):
+            pts.append((x, top + h(x, 31) % 60))
+        pts.append((x1, floor))
+        p.poly(pts, "#5A4A3C")
+        for x in range(int(x0) + 20, int(x1) - 20, 90):
+            p.poly([(x, floor - 20), (x + 16, top + 80 + h(x, 7) % 80), (x + 26, floor - 20)], "#4A3C30")
+    return draw
+
+
+def road_sign(x, floor, text, fill=SIGNAL):
+    """A sign on a post: a dark plate with its word."""
+    def draw(p):
+        p.rect(x - 3, floor - 120, 6, 120, STEEL)
+        wd = 12 * len(text) + 16
+        p.rect(x - wd // 2, floor - 160, wd, 36, OUTLINE)
+        p.rect(x - wd // 2 + 2, floor - 158, wd - 4, 32, "#2A2E36")
+        word(p, text, x - wd // 2 + 8, floor - 150, 2, fill)
+    return draw
+
+
+def lamp(x, floor, ht=200):
+    def draw(p):
+        p.rect(x - 3, floor - ht, 6, ht, STEEL)
+        p.rect(x - 3, floor - ht, 30, 5, STEEL)
+        p.rect(x + 18, floor - ht + 5, 14, 6, LAMP)
+        p.poly([(x + 18, floor - ht + 11), (x + 32, floor - ht + 11), (x + 48, floor - ht + 60),
+                (x + 2, floor - ht + 60)], LAMP, opacity=0.18)
+    return draw
+
+
+def crates(x, floor, n=2):
+    def draw(p):
+        for i in range(n):
+            cx = x + i * 54
+            p.rect(cx, floor - 48, 48, 48, TIMBER)
+            p.rect(cx, floor - 48, 48, 4, "#9A6A3C")
+            p.poly([(cx + 4, floor - 44), (cx + 8, floor - 44), (cx + 44, floor - 6), (cx + 40, floor - 6)],
+                   TIMBER_SHADE)
+    return draw
+
+
+def far_smoke(x, floor):
+    """Smoke rising over the hills where the robots came from."""
+    def draw(p):
+        for i in range(5):
+            r = 30 + i * 12
+            p.circle(x + i * 18, floor - 300 - i * 70, r, "#3A3A44")
+    return draw
