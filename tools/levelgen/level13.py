@@ -23,10 +23,13 @@ DITCH = (2700, 2948)         # the ditch at the field's end, the drawbridge's tw
 # over the truck's bed; the capsule rides under it, and from the deck's end the hero drops onto
 # the bed in front of the capsule and walks into the cab
 STAIRS = ((260, 335, F - 60), (335, 410, F - 120), (410, 485, F - 180), (485, 560, F - 240))
-TOWER = (560, TRUCK[0] + 30, F - 290)
+TOWER = (560, TRUCK[0], F - 290)
 COVER = (1650, 2250)         # the field's two pull-out plates: firing steps that rise 60 px
-GULLY = (7300, 7540)         # the gully in the woods, a weak plank bridge over it
-DEPOT = 8960                 # the depot gate before the exit
+GULLY = (7300, 7396)         # the gully in the woods, narrow enough for the truck to roll over, a plank over it
+DEPOT = 8640                 # the depot gate before the exit
+SHELF = F - 290              # the top of the roadside shelves that hold the fuel barrels, over the truck
+SHELVES = (3900, 5500, 5900, 6600, 8100)
+LEDGE = (7620, 7780, F - 260)  # the ledge over the road past the gully: out of a jump from the road
 
 # the Part's table, by section and layer
 KINDS = {
@@ -67,14 +70,15 @@ SECTION_LAYERS = {"a": ["physics", "respawns", "points", "triggers"], "b": ["phy
                   "c": ["physics", "respawns", "triggers"]}
 
 # on foot from the yard to the field's end and back to the truck; the drive is the truck's
-ROUTE = [(140, F, "start"), (STAIRS[0][0] - 16, F, "walk")]
+ROUTE = [(225, F, "start"), (STAIRS[0][0] - 16, F, "walk")]
 for _x0, _x1, _top in STAIRS + (TOWER,):
     ROUTE += [(_x0 + 10, _top, "step"), (_x1 - 16, _top, "walk")]
 # off the deck's end onto the bed, through the cab and off the bonnet
-ROUTE += [(TOWER[1] + 14, F - 120, "drop"), (TRUCK[0] + 180, F - 120, "walk"), (TRUCK[0] + 200, F, "drop"),
+ROUTE += [(TOWER[1] + 14, F - 120, "drop"), (TRUCK[0] + 180, F - 120, "walk"), (TRUCK[0] + 200, F - 60, "drop"),
+          (TRUCK[0] + 240, F - 60, "walk"), (TRUCK[0] + 270, F, "drop"),
          (GATE + 200, F, "walk"), (DITCH[0] - 40, F, "walk"),
          (TRUCK[0] + 200, F, "walk"), (DITCH[0] - 40, F, "walk"), (DITCH[1] + 40, F, "walk"),
-         (DEPOT - 100, F, "walk"), (9140, F, "walk")]
+         (DEPOT - 100, F, "walk"), (8940, F, "walk")]
 # creator1 is started by the timer at load; creator2 by the invasion, before the field
 FIRED_AT_START = ("creator1", "creator2", "creatorDitch")
 # the gully's plank deck carries him over it
@@ -105,8 +109,12 @@ def build():
     for x0, x1, top in STAIRS:
         solid(x0, top, x1, F)
     solid(TOWER[0], TOWER[2], TOWER[1], TOWER[2] + 16)
+    # the buffer behind the truck's tail: it does not roll back from under the deck's end
+    solid(STAIRS[-1][1], F - 70, TRUCK[0] - 186, F)
     # the ledge over the gully where the woods' chest waits, up the boulders
-    solid(7620, F - 230, 7780, F - 214)
+    solid(LEDGE[0], LEDGE[2], LEDGE[1], LEDGE[2] + 16)
+    for x in SHELVES:
+        solid(x - 30, SHELF, x + 30, SHELF + 14)
     L.circle(6250, F + 12, 20)
     L.circle(60, F - 10, 24)
     yard(L)
@@ -119,36 +127,44 @@ def build():
 def yard(L):
     """The base's yard: the start, the companion and the dad, the truck and its capsule, the
     loading gantry with the weapon chest, the gate to the field."""
-    P.respawn(L, 140, F, "respawn1")
+    P.respawn(L, 225, F, "respawn1")
     # the truck, its capsule and their cells wait for creator1, which joins the lashings: the
     # trigger round the start fires it at once
     P.creator(L, 512, 384, 1152, F + 64, "creator1", lock=True)
     lashings(L)
     L.com("physics", "Truck_com", TRUCK[0], TRUCK[1], 370, 150, alias="truck1", canUse=True)
     L.com("physics", "TimeMachineCargo_com", CAPSULE[0], CAPSULE[1], 90, 80, alias="capsule1", initialDamage=0)
-    L.com("physics", "Fina_com", 1030, F - P.BOT_UP, 28, 68, alias="fina1", attackDir=-1, allowAttack=False,
+    L.com("physics", "Fina_com", 170, F - P.BOT_UP, 28, 68, alias="fina1", attackDir=-1, allowAttack=False,
           showHealthBar=False)
-    L.com("physics", "NpcDad_com", 1120, F - 40, 30, 80, alias="dad1")
-    L.com("physics", "CameraAnchor_com", 360, 520, 24, 24, alias="cameraIntro1")
+    L.com("physics", "NpcDad_com", 250, F - 40, 30, 80, alias="dad1")
+    L.com("physics", "CameraAnchor_com", 380, 520, 24, 24, alias="cameraIntro1")
     L.com("physics", "CameraAnchor_com", 820, 560, 24, 24, alias="cameraIntro2")
     P.scene(L, 240, 420, "scriptIntro", "s13_intro")
-    for x, alias in ((1080, "null"), (1130, "null"), (1180, "finaPoint1")):
+    # the companion and the dad wait at the yard's west end, clear of the truck's way out
+    for x, alias in ((150, "null"), (180, "null"), (205, "finaPoint1")):
         P.way(L, "WayPointSmall_com", x, F, alias=alias, layer="points", to_left="none", to_right="none")
     # the level's west end and the yard's stop by the gate: the points layer's walls
     P.wall(L, 40, 200, 56, F, "dynamicWall1", created=True).layer = "points"
-    # the chest with the rifle on the gantry's deck
-    P.chest(L, TOWER[0] + 60, TOWER[2], "gold", "chest1", [("weaponAK47", 1), ("ammoAK47", 4), ("armor", 1), ("coin", 120)])
+    # the chest with the machine gun on the gantry's deck: the boss's match
+    P.chest(L, TOWER[0] + 60, TOWER[2], "gold", "chest1", [("weaponMachineGun", 1), ("ammoMachineGun", 3), ("armor", 1), ("aidkit", 2)])
     P.supply(L, 960, F, "supply1").layer = "physics"
-    for name, x, w, hh in (("rock2", 90, 38, 39), ("rock3", 130, 33, 30), ("rock4", 1010, 41, 22)):
+    # nothing lies on the road ahead of the truck (a rock is held where it lies until a shot
+    # frees it, and a stone or a barrel there stops the truck): the yard's rubble lies at its
+    # west end, the field's in the ditch
+    for name, x, w, hh in (("rock2", 74, 38, 39), ("rock3", 110, 33, 30), ("rock4", 140, 41, 22)):
         L.body(name, x, F - hh / 2, w, hh)
-    L.com("physics", "BarrelFuel_com", 1000, F - 15, 22, 30, alias="barrel1", damage=3)
+    L.com("physics", "BarrelFuel_com", DITCH[0] + 40, H - 16 - 15, 22, 30, alias="barrel1", damage=3)
     # out through the gate: the invasion, and the gate shut behind him
     # the invasion's timer: the scene, the field's firing steps, the hill door a little later
-    P.trigger(L, GATE + 40, F - 200, GATE + 80, F, targetAlias="taskInvasion")
+    P.trigger(L, GATE + 40, F - 60, GATE + 80, F, targetAlias="taskInvasion")
     P.timer(L, GATE + 60, 360, "taskInvasion", [("scriptInvasion", 0), ("coverPlates", 1), ("backDoor1", 8)])
     P.scene(L, GATE + 60, 420, "scriptInvasion", "s13_invasion")
     P.wall(L, GATE - 8, 0, GATE + 8, F, "dynamicWall2", created=False)
-    P.respawn(L, 1000, F, "respawn3")
+    P.respawn(L, 1100, F, "respawn3")
+    # the step in front of the bonnet: down to the road from the cab, and back up to it after the
+    # fight; it goes when he drives (the truck's centre in the trigger over its place)
+    P.wall(L, TRUCK[0] + 186, F - 60, TRUCK[0] + 250, F, "frontStep", created=True, once=True).layer = "points"
+    P.trigger(L, TRUCK[0] - 24, F - 112, TRUCK[0] + 24, F - 66, targetAlias="frontStep")
 
 
 def lashings(L, capsule=CAPSULE):
@@ -178,11 +194,14 @@ def field(L):
     P.checkpoint(L, GATE + 100, GATE + 160, F, "respawn2", "supply2", supply_dx=80)
     for it in L.of_kind("Supply_com")[-1:]:
         it.layer = "physics"
-    P.creator(L, 2048, 256, 2688, F + 64, "creator2", lock=True)
-    L.com("physics", "Robobot_com", 2400, F - 120, 200, 240, alias="robobot1", attackDir=1,
-          targetAlias="taskBossDead", enemyRespawn1="enemyRespawn1", enemyRespawn2="backDoor1", showHealthBar=True)
+    # the boss is made facing right and walks on until the scene wakes it and turns it towards
+    # the gate: it stands at the field's west half, well short of the ditch
+    P.creator(L, 1792, 256, 2304, F + 64, "creator2", lock=True)
+    L.com("physics", "Robobot_com", 1980, F - 120, 200, 240, alias="robobot1", attackDir=1,
+          targetAlias="taskBossDead", enemyRespawn1="enemyRespawn1", enemyRespawn2="enemyRespawn1",
+          showHealthBar=True)
     P.spawn(L, 2640, F, "enemyRespawn1", "robotPick", 1, facing=1)
-    P.back_door(L, "BackDoor2_com", 1900, F, "backDoor1", enemies=[("robotPick", 1), ("robotGun", 1)])
+    P.back_door(L, "BackDoor2_com", 2380, F, "backDoor1", enemies=[("robotPick", 1), ("robotGun", 1)])
     L.area("physics", "Music_com", GATE + 20, F - 200, GATE + 36, F, alias="musicBoss", forceSwitch=True,
            transition="transition1", actionCondition=1, actionTrack="boss_music1", normalTrack="boss_music1",
            fadeSpeed=0.1)
@@ -190,35 +209,34 @@ def field(L):
     P.timer(L, 2300, 300, "taskBossDead", [("dynamicWall2", 2), ("creatorDitch", 0.5), ("coverPlates", 0.5)])
     P.creator(L, 2560, 512, 3040, F + 64, "creatorDitch", lock=False)
     P.button(L, "Button_com", DITCH[0] - 60, F, "button1", "taskBridge", once=True)
-    P.timer(L, 2500, 300, "taskBridge", [("openingPlatform1", 0), ("openingPlatform2", 0), ("bridgeDeck", 0.6),
-                                          ("ditchLip", 0)])
+    P.timer(L, 2500, 300, "taskBridge", [("openingPlatform1", 0), ("openingPlatform2", 0), ("bridgeDeck", 0.6)])
     for k, (x, mirror) in enumerate(((DITCH[0] + 62, False), (DITCH[1] - 62, True))):
         L.com("physics", "OpeningPlatformBig_com", x, F + 9, 124, 18, mirror=mirror,
               alias="openingPlatform%d" % (k + 1), targetAlias="null", delay=0.5, currentDir="up",
               lowerLimit=-90, upperLimit=0, autoAction=False, actionDelay=0)
     P.wall(L, DITCH[0] + 2, F + 18, DITCH[1] - 2, F + 26, "bridgeDeck", created=False)
-    P.wall(L, DITCH[0] - 8, F - 40, DITCH[0], F, "ditchLip", created=True).layer = "points"
+    # (the ditch's lip: no kerb, the leaves and the deck are the whole bridge)
     # a fall into the ditch's stakes kills; the checkpoint before it
     P.trigger(L, DITCH[0] + 12, F + 60, DITCH[1] - 12, H - 8, once=False, deathly=True, reactionFor="everyone")
     P.trigger(L, 2200, F - 128, 2240, F, targetRespawn="respawn3")
     # the field's pull-out plates rise as firing steps with the invasion, and go down again
     # flush with the road when the boss is dead, for the truck
-    P.trigger(L, 1500, F - 128, 1540, F, targetRespawn="respawn2")
     for x in COVER:
         L.com("physics", "VPulloutPlatform_com", x, F + 10, 112, 20, alias="coverPlates", targetAlias="null",
               currentDir="down", lowerLimit=F - 60 + 10, upperLimit=F + 10, autoAction=False, actionDelay=0)
     P.trigger(L, 2900, F - 128, 2940, F, targetArea="creatorRoad1")
     P.trigger(L, 2960, F - 128, 3000, F, targetRespawn="respawn4")
-    P.trigger(L, 60, F - 128, 180, F, targetArea="creator1")
+    P.trigger(L, 170, F - 128, 256, F, targetArea="creator1")
     # back in the yard after the fight, a death brings him back by the truck
     P.trigger(L, 800, F - 128, 840, F, targetRespawn="respawn3")
     # a supply chest as he comes into the field, should he run short
     P.trigger(L, 1440, F - 128, 1480, F, targetAlias="supply2")
-    # cover in the field: rocks the boss's fireballs break on
-    for name, x, w, hh in (("rock5", 1700, 44, 40), ("rock6", 1740, 36, 30), ("rock7", 2100, 48, 44),
-                           ("rock8", 2140, 51, 35), ("rock10", 2580, 33, 32)):
-        L.body(name, x, F - hh / 2, w, hh)
-    L.com("physics", "BarrelFuel_com", 2300, F - 15, 22, 30, alias="barrel2", damage=3)
+    # the ditch's floor: the field's rubble and a fuel drum down there among the stakes
+    L.ground(DITCH[0], H - 16, DITCH[1], H)
+    for name, x, w, hh in (("rock5", 2740, 44, 40), ("rock6", 2790, 36, 30), ("rock7", 2840, 48, 44),
+                           ("rock8", 2880, 51, 35), ("rock10", 2915, 33, 32)):
+        L.body(name, x, H - 16 - hh / 2, w, hh)
+    L.com("physics", "BarrelFuel_com", DITCH[0] + 70, H - 16 - 15, 22, 30, alias="barrel2", damage=3)
 
 
 def cutting(L):
@@ -264,7 +282,7 @@ def cutting(L):
     L.area("physics", "Music_com", 3100, F - 200, 3116, F, alias="musicRoad", forceSwitch=True, transition="none",
            actionCondition=2, actionTrack="action_music2", normalTrack="normal_music2", fadeSpeed=0.075)
     for k, x in enumerate((3900, 5500, 5900)):
-        L.com("physics", "BarrelFuel_com", x, F - 15, 22, 30, alias="barrel%d" % (3 + k), damage=3)
+        L.com("physics", "BarrelFuel_com", x, SHELF - 15, 22, 30, alias="barrel%d" % (3 + k), damage=3)
     P.checkpoint(L, 5700, 5760, F, "respawn6", "supply5")
     P.trigger(L, 5960, F - 128, 6000, F, targetArea="creatorWoods1")
     for it in L.of_kind("Supply_com")[-1:]:
@@ -272,8 +290,9 @@ def cutting(L):
     # planks and stones strewn along the cutting
     for name, x, w, hh in (("wood4", 5200, 80, 18), ("wood5", 5800, 70, 17), ("wood7", 3900 + 80, 82, 18),
                            ("wood8", 6000, 62, 16), ("wood_weak5", 4800, 68, 16), ("wood_weak7", 5450, 62, 16),
-                           ("wood_weak8", 4200, 62, 16), ("rock10", 5600, 33, 32)):
+                           ("wood_weak8", 4200, 62, 16)):
         L.body(name, x, F - hh / 2, w, hh)
+    L.body("rock10", 4530, 300 - 16, 33, 32)
 
 
 def woods(L):
@@ -284,7 +303,7 @@ def woods(L):
     P.creator(L, 6144, 256, 7168, F + 64, "creatorWoods1", lock=True)
     P.creator(L, 7168, 256, 8192, F + 64, "creatorWoods2", lock=True)
     P.creator(L, 8192, 256, 9216 - 40, F + 64, "creatorWoods3", lock=True)
-    P.creator(L, 7560, 512, 7800, F - 100, "creatorLedge", lock=False)
+    P.creator(L, 7560, 448, 7800, F - 100, "creatorLedge", lock=False)
     P.trigger(L, 6200, F - 128, 6240, F, targetArea="creatorWoods1", targetRespawn="respawn7")
     P.trigger(L, 7000, F - 128, 7040, F, targetArea="creatorWoods2")
     P.trigger(L, 8000, F - 128, 8040, F, targetArea="creatorWoods3", targetRespawn="respawn8")
@@ -293,40 +312,44 @@ def woods(L):
     # the gully: a deck of planks held at its lips by pins, a pinned boulder at its floor
     x0, x1 = GULLY
     deck = F + 9
-    L.body("connect_place", x0 - 8, deck, 24, 18)
-    L.body("connect_place", x1 + 8, deck, 24, 18)
-    L.body("circle_connect_place", x0 + 40, H - 34, 20, 20, circle=True)
-    L.body("rock11", x0 + 40, H - 44, 29, 23)
-    L.joint("joint_strong", x0 + 40, H - 40)
-    # three plain planks (weak ones would give under a vehicle), each pinned to the next
-    for name, x, w in (("wood1", x0 + 42, 84), ("wood2", x0 + 120, 80), ("wood3", x0 + 199, 82)):
-        L.body(name, x, deck, w, 18)
-    for x in (x0 + 82, x0 + 159):
-        L.joint("joint_basic", x, deck)
-    L.joint("joint_static", x0 + 2, deck)
-    L.joint("joint_static", x1 - 2, deck)
+    L.body("connect_place", x0, deck, 24, 18)
+    L.body("connect_place", x1, deck, 24, 18)
+    L.body("circle_connect_place", x0 + 30, H - 34, 20, 20, circle=True)
+    L.body("rock11", x0 + 30, H - 44, 29, 23)
+    L.joint("joint_basic", x0 + 30, H - 40)
+    # one plain plank (a weak one would give under a vehicle) pinned at both lips
+    L.body("wood1", (x0 + x1) / 2, deck, 84, 18)
+    L.joint("joint_strong", x0 + 8, deck)
+    L.joint("joint_static", x1 - 8, deck)
     L.ground(x0, H - 24, x1, H)
-    for name, x in (("wood_weak2", x1 + 200), ("wood_weak3", x1 + 420)):
-        L.body(name, x, F - 9, 80, 18)
+    for name, x, w in (("wood_weak2", x1 + 200, 80), ("wood_weak3", x1 + 420, 82), ("wood2", x1 + 520, 80),
+                       ("wood3", x1 + 900, 82)):
+        L.body(name, x, F - 9, w, 18)
     # the ledge over the road past the gully, out of a jump from the road but not from the
     # truck's cab: the woods' chest
-    P.chest(L, 7700, F - 230, "gold", "chest2", [("coin", 250), ("trophyLife", 1), ("aidkit", 1)])
-    for k, (name, x, w, hh) in enumerate((("rock2", 8400, 38, 39), ("rock3", 8440, 33, 30))):
+    P.chest(L, 7700, LEDGE[2], "gold", "chest2", [("coin", 250), ("trophyLife", 1), ("aidkit", 1)])
+    for k, (name, x, w, hh) in enumerate((("rock2", 8300, 38, 39), ("rock3", 8340, 33, 30))):
         L.body(name, x, 260, w, hh)
         L.com("physics", "Action_com", x, 260, 8, 8, action="dropRock", alias="depotStones", delay=0.4 * k,
               effect="fallingDust", sound="none")
-    for name, x, w, hh in (("rock8", 6700, 51, 35), ("rock9", 7900, 36, 31), ("rock10", 8600, 33, 32),
-                           ("wood4", 6500, 80, 18), ("wood5", 8300, 70, 17),
+    # the woods' rocks on the ledge over the road, beside the chest
+    for name, x, y, w, hh in (("rock8", 7648, LEDGE[2] - 17, 51, 35), ("rock9", 7760, LEDGE[2] - 15, 36, 31),
+                              ("rock10", 7752, LEDGE[2] - 46, 33, 32)):
+        L.body(name, x, y, w, hh)
+    for name, x, w, hh in (("wood4", 6500, 80, 18), ("wood5", 8300, 70, 17),
                            ("wood8", 8700, 62, 16), ("wood_weak5", 6800, 68, 16), ("wood_weak7", 8800, 62, 16)):
         L.body(name, x, F - hh / 2, w, hh)
-    P.trigger(L, 8700, F - 128, 8740, F, targetAlias="depotStones")
+    P.trigger(L, 8560, F - 128, 8600, F, targetAlias="depotStones")
     for k, x in enumerate((6600, 8200)):
-        L.com("physics", "BarrelFuel_com", x, F - 15, 22, 30, alias="barrel%d" % (6 + k), damage=3)
+        L.com("physics", "BarrelFuel_com", x, SHELF - 15, 22, 30, alias="barrel%d" % (6 + k), damage=3)
     P.wall(L, DEPOT, F - 300, DEPOT + 16, F, "depotGate", created=True, once=True)
-    P.trigger(L, DEPOT - 110, F - 128, DEPOT - 70, F, targetAlias="depotGate")
-    P.supply(L, 8860, F, "supply8").layer = "physics"
-    P.respawn(L, 8900, F, "respawn9")
-    L.area("physics", "Exit_com", 9060, F - 160, 9160, F, alias="exit1", levelAlias="level14",
+    # the gate opens while the truck's nose is still short of it (its centre 185 px behind)
+    P.trigger(L, DEPOT - 320, F - 128, DEPOT - 280, F, targetAlias="depotGate")
+    P.supply(L, 8740, F, "supply8").layer = "physics"
+    P.respawn(L, 8780, F, "respawn9")
+    # the exit: the truck's centre comes no farther east than 8990 (its nose against the level's
+    # end), and the exit takes the truck's centre as the hero's
+    L.area("physics", "Exit_com", 8860, F - 200, 8990, F, alias="exit1", levelAlias="level14",
            respawnAlias="respawn1", useKeyObject=True, keyObjectAlias="capsule1")
 
 
@@ -337,14 +360,17 @@ def road_spans():
 
 def art():
     """Foreground decor, and the background features, in level coordinates."""
-    fg = [R.steel_deck(x0, x1, top) for x0, x1, top in STAIRS + (TOWER,)]
+    fg = [R.stair_block(x0, x1, top, F) for x0, x1, top in STAIRS] + [R.steel_deck(*TOWER)]
+    fg += [R.buffer(STAIRS[-1][1], TRUCK[0] - 186, F - 70, F), R.stair_block(TRUCK[0] + 186, TRUCK[0] + 250, F - 60, F)]
+    fg += [R.shelf(x - 30, x + 30, SHELF, F) for x in SHELVES]
     fg += [R.ditch(DITCH[0], DITCH[1], F, H), R.ditch(GULLY[0], GULLY[1], F, H), R.hazard_post(DITCH[0] - 14, F),
           R.hazard_post(DITCH[1] + 14, F), R.hazard_post(GULLY[0] - 14, F), R.hazard_post(GULLY[1] + 14, F)]
     bg = [R.bunker(60, 1180, F, 300, door=None), R.gantry(STAIRS, TOWER, F),
           R.gate_frame(GATE, F, 300), R.lamp(900, F), R.crates(1040, F, 2), R.fence(1300, 2650, F),
-          R.bunker(1820, 1990, F, 200, door=1900), R.far_smoke(2400, F), R.wreck(2000, F),
+          R.bunker(2300, 2470, F, 200, door=2380), R.far_smoke(2400, F), R.wreck(1560, F),
           R.road_sign(2600, F, "BRIDGE"), R.cliff(3072, 4900, F, 200), R.scrub(3300, F), R.scrub(4100, F, 4),
           R.wreck(5000, F), R.road_sign(5600, F, "DEPOT 4 KM"), R.fence(5200, 6000, F)]
+    bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES]
     for x in range(1400, 9100, 640):
         bg.append(R.pole(x, F))
         if x + 640 < 9100:

@@ -20,12 +20,20 @@ CAPSULE = (TRUCK[0] - 60, TRUCK[1] - 70)
 # the lay-by's loading gantry: four steel steps up to its deck, which reaches over the truck's
 # bed (the hero drops from its end onto the bed in front of the capsule)
 STAIRS = ((300, 360, F - 60), (360, 420, F - 120), (420, 480, F - 180), (480, 540, F - 240))
-DECK = (540, TRUCK[0] + 30, F - 290)
-BENCH = (3392, 4320, F - 320)        # the quarry's bench over the road (x0, x1, top)
-LIFT = 3340                          # the lift's centre, beside the bench's west end
-GATE = 4240                          # the quarry gate across the road, under the bench's east end
-CREEK = (7000, 7228)                 # the creek and its plank bridge
-BASE = 8960                          # the base's wall, the exit beyond it
+DECK = (540, TRUCK[0], F - 290)
+# the quarry: the truck stops under the bench's west arm, where a hatch in the boards lies over
+# its bed in front of the capsule; the lift beyond its bonnet takes him up to the bench, whose
+# east arm holds the gunner and the winch over the gate
+STOP = 3100                          # the truck's centre where it waits for the gate
+BENCH = (3447, 4000, F - 320)        # the bench's east arm (x0, x1, top)
+BENCH_W = (2944, 3347)               # its west arm, over the waiting truck
+HATCH = (STOP + 10, STOP + 60)       # the hatch in the west arm
+LIFT = 3397                          # the lift's centre, between the two arms
+GATE = 3960                          # the quarry gate across the road, under the east arm's end
+CREEK = (7000, 7096)                 # the creek (narrow enough for the truck to roll over) and its plank
+BASE = 8700                          # the base's gate, the exit beyond it
+SHELF = F - 290                      # the roadside shelves that hold fuel barrels, over the truck
+SHELVES = (4620, 5200, 6000, 8300)
 
 KINDS = {
     "a": {"Action_com": {"physics": 2}, "BarrelFuel_com": {"physics": 3}, "Chest_com": {"physics": 1},
@@ -59,9 +67,9 @@ for _x0, _x1, _top in STAIRS + (DECK,):
     ROUTE += [(_x0 + 10, _top, "step"), (_x1 - 16, _top, "walk")]
 # off the deck's end onto the bed, through the cab and off the bonnet, up to the quarry's lift
 ROUTE += [(DECK[1] + 14, F - 120, "drop"), (TRUCK[0] + 180, F - 120, "walk"), (TRUCK[0] + 200, F, "drop"),
-         (LIFT - 150, F, "walk"), (LIFT, F, "walk"), (LIFT, BENCH[2], "lift"),
-         (BENCH[0] + 20, BENCH[2], "walk"), (BENCH[1] - 10, BENCH[2], "walk"), (BENCH[1] + 20, F, "drop"),
-         (CREEK[0] - 40, F, "walk"), (CREEK[1] + 40, F, "walk"), (BASE - 100, F, "walk"), (9140, F, "walk")]
+          (LIFT - 80, F, "walk"), (LIFT, F, "walk"), (LIFT, BENCH[2], "lift"), (BENCH[1] - 30, BENCH[2], "walk"),
+          (HATCH[1] + 4, BENCH[2], "walk"), (HATCH[0] + 25, F, "drop"), (CREEK[0] - 40, F, "walk"),
+          (CREEK[1] + 40, F, "walk"), (BASE - 100, F, "walk"), (8940, F, "walk")]
 FIRED_AT_START = ("creator1",)
 DECKS = [(CREEK[0], F, CREEK[1], F + 18), (TRUCK[0] - 184, F - 120, TRUCK[0] + 185, F - 110)]
 
@@ -79,9 +87,19 @@ def build():
     solid(0, 200, 40, F)
     solid(W - 40, 200, W, F)
     solid(BENCH[0], BENCH[2], BENCH[1], BENCH[2] + 16)
+    for x in SHELVES:
+        solid(x - 30, SHELF, x + 30, SHELF + 14)
+    # the bench's rails at its ends: he does not walk off them
+    solid(BENCH[1] - 6, BENCH[2] - 90, BENCH[1], BENCH[2])
+    solid(BENCH_W[0], BENCH[2] - 90, BENCH_W[0] + 6, BENCH[2])
+    solid(BENCH_W[0], BENCH[2], 3072, BENCH[2] + 16)
+    solid(3072, BENCH[2], HATCH[0], BENCH[2] + 16)
+    solid(HATCH[1], BENCH[2], BENCH_W[1], BENCH[2] + 16)
     for x0, x1, top in STAIRS:
         solid(x0, top, x1, F)
     solid(DECK[0], DECK[2], DECK[1], DECK[2] + 16)
+    # the buffer behind the truck's tail: it does not roll back from under the deck's end
+    solid(STAIRS[-1][1], F - 70, TRUCK[0] - 186, F)
     L.ground(CREEK[0], H - 24, CREEK[1], H)
     layby(L)
     quarry(L)
@@ -133,65 +151,67 @@ def layby(L):
     L.body("wood_weak8", bx + 120 + 28, F - 8, 62, 16)
     L.joint("joint_static", bx + 122, F - 6)
     L.body("wood_weak5", 2700, F - 8, 68, 16)
-    for k, x in enumerate((1700, 2000, 2900)):
-        L.com("physics", "BarrelFuel_com", x, F - 15, 22, 30, alias="barrel%d" % (k + 1), damage=3)
+    # the barrels stand off the road (the truck jams on one): by the west wall, on the buffer
+    for k, (x, y) in enumerate(((55, F), (80, F), ((STAIRS[-1][1] + TRUCK[0] - 186) / 2, F - 70))):
+        L.com("physics", "BarrelFuel_com", x, y - 15, 22, 30, alias="barrel%d" % (k + 1), damage=3)
     P.trigger(L, 2600, F - 128, 2640, F, targetAlias="supply3")
 
 
 def quarry(L):
-    """Section b: the quarry. Its gate of planks stops the truck; the lift takes him up to the
-    bench, where the robot gunner patrols; the winch at the bench's east end lets the gate's
-    joints go (and shakes the quarry face's stones down onto the bench); then a rotten roadblock."""
+    """Section b: the quarry. Its gate of planks stops the truck under the bench's west arm; he
+    goes out over the bonnet to the lift, up to the bench's east arm, where the robot gunner
+    patrols, to the winch at its end, which lets the gate's joints go (and shakes the face's
+    stones down onto the bench); back along the bench and down through the hatch onto the
+    truck's bed; then a rotten roadblock."""
     x0, x1, top = BENCH
-    P.respawn(L, 3180, F, "respawn5")
-    P.supply(L, 3240, F, "supply4").layer = "physics"
+    P.respawn(L, 3300, F, "respawn5")
+    P.supply(L, 3250, F, "supply4").layer = "physics"
     P.creator(L, 3072, 256, 4096, F + 64, "creatorQuarry", lock=True)
-    P.trigger(L, 3130, F - 128, 3170, F, targetRespawn="respawn5", targetAlias="supply4")
-    # the lift: its platform flush with the road; stepping on it sends it up to the bench
+    P.trigger(L, 3290, F - 128, 3330, F, targetRespawn="respawn5", targetAlias="supply4")
+    # the lift: its platform flush with the road; stepping on it sends it up to the bench (the
+    # trigger sits low: the truck's centre misses it)
     L.com("physics", "Velevator_com", LIFT, F + 10, 100, 20, alias="lift1", targetAlias="null",
           currentState="down", lowerLimit=top + 10, upperLimit=F + 10)
-    # low enough that the truck's centre passing over the platform misses it
     P.trigger(L, LIFT - 30, F - 60, LIFT + 30, F, targetAlias="lift1")
-    P.trigger(L, LIFT - 140, F - 128, LIFT - 100, F, targetAlias="musicQuarry")
-    L.area("physics", "Music_com", LIFT - 90, F - 200, LIFT - 70, F, alias="musicQuarry", forceSwitch=True,
+    L.area("physics", "Music_com", 3240, F - 200, 3256, F, alias="musicQuarry", forceSwitch=True,
            transition="none", actionCondition=1, actionTrack="action_music3", normalTrack="normal_music3",
            fadeSpeed=0.075)
     P.respawn(L, x0 + 40, top, "respawn6")
-    P.trigger(L, x0 + 10, top - 128, x0 + 60, top, targetRespawn="respawn6", targetAlias="supply5",
-              targetArea="creatorBench")
-    P.creator(L, 3900, 128, 4300, 300, "creatorBench", lock=False)
+    P.trigger(L, x0 + 10, top - 128, x0 + 60, top, targetRespawn="respawn6", targetArea="creatorBench")
     P.supply(L, x0 + 100, top, "supply5").layer = "physics"
+    P.trigger(L, 3600, top - 128, 3640, top, targetAlias="supply5")
+    P.creator(L, 3520, 128, 3900, 300, "creatorBench", lock=False)
     # the robot gunner: patrol limits 400 and 800 of the section, 3472 to 3872 in the level
     L.com("physics", "RobotGun_com", 3672, top - 40, 34, 80, alias="robotGun1", attackDir=1,
           enableLimit=True, lowerLimit=400 + 3072, upperLimit=800 + 3072)
     L.com("physics", "BarrelFuel_com", 3760, top - 15, 22, 30, alias="barrel4", damage=3)
     # the gate: two posts pinned to a kerb, three planks across them; the winch's actions let all
     # eight joints go, a step apart
-    P.creator(L, 4096, 128, 5120, F + 64, "creatorQuarry2", lock=True)
-    P.trigger(L, 3900, top - 128, 3940, top, targetArea="creatorQuarry2")
     joints = []
     L.body("connect_place", GATE, F - 7, 200, 14)
-    for name, dx in (("wood1", -36), ("wood2", 36)):
-        L.body(name, GATE + dx * 30 // 36, F - 12 - 42, 84, 18, rotation=90)
-        L.joint("joint_static", GATE + dx * 30 // 36, F - 13)
-        joints.append((GATE + dx * 30 // 36, F - 13))
+    for name, dx in (("wood1", -30), ("wood2", 30)):
+        L.body(name, GATE + dx, F - 12 - 42, 84, 18, rotation=90)
+        L.joint("joint_static", GATE + dx, F - 13)
+        joints.append((GATE + dx, F - 13))
     for k, name in enumerate(("wood3", "wood4", "wood7")):
         y = F - 30 - 24 * k
         L.body(name, GATE, y, (82, 68, 82)[k], 18)
         for dx in (-30, 30):
             L.joint("joint_basic", GATE + dx, y)
             joints.append((GATE + dx, y))
-    for k, (x, y) in enumerate(sorted(joints, key=lambda j: -j[1])[::-1]):
+    for k, (x, y) in enumerate(sorted(joints, key=lambda j: j[1])):
         L.com("physics", "Action_com", x, y, 8, 8, action="destroyJoint", alias="quarryGate", delay=0.2 * k,
               effect="fallingDust", sound="none")
-    # the winch at the bench's east end; the face's stones held over the bench come down with it
+    # the winch at the east arm's end; the face's stones held over the bench come down with it
     P.trigger(L, x1 - 60, top - 128, x1 - 20, top, targetAlias="quarryGate")
-    for k, (name, x, w, hh) in enumerate((("rock2", 3980, 38, 39), ("rock3", 4020, 33, 30), ("rock8", 4060, 51, 35),
-                                          ("rock9", 4100, 36, 31), ("rock10", 4140, 33, 32), ("rock11", 4180, 29, 23),
-                                          ("rock12", 4220, 33, 30))):
+    for k, (name, x, w, hh) in enumerate((("rock2", 3560, 38, 39), ("rock3", 3610, 33, 30), ("rock8", 3660, 51, 35),
+                                          ("rock9", 3720, 36, 31), ("rock10", 3770, 33, 32), ("rock11", 3820, 29, 23),
+                                          ("rock12", 3870, 33, 30))):
         L.body(name, x, 200, w, hh)
         L.com("physics", "Action_com", x, 200, 8, 8, action="dropRock", alias="quarryGate", delay=0.8 + 0.3 * k,
               effect="fallingDust", sound="none")
+    P.creator(L, 4096, 128, 5120, F + 64, "creatorQuarry2", lock=True)
+    P.trigger(L, 4000, F - 128, 4040, F, targetArea="creatorQuarry2")
     L.body("rock4", 4700, F - 11, 41, 22)
     L.circle(4900, F + 12, 20)
     P.respawn(L, 4500, F, "respawn7")
@@ -216,8 +236,8 @@ def quarry(L):
     P.respawn(L, 5640, F, "respawn8")
     P.supply(L, 5700, F, "supply7").layer = "physics"
     P.trigger(L, 5580, F - 128, 5620, F, targetRespawn="respawn8", targetAlias="supply7", targetArea="creatorCreek1")
-    for k, x in enumerate((4620, 5200, 6000)):
-        L.com("physics", "BarrelFuel_com", x, F - 15, 22, 30, alias="barrel%d" % (5 + k), damage=3)
+    for k, x in enumerate(SHELVES[:3]):
+        L.com("physics", "BarrelFuel_com", x, SHELF - 15, 22, 30, alias="barrel%d" % (5 + k), damage=3)
     # the truck through the gate: a checkpoint for a driver too
     P.trigger(L, GATE + 140, F - 200, GATE + 180, F, targetRespawn="respawn7")
     P.trigger(L, 5300, F - 128, 5340, F, targetAlias="supply7")
@@ -234,19 +254,11 @@ def creek(L):
     P.trigger(L, 6340, F - 128, 6380, F, targetRespawn="respawn9", targetAlias="supply8", targetArea="creatorCreek2")
     x0, x1 = CREEK
     deck = F + 9
-    L.body("connect_place", x0 - 8, deck, 24, 18)
-    L.body("connect_place", x1 + 8, deck, 24, 18)
-    planks = (("wood1", 84), ("wood5", 70), ("wood3", 82))
-    x = x0
-    for k, (name, w) in enumerate(planks):
-        L.body(name, x + w / 2, deck, w, 18)
-        x += w - 4
-    x = x0
-    for name, w in planks[:-1]:
-        x += w - 4
-        L.joint("joint_static", x + 2, deck)
-    L.joint("joint_static", x0 + 2, deck)
-    L.joint("joint_static", x1 - 2, deck)
+    L.body("connect_place", x0, deck, 24, 18)
+    L.body("connect_place", x1, deck, 24, 18)
+    L.body("wood1", (x0 + x1) / 2, deck, 84, 18)
+    L.joint("joint_static", x0 + 8, deck)
+    L.joint("joint_static", x1 - 8, deck)
     L.body("circle_connect_place", (x0 + x1) / 2, H - 34, 20, 20, circle=True)
     P.respawn(L, 7600, F, "respawn10")
     P.supply(L, 7660, F, "supply9").layer = "physics"
@@ -254,31 +266,37 @@ def creek(L):
               targetArea="creatorCreek3")
     P.trigger(L, 6900, F - 128, 6940, F, targetArea="creatorCreek2")
     # planks and stones strewn on the last stretch (the weak ones break under the truck)
-    for name, x, w in (("wood2", 6700, 80), ("wood4", 7800, 68), ("wood6", 8100, 76), ("wood7", 8400, 82),
+    for name, x, w in (("wood2", 6700, 80), ("wood4", 7800, 68), ("wood3", 7300, 82), ("wood5", 7500, 70), ("wood6", 8100, 76), ("wood7", 8400, 82),
                        ("wood_weak1", 6600, 84), ("wood_weak2", 7400, 80), ("wood_weak3", 7900, 82),
-                       ("wood_weak4", 8250, 68), ("wood_weak5", 8500, 70), ("wood_weak6", 8650, 76)):
+                       ("wood_weak4", 8250, 68), ("wood_weak5", 8450, 70), ("wood_weak6", 8520, 76)):
         L.body(name, x, F - 9, w, 18)
     L.circle(8000, F + 12, 20)
-    L.com("physics", "BarrelFuel_com", 8300, F - 15, 22, 30, alias="barrel8", damage=3)
-    P.respawn(L, 8800, F, "respawn11")
-    P.supply(L, 8860, F, "supply10").layer = "physics"
-    P.trigger(L, 8740, F - 128, 8780, F, targetRespawn="respawn11", targetAlias="supply10")
-    P.trigger(L, 8980, F - 128, 9020, F, targetAlias="supply10")
-    L.area("physics", "Exit_com", 9060, F - 160, 9160, F, alias="exit1", levelAlias="level15",
+    L.com("physics", "BarrelFuel_com", SHELVES[3], SHELF - 15, 22, 30, alias="barrel8", damage=3)
+    P.respawn(L, 8600, F, "respawn11")
+    P.supply(L, 8660, F, "supply10").layer = "physics"
+    P.trigger(L, 8540, F - 128, 8580, F, targetRespawn="respawn11", targetAlias="supply10")
+    P.trigger(L, 8780, F - 128, 8820, F, targetAlias="supply10")
+    # the exit: the truck's centre comes no farther east than 8990 (its nose against the level's
+    # end), and the exit takes the truck's centre as the hero's
+    L.area("physics", "Exit_com", 8860, F - 200, 8990, F, alias="exit1", levelAlias="level15",
            respawnAlias="respawn1", useKeyObject=True, keyObjectAlias="capsule1")
 
 
 # ------------------------------------------------------------------------ the art
 def art():
-    fg = [R.steel_deck(x0, x1, top) for x0, x1, top in STAIRS + (DECK,)]
+    fg = [R.stair_block(x0, x1, top, F) for x0, x1, top in STAIRS] + [R.steel_deck(*DECK)]
+    fg += [R.buffer(STAIRS[-1][1], TRUCK[0] - 186, F - 70, F)]
+    fg += [R.shelf(x - 30, x + 30, SHELF, F) for x in SHELVES]
     fg += [R.ditch(CREEK[0], CREEK[1], F, H), R.hazard_post(CREEK[0] - 14, F), R.hazard_post(CREEK[1] + 14, F),
-          R.planks_deck(BENCH[0], BENCH[1], BENCH[2])]
-    bg = [R.gantry(STAIRS, DECK, F), R.crates(60, F, 2), R.road_sign(760, F, "BASE 12 KM"), R.cliff(1300, 2100, F, 180), R.scrub(1000, F),
+          R.planks_deck(BENCH[0], BENCH[1], BENCH[2]), R.planks_deck(BENCH_W[0], HATCH[0], BENCH[2]),
+          R.planks_deck(HATCH[1], BENCH_W[1], BENCH[2])]
+    bg = [R.gantry(STAIRS, DECK, F), R.crates(60, F, 2), R.road_sign(1240, F, "BASE 12 KM"), R.cliff(1300, 2100, F, 180), R.scrub(1000, F),
           R.wreck(2600, F), R.fence(2800, 3200, F), R.cliff(3072, 4600, F, 120),
-          R.tower(BENCH[0], BENCH[1], BENCH[2], F), R.road_sign(3000, F, "QUARRY"), R.lamp(LIFT - 120, F),
+          R.tower(BENCH[0], BENCH[1], BENCH[2], F), R.tower(BENCH_W[0], BENCH_W[1], BENCH[2], F), R.road_sign(2600, F, "QUARRY"), R.lamp(LIFT + 200, F),
           R.crates(4700, F, 3), R.scrub(5000, F, 4), R.road_sign(6200, F, "BASE 2 KM"), R.far_smoke(6800, F),
           R.fence(7400, 8600, F), R.bunker(BASE - 60, W - 40, F, 320), R.gate_frame(BASE - 80, F, F - 330),
           R.lamp(BASE - 200, F)]
+    bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES]
     for x in range(700, 9000, 640):
         bg.append(R.pole(x, F))
         if x + 640 < 9000:

@@ -221,21 +221,37 @@ def tree(x, floor, ht=220):
 
 
 def bunker(x0, x1, floor, ht=260, door=None):
-    """The base: a concrete block with its slit windows, the roof's rail and antenna; `door` is
-    the x of a steel door drawn dark in its wall."""
+    """The base: a block of cast concrete in pours with their joints and rust streaks, the slit
+    windows lit, a darker plinth, the roof's rail and antenna; `door` is the x of a steel door."""
     def draw(p):
-        p.rect(x0, floor - ht, x1 - x0, ht, CONCRETE)
-        p.rect(x0, floor - ht, x1 - x0, 6, CONCRETE_LIT)
-        p.rect(x0, floor - 30, x1 - x0, 30, CONCRETE_SHADE)
+        top = floor - ht
+        p.rect(x0, top, x1 - x0, ht, CONCRETE)
+        p.rect(x0, top, x1 - x0, 6, CONCRETE_LIT)
+        p.rect(x0, top + 6, 6, ht - 6, CONCRETE_LIT)
+        p.rect(x1 - 8, top + 6, 8, ht - 6, CONCRETE_SHADE)
+        p.rect(x0, floor - 40, x1 - x0, 40, CONCRETE_SHADE)
+        # the pours: a joint every 60 px down, a seam every 128 px along, staggered
+        for y in range(int(top) + 60, int(floor) - 40, 60):
+            p.rect(x0 + 6, y, x1 - x0 - 14, 2, CONCRETE_SHADE)
+        for k, y in enumerate(range(int(top) + 6, int(floor) - 40, 60)):
+            for sx in range(int(x0) + 64 * (k % 2) + 64, int(x1) - 8, 128):
+                p.rect(sx, y, 2, 54, CONCRETE_SHADE)
         for wx in range(int(x0) + 40, int(x1) - 60, 120):
-            p.rect(wx, floor - ht + 50, 70, 14, OUTLINE)
-            p.rect(wx + 4, floor - ht + 52, 62, 4, LAMP)
+            p.rect(wx, top + 50, 70, 14, OUTLINE)
+            p.rect(wx + 4, top + 52, 62, 4, LAMP)
+            # rust and soot running down from the slit
+            p.poly([(wx + 10, top + 64), (wx + 60, top + 64), (wx + 50, top + 64 + 40 + h(wx, 2) % 50),
+                    (wx + 20, top + 64 + 30 + h(wx, 4) % 40)], CONCRETE_SHADE, opacity=0.6)
+        for sx in range(int(x0) + 30, int(x1) - 30, 90):
+            k = h(sx, 8)
+            if k < 400:
+                p.rect(sx, floor - 40 - 20 - k % 30, 3, 20 + k % 30, RUST, opacity=0.5)
         for px in range(int(x0), int(x1), 16):
-            p.rect(px, floor - ht - 24, 3, 24, STEEL)
-        p.rect(x0, floor - ht - 26, x1 - x0, 3, STEEL_HL)
+            p.rect(px, top - 24, 3, 24, STEEL)
+        p.rect(x0, top - 26, x1 - x0, 3, STEEL_HL)
         ax = x1 - 60
-        p.rect(ax, floor - ht - 120, 4, 96, STEEL)
-        p.circle(ax + 2, floor - ht - 122, 5, SIGNAL)
+        p.rect(ax, top - 120, 4, 96, STEEL)
+        p.circle(ax + 2, top - 122, 5, SIGNAL)
         if door is not None:
             p.rect(door - 50, floor - 150, 100, 150, CONCRETE_SHADE)
             p.rect(door - 44, floor - 144, 88, 144, STEEL)
@@ -286,14 +302,61 @@ def steel_deck(x0, x1, top, thick=16):
     return draw
 
 
-def gate_frame(x, floor, top):
-    """The yard's gate posts and the lintel the gate comes down from."""
+def stair_block(x0, x1, top, floor):
+    """A step of the loading gantry: a block of cast concrete with its steel nosing, the joints
+    of its pours and a worn tread (it is ground, drawn in front)."""
     def draw(p):
-        p.rect(x - 30, top, 20, floor - top, CONCRETE)
-        p.rect(x + 10, top, 20, floor - top, CONCRETE)
-        p.rect(x - 40, top - 20, 80, 24, CONCRETE_SHADE)
-        for k in range(0, 80, 20):
-            p.rect(x - 40 + k, top - 20, 10, 6, SIGNAL)
+        p.rect(x0, top, x1 - x0, floor - top, CONCRETE)
+        p.rect(x0, top, 4, floor - top, CONCRETE_LIT)
+        p.rect(x1 - 5, top, 5, floor - top, CONCRETE_SHADE)
+        for y in range(int(top) + 30, int(floor), 30):
+            p.rect(x0 + 4, y, x1 - x0 - 9, 2, CONCRETE_SHADE)
+        p.rect(x0, top, x1 - x0, 6, STEEL)
+        p.rect(x0, top, x1 - x0, 2, STEEL_HL)
+        for bx in range(int(x0) + 8, int(x1) - 8, 16):
+            p.rect(bx, top + 3, 6, 2, OUTLINE)
+        p.rect(x0, top - 1, x1 - x0, 1, OUTLINE)
+    return draw
+
+
+def buffer(x0, x1, top, floor):
+    """A buffer stop: a concrete sill with a striped timber beam the truck's tail rests on."""
+    def draw(p):
+        p.rect(x0, top + 20, x1 - x0, floor - top - 20, CONCRETE_SHADE)
+        p.rect(x0, top, x1 - x0, 20, TIMBER)
+        for k, bx in enumerate(range(int(x0), int(x1), 12)):
+            p.poly([(bx, top + 20), (bx + 6, top), (bx + 12, top), (bx + 6, top + 20)], SIGNAL if k % 2 else OUTLINE)
+        p.rect(x0, top, x1 - x0, 2, "#9A6A3C")
+    return draw
+
+
+def shelf(x0, x1, top, floor, thick=14):
+    """A roadside shelf on a steel post, its plank top (it is ground, drawn in front)."""
+    def draw(p):
+        p.rect(x0, top, x1 - x0, thick, TIMBER)
+        p.rect(x0, top, x1 - x0, 3, "#9A6A3C")
+        p.rect(x0, top + thick - 2, x1 - x0, 2, OUTLINE)
+        p.poly([(x0 + 6, top + thick), (x0 + 12, top + thick), (x1 - 6, top + thick + 30), (x1 - 12, top + thick + 30)],
+               STEEL)
+    return draw
+
+
+def gate_frame(x, floor, top):
+    """The yard's gate: two concrete posts with their hazard bands, the lintel with its lamp and
+    the guides the gate runs down in."""
+    def draw(p):
+        for px in (x - 34, x + 12):
+            p.rect(px, top, 22, floor - top, CONCRETE)
+            p.rect(px, top, 4, floor - top, CONCRETE_LIT)
+            for y in range(int(floor) - 120, int(floor) - 20, 24):
+                p.rect(px, y, 22, 10, SIGNAL)
+                p.rect(px, y + 10, 22, 10, OUTLINE)
+        p.rect(x - 44, top - 24, 88, 26, CONCRETE_SHADE)
+        p.rect(x - 44, top - 24, 88, 4, CONCRETE_LIT)
+        p.rect(x - 12, top - 18, 24, 10, OUTLINE)
+        p.rect(x - 9, top - 16, 18, 6, SIGNAL)
+        p.rect(x - 11, top, 4, floor - top, STEEL)
+        p.rect(x + 7, top, 4, floor - top, STEEL)
     return draw
 
 
@@ -310,15 +373,27 @@ def wreck(x, floor):
 
 
 def cliff(x0, x1, floor, top):
-    """A rock face standing behind the road."""
+    """A rock face standing behind the road: its ragged crest, strata that dip across it, lit
+    ledges, dark clefts, a scree of stones at its foot."""
     def draw(p):
         pts = [(x0, floor)]
-        for i, x in enumerate(range(int(x0), int(x1) + 1, 64)):
+        for x in range(int(x0), int(x1) + 1, 64):
             pts.append((x, top + h(x, 31) % 60))
         pts.append((x1, floor))
         p.poly(pts, "#5A4A3C")
-        for x in range(int(x0) + 20, int(x1) - 20, 90):
-            p.poly([(x, floor - 20), (x + 16, top + 80 + h(x, 7) % 80), (x + 26, floor - 20)], "#4A3C30")
+        for k, y in enumerate(range(int(top) + 70, int(floor) - 40, 46)):
+            dip = 6 + k % 3 * 4
+            for sx in range(int(x0) + 10, int(x1) - 60, 150):
+                j = h(sx, y)
+                p.poly([(sx, y + j % 10), (sx + 120, y + dip + j % 10), (sx + 120, y + dip + j % 10 + 5),
+                        (sx, y + j % 10 + 4)], "#4A3C30")
+                if j < 300:
+                    p.rect(sx + 20, y + j % 10 - 3, 50, 3, "#7A6650")
+        for x in range(int(x0) + 40, int(x1) - 20, 110):
+            p.poly([(x, floor - 20), (x + 10, top + 90 + h(x, 7) % 80), (x + 18, floor - 20)], "#3C3026")
+        for x in range(int(x0), int(x1) - 10, 22):
+            r = 5 + h(x, 9) % 7
+            p.circle(x + 6, floor - r + 2, r, "#6A5846" if h(x, 3) % 2 else "#4A3C30")
     return draw
 
 
