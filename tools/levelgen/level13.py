@@ -114,7 +114,7 @@ def build():
     # the ledge over the gully where the woods' chest waits, up the boulders
     solid(LEDGE[0], LEDGE[2], LEDGE[1], LEDGE[2] + 16)
     for x in SHELVES:
-        solid(x - 30, SHELF, x + 30, SHELF + 14)
+        solid(x - 30, SHELF, x + 110, SHELF + 14)
     L.circle(6250, F + 12, 20)
     L.circle(60, F - 10, 24)
     yard(L)
@@ -288,10 +288,13 @@ def cutting(L):
     for it in L.of_kind("Supply_com")[-1:]:
         it.layer = "physics"
     # planks and stones strewn along the cutting
-    for name, x, w, hh in (("wood4", 5200, 80, 18), ("wood5", 5800, 70, 17), ("wood7", 3900 + 80, 82, 18),
-                           ("wood8", 6000, 62, 16), ("wood_weak5", 4800, 68, 16), ("wood_weak7", 5450, 62, 16),
-                           ("wood_weak8", 4200, 62, 16)):
+    # rotten planks strewn on the road (the truck breaks weak planks); the sound ones lie
+    # stacked on the shelves with the barrels, off the road (a plank under a wheel jams it)
+    for name, x, w, hh in (("wood_weak5", 4800, 68, 16), ("wood_weak7", 5450, 62, 16), ("wood_weak8", 4200, 62, 16)):
         L.body(name, x, F - hh / 2, w, hh)
+    for name, x, w, hh in (("wood4", 3900, 80, 18), ("wood5", 5500, 70, 17), ("wood7", 5900, 82, 18)):
+        L.body(name, x + 60, SHELF - hh / 2, w, hh)
+    L.body("wood8", 5900 + 60, SHELF - 18 - 8, 62, 16)
     L.body("rock10", 4530, 300 - 16, 33, 32)
 
 
@@ -322,9 +325,11 @@ def woods(L):
     L.joint("joint_strong", x0 + 8, deck)
     L.joint("joint_static", x1 - 8, deck)
     L.ground(x0, H - 24, x1, H)
-    for name, x, w in (("wood_weak2", x1 + 200, 80), ("wood_weak3", x1 + 420, 82), ("wood2", x1 + 520, 80),
-                       ("wood3", x1 + 900, 82)):
+    for name, x, w in (("wood_weak2", x1 + 200, 80), ("wood_weak3", x1 + 420, 82)):
         L.body(name, x, F - 9, w, 18)
+    # the sound planks stacked on the shelves, off the road
+    for name, x, w, k in (("wood2", 6600, 80, 0), ("wood3", 8100, 82, 0), ("wood4", 8100, 80, 1)):
+        L.body(name, x + 60, SHELF - 9 - 18 * k, w, 18)
     # the ledge over the road past the gully, out of a jump from the road but not from the
     # truck's cab: the woods' chest
     P.chest(L, 7700, LEDGE[2], "gold", "chest2", [("coin", 250), ("trophyLife", 1), ("aidkit", 1)])
@@ -336,9 +341,10 @@ def woods(L):
     for name, x, y, w, hh in (("rock8", 7648, LEDGE[2] - 17, 51, 35), ("rock9", 7760, LEDGE[2] - 15, 36, 31),
                               ("rock10", 7752, LEDGE[2] - 46, 33, 32)):
         L.body(name, x, y, w, hh)
-    for name, x, w, hh in (("wood4", 6500, 80, 18), ("wood5", 8300, 70, 17),
-                           ("wood8", 8700, 62, 16), ("wood_weak5", 6800, 68, 16), ("wood_weak7", 8800, 62, 16)):
+    for name, x, w, hh in (("wood_weak5", 6800, 68, 16), ("wood_weak7", 8450, 62, 16)):
         L.body(name, x, F - hh / 2, w, hh)
+    L.body("wood5", 6600 + 60, SHELF - 18 - 9, 70, 17)
+    L.body("wood8", 8100 + 60, SHELF - 36 - 8, 62, 16)
     P.trigger(L, 8560, F - 128, 8600, F, targetAlias="depotStones")
     for k, x in enumerate((6600, 8200)):
         L.com("physics", "BarrelFuel_com", x, SHELF - 15, 22, 30, alias="barrel%d" % (6 + k), damage=3)
@@ -362,7 +368,7 @@ def art():
     """Foreground decor, and the background features, in level coordinates."""
     fg = [R.stair_block(x0, x1, top, F) for x0, x1, top in STAIRS] + [R.steel_deck(*TOWER)]
     fg += [R.buffer(STAIRS[-1][1], TRUCK[0] - 186, F - 70, F), R.stair_block(TRUCK[0] + 186, TRUCK[0] + 250, F - 60, F)]
-    fg += [R.shelf(x - 30, x + 30, SHELF, F) for x in SHELVES]
+    fg += [R.shelf(x - 30, x + 110, SHELF, F) for x in SHELVES]
     fg += [R.ditch(DITCH[0], DITCH[1], F, H), R.ditch(GULLY[0], GULLY[1], F, H), R.hazard_post(DITCH[0] - 14, F),
           R.hazard_post(DITCH[1] + 14, F), R.hazard_post(GULLY[0] - 14, F), R.hazard_post(GULLY[1] + 14, F)]
     bg = [R.bunker(60, 1180, F, 300, door=None), R.gantry(STAIRS, TOWER, F),
