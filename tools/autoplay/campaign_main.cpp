@@ -4,7 +4,8 @@
 // (frames, deaths, kills, coins, the trophy, the achievements earned by then) and the stored
 // records afterwards. Exits 0 only when every level was finished; a level without a route, or
 // one whose run stops short of its exit, ends the campaign there (exit 1), and the last line
-// says how far it got.
+// says how far it got. The last level ends the game: its run must end on the congratulations
+// screen.
 //   autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--trace]
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
         std::printf("campaign: %-8s %7s %6s %5s %5s %6s %12s\n", "level", "frames", "deaths", "kills", "coins",
                     "trophy", "achievements");
         int finished = 0;
+        bool theEnd = false;
         const int32_t levels = SaveData::LEVEL_COUNT;
         for (int32_t n = 1; n <= levels; ++n) {
             char name[32];
@@ -108,11 +110,14 @@ int main(int argc, char** argv) {
                 break;
             }
             ++finished;
+            theEnd = r.gameCompleted;
         }
         printStore();
+        const bool done = finished == levels && theEnd;
         std::printf("campaign: %d of %d levels finished%s\n", finished, levels,
-                    finished == levels ? ", the game is finished" : "");
-        return finished == levels ? 0 : 1;
+                    done ? ", the game is finished: the congratulations screen is up"
+                         : finished == levels ? ", but the congratulations screen never opened" : "");
+        return done ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "campaign: %s\n", e.what());
         return 1;

@@ -17,10 +17,10 @@ W, H = 24 * 128, 14 * 128
 LIFT1 = (2768, 2880)           # the first lift's shaft through F1's slab (east end)
 LIFT2 = (192, 304)             # the second lift's shaft through F2's slab (west end)
 GATE = 1000                    # the shelter's gate on F1, opened by the back door's call
-ARENA = (1400, 2200)           # the robot boss's arena on F3
+ARENA = (1560, 2200)           # the robot boss's arena on F3
 HALL = 2240                    # the hall gate: the time machine's hall lies east of it
 MACHINE = 2700                 # the time machine's x on F3
-BOSS = 1900
+BOSS = 2000
 
 KINDS = {
     "EnemyRespawn_com": {"foreground": 7, "physics": 6}, "ActionChain_com": {"physics": 4},
@@ -98,7 +98,7 @@ def creators(L):
                                   ("creatorWave5", 1800, 2040, C2, F2), ("creatorWave6", 900, 1110, C2, F2),
                                   ("creatorWave7", 500, 760, C2, F2), ("creatorWave8", 776, 1040, C3, F3),
                                   ("creatorWave9", 1160, 1340, C3, F3),
-                                  ("creatorArena", 1400, HALL, C3, F3), ("creatorHall", HALL, 2936, C3, F3)):
+                                  ("creatorArena", 1560, HALL, C3, F3), ("creatorHall", HALL, 2936, C3, F3)):
         P.creator(L, x0, y0 + 8, x1, y1 - 8, alias, lock=True)
 
 
@@ -263,7 +263,7 @@ def f2(L):
     biobots(L, F2, [("Biobot_com", 750, 1), ("BiobotAdvanced_com", 690, 1), ("Biobot_com", 630, 1),
                     ("BiobotAdvanced_com", 570, 1)])
     P.creature(L, "Mutant_com", 820, F2, "mutant6", 700, 880, attack=1)
-    P.trigger(L, 500, 800, 520, F2, targetArea="creatorArena")
+    P.trigger(L, 500, 800, 520, F2, targetArea="creatorWave8")
     # the shelf over the shop: a hoist up to chest2
     L.com("physics", "VPulloutPlatform_com", 880, F2 - 6, 96, 12, alias="vpullout2", targetAlias="null",
           currentDir="down", lowerLimit=F2 - 6, upperLimit=F2 - 216, autoAction=True, actionDelay=4)
@@ -290,7 +290,8 @@ def f3(L):
     P.respawn(L, 430, F3, "respawn6")
     P.supply(L, 470, F3, "supply5")
     P.trigger(L, 200, F3 - 128, 480, F3, targetRespawn="respawn6", targetAlias="supply5")
-    P.trigger(L, 610, 1400, 630, F3, targetArea="creatorWave8")
+    # the checkpoint's chest is refilled as he passes it again after a death
+    P.trigger(L, 560, 1400, 580, F3, targetAlias="supply5", once=False)
     L.of_kind("Supply_com")[-1].layer = "physics"
     # the machine gun for the boss, in the chest by the lift's foot
     P.chest(L, 520, F3, "gold", "chest3", [("weaponMachineGun", 1), ("ammoMachineGun", 4), ("coin", 60)])
@@ -314,7 +315,8 @@ def f3(L):
     P.back_door(L, "BackDoor1_com", 1120, F3, "backDoor5", enemies=[("mutant", 1)])
     P.trigger(L, 1360, 1400, 1380, F3, targetAlias="backDoor5")
     # the checkpoint before the arena: he comes back here, rounds and health topped up
-    P.checkpoint(L, 1340, 1390, F3, "respawn7", "supply6", supply_dx=-60)
+    # the arena is built only now: its boss roams, and must not meet him on his way
+    P.checkpoint(L, 1340, 1390, F3, "respawn7", "supply6", area="creatorArena", supply_dx=-60)
     L.of_kind("Supply_com")[-1].layer = "physics"
     # after a death in the arena he passes the checkpoint's chest again: it is refilled
     P.trigger(L, 1400, 1400, 1420, F3, targetAlias="supply6", once=False)
@@ -323,7 +325,7 @@ def f3(L):
     L.com("physics", "Robobot_com", BOSS, F3 - 101.5, 180, 200, alias="robobot1", attackDir=-1,
           targetAlias="chainBossDead", enemyRespawn1="enemyRespawn1", enemyRespawn2="enemyRespawn2",
           showHealthBar=True)
-    P.trigger(L, 1480, 1400, 1520, F3, targetAlias="robobot1", targetArea="creatorHall")
+    P.trigger(L, 1620, 1400, 1660, F3, targetAlias="robobot1", targetArea="creatorHall")
     P.trigger(L, 1440, 1400, 1460, F3, targetAlias="musicBoss")
     P.music(L, 1420, 1200, 1460, F3, "musicBoss", "boss_music1", "boss_music1", force=True)
     P.spawn(L, 1430, F3, "enemyRespawn1", "mutant", 1, facing=-1)
@@ -331,7 +333,7 @@ def f3(L):
     P.creature(L, "Mutant_com", 1650, F3, "mutant4", 1560, 1750, attack=1)
     P.creature(L, "SkeletonHelmet_com", 1780, F3, "skeletonHelmet2", 1700, 1850, attack=1)
     L.com("physics", "BarrelFuel_com", 1700, F3 - 15, 22, 30, alias="barrel5", damage=3)
-    P.locker(L, 1300, F3, "locker10", [("ammoAK47", 3), ("aidkit", 1)])
+    P.locker(L, 1440, F3, "locker10", [("weaponRPG7", 1), ("ammoRPG7", 6), ("aidkit", 1)])
     # its fall opens the hall gate and brings the quiet back
     P.chain(L, BOSS, C3 + 60, "chainBossDead", "taskEnd", delay=1)
     P.timer(L, 2000, C3 + 60, "taskEnd", [("hallGate", 0), ("musicEnd", 0.5), ("creatorHall", 0)])
@@ -361,12 +363,12 @@ def bodies(L):
     for k, (name, x, floor) in enumerate((("rock6", 540, F1), ("rock7", 1250, F2), ("rock8", 2560, F2),
                                           ("rock9", 340, F3), ("rock10", 1800, F3), ("rock11", 2200, F1))):
         L.body(name, x, floor - 14, 30, 28)
-    for k, (name, x) in enumerate((("rock2", 1560), ("rock3", 1600), ("rock4", 1640), ("rock5", 1680))):
+    for k, (name, x) in enumerate((("rock2", 1620), ("rock3", 1660), ("rock4", 1700), ("rock5", 1740))):
         L.body(name, x, C3 + 16, 30, 28)
         L.com("physics", "Action_com", x, C3 + 16, 8, 8, action="dropRock", alias="arenaStones", delay=0.15 * k,
               effect="fallingDust", sound="none")
     P.chain(L, 1620, C3 + 60, "chainStones", "arenaStones", delay=0.3)
-    P.trigger(L, 1540, 1400, 1560, F3, targetAlias="chainStones")
+    P.trigger(L, 1680, 1400, 1700, F3, targetAlias="chainStones")
     P.timer(L, 1620, C3 + 100, "taskSparks", [("sparksHall", 0)], cycle=False)
     for k, (x, y) in enumerate(((640, C1 + 40), (200, C2 + 40), (2880, C2 + 40), (400, C3 + 40))):
         L.area("destroyers", "Destructor_com", x - 20, y - 8, x + 20, y + 8, alias="sweep%d" % (k + 1))
