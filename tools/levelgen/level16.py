@@ -20,7 +20,7 @@ GATE = 1000                    # the shelter's gate on F1, opened by the back do
 ARENA = (1560, 2200)           # the robot boss's arena on F3
 HALL = 2240                    # the hall gate: the time machine's hall lies east of it
 MACHINE = 2700                 # the time machine's x on F3
-BOSS = 2000
+BOSS = 2100
 
 KINDS = {
     "EnemyRespawn_com": {"foreground": 7, "physics": 6}, "ActionChain_com": {"physics": 4},
@@ -98,7 +98,7 @@ def creators(L):
                                   ("creatorWave5", 1800, 2040, C2, F2), ("creatorWave6", 900, 1110, C2, F2),
                                   ("creatorWave7", 500, 760, C2, F2), ("creatorWave8", 776, 1040, C3, F3),
                                   ("creatorWave9", 1160, 1340, C3, F3),
-                                  ("creatorArena", 1560, HALL, C3, F3), ("creatorHall", HALL, 2936, C3, F3)):
+                                  ("creatorArena", 1900, HALL, C3, F3), ("creatorHall", HALL, 2936, C3, F3)):
         P.creator(L, x0, y0 + 8, x1, y1 - 8, alias, lock=True)
 
 
@@ -315,8 +315,7 @@ def f3(L):
     P.back_door(L, "BackDoor1_com", 1120, F3, "backDoor5", enemies=[("mutant", 1)])
     P.trigger(L, 1360, 1400, 1380, F3, targetAlias="backDoor5")
     # the checkpoint before the arena: he comes back here, rounds and health topped up
-    # the arena is built only now: its boss roams, and must not meet him on his way
-    P.checkpoint(L, 1340, 1390, F3, "respawn7", "supply6", area="creatorArena", supply_dx=-60)
+    P.checkpoint(L, 1340, 1390, F3, "respawn7", "supply6", area="creatorHall", supply_dx=-60)
     L.of_kind("Supply_com")[-1].layer = "physics"
     # after a death in the arena he passes the checkpoint's chest again: it is refilled
     P.trigger(L, 1400, 1400, 1420, F3, targetAlias="supply6", once=False)
@@ -325,7 +324,9 @@ def f3(L):
     L.com("physics", "Robobot_com", BOSS, F3 - 101.5, 180, 200, alias="robobot1", attackDir=-1,
           targetAlias="chainBossDead", enemyRespawn1="enemyRespawn1", enemyRespawn2="enemyRespawn2",
           showHealthBar=True)
-    P.trigger(L, 1620, 1400, 1660, F3, targetAlias="robobot1", targetArea="creatorHall")
+    # the boss's bay is built, and the boss woken, only as he comes into the arena: the boss
+    # roams, and built any earlier it came out to meet him on his way
+    P.trigger(L, 1620, 1400, 1660, F3, targetAlias="robobot1", targetArea="creatorArena")
     P.trigger(L, 1440, 1400, 1460, F3, targetAlias="musicBoss")
     P.music(L, 1420, 1200, 1460, F3, "musicBoss", "boss_music1", "boss_music1", force=True)
     P.spawn(L, 1430, F3, "enemyRespawn1", "mutant", 1, facing=-1)
@@ -336,7 +337,7 @@ def f3(L):
     P.locker(L, 1440, F3, "locker10", [("weaponRPG7", 1), ("ammoRPG7", 6), ("aidkit", 1)])
     # its fall opens the hall gate and brings the quiet back
     P.chain(L, BOSS, C3 + 60, "chainBossDead", "taskEnd", delay=1)
-    P.timer(L, 2000, C3 + 60, "taskEnd", [("hallGate", 0), ("musicEnd", 0.5), ("creatorHall", 0)])
+    P.timer(L, 2000, C3 + 60, "taskEnd", [("hallGate", 0), ("musicEnd", 0.5)])
     P.wall(L, HALL, C3, HALL + 16, F3, "hallGate", created=True, once=True)
     P.music(L, 2300, 1300, 2340, F3, "musicEnd", "normal_music1", "normal_music1", force=True)
     # the hall: the machine on its plinth, the last lines, the way out of the game
@@ -363,12 +364,12 @@ def bodies(L):
     for k, (name, x, floor) in enumerate((("rock6", 540, F1), ("rock7", 1250, F2), ("rock8", 2560, F2),
                                           ("rock9", 340, F3), ("rock10", 1800, F3), ("rock11", 2200, F1))):
         L.body(name, x, floor - 14, 30, 28)
-    for k, (name, x) in enumerate((("rock2", 1620), ("rock3", 1660), ("rock4", 1700), ("rock5", 1740))):
+    for k, (name, x) in enumerate((("rock2", 1960), ("rock3", 2000), ("rock4", 2040), ("rock5", 2080))):
         L.body(name, x, C3 + 16, 30, 28)
         L.com("physics", "Action_com", x, C3 + 16, 8, 8, action="dropRock", alias="arenaStones", delay=0.15 * k,
               effect="fallingDust", sound="none")
-    P.chain(L, 1620, C3 + 60, "chainStones", "arenaStones", delay=0.3)
-    P.trigger(L, 1680, 1400, 1700, F3, targetAlias="chainStones")
+    P.chain(L, 2020, C3 + 60, "chainStones", "arenaStones", delay=0.3)
+    P.trigger(L, 1700, 1400, 1720, F3, targetAlias="chainStones")
     P.timer(L, 1620, C3 + 100, "taskSparks", [("sparksHall", 0)], cycle=False)
     for k, (x, y) in enumerate(((640, C1 + 40), (200, C2 + 40), (2880, C2 + 40), (400, C3 + 40))):
         L.area("destroyers", "Destructor_com", x - 20, y - 8, x + 20, y + 8, alias="sweep%d" % (k + 1))
