@@ -324,10 +324,11 @@ def f3(L):
     L.com("physics", "Robobot_com", BOSS, F3 - 101.5, 180, 200, alias="robobot1", attackDir=-1,
           targetAlias="chainBossDead", enemyRespawn1="enemyRespawn1", enemyRespawn2="enemyRespawn2",
           showHealthBar=True)
-    # the boss's bay is built, and the boss woken, only as he comes into the arena: the boss
-    # roams, and built any earlier it came out to meet him on his way
-    P.trigger(L, 1620, 1400, 1660, F3, targetAlias="robobot1", targetArea="creatorArena")
-    P.trigger(L, 1440, 1400, 1460, F3, targetAlias="musicBoss")
+    # the boss's bay is built only as he comes into the arena (the boss roams, and built any
+    # earlier it came out to meet him on his way), and the boss is woken a step later, once it
+    # has been built
+    P.trigger(L, 1620, 1400, 1660, F3, targetArea="creatorArena")
+    P.trigger(L, 1700, 1400, 1720, F3, targetAlias="robobot1")
     P.music(L, 1420, 1200, 1460, F3, "musicBoss", "boss_music1", "boss_music1", force=True)
     P.spawn(L, 1430, F3, "enemyRespawn1", "mutant", 1, facing=-1)
     P.spawn(L, 2160, F3, "enemyRespawn2", "robotPick", 1, facing=1)
@@ -369,7 +370,7 @@ def bodies(L):
         L.com("physics", "Action_com", x, C3 + 16, 8, 8, action="dropRock", alias="arenaStones", delay=0.15 * k,
               effect="fallingDust", sound="none")
     P.chain(L, 2020, C3 + 60, "chainStones", "arenaStones", delay=0.3)
-    P.trigger(L, 1700, 1400, 1720, F3, targetAlias="chainStones")
+    P.trigger(L, 1750, 1400, 1770, F3, targetAlias="chainStones")
     P.timer(L, 1620, C3 + 100, "taskSparks", [("sparksHall", 0)], cycle=False)
     for k, (x, y) in enumerate(((640, C1 + 40), (200, C2 + 40), (2880, C2 + 40), (400, C3 + 40))):
         L.area("destroyers", "Destructor_com", x - 20, y - 8, x + 20, y + 8, alias="sweep%d" % (k + 1))
