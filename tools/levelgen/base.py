@@ -515,17 +515,42 @@ def sandbags(x, floor):
 
 
 def tunnel_mouth(x0, x1, ceiling, floor):
-    """The tunnel towards the lab shelter: a dark arched bore with rails and lamps fading
-    into it."""
+    """The tunnel towards the lab shelter: an arched bore in a concrete frame, its ribs stepping
+    back and darkening into the hill, the rails and the cable along its wall running in, and its
+    lamps fading with the depth."""
+    def arch(l, r, top, bottom, shoulder):
+        return [(l, bottom), (l, top + shoulder), (l + shoulder, top), (r - shoulder, top), (r, top + shoulder),
+                (r, bottom)]
+
     def draw(p):
         p.rect(x0, ceiling + 40, x1 - x0, floor - ceiling - 40, BACK_DARK)
-        p.poly([(x0, floor), (x0, ceiling + 110), (x0 + 80, ceiling + 60), (x1 - 140, ceiling + 60),
-                (x1 - 60, ceiling + 110), (x1 - 60, floor)], SOLID_DEEP)
-        p.poly([(x0 + 20, floor), (x0 + 20, ceiling + 130), (x0 + 90, ceiling + 90), (x1 - 150, ceiling + 90),
-                (x1 - 80, ceiling + 130), (x1 - 80, floor)], VOID)
-        p.rects([(x0 + 20, floor - 8, x1 - x0 - 100, 3), (x0 + 20, floor - 16, x1 - x0 - 100, 2)], SOLID_SHADE)
-        for k, lx in enumerate(range(x1 - 140, x0 + 40, -110)):
-            p.rect(lx, ceiling + 100, 10, 6, LAMP, opacity=max(0.2, 0.9 - 0.2 * k))
+        p.poly(arch(x0, x1 - 60, ceiling + 60, floor, 50), SOLID_DEEP)
+        # the ribs, each a step deeper and darker: concrete rings, then the bore itself
+        tones = ("#2A2D26", "#22241F", "#1B1D18", VOID)
+        for k, tone in enumerate(tones):
+            inset = 20 + 26 * k
+            p.poly(arch(x0 + inset, x1 - 60 - inset, ceiling + 80 + 18 * k, floor, 46 - 6 * k), tone)
+            if k < 3:
+                p.rect(x0 + inset, ceiling + 80 + 18 * k + 46 - 6 * k, 3, floor - ceiling - 126 - 12 * k, "#3A3D34")
+                p.rect(x1 - 63 - inset, ceiling + 80 + 18 * k + 46 - 6 * k, 3, floor - ceiling - 126 - 12 * k,
+                       "#3A3D34")
+        # the rails and sleepers run in and narrow
+        mid = (x0 + x1 - 60) // 2
+        for k in range(6):
+            w = x1 - x0 - 100 - 40 * k
+            p.rect(mid - w // 2, floor - 6 - 3 * k, w, 2, "#4A4D44" if k < 3 else "#2F312B")
+        p.rects([(sx, floor - 4, 10, 4) for sx in range(x0 + 30, x1 - 90, 34)], "#3A3128")
+        # a cable on hooks along the bore's wall, sagging between them
+        for k, hx in enumerate(range(x0 + 60, x1 - 120, 90)):
+            y = ceiling + 150 + 4 * k
+            p.rect(hx, y - 3, 4, 6, SOLID_SHADE)
+            p.poly([(hx, y), (hx + 45, y + 10), (hx + 90, y + 2), (hx + 90, y + 4), (hx + 45, y + 12), (hx, y + 2)],
+                   "#141510")
+        # its lamps, one per rib, and their light in falling steps
+        for k, (lx, a) in enumerate(((x1 - 150, 0.9), (mid + 40, 0.6), (mid - 60, 0.35), (x0 + 90, 0.2))):
+            ly = ceiling + 100 + 18 * k
+            p.poly(_disc(lx + 5, ly + 20, 40 - 6 * k), LAMP, opacity=round(a * 0.12, 3))
+            p.rect(lx, ly, 10, 6, LAMP, opacity=a)
     return draw
 
 
