@@ -84,7 +84,8 @@ TEST_F(MediaCatalogueTest, EverySoundIdPlaysASoundOfItsOwn) {
         const auto l = rt::Loudness::measure(s, 1, rt::Mixer::RATE);
         // Flat sounds play at the manager's master volume 0.9 (-0.9 dB).
         EXPECT_LE(l.peakDb, -1.0 + 20 * std::log10(0.9) + 0.05) << "peak " << l.peakDb;
-        EXPECT_GT(l.peakDb, -12) << "peak " << l.peakDb;
+        // Levelled by loudness, not by peak: a soft sound has its peak well down, but is heard.
+        EXPECT_GT(l.momentaryMax, -36) << "near silent: " << l.momentaryMax << " LUFS";
         EXPECT_GT(l.rmsDb, -36) << "near silent: rms " << l.rmsDb;
         EXPECT_EQ(0u, l.clipped);
         EXPECT_LT(s.size(), size_t(rt::Mixer::RATE) * 3); // effects, not tracks
@@ -138,7 +139,8 @@ TEST_F(MediaCatalogueTest, EveryMusicKeyPlaysItsTrackAtTheMusicsOneLoudness) {
     for (size_t i = 0; i < Media::SOUNDS.size(); i += 4) {
         std::ifstream in(Media::recipePath(Media::SOUNDS[i].recipe));
         const auto l = rt::Loudness::measure(rt::Synth::render(rt::SynthRecipe::fromJson(nlohmann::json::parse(in))));
-        if (l.lufs > -199) effects.push_back(l.lufs + 20 * std::log10(0.9)); // at the master volume
+        // The loudest moment of each, as the mix levels them, at the master volume.
+        if (l.momentaryMax > -199) effects.push_back(l.momentaryMax + 20 * std::log10(0.9));
     }
     ASSERT_GT(effects.size(), 20u);
     std::sort(effects.begin(), effects.end());
@@ -177,7 +179,7 @@ TEST_F(MediaCatalogueTest, EveryMusicKeyPlaysItsTrackAtTheMusicsOneLoudness) {
         EXPECT_EQ(0u, l.clipped);
         // Held notes sound from the start position too, so a slice anywhere is heard.
         EXPECT_GT(l.rmsDb, -40) << "near silent";
-        EXPECT_GT(l.lufs, -36);
+        EXPECT_GT(l.lufs, -41); // the music plays at -32.4 LUFS (-28 at full volume, times 0.6)
         EXPECT_LT(l.lufs, effectsMedian - 6) << "not under the effects (" << effectsMedian << " LUFS)";
     }
     music.reset();
