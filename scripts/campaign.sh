@@ -3,18 +3,23 @@
 # player through every level in order by the game's own exits (tests/data/routes/levelNN.route),
 # printing a row per level and the stored records afterwards. Exits non-zero when a level is not
 # finished; the last line says how many were. Builds the release tree (build/) first.
-#   scripts/campaign.sh [--sanitize] [--trace]
+#   scripts/campaign.sh [--sanitize] [--trace] [--tries N] [--last N]
 # --sanitize plays it in the sanitizer tree (build-asan/, as scripts/test.sh --sanitize makes it).
+# --tries N restarts a level whose run stopped short from the pause menu, up to N runs in all;
+# --last N ends the campaign after level N.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
 args=()
-for a in "$@"; do
-    case "$a" in
+while [ $# -gt 0 ]; do
+    case "$1" in
         --sanitize) dir=build-asan ;;
         --trace) args+=(--trace) ;;
-        *) echo "unknown option $a" >&2; exit 2 ;;
+        --tries|--last) [ $# -ge 2 ] || { echo "$1 needs a number" >&2; exit 2; }
+                        args+=("$1" "$2"); shift ;;
+        *) echo "unknown option $1" >&2; exit 2 ;;
     esac
+    shift
 done
 if [ "$dir" = build ]; then
     bash scripts/build.sh build -DHALDRUN2_TOOLS=ON

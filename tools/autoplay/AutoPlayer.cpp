@@ -1017,6 +1017,34 @@ bool AutoPlayer::startNewGame() {
         MAX_BOOT_FRAMES);
 }
 
+bool AutoPlayer::restartLevel() {
+    hold(0);
+    tap("p");
+    AnimatedButton* restart = nullptr;
+    if (!frameUntil([&] { return (restart = shownButton(&_app->stage(), "BtnRestart_mc")) != nullptr; }, 35 * 10))
+        return false;
+    const rt::ClipBox box = restart->getBounds();
+    const rt::Point c = restart->localToGlobal(rt::Point{box.x + box.width / 2, box.y + box.height / 2});
+    _app->postEvent(rt::InputEvent::mouseMove(c.x, c.y));
+    frame();
+    _app->postEvent(rt::InputEvent::mouseDown(c.x, c.y));
+    frame();
+    _app->postEvent(rt::InputEvent::mouseUp(c.x, c.y));
+    frame();
+    // The old level is still in play for a few frames while the curtain closes.
+    const std::string level = _level;
+    bool left = false;
+    const bool playing = frameUntil(
+        [&] {
+            if (!(G::universe && G::universe->isStarted())) left = true;
+            return left && G::game && G::game->levelAlias == level && G::universe && G::universe->isStarted() &&
+                   G::universe->level && G::player && G::player->exists;
+        },
+        MAX_BOOT_FRAMES);
+    _frames = 0;
+    return playing;
+}
+
 bool AutoPlayer::continueWith(const Route& route) {
     const bool playing = frameUntil(
         [&] {

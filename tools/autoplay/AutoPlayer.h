@@ -65,6 +65,10 @@ public:
     // exits, nothing loaded by hand) and makes it the level the next play() reports on; false
     // when another level came or none within the boot's budget.
     bool continueWith(const Route& route);
+    // Restarts the level in play from the pause menu, as a player does after a run gone wrong:
+    // the level starts again from its beginning with the kit it was entered with; false when
+    // the menu or the level never came.
+    bool restartLevel();
 
     // Called after every frame of play (bench_frame watches the busiest frame with it).
     std::function<void(int frame)> onFrame;

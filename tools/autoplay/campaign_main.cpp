@@ -5,8 +5,10 @@
 // records afterwards. Exits 0 only when every level was finished; a level without a route, or
 // one whose run stops short of its exit, ends the campaign there (exit 1), and the last line
 // says how far it got. The last level ends the game: its run must end on the congratulations
-// screen.
-//   autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--trace]
+// screen. With --tries N, a level whose run stops short is restarted from the pause menu, as a
+// player would, up to N runs in all (each try gets its own row); with --last N the campaign ends
+// after level N and passes when levels 1 to N were finished.
+//   autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--tries N] [--last N] [--trace]
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
 #include "game/core/AchiController.h"
@@ -15,6 +17,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/Tracker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -49,17 +52,21 @@ void printStore() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--trace]\n");
+        std::fprintf(stderr, "usage: autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--tries N] [--last N] [--trace]\n");
         return 2;
     }
     const std::filesystem::path routes = argv[1];
     std::string store = "/tmp/autoplay_campaign_store", assets = HALDRUN2_SOURCE_ASSETS;
     bool trace = false;
+    int tries = 1;
+    int32_t last = SaveData::LEVEL_COUNT;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--store" && i + 1 < argc) store = argv[++i];
         else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (a == "--trace") trace = true;
+        else if (a == "--tries" && i + 1 < argc) tries = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--last" && i + 1 < argc) last = std::clamp(std::atoi(argv[++i]), 1, SaveData::LEVEL_COUNT);
     }
     try {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -76,7 +83,7 @@ int main(int argc, char** argv) {
                     "trophy", "achievements");
         int finished = 0;
         bool theEnd = false;
-        const int32_t levels = SaveData::LEVEL_COUNT;
+        const int32_t levels = last;
         for (int32_t n = 1; n <= levels; ++n) {
             char name[32];
             std::snprintf(name, sizeof name, "level%02d.route", n);
@@ -98,25 +105,33 @@ int main(int argc, char** argv) {
                             G::game ? G::game->levelAlias.c_str() : "?");
                 break;
             }
-            const int64_t deaths0 = stat(Tracker::DEATHS);
-            const AutoReport r = player.play(route);
-            const bool trophy = G::statistic && G::statistic->trophyList[size_t(n - 1)] != 0;
-            std::printf("campaign: %-8s %7d %6lld %5lld %5lld %6s %12d%s\n", alias.c_str(), r.frames,
-                        static_cast<long long>(stat(Tracker::DEATHS) - deaths0), static_cast<long long>(r.kills),
-                        static_cast<long long>(r.coins), trophy ? "yes" : "no", earned(),
-                        r.levelCompleted ? "" : "  NOT FINISHED");
-            if (!r.levelCompleted) {
+            AutoReport r;
+            for (int t = 1; t <= tries; ++t) {
+                if (t > 1 && !player.restartLevel()) {
+                    std::printf("campaign: %s: the pause menu's restart never brought the level back\n", alias.c_str());
+                    break;
+                }
+                const int64_t deaths0 = stat(Tracker::DEATHS);
+                r = player.play(route);
+                const bool trophy = G::statistic && G::statistic->trophyList[size_t(n - 1)] != 0;
+                std::printf("campaign: %-8s %7d %6lld %5lld %5lld %6s %12d%s\n", alias.c_str(), r.frames,
+                            static_cast<long long>(stat(Tracker::DEATHS) - deaths0), static_cast<long long>(r.kills),
+                            static_cast<long long>(r.coins), trophy ? "yes" : "no", earned(),
+                            r.levelCompleted ? (t > 1 ? "  (a restart)" : "") : "  NOT FINISHED");
+                if (r.levelCompleted) break;
                 std::printf("campaign: %s stopped: %s\n", alias.c_str(), r.text().c_str());
-                break;
             }
+            if (!r.levelCompleted) break;
             ++finished;
             theEnd = r.gameCompleted;
         }
         printStore();
-        const bool done = finished == levels && theEnd;
+        const bool whole = levels == SaveData::LEVEL_COUNT;
+        const bool done = finished == levels && (theEnd || !whole);
         std::printf("campaign: %d of %d levels finished%s\n", finished, levels,
-                    done ? ", the game is finished: the congratulations screen is up"
-                         : finished == levels ? ", but the congratulations screen never opened" : "");
+                    !whole ? (done ? " (the campaign was to end there)" : "")
+                    : done ? ", the game is finished: the congratulations screen is up"
+                    : finished == levels ? ", but the congratulations screen never opened" : "");
         return done ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "campaign: %s\n", e.what());
