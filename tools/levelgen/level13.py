@@ -206,7 +206,10 @@ def field(L):
            transition="transition1", actionCondition=1, actionTrack="boss_music1", normalTrack="boss_music1",
            fadeSpeed=0.1)
     # the boss's death opens the gate again; the button at the ditch lowers the leaves
-    P.timer(L, 2300, 300, "taskBossDead", [("dynamicWall2", 2), ("creatorDitch", 0.5), ("coverPlates", 0.5)])
+    # (and arms the checkpoint by the ditch: while the boss lives a death must bring him back
+    # outside the shut gate, never behind it)
+    P.timer(L, 2300, 300, "taskBossDead", [("dynamicWall2", 2), ("creatorDitch", 0.5), ("coverPlates", 0.5),
+                                           ("checkpointDitch", 0.5)])
     P.creator(L, 2560, 512, 3040, F + 64, "creatorDitch", lock=False)
     P.button(L, "Button_com", DITCH[0] - 60, F, "button1", "taskBridge", once=True)
     P.timer(L, 2500, 300, "taskBridge", [("openingPlatform1", 0), ("openingPlatform2", 0), ("bridgeDeck", 0.6)])
@@ -218,7 +221,7 @@ def field(L):
     # (the ditch's lip: no kerb, the leaves and the deck are the whole bridge)
     # a fall into the ditch's stakes kills; the checkpoint before it
     P.trigger(L, DITCH[0] + 12, F + 60, DITCH[1] - 12, H - 8, once=False, deathly=True, reactionFor="everyone")
-    P.trigger(L, 2200, F - 128, 2240, F, targetRespawn="respawn3")
+    P.trigger(L, 2200, F - 128, 2240, F, alias="checkpointDitch", active=False, targetRespawn="respawn3")
     # the field's pull-out plates rise as firing steps with the invasion, and go down again
     # flush with the road when the boss is dead, for the truck
     for x in COVER:
@@ -307,7 +310,8 @@ def woods(L):
     P.creator(L, 7168, 256, 8192, F + 64, "creatorWoods2", lock=True)
     P.creator(L, 8192, 256, 9216 - 40, F + 64, "creatorWoods3", lock=True)
     P.creator(L, 7560, 448, 7800, F - 100, "creatorLedge", lock=False)
-    P.trigger(L, 6200, F - 128, 6240, F, targetArea="creatorWoods1", targetRespawn="respawn7")
+    # (the cutting's end has built the woods' first stretch: a creator acts once)
+    P.trigger(L, 6200, F - 128, 6240, F, targetRespawn="respawn7")
     P.trigger(L, 7000, F - 128, 7040, F, targetArea="creatorWoods2")
     P.trigger(L, 8000, F - 128, 8040, F, targetArea="creatorWoods3", targetRespawn="respawn8")
     P.respawn(L, 8100, F, "respawn8")

@@ -260,11 +260,12 @@ def creek(L):
     L.joint("joint_static", x0 + 8, deck)
     L.joint("joint_static", x1 - 8, deck)
     L.body("circle_connect_place", (x0 + x1) / 2, H - 34, 20, 20, circle=True)
+    # a fall between the planks onto the creek's stakes kills: there is no way up out of it
+    P.trigger(L, x0 + 12, F + 60, x1 - 12, H - 8, once=False, deathly=True, reactionFor="everyone")
     P.respawn(L, 7600, F, "respawn10")
     P.supply(L, 7660, F, "supply9").layer = "physics"
     P.trigger(L, 7540, F - 128, 7580, F, targetRespawn="respawn10", targetAlias="supply9",
               targetArea="creatorCreek3")
-    P.trigger(L, 6900, F - 128, 6940, F, targetArea="creatorCreek2")
     # planks and stones strewn on the last stretch (the weak ones break under the truck)
     for name, x, w in (("wood2", 6700, 80), ("wood4", 7800, 68), ("wood3", 7300, 82), ("wood5", 7500, 70), ("wood6", 8100, 76), ("wood7", 8400, 82),
                        ("wood_weak1", 6600, 84), ("wood_weak2", 7400, 80), ("wood_weak3", 7900, 82),

@@ -1,6 +1,7 @@
 #pragma once
 // Level 13: three sections of 24 columns at 0, 3072 and 6144, a grid of 72 by 7 cells, difficulty 1.1.
-// Queues the boss animations the level needs (the others cached are dropped).
+// Queues the boss animations the level needs (the others cached are dropped). The intro
+// belongs to the level's entry: a load at a later checkpoint does not call it.
 #include "game/core/Art.h"
 #include "game/levels/LevelBase.h"
 #include "vorrel/VorAnimCache.h"
@@ -22,5 +23,13 @@ public:
             VorG::animationCache->cacheWeakAnim(
                 {Art::ROBOBOT_BOSS_STAND, Art::ROBOBOT_BOSS_WALK, Art::ROBOBOT_BOSS_ATTACK_ROCKET,
                  Art::ROBOBOT_BOSS_ATTACK_MELEE, Art::ROBOBOT_BOSS_ATTACK_FIRE, Art::ROBOBOT_BOSS_PARTS});
+    }
+
+    bool callOnLoadScript() override {
+        if (respawnAlias != "null" && !respawnAlias.empty() && respawnAlias != "respawn1") {
+            _onLoadScript = "none";
+            return false;
+        }
+        return LevelBase::callOnLoadScript();
     }
 };

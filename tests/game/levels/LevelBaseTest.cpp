@@ -9,6 +9,7 @@
 #include "game/invisible/PlayerRespawn.h"
 #include "game/core/Kind.h"
 #include "game/invisible/Script.h"
+#include "game/levels/Level13.h"
 #include "game/objects/Ground.h"
 #include "game/objects/Wood.h"
 #include "vorrel/physics/VorJoint.h"
@@ -540,6 +541,28 @@ TEST_F(LevelBaseTest, PatrolLimitsOfASectionAreShiftedLikeItsPositionsAndNothing
     EXPECT_DOUBLE_EQ(p->getValue("upperLimit").number(), 6744);
     EXPECT_EQ(p->getValue("alias").text(), "zombie1");
     EXPECT_TRUE(p->getValue("enableLimit").boolean());
+}
+
+// Level 13's intro opens the level at its entry; a load at a later checkpoint (the yard's scene
+// far behind the hero) must not play it, nor wait letterboxed for it.
+TEST_F(LevelBaseTest, LevelThirteenPlaysItsIntroOnlyWhenEnteredAtItsStart) {
+    struct Case {
+        const char* respawn;
+        bool plays;
+    };
+    CallTarget* script = target("scriptIntro");
+    for (const Case& c : {Case{"null", true}, Case{"respawn1", true}, Case{"respawn2", false},
+                          Case{"respawn4", false}, Case{"respawn7", false}}) {
+        const int before = script->actions;
+        Level13 l;
+        world->level = &l;
+        l.respawnAlias = c.respawn;
+        EXPECT_EQ(l.callOnLoadScript(), c.plays) << c.respawn;
+        EXPECT_EQ(script->actions - before, c.plays ? 1 : 0) << c.respawn;
+        EXPECT_FALSE(l.callOnLoadScript()) << c.respawn;
+        EXPECT_EQ(script->actions - before, c.plays ? 1 : 0) << c.respawn;
+        world->level = nullptr;
+    }
 }
 
 } // namespace
