@@ -251,7 +251,9 @@ def creek(L):
     P.creator(L, 8192, 256, 9176, F + 64, "creatorCreek3", lock=True)
     P.respawn(L, 6400, F, "respawn9")
     P.supply(L, 6460, F, "supply8").layer = "physics"
-    P.trigger(L, 6340, F - 128, 6380, F, targetRespawn="respawn9", targetAlias="supply8", targetArea="creatorCreek2")
+    # just past the respawn point: a load there builds the stretch beyond the creek too (a
+    # creator acts once, so this is its one caller)
+    P.trigger(L, 6440, F - 128, 6480, F, targetRespawn="respawn9", targetAlias="supply8", targetArea="creatorCreek2")
     x0, x1 = CREEK
     deck = F + 9
     L.body("connect_place", x0, deck, 24, 18)
