@@ -997,21 +997,25 @@ AnimatedButton* shownButton(rt::DisplayObject* o, const std::string& art) {
 
 } // namespace
 
-bool AutoPlayer::startNewGame() {
-    _game = std::make_unique<Haldrun2>();
-    _app->stage().addChild(_game.get());
-    AnimatedButton* play = nullptr;
-    if (!frameUntil([&] { return (play = shownButton(&_app->stage(), "BtnStart_mc")) != nullptr; }, MAX_BOOT_FRAMES))
-        return false;
-    // The pointer onto Play, pressed and let go there.
-    const rt::ClipBox box = play->getBounds();
-    const rt::Point c = play->localToGlobal(rt::Point{box.x + box.width / 2, box.y + box.height / 2});
+void AutoPlayer::clickOn(rt::DisplayObject* button) {
+    // The pointer onto its middle, pressed and let go there.
+    const rt::ClipBox box = button->getBounds();
+    const rt::Point c = button->localToGlobal(rt::Point{box.x + box.width / 2, box.y + box.height / 2});
     _app->postEvent(rt::InputEvent::mouseMove(c.x, c.y));
     frame();
     _app->postEvent(rt::InputEvent::mouseDown(c.x, c.y));
     frame();
     _app->postEvent(rt::InputEvent::mouseUp(c.x, c.y));
     frame();
+}
+
+bool AutoPlayer::startNewGame() {
+    _game = std::make_unique<Haldrun2>();
+    _app->stage().addChild(_game.get());
+    AnimatedButton* play = nullptr;
+    if (!frameUntil([&] { return (play = shownButton(&_app->stage(), "BtnStart_mc")) != nullptr; }, MAX_BOOT_FRAMES))
+        return false;
+    clickOn(play);
     return frameUntil(
         [] { return G::universe && G::universe->isStarted() && G::universe->level && G::player && G::player->exists; },
         MAX_BOOT_FRAMES);
@@ -1023,14 +1027,7 @@ bool AutoPlayer::restartLevel() {
     AnimatedButton* restart = nullptr;
     if (!frameUntil([&] { return (restart = shownButton(&_app->stage(), "BtnRestart_mc")) != nullptr; }, 35 * 10))
         return false;
-    const rt::ClipBox box = restart->getBounds();
-    const rt::Point c = restart->localToGlobal(rt::Point{box.x + box.width / 2, box.y + box.height / 2});
-    _app->postEvent(rt::InputEvent::mouseMove(c.x, c.y));
-    frame();
-    _app->postEvent(rt::InputEvent::mouseDown(c.x, c.y));
-    frame();
-    _app->postEvent(rt::InputEvent::mouseUp(c.x, c.y));
-    frame();
+    clickOn(restart);
     // The old level is still in play for a few frames while the curtain closes.
     const std::string level = _level;
     bool left = false;

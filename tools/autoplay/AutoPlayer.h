@@ -17,6 +17,7 @@
 
 namespace rt {
 class App;
+class DisplayObject;
 }
 class Haldrun2;
 class BasicObject;
@@ -86,6 +87,8 @@ private:
     bool frameUntil(const std::function<bool()>& done, int limit = MAX_STEP_FRAMES);
     void key(const std::string& letter, bool down);
     void tap(const std::string& letter);
+    // Moves the pointer onto the button's middle and clicks it there, a frame for each event.
+    void clickOn(rt::DisplayObject* button);
     void hold(int dir); // -1 left, 0 none, 1 right
     // Aims at the nearest creature in sight and fires when it is near enough; reloads an empty
     // clip, takes a gun with rounds. True while he fires.
