@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 
 import catalogue  # noqa: E402
 import models  # noqa: E402
+import rigsheets  # noqa: E402
 import scenes  # noqa: E402
 import verify  # noqa: E402
 from rigs import barnacle, bosses, companion, effects, fixtures, gui, guns, hero, hulk, items, lifts, misc, mutant, people, pickups, placeholder, professor, props, robot, rocks, skeleton, spider, tutorials, vehicles, weapons, wolf, world, zombie, zombie_bomb  # noqa: E402
@@ -163,7 +164,7 @@ def cmd_verify(args):
 
 
 def cmd_scenes(args):
-    for path in scenes.write(args.out):
+    for path in scenes.write(args.out) + rigsheets.write(args.out):
         print("artgen: scene %s (render it with clipview --scene %s --out scene.png)" % (path, path))
     return 0
 

@@ -27,6 +27,11 @@ class Mat:
     def apply(self, x, y):
         return (self.a * x + self.c * y + self.e, self.b * x + self.d * y + self.f)
 
+    def inverse(self):
+        det = self.a * self.d - self.b * self.c
+        a, b, c, d = self.d / det, -self.b / det, -self.c / det, self.a / det
+        return Mat(a, b, c, d, -(a * self.e + c * self.f), -(b * self.e + d * self.f))
+
     def is_identity(self):
         return (self.a, self.b, self.c, self.d, self.e, self.f) == (1, 0, 0, 1, 0, 0)
 

@@ -186,3 +186,137 @@ class Fit(unittest.TestCase):
                 gx, gy = guns.GUNS[name][2][0] + ORIGIN[0], guns.GUNS[name][3][0] + ORIGIN[1]
                 fx, fy = guns.far_fist(name)
                 self.assertLess(math.hypot(fx - gx, fy - gy), 0.1)
+
+
+# ---------------------------------------------------------------- the back fist on the gun
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+ART = os.path.join(ROOT, "assets", "art")
+GAME = os.path.join(ROOT, "src", "game", "objects")
+FIT = 2.0  # px: the fist on the fore-grip
+FAR_SHOULDER = (11.2 + ORIGIN[0], -6.8 + ORIGIN[1])  # the back hand sprite, clip coordinates
+# the game's weapon classes, the Shot clip they play and the back hand they show
+WEAPON_CLASSES = {"Ak47": "Ak47Weapon", "WaltherP99": "WaltherP99Weapon", "Mac11": "Mac11Weapon", "Mp5": "Mp5Weapon",
+                  "MGL": "MGLWeapon", "Shotgun": "ShotgunWeapon", "Mossberg590": "Mossberg590Weapon",
+                  "357Magnum": "Magnum357Weapon", "DesertEagle": "DesertEagleWeapon", "Flaregun": "FlaregunWeapon",
+                  "RPG7": "RPG7Weapon", "MachineGun": "MachineGunWeapon"}
+BACK_CLIP = {"Ak47": "PlayerAk47Bg_mc"}
+BACK_CLIP.update({name: clip for name, (clip, _) in guns.HELD_BY.items()})
+FANNED = {"357Magnum", "DesertEagle", "Flaregun"}  # the far hand leaves the grip to fan the hammer
+
+
+def game_weapon(name):
+    """(grip xs, grip ys, recoil bound, stretched) as the game's weapon class sets them."""
+    with open(os.path.join(GAME, WEAPON_CLASSES[name] + ".cpp"), encoding="utf-8") as f:
+        text = f.read()
+    table = lambda key: [float(v) for v in NUM.findall(re.search(key + r" = \{([^}]*)\}", text).group(1))]
+    recoil = int(re.search(r"maxOffsetFrame = (\d+)", text).group(1))
+    stretched = re.search(r"backHandScale = (true|false)", text).group(1) == "true"
+    return table("backHandTargetX"), table("backHandTargetY"), recoil, stretched
+
+
+def fist_on_back_hand(name):
+    """Where the fist is on the back hand clip (its shoulder at the origin, the arm along +x)."""
+    clip = BACK_CLIP[name]
+    return (weapons.ak_back_reach(), 0.0) if clip == "PlayerAk47Bg_mc" else guns.BACK_HANDS[clip]
+
+
+def game_fist(name, f, playing):
+    """The fist as the game draws it on Shot frame f: the back hand turned from the far shoulder
+    at the table's grip (raised by f while the shot plays below the recoil bound) and, when the
+    weapon stretches it, scaled along its arm by the grip's distance over the resting one."""
+    xs, ys, recoil, stretched = game_weapon(name)
+
+    def grip(f):
+        i = max(0, min(f, len(xs)) - 1)
+        return xs[i] + ORIGIN[0], ys[i] + ORIGIN[1]
+
+    gx, gy = grip(f)
+    dist = math.hypot(gx - FAR_SHOULDER[0], gy - FAR_SHOULDER[1])
+    rest = math.hypot(grip(1)[0] - FAR_SHOULDER[0], grip(1)[1] - FAR_SHOULDER[1])
+    if playing and f < recoil:
+        gy -= f
+    a = math.atan2(gy - FAR_SHOULDER[1], gx - FAR_SHOULDER[0])
+    fx, fy = fist_on_back_hand(name)
+    if stretched:
+        deg = math.degrees(a) % 360
+        fx *= dist / rest * (0.8 if deg > 310 or deg < 40 else 0.95)
+    return (FAR_SHOULDER[0] + fx * math.cos(a) - fy * math.sin(a), FAR_SHOULDER[1] + fx * math.sin(a) + fy * math.cos(a))
+
+
+def placed(path):
+    """Per frame of a committed clip: {part id: matrix} of the parts it places."""
+    import xml.etree.ElementTree as ET
+    from verify import SVG, XLINK, parse_transform
+    out = []
+    for g in ET.parse(path).getroot().findall(SVG + "g"):
+        if g.get("data-frame"):
+            out.append({u.get(XLINK).lstrip("#"): parse_transform(u.get("transform")) for u in g.iter(SVG + "use")})
+    return out
+
+
+def apply(m, p):
+    return (m[0] * p[0] + m[2] * p[1] + m[4], m[1] * p[0] + m[3] * p[1] + m[5])
+
+
+def invert(m):
+    a, b, c, d, e, f = m
+    det = a * d - b * c
+    ia, ib, ic, id_ = d / det, -b / det, -c / det, a / det
+    return (ia, ib, ic, id_, -(ia * e + ic * f), -(ib * e + id_ * f))
+
+
+def grip_part(frame):
+    """The part the back fist holds: a pump gun's slide, else the gun."""
+    if "slide" in frame:
+        return frame["slide"]
+    return next(m for ref, m in frame.items() if ref.startswith("gun"))
+
+
+def fist_misfits(name):
+    """Per Shot frame (frame 1 at rest and while the shot plays): how far the game's fist lands
+    from the fore-grip the committed clip draws there (for the fanned guns: from the gun)."""
+    frames = placed(os.path.join(ART, "Player%sShot_mc.svg" % name))
+    rest = apply(invert(grip_part(frames[0])), game_fist(name, 1, False))
+    out = []
+    for f in range(1, len(frames) + 1):
+        for playing in ((False, True) if f == 1 else (True,)):
+            fist = game_fist(name, f, playing)
+            m = grip_part(frames[f - 1])
+            if name in FANNED:
+                shapes = [s for s in guns.drawing(name, f)[0] if not s.outer]
+                mat = (m[0], m[1], m[2], m[3], m[4], m[5])
+                polys = [[apply(mat, p) for p in poly] for poly in outlines(shapes)]
+                out.append(distance_to(fist, polys))
+            else:
+                g = apply(m, rest)
+                out.append(math.hypot(g[0] - fist[0], g[1] - fist[1]))
+    return out
+
+
+class GripFit(unittest.TestCase):
+    def test_the_game_fist_of_a_fixed_and_a_stretched_hand(self):
+        # worked by hand: the AK's fist keeps its 27.7 px along the line to the raised grip
+        # (30, 4 - 3); the launcher's resting grip (24, -6) is 12.8 px out, drawn at 0.8 of the
+        # 13.8 px of its clip with the fist 2 px above the arm
+        for name, f, playing, want in (("Ak47", 3, True, (48.59, 10.62)), ("RPG7", 1, False, (34.14, -1.31))):
+            with self.subTest(name):
+                got = game_fist(name, f, playing)
+                self.assertAlmostEqual(got[0], want[0], places=1)
+                self.assertAlmostEqual(got[1], want[1], places=1)
+
+    def test_the_back_fist_stays_on_the_fore_grip_through_the_shot(self):
+        for name in WEAPON_CLASSES:
+            with self.subTest(name):
+                worst = max(fist_misfits(name))
+                self.assertLessEqual(worst, FIT, "the fist lands %.1f px off its grip" % worst)
+
+    def test_the_trigger_hand_reaches_its_grip_on_every_shot_frame(self):
+        # an arm may stretch a little (weapons.STRETCH) but never leaves the fist off the grip
+        for name in WEAPON_CLASSES:
+            with self.subTest(name):
+                for f in range(1, guns.SHOT_FRAMES.get(name, 7) + 1):
+                    m = weapons.gun_pose(f) if name == "Ak47" else guns.gun_transform(name, f)
+                    hand = m.apply(*(weapons.AK_HAND if name == "Ak47" else guns.GUNS[name][1]))
+                    self.assertLess(math.hypot(*hand), REACH * weapons.STRETCH, "frame %d" % f)

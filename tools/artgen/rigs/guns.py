@@ -10,6 +10,7 @@ from emit import Clip
 from geom import ease, lerp, rotate, translate
 from paint import inked, part
 from palette import Material
+import handfit
 from rigs.weapons import FAR_SHOULDER, GUN_INK as INK, arm, back_arm, keyed
 
 RIG = "rigs/guns.py"
@@ -196,73 +197,70 @@ def hammer(name):
     px, py = HAMMER_PIVOT[name]
     return poly([(px - 1.0, py + 1.0), (px - 4.2, py - 3.4), (px - 2.6, py - 4.4), (px + 1.2, py - 0.8)], METAL, 1.0)
 PUMP = {"Mossberg590"}
-SHOULDERED = {"RPG7": (0.0, -3.2)}  # the tube's rest on the near shoulder (clip coordinates)
+# what each two-handed gun turns about while it kicks (resting clip coordinates): long guns the
+# butt in the near shoulder (the launcher its rest there), the hip-held machine gun the trigger
+# hand; the pistols, cupped in both hands, only move
+PIVOT = {"Mp5": (3.0, 6.0), "MGL": (3.0, 8.0), "Shotgun": (2.0, 9.0), "Mossberg590": (2.0, 9.0), "RPG7": (0.0, -3.2),
+         "MachineGun": (18.4, 16.0), "WaltherP99": None, "Mac11": None}
 # per Shot frame: the muzzle's climb about the back hand's grip (degrees, negative = up) where the
 # grip table holds the hand still through the recoil: the barrel keeps rising against it
-CLIMB = {"MachineGun": [0.0, 0.0, 0.0, -2.4, -1.0, 0.0]}
+CLIMB = {"MachineGun": [0.0, 0.0, 0.0, -2.4, -1.0, 0.0], "RPG7": [0.0, 0.0, 0.0, 0.0, 0.0, -1.2, -0.5] + [0.0] * 10 + [-0.6]}
+
+
+def grip_fist(name, f, playing=True):
+    """Where the game draws the back hand's fist on Shot frame f (clip coordinates)."""
+    _, _, gx, gy, recoil, _, _ = GUNS[name]
+    clip, stretched = HELD_BY[name]
+    return handfit.fist(gx, gy, recoil, f, BACK_HANDS[clip], stretched, playing)
+
+
+def slide_travel(name, f):
+    """How far the pump's slide is racked on Shot frame f (px along the gun, negative = back):
+    once the kick is over the far hand works it, and the slide goes wherever the fist is along
+    the gun while the gun only dips to meet the fist."""
+    if name not in PUMP or f < GUNS[name][4]:
+        return 0.0
+    gx, gy = fore_grip(name)
+    tx, ty = grip_fist(name, f)
+    px, py = PIVOT[name]
+    return math.sqrt(max(0.0, (tx - px) ** 2 + (ty - py) ** 2 - (gy - py) ** 2)) - (gx - px)
+
+
+def fore_grip(name):
+    """The fore-grip: where the back hand's fist closes on the gun at rest."""
+    return grip_fist(name, 1, playing=False)
 
 
 def gun_transform(name, f, playing=True):
+    """The gun's place on Shot frame f. A two-handed gun is moved so that its fore-grip (the
+    pump's slide, racked) lies under the back hand's fist wherever the game draws that fist: the
+    grip table is the recoil. A one-handed gun kicks in the near hand while the far hand fans."""
     draw, hand, gx, gy, recoil, _, _ = GUNS[name]
-    g0 = (gx[0] + 11.8, gy[0] + 6.8)
     if name in FANNED:
         # the muzzle jumps, drops past the aim and settles; the gun slides back in the hand
         kick = FAN_KICK[f - 1] if playing and f <= len(FAN_KICK) else 0.0
         back = FAN_BACK[f - 1] if playing and f <= len(FAN_BACK) else 0.0
         return translate(hand[0] + back, hand[1]) * rotate(kick) * translate(-hand[0], -hand[1])
-    i = min(f, len(gx)) - 1
-    if name in SHOULDERED:
-        # the tube rides on the shoulder: it slides back along itself and turns about its rest
-        # there, so its mouth climbs with the grip while its sight stays at the eye
-        lift = f if 1 < f < recoil else 0
-        target = (gx[i] + 11.8, gy[i] + 6.8 - lift)
-        px, py = SHOULDERED[name]
-        a0 = math.atan2(g0[1] - py, g0[0] - px)
-        a1 = math.atan2(target[1] - py, target[0] - px)
-        back = math.hypot(g0[0] - px, g0[1] - py) - math.hypot(target[0] - px, target[1] - py)
-        return (translate(px, py) * rotate(math.degrees(a1 - a0)) * translate(-px, -py)
-                * translate(-back * math.cos(a0), -back * math.sin(a0)))
-    if name in PUMP and f >= recoil:
-        # pumping: the slide rides under the far hand, and the gun dips about the trigger hand so
-        # that the slide stays in the hand's grip
-        gxf, gyf = gx[i] + 11.8, gy[i] + 6.8
-        vx, vy = gxf - hand[0], g0[1] - hand[1]
-        L = math.hypot(vx, vy)
-        rot = math.degrees(math.asin(max(-1, min(1, (gyf - hand[1]) / L))) - math.atan2(vy, vx))
-        return translate(*hand) * rotate(rot) * translate(-hand[0], -hand[1])
-    lift = f if 1 < f < recoil else 0
-    gxf, gyf = gx[i] + 11.8, gy[i] + 6.8 - lift
-    dx = gxf - g0[0]
-    v0 = (g0[0] - hand[0], g0[1] - hand[1])
-    L = math.hypot(*v0)
-    # the muzzle climbs at most 16 degrees about the trigger hand; the rest of the lift moves
-    # the whole gun (and pistols, held in both hands, only move)
-    rot = 0.0
-    if L >= 15:
-        want = math.degrees(math.asin(max(-1, min(1, (gyf - hand[1]) / L))))
-        rot = max(-16.0, min(16.0, want - math.degrees(math.atan2(v0[1], v0[0]))))
-    m = translate(hand[0] + dx, hand[1]) * rotate(rot) * translate(-hand[0], -hand[1])
-    dy = gyf - m.apply(*g0)[1]
-    m = translate(0, dy) * m
+    playing = playing and f > 1  # frame 1 is also the resting pose
+    gx0, gy0 = fore_grip(name)
+    grip = (gx0 + slide_travel(name, f), gy0)
+    target = grip_fist(name, f, playing)
+    m = handfit.hold(grip, target, PIVOT[name])
     climb = CLIMB.get(name, [])
     if playing and f <= len(climb) and climb[f - 1]:
-        m = translate(gxf, gyf) * rotate(climb[f - 1]) * translate(-gxf, -gyf) * m
+        m = translate(*target) * rotate(climb[f - 1]) * translate(-target[0], -target[1]) * m
     return m
 
 
-def drawing(name, f=1, ink=True):
+def drawing(name, f=1, ink=True, with_slide=True):
+    """The gun's shapes on Shot frame f (and the magazine's, or None); with_slide=False leaves a
+    pump gun's slide out, for a clip that places it on its own."""
     draw = GUNS[name][0]
     if name == "RPG7":
-        s, _ = rpg(f < SHOT_FRAMES["RPG7"])
+        s, _ = rpg(f == 1)
         return inked_gun(name, s, ink=ink), None
     s, mag = draw()
-    slide = None
-    if name in PUMP:
-        gx = GUNS[name][2]
-        i = min(f, len(gx)) - 1
-        slide = gx[i] - gx[0] if f >= GUNS[name][4] else 0.0
-    if name == "Shotgun":
-        slide = 0.0
+    slide = 0.0 if (name in PUMP and with_slide) or name == "Shotgun" else None
     s = inked_gun(name, s, slide, ink)
     if mag and ink:
         mag = inked(mag, INK)
@@ -275,11 +273,15 @@ def shot(name):
     for f in range(1, SHOT_FRAMES[name] + 1):
         m = gun_transform(name, f)
         fr = c.frame()
-        state = f if (name in PUMP or name == "RPG7") else 1
+        state = 1 if name != "RPG7" or f == 1 else 2  # the rocket leaves on the shot
         if name in FANNED:
             piv = HAMMER_PIVOT[name]
             fr.put("hammer", lambda: hammer(name), m * translate(*piv) * rotate(FAN_HAMMER[f - 1]) * translate(-piv[0], -piv[1]))
-        fr.put("gun%d" % state, lambda: drawing(name, f)[0], m)
+        if name in PUMP:
+            fr.put("gun1", lambda: drawing(name, 1, with_slide=False)[0], m)
+            fr.put("slide", lambda: inked(pump_slide(0.0), INK, slide_grooves(0.0)), m * translate(slide_travel(name, f), 0.0))
+        else:
+            fr.put("gun%d" % state, lambda: drawing(name, f)[0], m)
         fr.draw(arm((0, 0), m.apply(*hand), fist_angle=-70))
     return c
 

@@ -5,6 +5,7 @@ Arms in weapon clips are the neutral dark sleeves and gloves every suit wears ov
 colour (one clip serves every suit); the naked variants show bare arms."""
 import math
 
+import handfit
 import palette as P
 import shapes as S
 from emit import GROWN, Clip
@@ -16,6 +17,7 @@ RIG = "rigs/weapons.py"
 SLEEVE = "#9A9888"
 FAR_SHOULDER = (23.0, 0.0)  # in clip coordinates
 UPPER, FORE = 12.5, 12.5
+STRETCH = 1.06  # how much an arm may stretch to reach a hand (1.5 px at full length)
 
 # AK-47 grip table (hero coordinates, one entry per Shot frame) and its recoil frame bound
 AK_GRIP_X = [34, 32, 30, 31, 32, 34, 34]
@@ -36,16 +38,20 @@ def arm_materials(naked, near):
 def arm(shoulder, hand, naked=False, near=True, bend=-1, fist_angle=None):
     """Upper arm, forearm and fist from the shoulder to the hand (elbow below the line)."""
     sleeve, glove = arm_materials(naked, near)
-    a1, a2 = ik2(shoulder[0], shoulder[1], hand[0], hand[1], UPPER, FORE, bend)
-    elbow = (shoulder[0] + UPPER * math.cos(math.radians(a1)), shoulder[1] + UPPER * math.sin(math.radians(a1)))
-    end = (elbow[0] + FORE * math.cos(math.radians(a2)), elbow[1] + FORE * math.sin(math.radians(a2)))
+    # a hand just out of reach straightens the arm and stretches it a little (at most STRETCH),
+    # so the fist still closes where it is asked to
+    k = max(1.0, min(STRETCH, math.hypot(hand[0] - shoulder[0], hand[1] - shoulder[1]) / (UPPER + FORE - 0.02)))
+    upper, fore = UPPER * k, FORE * k
+    a1, a2 = ik2(shoulder[0], shoulder[1], hand[0], hand[1], upper, fore, bend)
+    elbow = (shoulder[0] + upper * math.cos(math.radians(a1)), shoulder[1] + upper * math.sin(math.radians(a1)))
+    end = (elbow[0] + fore * math.cos(math.radians(a2)), elbow[1] + fore * math.sin(math.radians(a2)))
     out = []
     mu = translate(*shoulder) * rotate(a1)
-    out += [s.mapped(mu) for s in part(S.limb(UPPER, 6.4, 5.2), sleeve,
-                                       shade=S.poly([(0, 0.6), (UPPER, 0.5), (UPPER, 2.6), (0, 3.2)]))]
+    out += [s.mapped(mu) for s in part(S.limb(upper, 6.4, 5.2), sleeve,
+                                       shade=S.poly([(0, 0.6), (upper, 0.5), (upper, 2.6), (0, 3.2)]))]
     mf = translate(*elbow) * rotate(a2)
-    out += [s.mapped(mf) for s in part(S.limb(FORE, 5.2, 4.6), sleeve,
-                                       shade=S.poly([(0, 0.5), (FORE, 0.4), (FORE, 2.3), (0, 2.6)]))]
+    out += [s.mapped(mf) for s in part(S.limb(fore, 5.2, 4.6), sleeve,
+                                       shade=S.poly([(0, 0.5), (fore, 0.4), (fore, 2.3), (0, 2.6)]))]
     out += fist(end, a2 if fist_angle is None else fist_angle, glove)
     return out
 
@@ -120,20 +126,17 @@ def mag_shapes(m):
     return [s.mapped(m) for s in shp]
 
 
+AK_BUTT = (2.0, 9.0)  # the butt plate in the near shoulder: the gun kicks about it
+
+
 def gun_pose(f):
-    """Gun transform for Shot frame f: the gun follows the back hand's grip (the grip table,
-    raised by f px while f is below the recoil bound), pivoting about the trigger hand."""
-    g0 = (AK_GRIP_X[0] + 11.8, AK_GRIP_Y[0] + 6.8)
-    i = min(f, len(AK_GRIP_X)) - 1
-    raise_ = f if (1 < f < AK_RECOIL) else 0  # frame 1 is also the resting pose
-    gx, gy = AK_GRIP_X[i] + 11.8, AK_GRIP_Y[i] + 6.8 - raise_
-    dx = gx - g0[0]
-    hx, hy = AK_HAND[0] + dx, AK_HAND[1]
-    v0 = (g0[0] - AK_HAND[0], g0[1] - AK_HAND[1])
-    L = math.hypot(*v0)
-    want = math.degrees(math.asin(max(-1, min(1, (gy - hy) / L))))
-    rot = want - math.degrees(math.atan2(v0[1], v0[0]))
-    return translate(hx, hy) * rotate(rot) * translate(-AK_HAND[0], -AK_HAND[1])
+    """Gun transform for Shot frame f: the fore-grip goes where the game draws the back hand's
+    fist for the frame (the grip table, raised by f px while f is below the recoil bound), the
+    gun turning about its butt and sliding along itself; frame 1 is also the resting pose."""
+    reach = (ak_back_reach(), 0.0)
+    rest = handfit.fist(AK_GRIP_X, AK_GRIP_Y, AK_RECOIL, 1, reach, False, playing=False)
+    target = handfit.fist(AK_GRIP_X, AK_GRIP_Y, AK_RECOIL, f, reach, False, playing=f > 1)
+    return handfit.hold(rest, target, AK_BUTT)
 
 
 def ak_shot():
@@ -146,9 +149,14 @@ def ak_shot():
     return c
 
 
+def ak_back_reach():
+    """The back hand's fist distance: the far shoulder to the resting grip."""
+    return math.hypot(AK_GRIP_X[0] - 11.2, AK_GRIP_Y[0] + 6.8)
+
+
 def ak_back():
     c = Clip("PlayerAk47Bg_mc", RIG)
-    reach = math.hypot(AK_GRIP_X[0] - 11.2, AK_GRIP_Y[0] + 6.8)
+    reach = ak_back_reach()
     for off in (4.0, 2.6, 5.0, 6.4):
         c.frame().draw(back_arm(reach, off, False))
     return c
