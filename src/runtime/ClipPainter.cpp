@@ -150,6 +150,70 @@ struct Node {
     bool hidden = false; // <defs>: drawn only where placed
 };
 
+// A fill or stroke as a surface takes it: the path (the first of the shapes with the same
+// commands and points), the matrix and, for a stroke, its settings. The colour is not part of
+// it: what a fill or stroke covers does not depend on it.
+struct Stamp {
+    int shape = -1;
+    bool stroke = false;
+    double width = 0;
+    int cap = 0, join = 0;
+    cairo_matrix_t matrix{1, 0, 0, 1, 0, 0};
+
+    bool operator==(const Stamp& o) const {
+        return shape == o.shape && stroke == o.stroke && width == o.width && cap == o.cap && join == o.join &&
+               std::memcmp(&matrix, &o.matrix, sizeof matrix) == 0;
+    }
+};
+
+uint64_t mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t bitsOf(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+struct StampHash {
+    size_t operator()(const Stamp& s) const {
+        uint64_t h = mix(uint64_t(s.shape), uint64_t(s.stroke) | uint64_t(s.cap) << 1 | uint64_t(s.join) << 4);
+        h = mix(h, bitsOf(s.width));
+        for (double v : {s.matrix.xx, s.matrix.yx, s.matrix.xy, s.matrix.yy, s.matrix.x0, s.matrix.y0})
+            h = mix(h, bitsOf(v));
+        return size_t(h);
+    }
+};
+
+// What a stamp covers, as cairo's scan converter works it out: one byte a pixel over a box of
+// the surface.
+struct Coverage {
+    int uses = 0; // on the run's surfaces, in an opaque colour
+    int left = 0; // of those, still to come
+    bool made = false;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<uint8_t> alpha;
+};
+
+// cairo's arithmetic for an opaque colour's spans on an ARGB32 surface (its image compositor's
+// in-place fill): a pixel wholly covered takes the colour's pixel, one covered by a, the blend
+// below, channel pairs at a time, rounded as cairo rounds.
+uint32_t mul8x2(uint32_t a, uint8_t b) {
+    uint32_t t = (a & 0x00ff00ff) * b + 0x007f007f;
+    return ((t + ((t >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+}
+uint32_t add8x2(uint32_t a, uint32_t b) {
+    uint32_t t = a + b;
+    t |= 0x01000100 - ((t >> 8) & 0x00ff00ff);
+    return t & 0x00ff00ff;
+}
+uint32_t blend(uint32_t src, uint8_t a, uint32_t dst) {
+    const uint8_t na = uint8_t(~a);
+    return add8x2(mul8x2(src, a), mul8x2(dst, na)) | add8x2(mul8x2(src >> 8, a), mul8x2(dst >> 8, na)) << 8;
+}
+
 // "M x y L x y C x1 y1 x2 y2 x y Z", absolute commands only; false on anything else.
 bool parsePath(const char* d, std::vector<Op>& ops, std::vector<double>& points) {
     Numbers in{d, d + std::strlen(d)};
@@ -453,12 +517,217 @@ struct ClipPainter::Impl {
 
     // What the drawing has set on the context, so that a setting is made only when it changes
     // (making it again leaves the context as it was).
+    struct Run;
     struct State {
         cairo_matrix_t matrix{};
         bool hasMatrix = false;
         double width = -1;
         int cap = -1, join = -1;
+        Run* run = nullptr; // painting one of paintEach's surfaces
     };
+
+    // paintEach's coverage: counted over every surface's drawing first, then worked out on a
+    // scratch surface of the same size the first time a stamp is used and taken by every use.
+    struct Run {
+        bool counting = true;
+        int width = 0, height = 0;
+        std::vector<int> firstOfShape; // for each shape, the first shape of the same path
+        std::unordered_map<Stamp, Coverage, StampHash> stamps;
+        std::vector<Coverage*> order; // each opaque fill's and stroke's stamp, in drawing order
+        size_t next = 0;
+        cairo_surface_t* target = nullptr;
+        cairo_surface_t* scratch = nullptr; // A8, clear but while a coverage is worked out
+        cairo_t* scratchCr = nullptr;
+        cairo_surface_t* dot = nullptr; // 1 x 1: an opaque colour's pixel as cairo writes it
+        cairo_t* dotCr = nullptr;
+        std::unordered_map<uint64_t, uint32_t> pixels;
+
+        ~Run() {
+            if (scratchCr) cairo_destroy(scratchCr);
+            if (scratch) cairo_surface_destroy(scratch);
+            if (dotCr) cairo_destroy(dotCr);
+            if (dot) cairo_surface_destroy(dot);
+        }
+    };
+
+    size_t pointCount(const Shape& s) const {
+        size_t n = 0;
+        for (size_t i = 0; i < s.ops; ++i)
+            n += ops[s.firstOp + i] == Op::CURVE ? 6 : ops[s.firstOp + i] == Op::CLOSE ? 0 : 2;
+        return n;
+    }
+
+    // Shapes of the same commands and points share the first of them.
+    std::vector<int> firstOfShapes() const {
+        std::vector<int> first(shapes.size());
+        std::unordered_map<uint64_t, std::vector<int>> seen;
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& s = shapes[i];
+            const size_t points = pointCount(s);
+            uint64_t h = s.ops;
+            for (size_t k = 0; k < s.ops; ++k)
+                h = mix(h, uint64_t(ops[s.firstOp + k]));
+            for (size_t k = 0; k < points; ++k)
+                h = mix(h, bitsOf(this->points[s.firstPoint + k]));
+            first[i] = int(i);
+            auto& candidates = seen[h];
+            for (int c : candidates) {
+                const Shape& o = shapes[size_t(c)];
+                if (o.ops == s.ops &&
+                    std::memcmp(&ops[o.firstOp], &ops[s.firstOp], s.ops * sizeof(Op)) == 0 &&
+                    std::memcmp(&this->points[o.firstPoint], &this->points[s.firstPoint],
+                                points * sizeof(double)) == 0) {
+                    first[i] = c;
+                    break;
+                }
+            }
+            if (first[i] == int(i)) candidates.push_back(int(i));
+        }
+        return first;
+    }
+
+    void appendPath(cairo_t* cr, const Shape& s) const {
+        const double* p = points.data() + s.firstPoint;
+        const Op* op = ops.data() + s.firstOp;
+        for (const Op* end = op + s.ops; op < end; ++op) {
+            switch (*op) {
+            case Op::MOVE:
+                cairo_move_to(cr, p[0], p[1]);
+                p += 2;
+                break;
+            case Op::LINE:
+                cairo_line_to(cr, p[0], p[1]);
+                p += 2;
+                break;
+            case Op::CURVE:
+                cairo_curve_to(cr, p[0], p[1], p[2], p[3], p[4], p[5]);
+                p += 6;
+                break;
+            case Op::CLOSE:
+                cairo_close_path(cr);
+                break;
+            }
+        }
+    }
+
+    // The coverage of an opaque fill or stroke that more than one of the run's surfaces take;
+    // null for one drawn straight.
+    Coverage* coverage(Run& run, const Shape& s, const cairo_matrix_t& m, bool stroke) const {
+        const Paint& paint = stroke ? s.stroke : s.fill;
+        if (paint.a != 1) return nullptr; // cairo blends other colours another way
+        if (!run.counting) {
+            // The drawing asks in the order the count did.
+            if (run.next >= run.order.size()) return nullptr;
+            Coverage* c = run.order[run.next++];
+            return c->uses >= 2 && c->left > 0 ? c : nullptr;
+        }
+        Stamp key;
+        key.shape = run.firstOfShape[size_t(&s - shapes.data())];
+        key.stroke = stroke;
+        if (stroke) key.width = s.width, key.cap = int(s.cap), key.join = int(s.join);
+        key.matrix = m;
+        Coverage& c = run.stamps[key];
+        ++c.uses, ++c.left;
+        run.order.push_back(&c);
+        return nullptr;
+    }
+
+    // Fills or strokes the shape on the scratch surface, as drawShape does on the target, and
+    // keeps what it covers. Nothing can be covered outside the points' box grown by the stroke's
+    // reach: half its width, four times that at a miter (the miter limit), and more than any
+    // error of flattening.
+    void make(Run& run, Coverage& c, const Shape& s, const cairo_matrix_t& m, bool stroke) const {
+        cairo_t* cr = run.scratchCr;
+        cairo_set_matrix(cr, &m);
+        if (stroke) {
+            cairo_set_line_width(cr, s.width);
+            cairo_set_line_cap(cr, s.cap);
+            cairo_set_line_join(cr, s.join);
+        }
+        appendPath(cr, s);
+        if (stroke)
+            cairo_stroke(cr);
+        else
+            cairo_fill(cr);
+        cairo_surface_flush(run.scratch);
+        double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+        const double* p = points.data() + s.firstPoint;
+        for (size_t k = 0, n = pointCount(s); k < n; k += 2) {
+            double x = m.xx * p[k] + m.xy * p[k + 1] + m.x0, y = m.yx * p[k] + m.yy * p[k + 1] + m.y0;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        double reach = 2;
+        if (stroke)
+            reach += s.width / 2 * (s.join == CAIRO_LINE_JOIN_MITER ? 4 : 1) *
+                     std::sqrt(m.xx * m.xx + m.yx * m.yx + m.xy * m.xy + m.yy * m.yy);
+        auto clampTo = [](double v, int most) { return int(std::clamp(v, 0.0, double(most))); };
+        const int bx0 = clampTo(std::floor(x0 - reach), run.width), bx1 = clampTo(std::ceil(x1 + reach), run.width);
+        const int by0 = clampTo(std::floor(y0 - reach), run.height), by1 = clampTo(std::ceil(y1 + reach), run.height);
+        unsigned char* data = cairo_image_surface_get_data(run.scratch);
+        const int stride = cairo_image_surface_get_stride(run.scratch);
+        // The covered box within it.
+        int cx0 = bx1, cx1 = bx0, cy0 = by1, cy1 = by0;
+        for (int y = by0; y < by1; ++y) {
+            const unsigned char* row = data + size_t(y) * size_t(stride);
+            int a = bx0, b = bx1;
+            while (a < b && !row[a])
+                ++a;
+            if (a == b) continue;
+            while (!row[b - 1])
+                --b;
+            cx0 = std::min(cx0, a), cx1 = std::max(cx1, b), cy0 = std::min(cy0, y), cy1 = y + 1;
+        }
+        c.made = true;
+        if (cx0 < cx1) {
+            c.x = cx0, c.y = cy0, c.width = cx1 - cx0, c.height = cy1 - cy0;
+            c.alpha.resize(size_t(c.width) * size_t(c.height));
+            for (int y = 0; y < c.height; ++y)
+                std::memcpy(&c.alpha[size_t(y) * size_t(c.width)], data + size_t(cy0 + y) * size_t(stride) + cx0,
+                            size_t(c.width));
+        }
+        for (int y = by0; y < by1; ++y)
+            std::memset(data + size_t(y) * size_t(stride) + bx0, 0, size_t(bx1 - bx0));
+        cairo_surface_mark_dirty(run.scratch);
+    }
+
+    // The pixel cairo writes for an opaque colour where a fill covers a pixel whole.
+    uint32_t pixelOf(Run& run, const Paint& paint) const {
+        const uint64_t key = mix(mix(bitsOf(paint.r), bitsOf(paint.g)), bitsOf(paint.b));
+        auto it = run.pixels.find(key);
+        if (it != run.pixels.end()) return it->second;
+        cairo_set_source_rgba(run.dotCr, paint.r, paint.g, paint.b, 1);
+        cairo_rectangle(run.dotCr, 0, 0, 1, 1);
+        cairo_fill(run.dotCr);
+        cairo_surface_flush(run.dot);
+        uint32_t pixel;
+        std::memcpy(&pixel, cairo_image_surface_get_data(run.dot), sizeof pixel);
+        run.pixels.emplace(key, pixel);
+        return pixel;
+    }
+
+    void lay(Run& run, Coverage& c, const Shape& s, const cairo_matrix_t& m, bool stroke) const {
+        if (!c.made) make(run, c, s, m, stroke);
+        if (c.width > 0) {
+            const uint32_t pixel = pixelOf(run, stroke ? s.stroke : s.fill);
+            cairo_surface_flush(run.target);
+            unsigned char* data = cairo_image_surface_get_data(run.target);
+            const int stride = cairo_image_surface_get_stride(run.target);
+            for (int y = 0; y < c.height; ++y) {
+                uint32_t* row = reinterpret_cast<uint32_t*>(data + size_t(c.y + y) * size_t(stride)) + c.x;
+                const uint8_t* a = &c.alpha[size_t(y) * size_t(c.width)];
+                for (int x = 0; x < c.width; ++x)
+                    if (a[x]) row[x] = a[x] == 0xff ? pixel : blend(pixel, a[x], row[x]);
+            }
+            cairo_surface_mark_dirty_rectangle(run.target, c.x, c.y, c.width, c.height);
+        }
+        if (--c.left == 0) {
+            c.alpha.clear();
+            c.alpha.shrink_to_fit();
+        }
+    }
+
+    // Where the element with the id lies: its index and the matrix its ancestors set in outer.
+    bool place(const std::string& id, const cairo_matrix_t& outer, int& index, cairo_matrix_t& m) const;
 
     void draw(cairo_t* cr, int index, const cairo_matrix_t& outer, State& state) const {
         const Node& n = nodes[size_t(index)];
@@ -482,48 +751,45 @@ struct ClipPainter::Impl {
     // As librsvg draws a path: its matrix, the stroke's settings, the path, the fill and then the
     // stroke, each over the same path. The antialiasing, miter limit, dashes and fill rule are
     // set once for the whole drawing.
+    // In paintEach's run a fill or stroke that several surfaces take alike is laid down from its
+    // coverage instead, in the same order.
     void drawShape(cairo_t* cr, const Shape& s, const cairo_matrix_t& m, State& state) const {
         if (!s.ops || (!s.fill.on && !s.stroke.on)) return;
-        if (!state.hasMatrix || std::memcmp(&state.matrix, &m, sizeof m) != 0) {
-            cairo_set_matrix(cr, &m);
-            state.matrix = m;
-            state.hasMatrix = true;
+        const bool strokes = s.stroke.on && s.width > 0;
+        Coverage* fillCoverage = nullptr;
+        Coverage* strokeCoverage = nullptr;
+        if (Run* run = state.run) {
+            if (s.fill.on) fillCoverage = coverage(*run, s, m, false);
+            if (strokes) strokeCoverage = coverage(*run, s, m, true);
+            if (run->counting) return;
         }
-        if (s.stroke.on) {
-            if (state.width != s.width) cairo_set_line_width(cr, state.width = s.width);
-            if (state.cap != int(s.cap)) cairo_set_line_cap(cr, s.cap), state.cap = int(s.cap);
-            if (state.join != int(s.join)) cairo_set_line_join(cr, s.join), state.join = int(s.join);
-        }
-        const double* p = points.data() + s.firstPoint;
-        const Op* op = ops.data() + s.firstOp;
-        for (const Op* end = op + s.ops; op < end; ++op) {
-            switch (*op) {
-            case Op::MOVE:
-                cairo_move_to(cr, p[0], p[1]);
-                p += 2;
-                break;
-            case Op::LINE:
-                cairo_line_to(cr, p[0], p[1]);
-                p += 2;
-                break;
-            case Op::CURVE:
-                cairo_curve_to(cr, p[0], p[1], p[2], p[3], p[4], p[5]);
-                p += 6;
-                break;
-            case Op::CLOSE:
-                cairo_close_path(cr);
-                break;
+        const bool straight = (s.fill.on && !fillCoverage) || (strokes && !strokeCoverage);
+        if (straight) {
+            if (!state.hasMatrix || std::memcmp(&state.matrix, &m, sizeof m) != 0) {
+                cairo_set_matrix(cr, &m);
+                state.matrix = m;
+                state.hasMatrix = true;
             }
+            if (s.stroke.on) {
+                if (state.width != s.width) cairo_set_line_width(cr, state.width = s.width);
+                if (state.cap != int(s.cap)) cairo_set_line_cap(cr, s.cap), state.cap = int(s.cap);
+                if (state.join != int(s.join)) cairo_set_line_join(cr, s.join), state.join = int(s.join);
+            }
+            appendPath(cr, s);
         }
-        if (s.fill.on) {
+        if (fillCoverage) {
+            lay(*state.run, *fillCoverage, s, m, false);
+        } else if (s.fill.on) {
             cairo_set_source_rgba(cr, s.fill.r, s.fill.g, s.fill.b, s.fill.a);
             cairo_fill_preserve(cr);
         }
-        if (s.stroke.on && s.width > 0) {
+        if (strokeCoverage) {
+            lay(*state.run, *strokeCoverage, s, m, true);
+        } else if (strokes) {
             cairo_set_source_rgba(cr, s.stroke.r, s.stroke.g, s.stroke.b, s.stroke.a);
             cairo_stroke_preserve(cr);
         }
-        cairo_new_path(cr);
+        if (straight) cairo_new_path(cr);
     }
 };
 
@@ -545,33 +811,90 @@ bool ClipPainter::plain() const {
     return _impl->plain;
 }
 
-bool ClipPainter::paint(cairo_t* cr, const std::string& id) const {
-    if (!_impl->plain) return false;
-    auto it = _impl->ids.find(id);
-    if (it == _impl->ids.end()) return false;
+namespace {
+// The settings librsvg makes once for a whole drawing.
+void startDrawing(cairo_t* cr) {
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_miter_limit(cr, 4);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_new_path(cr);
+}
+} // namespace
+
+bool ClipPainter::Impl::place(const std::string& id, const cairo_matrix_t& outer, int& index,
+                              cairo_matrix_t& m) const {
+    auto it = ids.find(id);
+    if (it == ids.end()) return false;
+    index = it->second;
     // The element's ancestors' transforms, outermost first.
     std::vector<int> chain;
-    for (int k = _impl->nodes[size_t(it->second)].parent; k >= 0; k = _impl->nodes[size_t(k)].parent)
+    for (int k = nodes[size_t(index)].parent; k >= 0; k = nodes[size_t(k)].parent)
         chain.push_back(k);
-    cairo_save(cr);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
+    m = outer;
     for (auto k = chain.rbegin(); k != chain.rend(); ++k) {
-        const Node& n = _impl->nodes[size_t(*k)];
+        const Node& n = nodes[size_t(*k)];
         if (n.hasMatrix) {
             cairo_matrix_t r;
             cairo_matrix_multiply(&r, &n.matrix, &m);
             m = r;
         }
     }
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-    cairo_set_miter_limit(cr, 4);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    cairo_new_path(cr);
+    return true;
+}
+
+bool ClipPainter::paint(cairo_t* cr, const std::string& id) const {
+    if (!_impl->plain) return false;
+    cairo_matrix_t outer, m;
+    cairo_get_matrix(cr, &outer);
+    int index;
+    if (!_impl->place(id, outer, index, m)) return false;
+    cairo_save(cr);
+    startDrawing(cr);
     Impl::State state;
-    _impl->draw(cr, it->second, m, state);
+    _impl->draw(cr, index, m, state);
     cairo_restore(cr);
+    return true;
+}
+
+bool ClipPainter::paintEach(const std::vector<std::string>& ids, const std::vector<cairo_surface_t*>& surfaces,
+                            const cairo_matrix_t& matrix) const {
+    if (!_impl->plain || ids.size() != surfaces.size()) return false;
+    std::vector<std::pair<int, cairo_matrix_t>> placed(ids.size());
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (!_impl->place(ids[i], matrix, placed[i].first, placed[i].second)) return false;
+    if (ids.empty()) return true;
+    Impl::Run run;
+    run.width = cairo_image_surface_get_width(surfaces[0]);
+    run.height = cairo_image_surface_get_height(surfaces[0]);
+    for (cairo_surface_t* s : surfaces)
+        if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32 ||
+            cairo_image_surface_get_width(s) != run.width || cairo_image_surface_get_height(s) != run.height)
+            return false;
+    run.firstOfShape = _impl->firstOfShapes();
+    for (const auto& [index, m] : placed) {
+        Impl::State state;
+        state.run = &run;
+        _impl->draw(nullptr, index, m, state);
+    }
+    run.counting = false;
+    run.scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, run.width, run.height);
+    run.scratchCr = cairo_create(run.scratch);
+    startDrawing(run.scratchCr);
+    cairo_set_source_rgb(run.scratchCr, 0, 0, 0);
+    run.dot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    run.dotCr = cairo_create(run.dot);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        cairo_t* cr = cairo_create(surfaces[i]);
+        cairo_set_matrix(cr, &matrix);
+        startDrawing(cr);
+        run.target = surfaces[i];
+        Impl::State state;
+        state.run = &run;
+        _impl->draw(cr, placed[i].first, placed[i].second, state);
+        cairo_destroy(cr);
+        cairo_surface_flush(surfaces[i]);
+    }
     return true;
 }
 

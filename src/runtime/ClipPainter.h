@@ -8,8 +8,11 @@
 // not plain, and the caller draws it with librsvg.
 #include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_matrix cairo_matrix_t;
 
 namespace pugi {
 class xml_node;
@@ -30,6 +33,14 @@ public:
     // Draws the element with the id (first of that id in document order) in the user space that
     // cr's matrix sets; false when the document is not plain or has no such element.
     bool paint(cairo_t* cr, const std::string& id) const;
+    // Paints the element of each id onto the surface beside it (ARGB32 image surfaces, all of one
+    // size, the user space that `matrix` sets on each), giving paint()'s pixels. The frames of an
+    // animation repeat their still parts: a path filled or stroked in an opaque colour alike (the
+    // same path, settings and matrix) on more than one of the surfaces has its coverage worked out
+    // by cairo once, and each surface then takes it through cairo's own arithmetic for an opaque
+    // colour's spans, which is what cairo's filling and stroking write. False as paint() is.
+    bool paintEach(const std::vector<std::string>& ids, const std::vector<cairo_surface_t*>& surfaces,
+                   const cairo_matrix_t& matrix) const;
 
 private:
     struct Impl;

@@ -489,15 +489,28 @@ std::vector<std::shared_ptr<const Bitmap>> ClipRenderer::renderShared(const Clip
     if (!rect.empty() && allocatable(clip, rect)) {
         FrameDocument doc = makeDocument(clip, Children::All, 1, total, &rect, true, true);
         if (const ClipPainter* painter = doc.painter.get()) {
+            // The distinct frames drawn in one run, which works out the coverage of their still
+            // parts once.
+            std::vector<std::string> ids;
+            std::vector<cairo_surface_t*> surfaces;
             for (int f = 0; f < total; ++f) {
                 if (same[size_t(f)] != f) {
                     out[size_t(f)] = out[size_t(same[size_t(f)])];
                     continue;
                 }
                 auto bmp = std::make_shared<Bitmap>(rect.width, rect.height);
-                paintInto(*painter, f + 1, rect, *bmp);
+                ids.push_back("__hf" + std::to_string(f + 1));
+                surfaces.push_back(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bmp->pixels()),
+                                                                       CAIRO_FORMAT_ARGB32, bmp->width(),
+                                                                       bmp->height(), bmp->width() * 4));
                 out[size_t(f)] = std::move(bmp);
             }
+            cairo_matrix_t matrix;
+            cairo_matrix_init_identity(&matrix);
+            cairo_matrix_translate(&matrix, -rect.x, -rect.y);
+            painter->paintEach(ids, surfaces, matrix);
+            for (cairo_surface_t* s : surfaces)
+                cairo_surface_destroy(s);
             return out;
         }
     }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace rt;
@@ -223,4 +224,118 @@ TEST(ClipPainter, EditorNamespacesKeepTheMarkupPlain) {
     Bitmap ours = ClipRenderer::renderFrame(*clip, 1, {0, 0, 10, 10});
     EXPECT_EQ(compare(ours, byLibrsvg(*clip, 1, {0, 0, 10, 10})).most, 0);
     EXPECT_NE(ours.getPixel(5, 4), 0u);
+}
+
+namespace {
+
+// Each frame of the clip drawn on its own and the frames drawn in one run (the animation cache's
+// way, sharing the coverage of what repeats): the first difference, if any.
+std::string runDiffers(const ClipData& clip, const IntRect& rect) {
+    auto shared = ClipRenderer::renderShared(clip, rect);
+    auto alone = ClipRenderer::renderFrames(clip, rect);
+    if (shared.size() != alone.size()) return "frame counts differ";
+    for (size_t f = 0; f < alone.size(); ++f) {
+        Difference d = compare(*shared[f], alone[f]);
+        if (d.most)
+            return "frame " + std::to_string(f + 1) + ": " + std::to_string(d.pixels) + " pixels differ, most by " +
+                   std::to_string(d.most) + " at (" + std::to_string(d.x) + ", " + std::to_string(d.y) + ")";
+    }
+    return "";
+}
+
+} // namespace
+
+// The art library's clips drawn in one run give every frame's own pixels: the first clips of
+// every rig (every family of art), or with HALDRUN2_EVERY_CLIP set every clip.
+TEST(ClipPainter, FramesDrawnInOneRunAreEachFramesPixels) {
+    setAssetsDir(HALDRUN2_ASSETS_DIR);
+    ArtLibrary::clearCache();
+    std::ifstream in(std::string(HALDRUN2_ASSETS_DIR) + "/art/manifest.json");
+    auto man = nlohmann::json::parse(in);
+    const bool every = std::getenv("HALDRUN2_EVERY_CLIP") != nullptr;
+    std::map<std::string, int> ofRig;
+    int clips = 0;
+    for (const auto& [name, info] : man["clips"].items()) {
+        if (!every && ofRig[info.value("rig", "")]++ >= 2) continue;
+        auto clip = ArtLibrary::load(name, false);
+        IntRect rect = rectOf(*clip);
+        if (rect.empty()) continue;
+        ++clips;
+        EXPECT_EQ(runDiffers(*clip, rect), "") << name;
+    }
+    ArtLibrary::clearCache();
+    setAssetsDir("");
+    EXPECT_GT(clips, 20);
+}
+
+// A path that comes back changed in any way that moves its pixels (its matrix by a fraction of
+// a pixel or a whole one, a point, the stroke's width, cap or join, its colour, an opacity) is
+// drawn afresh, never taken from an earlier frame's coverage; one that comes back the same,
+// over a frame that differs below it, is laid down over that frame's own pixels.
+TEST(ClipPainter, AChangedPathIsNeverTakenFromAnEarlierFrame) {
+    const std::string still =
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#5B708A" stroke="#272E38" stroke-width="1.3"
+                  stroke-linejoin="round" stroke-linecap="round"/>)~";
+    const char* changed[] = {
+        R"~(<path transform="translate(0.25 0)" d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#5B708A"
+                  stroke="#272E38" stroke-width="1.3" stroke-linejoin="round" stroke-linecap="round"/>)~",
+        R"~(<path transform="translate(1 0)" d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#5B708A"
+                  stroke="#272E38" stroke-width="1.3" stroke-linejoin="round" stroke-linecap="round"/>)~",
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15.01 Z" fill="#5B708A" stroke="#272E38" stroke-width="1.3"
+                  stroke-linejoin="round" stroke-linecap="round"/>)~",
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#5B708A" stroke="#272E38" stroke-width="2.5"
+                  stroke-linejoin="round" stroke-linecap="round"/>)~",
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#5B708A" stroke="#272E38" stroke-width="1.3"
+                  stroke-linejoin="miter" stroke-linecap="butt"/>)~",
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#C0392B" stroke="#FFFFFF" stroke-width="1.3"
+                  stroke-linejoin="round" stroke-linecap="round"/>)~",
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="#5B708A" fill-opacity="0.6" stroke="#272E38"
+                  stroke-width="1.3" stroke-opacity="0.5" stroke-linejoin="round" stroke-linecap="round"/>)~",
+        R"~(<path d="M2 3 L15 2 C19 6 14 14 4 15 Z" fill="none" stroke="#272E38" stroke-width="1.3"/>)~",
+    };
+    // Below the path, frame by frame: nothing, a square, a wide dark bar.
+    const char* below[] = {"", R"~(<path d="M0 0 L12 0 L12 12 L0 12 Z" fill="#E0B040"/>)~",
+                           R"~(<path d="M0 6 L20 6 L20 11 L0 11 Z" fill="#101010" fill-opacity="0.8"/>)~"};
+    const IntRect rect{-2, -2, 24, 22};
+    for (const char* other : changed) {
+        std::string body;
+        // still, changed, still, changed, still: over each ground
+        int frame = 0;
+        for (const char* ground : below)
+            for (const std::string& path : {still, std::string(other), still, std::string(other), still})
+                body += "<g data-frame=\"" + std::to_string(++frame) + "\">" + ground + path + "</g>";
+        auto clip = parse(body);
+        ASSERT_TRUE(plain(*clip));
+        EXPECT_EQ(runDiffers(*clip, rect), "") << other;
+        // The run draws what librsvg draws, too.
+        auto shared = ClipRenderer::renderShared(*clip, rect);
+        for (int f : {2, 3, 9, 14})
+            EXPECT_EQ(compare(*shared[size_t(f - 1)], byLibrsvg(*clip, f, rect)).most, 0) << other << " frame " << f;
+    }
+}
+
+// Still parts that reach past the frame's rectangle, that lie wholly outside it, and that are
+// placed by <use> from definitions in every frame are laid down as each frame draws them.
+TEST(ClipPainter, StillPartsAtTheEdgesAndPlacedByUse) {
+    const std::string defs =
+        R"~(<defs><g id="arm"><path d="M0 -2 L9 -1.5 C11 0 11 0 9 1.5 L0 2 Z" fill="#9A9888"
+              stroke="#302B28" stroke-width="1.1" stroke-linejoin="round"/></g></defs>)~";
+    std::string body = defs;
+    for (int f = 1; f <= 4; ++f) {
+        body += "<g data-frame=\"" + std::to_string(f) + "\">";
+        // past the left and top edges, far outside, and a thin stroke along the bottom edge
+        body += R"~(<path d="M-6 -6 L8 -4 L6 8 Z" fill="#336699" stroke="#000" stroke-width="3"/>)~";
+        body += R"~(<path d="M40 40 L50 40 L50 50 Z" fill="#f00"/>)~";
+        body += R"~(<path d="M-3 15.7 L25 15.8" fill="none" stroke="#0A0" stroke-width="0.6"/>)~";
+        body += R"~(<use xlink:href="#arm" transform="translate(8 8) rotate(30)"/>)~";
+        body += "<use xlink:href=\"#arm\" transform=\"translate(4 12) rotate(" + std::to_string(10 * f) + ")\"/>";
+        body += "</g>";
+    }
+    auto clip = parse(body);
+    ASSERT_TRUE(plain(*clip));
+    const IntRect rect{0, 0, 16, 16};
+    EXPECT_EQ(runDiffers(*clip, rect), "");
+    auto shared = ClipRenderer::renderShared(*clip, rect);
+    EXPECT_EQ(compare(*shared[3], byLibrsvg(*clip, 4, rect)).most, 0);
+    EXPECT_NE(shared[2]->getPixel(0, 0), 0u);
 }
