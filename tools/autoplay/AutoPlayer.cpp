@@ -16,6 +16,9 @@
 #include "game/objects/BasicEnemy.h"
 #include "game/objects/Barrel.h"
 #include "game/objects/BasicWeapon.h"
+#include "game/objects/EnemyRobobotBoss.h"
+#include "game/objects/EnemySpiderBoss.h"
+#include "game/objects/EnemyWolfBoss.h"
 #include "game/objects/EnemyZombieBomb.h"
 #include "game/objects/Ground.h"
 #include "game/objects/ItemContainer.h"
@@ -297,6 +300,19 @@ BasicObject* AutoPlayer::nearestEnemy() const {
     return best;
 }
 
+BasicObject* AutoPlayer::liveBoss() {
+    if (!G::universe) return nullptr;
+    for (VorGroup* g : {&G::universe->objectsGroup, &G::universe->sortedGroup})
+        for (VorObject* o : g->members) {
+            auto* e = dynamic_cast<BasicEnemy*>(o);
+            if (e && e->exists && !e->dead &&
+                (dynamic_cast<EnemyRobobotBoss*>(e) || dynamic_cast<EnemyWolfBoss*>(e) ||
+                 dynamic_cast<EnemySpiderBoss*>(e)))
+                return e;
+        }
+    return nullptr;
+}
+
 bool AutoPlayer::fight() {
     Player* p = G::player;
     BasicObject* e = nearestEnemy();
@@ -430,6 +446,38 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
             move(e ? keepDistance(e) : 0);
             return quiet > 35;
         }) && gather();
+    }
+    if (s.verb == "boss") {
+        // Fights the level's boss until it has fallen. A boss walks off and comes back, so a
+        // quiet second does not end this fight as it ends a clear: while nothing is in his
+        // range he goes after it, but no farther than x0..x1 (a ditch, a gate beyond).
+        const bool fell = frameUntil([&] {
+            Player* h = G::player;
+            if (!h || h->dead || !h->exists) return false;
+            BasicObject* b = liveBoss();
+            if (!b) return true;
+            if ((G::universe && G::universe->isCutScene) || !h->isControlled) {
+                hold(0);
+                return false;
+            }
+            const bool seen = fight();
+            BasicObject* e = seen ? nearestEnemy() : nullptr;
+            if (!e && !nearestEnemy())
+                if (ItemContainer* box = containerInReach(); box && !_tried.count(box)) {
+                    // The checkpoint's chest as he comes back from a death: his rounds.
+                    open(box);
+                    return false;
+                }
+            int dir = e ? keepDistance(e) : 0;
+            if (!e) {
+                const double tx = std::clamp(b->x, s.x, s.x2);
+                dir = std::abs(tx - h->x) > NEAR_X ? (tx > h->x ? 1 : -1) : 0;
+            }
+            move(dir);
+            return false;
+        }, MAX_BOSS_FRAMES);
+        if (fell && verbose) std::printf("autoplay: the boss fell at frame %d\n", _frames);
+        return fell && gather();
     }
     if (s.verb == "lose") {
         // Gives the fight up: no fire; he walks up to the nearest creature and stands by it
@@ -936,8 +984,11 @@ AutoReport AutoPlayer::play(const Route& route) {
         if (_report.levelCompleted) break;
         bool done = false;
         // A death sends him back to the last checkpoint: the space bar respawns him and the
-        // step is tried again, three times at most.
-        for (int tries = 0; tries < 3 && !done; ++tries) {
+        // step is tried again,
+        // three times at most (a boss fight, which the step sees through to the boss's fall,
+        // as often as a person might: MAX_BOSS_TRIES).
+        const int maxTries = s.verb == "boss" ? MAX_BOSS_TRIES : 3;
+        for (int tries = 0; tries < maxTries && !done; ++tries) {
             _abortOnDeath = s.verb != "lose";
             done = G::player && stepDone(s);
             _abortOnDeath = false;

@@ -43,6 +43,9 @@ public:
     // Frames one step may take before the run stops there (35 frames a second).
     static constexpr int MAX_STEP_FRAMES = 35 * 40;
     static constexpr int MAX_SCENE_FRAMES = 35 * 300;
+    // A boss fight may take longer, and as many lives as a person might spend on it.
+    static constexpr int MAX_BOSS_FRAMES = 35 * 120;
+    static constexpr int MAX_BOSS_TRIES = 6;
     // Frames he reads a scene's line before pressing a key for the next.
     static constexpr int READ_FRAMES = 35 * 2;
     static constexpr int KEY_HOLD_FRAMES = 4;
@@ -96,6 +99,8 @@ private:
     // The nearest live creature within sight: near enough and not behind a wall or floor.
     BasicObject* nearestEnemy() const;
     static VorPoint aimPoint(BasicObject* e);
+    // The level's boss (the robot, wolf or spider boss) while it lives, or nullptr.
+    static BasicObject* liveBoss();
     static bool inSight(BasicObject* e);
     bool grounded() const;
     // Whether the first thing on his line of fire to aim is a barrel close to him.

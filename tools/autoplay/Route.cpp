@@ -40,6 +40,9 @@ Route Route::parse(const std::string& text, const std::string& dir) {
         } else if (withX.count(verb)) {
             if (!(words >> s.x)) fail(verb + " needs an x");
             s.hasX = true;
+        } else if (verb == "boss") {
+            if (!(words >> s.x >> s.x2) || s.x2 < s.x) fail("boss needs x0 and x1 (x0 <= x1)");
+            s.hasX = true;
         } else if (bare.count(verb)) {
             if ((verb == "jump" || verb == "waitexit" || verb == "waitscene") && (words >> s.x)) s.hasX = true;
         } else {

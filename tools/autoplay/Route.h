@@ -13,6 +13,8 @@
 //   use                      stops, then presses the use key
 //   reload | switch | aidkit presses that control key
 //   clear                    fights until no creature is in sight
+//   boss X0 X1               fights the level's boss until it has fallen, going after it while
+//                            nothing is in his range, within x0..x1
 //   lose                     gives the fight up until a creature kills him; he comes back
 //   waitx X                  waits (firing at creatures) until the hero is at x = X
 //   waity Y                  waits (firing at creatures) until the hero is at y = Y (a lift)
@@ -33,6 +35,7 @@ struct RouteStep {
     std::string verb;
     std::string name; // point's name
     double x = 0; // walk's, step's, jump's and waitx's x; waity's y; waitexit's and waitscene's seconds
+    double x2 = 0; // boss's x1
     bool hasX = false;
     int line = 0;
 };
