@@ -18,6 +18,10 @@ LIFT1 = (2768, 2880)           # the first lift's shaft through F1's slab (east 
 LIFT2 = (192, 304)             # the second lift's shaft through F2's slab (west end)
 GATE = 1000                    # the shelter's gate on F1, opened by the back door's call
 ARENA = (1560, 2200)           # the robot boss's arena on F3
+# the arena's mouth: a doorway too low for the robot boss (its hull stands some 130 px high), under
+# which the hero walks; the boss cannot follow him out to the checkpoint, and what it lobs at him
+# there meets the lintel
+MOUTH = (1488, 1544, F3 - 112)
 HALL = 2240                    # the hall gate: the time machine's hall lies east of it
 MACHINE = 2700                 # the time machine's x on F3
 BOSS = 2100
@@ -76,6 +80,7 @@ def build():
     solid(128, F3, LIFT2[0], H)
     solid(LIFT2[0], F3 + 20, LIFT2[1], H)
     solid(LIFT2[1], F3, W - 128, H)
+    solid(MOUTH[0], C3, MOUTH[1], MOUTH[2])
     L.circle(LIFT1[1] + 4, F1 + 4, 4)
     thin = []
 
@@ -495,21 +500,72 @@ def machine_hall():
 
 
 def arena():
-    """The boss's arena: a hazard ring painted on the floor line, scorch on the walls, two
-    broken columns and the warning plates at its mouth."""
+    """The boss's arena, the lab's test bay: a hazard ring painted on the floor line, the bay's
+    machinery along its back wall (a pair of coolant vessels, a press frame, the pipes and the
+    cable trunk feeding them), scorch on the walls and two broken columns."""
     def draw(p):
         x0, x1 = ARENA
         p.rect(x0, F3 - 50, x1 - x0, 50, A.BACK_DARK)
         A.hazard_band(x0 + 20, x1 - 20, F3 - 58, 6)(p)
-        for sx, w in ((1450, 140), (1780, 180), (2050, 110)):
-            p.poly([(sx, F3 - 40), (sx + w * 0.2, F3 - 200), (sx + w * 0.5, F3 - 260), (sx + w * 0.8, F3 - 180),
-                    (sx + w, F3 - 40)], "#0D1117", opacity=0.55)
+        # the coolant vessels: tall glass drums of cold liquid in steel caps, their feed pipes
+        # up into the ceiling's trunk
+        for vx in (1630, 2010):
+            A.tank(vx, F3 - 50, 210, liquid=GLOW_DEEP)(p)
+            A.pipes_vertical(vx + 20, C3 + 60, F3 - 260, 1)(p)
+        # the test press between them: two uprights, a crosshead and its ram, dented
+        px0, px1, top = 1760, 1940, C3 + 70
+        p.rect(px0, top, 24, F3 - 50 - top, A.SOLID_SHADE)
+        p.rect(px1 - 24, top, 24, F3 - 50 - top, A.SOLID_SHADE)
+        p.rects([(px0, top, 3, F3 - 50 - top), (px1 - 24, top, 3, F3 - 50 - top)], A.LIP)
+        p.rect(px0 - 8, top, px1 - px0 + 16, 34, A.SOLID)
+        p.rect(px0 - 8, top, px1 - px0 + 16, 3, A.LIP)
+        A.hazard_band(px0 + 4, px1 - 4, top + 34, 8)(p)
+        p.rect((px0 + px1) // 2 - 20, top + 42, 40, 70, A.PIPE_SHADE)
+        p.rect((px0 + px1) // 2 - 16, top + 42, 6, 70, A.PIPE)
+        p.rect((px0 + px1) // 2 - 44, top + 112, 88, 18, A.SOLID)
+        # scorch: soot blown up the wall behind the fight
+        for sx, w in ((1600, 120), (1860, 90), (2080, 100)):
+            p.poly([(sx, F3 - 50), (sx + w * 0.3, F3 - 150), (sx + w * 0.55, F3 - 120), (sx + w * 0.8, F3 - 170),
+                    (sx + w, F3 - 50)], "#0D1117", opacity=0.45)
         for cx, h in ((1330, 220), (2120, 160)):
             p.rect(cx, F3 - h, 36, h, A.SOLID_SHADE)
             p.poly([(cx, F3 - h), (cx + 12, F3 - h - 18), (cx + 24, F3 - h - 6), (cx + 36, F3 - h - 22),
                     (cx + 36, F3 - h)], A.SOLID_SHADE)
             p.rect(cx, F3 - h, 3, h, A.LIP)
         A.stripes_sign(x0 + 30, C3 + 60, 60, 14)(p)
+    return draw
+
+
+def mouth():
+    """The arena's low mouth: a bulkhead hanging from the ceiling, its lower edge a steel beam in
+    hazard stripes, warning plates either side, the jambs striped down to the floor."""
+    def draw(p):
+        x0, x1, y = MOUTH
+        A.lintel_frame(x0 - 6, x1 + 6, y)(p)
+        p.rects([(x0 + 8, cy, x1 - x0 - 16, 3) for cy in range(C3 + 30, y - 40, 36)], A.SOLID_SHADE)
+        A.hazard_post(x0 - 16, y, F3 - 4, 8)(p)
+        A.hazard_post(x1 + 8, y, F3 - 4, 8)(p)
+    return draw
+
+
+def undercroft(x0, x1, top, bottom):
+    """What lies under the last floor's plating: service panels in the mass with their seams and
+    bolts, a pair of ducts and the grates over them, so that the deep floor reads as machinery and
+    not as one plain slab."""
+    def draw(p):
+        y0 = top + 28
+        for px in range(x0 + 16, x1 - 120, 256):
+            p.rect(px, y0, 224, bottom - y0 - 24, A.SOLID_DEEP)
+            p.rect(px, y0, 224, 2, A.SOLID)
+            p.rects([(px + 6, y0 + 6, 3, 3), (px + 215, y0 + 6, 3, 3), (px + 6, bottom - 36, 3, 3),
+                     (px + 215, bottom - 36, 3, 3)], A.LIP)
+            # the grate over the ducts
+            p.rect(px + 40, y0 + 30, 144, 40, A.OUTLINE)
+            p.rects([(gx, y0 + 33, 4, 34) for gx in range(px + 44, px + 180, 10)], A.SOLID_SHADE)
+        for k, dy in enumerate((y0 + 110, y0 + 150)):
+            p.rect(x0 + 16, dy, x1 - x0 - 32, 16, A.PIPE_SHADE)
+            p.rect(x0 + 16, dy + 3, x1 - x0 - 32, 4, A.PIPE)
+            p.rects([(fx, dy - 3, 8, 22) for fx in range(x0 + 60 + 40 * k, x1 - 30, 192)], A.PIPE_LINE)
     return draw
 
 
@@ -523,6 +579,7 @@ def art():
     for x, y in ((600, C1 + 420), (1500, C1 + 420), (2400, C1 + 420), (500, C2 + 420), (1900, C2 + 420),
                  (700, C3 + 420), (1600, C3 + 420)):
         fg.append(A.vent(x, y + 30))
+    fg += [mouth(), undercroft(LIFT2[1], W - 128, F3, H)]
     fg += [A.sign(400, F1 - 230, "L1"), A.sign(2560, F2 - 230, "L2"), A.sign(620, F3 - 230, "L3"),
            A.sign(MACHINE - 40, C3 + 14, "CHRONO", fill=GLOW)]
     rooms = [(128, C1, 2944, F1), (128, C2, 2944, F2), (128, C3, 2944, F3)]

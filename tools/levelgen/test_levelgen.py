@@ -343,6 +343,36 @@ class LaterLevels(unittest.TestCase):
                         self.assertTrue(track == "none" or track in tracks, "%s names no track" % track)
 
 
+class BossArena(unittest.TestCase):
+    """Level 16's robot boss keeps to its arena: between the checkpoint where the hero comes back
+    and the boss hangs a lintel low enough to stop the boss's hull (it stands some 127 px over
+    its soles) and high enough for the hero to walk under."""
+    BOSS_HULL_TOP = 120
+
+    def test_the_boss_cannot_follow_him_to_the_checkpoint(self):
+        import level16
+        L = level16.build()[0]
+        respawn = next(it for it in L.of_kind("Respawn_com") if it.params.get("alias") == "respawn7")
+        boss = L.of_kind("Robobot_com")[0]
+        floor = level16.F3
+        lintels = []
+        for it in L.items:
+            if it.name != "ground":
+                continue
+            x0, y0, x1, y1 = it.bounds()
+            if respawn.x < x0 and x1 < boss.x and y0 < floor - G.HERO_H and y1 < floor:
+                lintels.append(floor - y1)
+        self.assertTrue(lintels, "nothing between the checkpoint and the boss")
+        self.assertTrue(any(G.HERO_H + 20 <= h < self.BOSS_HULL_TOP for h in lintels),
+                        "no lintel between %d and %d px over the floor: %s" % (G.HERO_H + 20, self.BOSS_HULL_TOP,
+                                                                               lintels))
+
+    def test_the_route_walks_under_it(self):
+        import level16
+        L = level16.build()[0]
+        self.assertEqual(G.check_route(L, level16.ROUTE, level16.FIRED_AT_START), [])
+
+
 class Sections(unittest.TestCase):
     """Levels of three section clips: the cut at 3072 and 6144, and the seams."""
 
