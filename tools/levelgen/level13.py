@@ -145,8 +145,11 @@ def yard(L):
         P.way(L, "WayPointSmall_com", x, F, alias=alias, layer="points", to_left="none", to_right="none")
     # the level's west end and the yard's stop by the gate: the points layer's walls
     P.wall(L, 40, 200, 56, F, "dynamicWall1", created=True).layer = "points"
-    # the chest with the machine gun on the gantry's deck: the boss's match
-    P.chest(L, TOWER[0] + 60, TOWER[2], "gold", "chest1", [("weaponMachineGun", 1), ("ammoMachineGun", 3), ("armor", 1), ("aidkit", 2)])
+    # the chest with the machine gun on the gantry's deck: the boss's match. A chest throws its
+    # goods away from the one who opens it: opened from the east, as he comes back from the
+    # deck's end, it throws them along the deck, 140 px of it (60 px from the deck's west end,
+    # they fell off it now and then)
+    P.chest(L, TOWER[0] + 140, TOWER[2], "gold", "chest1", [("weaponMachineGun", 1), ("ammoMachineGun", 3), ("armor", 1), ("aidkit", 2)])
     P.supply(L, 960, F, "supply1").layer = "physics"
     # nothing lies on the road ahead of the truck (a rock is held where it lies until a shot
     # frees it, and a stone or a barrel there stops the truck): the yard's rubble lies at its
@@ -378,7 +381,8 @@ def art():
     bg = [R.bunker(60, 1180, F, 300, door=None), R.gantry(STAIRS, TOWER, F),
           R.gate_frame(GATE, F, 300), R.lamp(900, F), R.crates(1040, F, 2), R.fence(1300, 2650, F),
           R.bunker(2300, 2470, F, 200, door=2380), R.far_smoke(2400, F), R.wreck(1560, F),
-          R.road_sign(2600, F, "BRIDGE"), R.cliff(3072, 4900, F, 200), R.scrub(3300, F), R.scrub(4100, F, 4),
+          R.road_sign(2600, F, "BRIDGE"), R.cliff(3072, 4160, F, 420, lip=True),
+          R.cliff(4080, 4900, F, 300, lip=True), R.scrub(3300, F), R.scrub(4100, F, 4),
           R.wreck(5000, F), R.road_sign(5600, F, "DEPOT 4 KM"), R.fence(5200, 6000, F)]
     bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES]
     for x in range(1400, 9100, 640):
@@ -387,6 +391,8 @@ def art():
             bg.append(R.wires(x, x + 640, F))
     for x in range(6200, 9000, 260):
         bg.append(R.tree(x + R.h(x, 3) % 80, F, 180 + R.h(x, 5) % 80))
+    # the ledge over the road is the catwalk of a billboard standing behind it
+    bg.append(R.billboard(LEDGE[0], LEDGE[1], LEDGE[2], F, "DEPOT"))
     bg += [R.bunker(DEPOT - 200, W - 40, F, 300, door=None), R.gate_frame(DEPOT + 8, F, F - 320),
            R.road_sign(DEPOT - 260, F, "DEPOT"), R.lamp(DEPOT - 120, F)]
     return fg, bg

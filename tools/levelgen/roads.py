@@ -372,15 +372,19 @@ def wreck(x, floor):
     return draw
 
 
-def cliff(x0, x1, floor, top):
+def cliff(x0, x1, floor, top, lip=False):
     """A rock face standing behind the road: its ragged crest, strata that dip across it, lit
-    ledges, dark clefts, a scree of stones at its foot."""
+    ledges, dark clefts, a scree of stones at its foot. With `lip` the crest is drawn as the
+    ground's edge is: a lit band under a 2-px outline and a grass lip on top."""
     def draw(p):
-        pts = [(x0, floor)]
-        for x in range(int(x0), int(x1) + 1, 64):
-            pts.append((x, top + h(x, 31) % 60))
-        pts.append((x1, floor))
+        crest = [(x, top + h(x, 31) % 60) for x in range(int(x0), int(x1) + 1, 64)]
+        pts = [(x0, floor)] + crest + [(x1, floor)]
         p.poly(pts, "#5A4A3C")
+        if lip:
+            for (ax, ay), (bx, by) in zip(crest, crest[1:]):
+                p.poly([(ax, ay + 2), (bx, by + 2), (bx, by + 12), (ax, ay + 12)], "#7A6650")
+                p.poly([(ax, ay - 1), (bx, by - 1), (bx, by + 2), (ax, ay + 2)], OUTLINE)
+                p.poly([(ax, ay - 4), (bx, by - 4), (bx, by - 1), (ax, ay - 1)], GRASS)
         for k, y in enumerate(range(int(top) + 70, int(floor) - 40, 46)):
             dip = 6 + k % 3 * 4
             for sx in range(int(x0) + 10, int(x1) - 60, 150):
@@ -394,6 +398,30 @@ def cliff(x0, x1, floor, top):
         for x in range(int(x0), int(x1) - 10, 22):
             r = 5 + h(x, 9) % 7
             p.circle(x + 6, floor - r + 2, r, "#6A5846" if h(x, 3) % 2 else "#4A3C30")
+    return draw
+
+
+def billboard(x0, x1, deck, floor, text):
+    """A roadside billboard whose service catwalk (ground, drawn in front) is the deck: two
+    lattice legs from behind the road up to it, the board standing on it with a faded word, a
+    rail along its back."""
+    def draw(p):
+        for lx in (x0 + 16, x1 - 28):
+            p.rect(lx, deck, 12, floor - deck, STEEL)
+            p.rect(lx, deck, 3, floor - deck, STEEL_HL)
+            for y in range(int(deck) + 12, int(floor) - 20, 40):
+                p.poly([(lx, y), (lx + 12, y + 30), (lx + 12, y + 34), (lx, y + 4)], OUTLINE)
+        p.rect(x0 + 22, deck + 40, x1 - x0 - 44, 6, STEEL)
+        top = deck - 150
+        p.rect(x0 - 2, top - 2, x1 - x0 + 4, 124, OUTLINE)
+        p.rect(x0, top, x1 - x0, 120, "#4E5560")
+        p.rect(x0 + 6, top + 6, x1 - x0 - 12, 108, "#7C6E5C")
+        p.rect(x0 + 6, top + 6, x1 - x0 - 12, 30, "#8E7E66")
+        word(p, text, x0 + 16, top + 50, 3, "#3A2E24")
+        p.rects([(x0 + 20 + k * 48, top + 6, 3, 40 + (k * 17) % 50) for k in range((x1 - x0 - 30) // 48)],
+                "#5E5244")
+        p.rect(x0, deck - 30, x1 - x0, 4, STEEL_HL)
+        p.rects([(rx, deck - 30, 4, 30) for rx in range(int(x0), int(x1), 40)], STEEL)
     return draw
 
 
