@@ -75,7 +75,7 @@ HULK_SHADE = "#749E50"
 
 # Skeletons
 BONE = "#E6DFC8"
-BONE_LINE = "#3B352A"
+BONE_LINE = "#5A5244"  # the inner lines: a mid bone tone, so thin bones keep their light over dark walls
 SWORD = "#AEB6BE"
 WOOD = "#C08452"
 IRON_RIM = "#6E7378"
@@ -102,8 +102,9 @@ HEALING = ("#7EE1A1", "#E8FFE8")
 GOLD = "#FFD24A"
 BRASS = "#D9B24A"
 
-# Worlds: the tones level art paints in (figures must stand out from "wall", the back wall behind
-# them; on the surface that is the line of near hills behind the road)
+# Worlds: the tones the level painters (tools/levelgen) paint the back walls in: dark, wall and light;
+# on the surface "void" is the top of the sky, "dark" its middle band, "wall" the near hills behind
+# the road, "light" the far hills and "accent" the warm horizon. Figures must read over all of them.
 WORLDS = {
     "lab": dict(void="#10151C", dark="#1E2733", wall="#2C3846", light="#3E4C5E", solid="#56657A",
                 solid_shade="#3A4554", lip="#8C9BB0", accent="#E3B23C"),
@@ -111,6 +112,6 @@ WORLDS = {
                   solid_shade="#2E241D", lip="#8A745E", accent="#6E4A2B"),
     "surface": dict(void="#2E3E63", dark="#6E6A8A", wall="#3A4456", light="#4A5570", solid="#6A4E35",
                     solid_shade="#4A3625", lip="#A9C25A", accent="#D59A66"),
-    "base": dict(void="#111310", dark="#23261F", wall="#353930", light="#4E5346", solid="#6A6F62",
+    "base": dict(void="#111310", dark="#34372F", wall="#555A4E", light="#7A8070", solid="#6A6F62",
                  solid_shade="#44483F", lip="#8E9482", accent="#4C5838"),
 }

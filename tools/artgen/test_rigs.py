@@ -196,10 +196,28 @@ class Blood(unittest.TestCase):
 
 
 class Worlds(unittest.TestCase):
-    def test_the_checker_measures_against_the_walls_the_scenes_paint(self):
+    def test_the_checker_measures_against_the_tones_the_levels_and_scenes_paint(self):
         import palette
         import verify
-        self.assertEqual({w: v["wall"] for w, v in palette.WORLDS.items()}, verify.WORLD_WALLS)
+        sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "levelgen"))
+        import base
+        import caves
+        import lab
+        import surface
+        painted = {
+            "lab": {"dark": lab.BACK_DARK, "light": lab.BACK_LIGHT},
+            "caves": {"dark": caves.BACK_DARK, "light": caves.BACK_LIGHT},
+            "surface": {"sky top": surface.SKY_TOP, "near hills": palette.WORLDS["surface"]["wall"],
+                        "sky mid": surface.SKY_MID, "horizon": surface.HORIZON},
+            "base": {"dark": base.BACK_DARK, "light": base.BACK_LIGHT},
+        }
+        self.assertEqual(painted, verify.WORLD_TONES)
+        for w in ("lab", "caves", "base"):
+            self.assertEqual({t: palette.WORLDS[w][t] for t in ("dark", "light")}, verify.WORLD_TONES[w])
+        self.assertEqual((lab.BACK, caves.BACK, base.BACK),
+                         tuple(palette.WORLDS[w]["wall"] for w in ("lab", "caves", "base")))
+        sky = palette.WORLDS["surface"]
+        self.assertEqual((sky["void"], sky["dark"], sky["accent"]), (surface.SKY_TOP, surface.SKY_MID, surface.HORIZON))
 
     def test_every_scene_names_clips_that_exist(self):
         import scenes

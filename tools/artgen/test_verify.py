@@ -59,10 +59,10 @@ class CheckClip(unittest.TestCase):
         self.assertIn((9.0, 8.0), pts)
 
 
-def inked_figure(fill, line):
+def inked_figure(fill, line, heavy=3.0):
     """A one-frame clip written by the clip writer with a heavy outer line in a dark tone."""
     c = Clip("Test_mc", "test")
-    c.ink = (line, 3.0, 1.0)
+    c.ink = (line, heavy, 1.0)
     f = c.frame()
     for x in (-8, 0):  # two parts side by side: the line under them spans both
         f.draw(S.Shape(S.poly([(x, -8), (x + 8, -8), (x + 8, 8), (x, 8)]), fill, line, 1.5))
@@ -73,6 +73,15 @@ def figure(*rects):
     """A one-frame clip of filled rectangles (x, y, w, h, fill)."""
     body = "".join('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>' % r for r in rects)
     return clip('<g data-frame="1">%s</g>' % body)
+
+
+def colours_of(text):
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+        f.write(text)
+    try:
+        return verify.visible_colours(f.name)
+    finally:
+        os.remove(f.name)
 
 
 class Contrast(unittest.TestCase):
@@ -90,45 +99,66 @@ class Contrast(unittest.TestCase):
         self.assertAlmostEqual(verify.lightness("#777777"), 50.0, delta=0.5)
 
     def test_cases(self):
-        light, rags = "#A18E81", "#5B4E44"
+        light, rags, white = "#A18E81", "#5B4E44", "#F4F2EC"
         cases = [
-            # (what, clip name, clip text, family, walls that must be reported)
-            ("light figure", "ZombieTest_mc", figure((0, 0, 10, 10, light)), 15, []),
-            ("dark rags sink into every dark wall", "ZombieTest_mc", figure((0, 0, 10, 10, rags)), 15,
-             ["lab", "caves", "surface"]),
-            ("a small dark eye is no region", "ZombieTest_mc",
-             figure((-8, -8, 16, 16, light), (0, 0, 2, 2, "#10151C")), 15, []),
-            ("a shade tone counts with its base", "ZombieTest_mc",
-             figure((-8, -8, 16, 8, light), (-8, 0, 16, 8, "#74665D")), 15, []),
-            ("a dark second region is found", "ZombieTest_mc",
-             figure((-8, -8, 16, 8, light), (-8, 0, 16, 8, rags)), 15, ["lab", "caves", "surface"]),
+            # (what, clip name, clip text, family, "world tone" pairs that must be reported)
+            ("a pale figure with a dark line reads everywhere", "ZombieTest_mc",
+             inked_figure(white, "#10151C"), 15, []),
+            ("mid rags sink into the light walls and the sky's middle", "ZombieTest_mc",
+             figure((0, 0, 10, 10, rags)), 15,
+             ["caves light", "lab light", "surface near hills", "surface sky mid", "surface sky top"]),
+            ("a shade is a colour of its own: it sinks into the sky though its base stands out", "ZombieTest_mc",
+             figure((-8, -8, 16, 6, light), (-8, -2, 16, 10, "#74665D")), 15, ["surface sky mid"]),
+            ("a small dark eye does not sink a figure", "ZombieTest_mc",
+             figure((-8, -8, 16, 16, white), (0, 0, 2, 2, "#10151C")), 15, []),
             ("only the worlds of the family", "WolfTest_mc", figure((0, 0, 10, 10, "#857E90")), 22, []),
             ("the same fur fails where the hero walks", "HeroTest_mc", figure((0, 0, 10, 10, "#857E90")), 3,
-             ["surface"]),
-            ("an inked figure's heavy line is a line, not a region", "ZombieTest_mc",
-             inked_figure(light, "#10151C"), 15, []),
+             ["base light", "surface horizon", "surface sky mid"]),
+            ("the warm horizon: a figure as light as it needs its dark line", "HeroTest_mc",
+             figure((-8, -8, 16, 16, "#E0A070")), 3, ["surface horizon"]),
+            ("the dark line holds on the horizon", "HeroTest_mc", inked_figure("#E0A070", "#14100C", 6.0), 3, []),
+            ("the truck is measured on the surface", "TruckBack_mc", figure((0, 0, 10, 10, "#D59A66")), 0,
+             ["surface horizon"]),
             ("ragdoll sheets are pieces, not figures", "ZombieParts_mc", figure((0, 0, 10, 10, rags)), 15, []),
             ("props have no worlds here", "Crate_mc", figure((0, 0, 10, 10, rags)), 12, []),
         ]
-        for what, name, text, family, walls in cases:
+        for what, name, text, family, tones in cases:
             with self.subTest(what):
                 errs = self.errors(name, text, family)
-                got = sorted(w for w in verify.WORLD_WALLS for e in errs if "the %s wall" % w in e)
-                self.assertEqual(got, sorted(walls), errs)
+                got = sorted("%s %s" % (w, t) for w, ts in verify.WORLD_TONES.items() for t, h in ts.items()
+                             for e in errs if "over the %s %s tone" % (w, t) in e)
+                self.assertEqual(got, sorted(tones), errs)
 
-    def test_transformed_parts_weigh_by_their_area(self):
-        # a dark part used at twice its size outweighs the light one it was equal to
-        text = clip('<defs><rect id="d" x="0" y="0" width="4" height="4" fill="#5B4E44"/></defs>'
-                    '<g data-frame="1"><rect x="-9" y="-9" width="8" height="8" fill="#A18E81"/>'
+    def test_pixels_are_counted_as_they_show(self):
+        # a part covered by a later one shows only where it is not covered; a part used at twice
+        # its size covers four times the pixels
+        text = clip('<defs><rect id="d" x="0" y="0" width="2" height="2" fill="#5B4E44"/></defs>'
+                    '<g data-frame="1"><rect x="-8" y="-8" width="8" height="8" fill="#A18E81"/>'
+                    '<rect x="-4" y="-8" width="4" height="8" fill="#7E9CC0"/>'
                     '<use xlink:href="#d" transform="scale(2)"/></g>')
-        with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
-            f.write(text)
-        try:
-            regions = verify.main_regions(f.name)
-        finally:
-            os.remove(f.name)
-        self.assertAlmostEqual(regions["#5B4E44"], 0.5, places=6)
-        self.assertAlmostEqual(regions["#A18E81"], 0.5, places=6)
+        got = {c: round(s * 80) for (c, _), s in colours_of(text).items()}
+        self.assertEqual(got, {"#A18E81": 32, "#7E9CC0": 32, "#5B4E44": 16})
+
+    def test_outlines_show_by_their_width_and_the_outer_line_is_marked(self):
+        got = colours_of(inked_figure(light := "#A18E81", "#10151C"))
+        outer = sum(s for (c, o), s in got.items() if o)
+        self.assertTrue(all(c == "#10151C" for (c, o) in got if o))
+        # a 16 x 16 figure ringed by 1.5 px of its 3-px line: about 100 of about 360 pixels
+        self.assertGreater(outer, 0.2)
+        self.assertLess(outer, 0.4)
+        self.assertIn((light, False), got)
+
+    def test_a_sunk_outer_line_leaves_the_figure(self):
+        fill, line = "#F4F2EC", "#1E2733"  # the line is the lab's dark tone itself
+        colours = {(fill, False): 0.6, (line, True): 0.4}
+        self.assertAlmostEqual(verify.readability(colours, "#1E2733"), 1.0)
+        inner = {(fill, False): 0.6, (line, False): 0.4}  # the same tone as an inner line counts
+        self.assertAlmostEqual(verify.readability(inner, "#1E2733"), 0.6)
+
+    def test_half_the_distance_counts_half(self):
+        grey = "#777777"  # L* 50
+        self.assertAlmostEqual(verify.readability({(grey, False): 1.0}, "#3B3B3B"), 0.84, delta=0.03)
+        self.assertAlmostEqual(verify.readability({(grey, False): 1.0}, "#777777"), 0.0)
 
 
 if __name__ == "__main__":

@@ -250,14 +250,21 @@ def check_folder(folder):
     return errs
 
 
-# Figures must read against the back walls of the worlds they walk in: every main colour region
-# of a character clip differs from each such wall by at least WALL_CONTRAST in CIE lightness L*.
-WALL_CONTRAST = 30.0
-WORLD_WALLS = {
-    "lab": "#2C3846",
-    "caves": "#3E3128",
-    "surface": "#3A4456",  # the near hills: what stands behind a figure on the road
-    "base": "#353930",
+# Figures must read over every backdrop tone of the worlds they appear in: the dark and the light
+# tone of each world's back walls, and on the surface each band of the sky (top, mid, the warm
+# horizon) and the near hills behind the road. Drawn at 1:1, a figure's pixels are weighed by how
+# far each stands from the tone in CIE lightness L*, up to READ_CONTRAST (a pixel that far counts
+# whole, one half as far counts half; every tone is a colour of its own, so a shade that sinks
+# into the backdrop is not carried by its base). Pixels of the outer line that sink into the tone
+# leave the figure (the shape is then its fills'), those that stand apart are its edge. The mean
+# must reach READ_SHARE.
+READ_CONTRAST = 30.0
+READ_SHARE = 0.5
+WORLD_TONES = {
+    "lab": {"dark": "#1E2733", "light": "#3E4C5E"},
+    "caves": {"dark": "#241C17", "light": "#5E4B3C"},
+    "surface": {"sky top": "#2E3E63", "near hills": "#3A4456", "sky mid": "#6E6A8A", "horizon": "#D59A66"},
+    "base": {"dark": "#34372F", "light": "#7A8070"},
 }
 ALL_WORLDS = ("lab", "caves", "surface", "base")
 # family -> the worlds its figures appear in (where no level places them: the world they are drawn for)
@@ -268,7 +275,11 @@ FIGURE_WORLDS = {
     22: ("caves",), 23: ALL_WORLDS, 24: ("lab", "caves", "base"), 25: ALL_WORLDS,
     26: ("lab", "surface"), 27: ("caves",), 28: ("lab", "caves"),
 }
-MAIN_SHARE = 0.15  # a colour covering this share of a frame's painted area is a main region
+# clips of other families that stand in a world as figures do (the truck and the capsule it
+# carries on the surface roads)
+MORE_FIGURES = {
+    "TruckFront_mc": ("surface",), "TruckBack_mc": ("surface",), "TimeMachineCargo_mc": ("surface",),
+}
 NOT_FIGURES = ("ZombieBomb_mc",)  # the thrown bomb is a prop of its family
 
 
@@ -283,92 +294,220 @@ def lightness(colour):
     return 116.0 * y ** (1.0 / 3.0) - 16.0 if y > 216.0 / 24389.0 else y * 24389.0 / 27.0
 
 
-def _shade_of(colour):
-    c = colour.lstrip("#")
-    return "#%02X%02X%02X" % tuple(max(0, min(255, int(round(int(c[i : i + 2], 16) * 0.72)))) for i in (0, 2, 4))
+# --- what a figure looks like on screen: its first frame drawn into 1-px cells ---------------------
+
+def _subpaths(d):
+    """A path's subpaths as point lists (curves flattened), each with whether it is closed."""
+    toks = re.findall(r"[MmLlHhVvCcSsQqTtZz]|" + NUM.pattern, d)
+    subs, cur = [], None
+    i, cmd = 0, None
+    x = y = 0.0
+
+    def take(n):
+        nonlocal i
+        vals = [float(t) for t in toks[i : i + n]]
+        if len(vals) < n:
+            raise ValueError("bad path data")
+        i += n
+        return vals
+
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            if cmd in "Zz":
+                if cur:
+                    cur[1] = True
+                    x, y = cur[0][0]
+                cur = None
+                continue
+        elif cmd is None:
+            raise ValueError("path data without a command")
+        rel = cmd.islower()
+        c = cmd.upper()
+        ox, oy = (x, y) if rel else (0.0, 0.0)
+        if c == "M":
+            px, py = take(2)
+            x, y = ox + px, oy + py
+            cur = [[(x, y)], False]
+            subs.append(cur)
+            cmd = "l" if rel else "L"
+            continue
+        if cur is None:
+            cur = [[(x, y)], False]
+            subs.append(cur)
+        if c == "L":
+            px, py = take(2)
+            x, y = ox + px, oy + py
+            cur[0].append((x, y))
+        elif c == "H":
+            (px,) = take(1)
+            x = (x if rel else 0) + px
+            cur[0].append((x, y))
+        elif c == "V":
+            (py,) = take(1)
+            y = (y if rel else 0) + py
+            cur[0].append((x, y))
+        elif c in "CQ":
+            v = take(6 if c == "C" else 4)
+            p = [(x, y)] + [(ox + v[k], oy + v[k + 1]) for k in range(0, len(v), 2)]
+            for s in range(1, 9):
+                u = s / 8
+                if c == "C":
+                    w = ((1 - u) ** 3, 3 * u * (1 - u) ** 2, 3 * u * u * (1 - u), u ** 3)
+                else:
+                    w = ((1 - u) ** 2, 2 * u * (1 - u), u * u)
+                cur[0].append((sum(a * q[0] for a, q in zip(w, p)), sum(a * q[1] for a, q in zip(w, p))))
+            x, y = p[-1]
+        else:
+            raise ValueError("path command %s is not drawn by the contrast check" % c)
+    return [(pts, closed) for pts, closed in subs]
 
 
-def _area(pts):
-    s = 0.0
-    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
-        s += x0 * y1 - x1 * y0
-    return abs(s) / 2
+def _fill_cells(polys, cells, colour):
+    """Paint every 1-px cell whose centre lies inside the polygons (nonzero winding)."""
+    edges = []
+    for pts in polys:
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+            if y0 != y1:
+                edges.append((x0, y0, x1, y1))
+    if not edges:
+        return
+    ys = [e[1] for e in edges] + [e[3] for e in edges]
+    for row in range(math.floor(min(ys)), math.ceil(max(ys)) + 1):
+        cy = row + 0.5
+        hits = []
+        for x0, y0, x1, y1 in edges:
+            if (y0 <= cy < y1) or (y1 <= cy < y0):
+                hits.append((x0 + (cy - y0) * (x1 - x0) / (y1 - y0), 1 if y1 > y0 else -1))
+        hits.sort()
+        wind = 0
+        for (xa, da), (xb, _) in zip(hits, hits[1:]):
+            wind += da
+            if wind:
+                for col in range(math.ceil(xa - 0.5), math.ceil(xb - 0.5)):
+                    cells[(col, row)] = colour
 
 
-def _element_area(el, tag):
-    """The area an element fills in its own coordinates (paths: the polygon of their points)."""
-    g = lambda k: float(el.get(k, 0))
-    if tag == "rect":
-        return g("width") * g("height")
-    if tag == "circle":
-        return math.pi * g("r") ** 2
-    if tag == "ellipse":
-        return math.pi * g("rx") * g("ry")
-    if tag in ("path", "polygon"):
-        return _area(element_points(el))
-    return 0.0
+def _stroke_polys(pts, closed, half):
+    """The polygons a round-joined line of half-width `half` covers along a polyline."""
+    out = []
+    seq = pts + pts[:1] if closed else pts
+    for (x0, y0), (x1, y1) in zip(seq, seq[1:]):
+        dx, dy = x1 - x0, y1 - y0
+        n = math.hypot(dx, dy)
+        if n < 1e-9:
+            continue
+        nx, ny = -dy / n * half, dx / n * half
+        out.append([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)])
+    if half >= 0.75:
+        for x, y in pts:
+            out.append([(x + half * math.cos(a * math.pi / 4), y + half * math.sin(a * math.pi / 4)) for a in range(8)])
+    return out
 
 
-def _fill_areas(el, m, fill, ids, out, depth=0):
+def _solid(colour):
+    return colour if re.fullmatch(r"#[0-9A-Fa-f]{6}", colour or "") else None
+
+
+def _paint(el, m, style, ids, cells, depth=0, outline=False):
     if depth > 20 or el.get("display") == "none" or el.get("data-name") == "e_bounds":
         return
-    if el.get("class") == "silhouette":
-        return  # the heavy outer line under an inked figure: only its edge shows, as a line
     tag = el.tag.replace(SVG, "")
     if tag == "defs":
         return
-    m = _mul(m, parse_transform(el.get("transform")))
-    if el.get("fill") is not None:
-        fill = el.get("fill")
     if el.get("opacity") is not None and float(el.get("opacity")) < 0.5:
-        return
+        return  # see-through parts (glows, shadows) show the backdrop more than themselves
+    m = _mul(m, parse_transform(el.get("transform")))
+    outline = outline or el.get("class") == "silhouette"
+    style = dict(style)
+    for k in ("fill", "stroke", "stroke-width"):
+        if el.get(k) is not None:
+            style[k] = el.get(k)
     if tag == "use":
         ref = (el.get(XLINK) or el.get("href") or "").lstrip("#")
         if ref in ids:
-            _fill_areas(ids[ref], m, fill, ids, out, depth + 1)
+            _paint(ids[ref], m, style, ids, cells, depth + 1, outline)
         return
-    area = _element_area(el, tag)
-    if area > 0 and re.fullmatch(r"#[0-9A-Fa-f]{6}", fill or ""):
-        det = abs(m[0] * m[3] - m[1] * m[2])
-        key = fill.upper()
-        out[key] = out.get(key, 0.0) + area * det
+    g = lambda k: float(el.get(k, 0))
+    subs = []
+    if tag == "path":
+        subs = _subpaths(el.get("d", ""))
+    elif tag == "rect":
+        x, y, w, h = g("x"), g("y"), g("width"), g("height")
+        subs = [([(x, y), (x + w, y), (x + w, y + h), (x, y + h)], True)]
+    elif tag in ("circle", "ellipse"):
+        rx = g("r") if tag == "circle" else g("rx")
+        ry = g("r") if tag == "circle" else g("ry")
+        subs = [([(g("cx") + rx * math.cos(a * math.pi / 12), g("cy") + ry * math.sin(a * math.pi / 12))
+                  for a in range(24)], True)]
+    elif tag in ("polygon", "polyline"):
+        v = [float(t) for t in NUM.findall(el.get("points", ""))]
+        subs = [(list(zip(v[0::2], v[1::2])), tag == "polygon")]
+    if subs:
+        subs = [([_apply(m, x, y) for x, y in pts], closed) for pts, closed in subs]
+        fill = _solid(style.get("fill"))
+        if fill and tag != "polyline":
+            _fill_cells([pts for pts, _ in subs if len(pts) > 2], cells, (fill.upper(), outline))
+        stroke = _solid(style.get("stroke"))
+        if stroke:
+            k = max(math.hypot(m[0], m[1]), math.hypot(m[2], m[3]))
+            half = float(style.get("stroke-width", 1)) * k / 2
+            polys = []
+            for pts, closed in subs:
+                polys += _stroke_polys(pts, closed, half)
+            for poly in polys:
+                _fill_cells([poly], cells, (stroke.upper(), outline))
     for ch in el:
-        _fill_areas(ch, m, fill, ids, out, depth)
+        _paint(ch, m, style, ids, cells, depth, outline)
 
 
-def main_regions(path):
-    """The main colour regions of a clip's first frame: fill colour -> share of the painted area.
-    A colour that is the shade tone of another fill of the frame belongs to that fill's region."""
+def visible_colours(path):
+    """The colours a clip's first frame shows, drawn at 1:1 in painting order: (colour, whether it
+    is the figure's outer line) -> share of the covered pixels. Every tone counts as its own colour
+    (a shade is a colour of its own), the outer line by the pixels of it that show."""
     root = ET.parse(path).getroot()
     ids = {el.get("id"): el for el in root.iter() if el.get("id")}
     frames = [el for el in root if el.get("data-frame") is not None]
-    areas = {}
-    _fill_areas(frames[0] if frames else root, (1, 0, 0, 1, 0, 0), "#000000", ids, areas)
-    for colour in list(areas):
-        base = [b for b in areas if b != colour and _shade_of(b) == colour]
-        if base:
-            areas[base[0]] += areas.pop(colour)
-    total = sum(areas.values())
-    if total <= 0:
-        return {}
-    return {c: a / total for c, a in areas.items() if a / total >= MAIN_SHARE}
+    cells = {}
+    _paint(frames[0] if frames else root, (1, 0, 0, 1, 0, 0), {"fill": "#000000"}, ids, cells)
+    counts = {}
+    for c in cells.values():
+        counts[c] = counts.get(c, 0) + 1
+    total = len(cells)
+    return {c: n / total for c, n in counts.items()} if total else {}
+
+
+def readability(colours, tone):
+    """How well a figure's visible colours (visible_colours) stand out from one backdrop tone:
+    0 (sunk into it) .. 1 (every pixel READ_CONTRAST or more away in L*)."""
+    lt = lightness(tone)
+    num = den = 0.0
+    for (colour, outer), share in colours.items():
+        d = abs(lightness(colour) - lt)
+        if outer and d < READ_CONTRAST:
+            continue
+        num += share * min(d, READ_CONTRAST) / READ_CONTRAST
+        den += share
+    return num / den if den else 0.0
 
 
 def check_contrast(folder, clips, keys):
-    """Problems of figures that sink into a wall: a main region too close to the back wall of a
-    world the figure appears in."""
+    """Problems of figures that sink into a backdrop tone of a world they appear in."""
     errs = []
     family = {}
     for k in keys:
         family.setdefault(k["clip"], k["family"])
     for name in sorted(clips):
-        worlds = FIGURE_WORLDS.get(family.get(name))
+        worlds = MORE_FIGURES.get(name) or FIGURE_WORLDS.get(family.get(name))
         if not worlds or name.endswith("Parts_mc") or name in NOT_FIGURES or clips[name]["status"] != "final":
             continue
-        for colour, share in sorted(main_regions(os.path.join(folder, name + ".svg")).items()):
-            for w in worlds:
-                d = lightness(colour) - lightness(WORLD_WALLS[w])
-                if abs(d) < WALL_CONTRAST:
-                    errs.append("%s: region %s (%d %% of the figure) is %+.0f L* from the %s wall, needs %.0f" % (
-                        name, colour, round(share * 100), d, w, WALL_CONTRAST))
+        colours = visible_colours(os.path.join(folder, name + ".svg"))
+        for w in worlds:
+            for tone_name, tone in WORLD_TONES[w].items():
+                r = readability(colours, tone)
+                if r < READ_SHARE:
+                    errs.append("%s: reads %.2f over the %s %s tone %s, needs %.2f" % (
+                        name, r, w, tone_name, tone, READ_SHARE))
     return errs

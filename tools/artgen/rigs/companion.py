@@ -43,7 +43,7 @@ def rifle(butt_at_tip=False):
 
 # -------------------------------------------------------------- painters
 FINA = dict(skin=Material("#F0C29A"), outfit=Material("#3BA19A"), pants=Material("#8393AD"), boots=Material("#A88A6C"),
-            hair=Material("#D67950"))
+            hair=Material("#E08A5E"))
 BIO = dict(skin=Material("#B7C4CF"), outfit=Material("#B7C4CF"), pants=Material("#788A9A"), boots=Material("#788A9A"),
            hair=Material("#6FE3FF"))
 

@@ -28,7 +28,7 @@ DIMS = Dims(hip_y=8.0, hip_dx=2.0, thigh=10.0, shin=9.5, ankle_y=26.5, torso=16.
 
 PEOPLE = {
     # name: skin, hair, top, pants, shoes, headwear, coat (long tails), extra
-    "FinaBasic": ("#F0C29A", "#D67950", "#3BA19A", "#8393AD", "#A88A6C", "braid", False, None),
+    "FinaBasic": ("#F0C29A", "#E08A5E", "#3BA19A", "#8393AD", "#A88A6C", "braid", False, None),
     "Dad": ("#E8B48A", "#B8B8B0", "#E9E6DA", "#89929F", "#A88A6C", "bald", True, None),
     "Driver": ("#D9A07A", "#3A2A20", "#86976A", "#83977A", "#2F2A25", "cap", False, None),
     "Professor": ("#E8B48A", "#D8D4C8", "#E9E6DA", "#8393AD", "#2F2A25", "bald", True, "tie"),
@@ -189,7 +189,8 @@ def braid_shape(root, angles, mat):
         y += BRAID_LINK * math.sin(r)
         m = translate(x, y) * rotate(a)
         cmds += S.Shape(S.ellipse(0.0, 0.0, 2.3 - 0.2 * j, 2.0 - 0.2 * j)).mapped(m).cmds
-    return S.Shape(cmds, mat.base, mat.line, 1.0)
+    # the plaits in the hair's shade, the figure's line rings the braid: a braid of dark lines sank into dark walls
+    return S.Shape(cmds, mat.base, mat.shade, 1.0)
 
 
 def torso(v, skirt=True):

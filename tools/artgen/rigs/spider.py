@@ -313,7 +313,7 @@ def parts_sheet():
 
 def ink(colour, k=1.0):
     """The clip-wide line of a spider: a heavy outer line in its own darkest tone, 1-px inner lines."""
-    return (line_tone(colour), 2.8 if k >= 1.0 else 1.4, 1.0)
+    return (line_tone(colour), 2.8 if k >= 1.0 else 2.2, 1.0)
 
 
 def line_tone(colour):

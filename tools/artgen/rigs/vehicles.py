@@ -21,6 +21,7 @@ STEEL = Material("#7E868E")
 RUST = Material("#8A4E2E")
 GLASS = "#6FE0EE"
 W = 2.0  # vehicles take 2-px outlines
+CAPSULE = "#D5DEE6"  # the cargo capsule's hull: light enough to stand off the warm horizon it rides past
 # machines: a heavy outer line (colour, silhouette stroke, fine inner outline)
 INK = (P.line(DARK.base), 4.0, 1.2)
 WHEEL_INK = (P.line(DARK.base), 3.0, 1.2)
@@ -527,7 +528,7 @@ def machine(i, works):
 
 
 def capsule(damage):
-    m = Material("#B7C4CF")
+    m = Material(CAPSULE)
     out = part(S.rrect(-45, -40, 90, 80, 6), m, shade=S.rrect(-45, 14, 90, 26, 5), width=W)
     out += part(S.poly([(-45, -40)] + [(45 * math.cos(math.radians(a)), -40 - 45 * math.sin(math.radians(a))) for a in range(0, 181, 15)][::-1][:-1]
                        + [(45, -40)]), m, width=W)
