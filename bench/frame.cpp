@@ -96,8 +96,8 @@ struct Run {
         }
         player = std::make_unique<AutoPlayer>(HALDRUN2_ASSETS_DIR, storeDir());
         player->start(route);
-        // The replay is close but not frame-exact: it stops at the first frame near the busiest one
-        // that is nearly as busy (or 150 frames after it).
+        // The replay plays the same seed, so the same game; it stops at the first frame near the
+        // busiest one that is nearly as busy (or 150 frames after it).
         player->stopAtFrame = busiestFrame + 150;
         player->onFrame = [this](int f) {
             if (f >= busiestFrame - 150 && onScreen().weight() * 10 >= busiest.weight() * 8) player->stopAtFrame = f;

@@ -1,6 +1,7 @@
 #include "runtime/RunOptions.h"
 
 #include "runtime/Paths.h"
+#include "runtime/Random.h"
 
 #include <charconv>
 #include <stdexcept>
@@ -43,6 +44,8 @@ RunOptions RunOptions::parse(int argc, const char* const* argv) {
             o.frames = wholeNumber(arg, takeValue(), 0);
         } else if (arg == "--frame-ms") {
             o.frameMs = wholeNumber(arg, takeValue(), 1);
+        } else if (arg == "--seed") {
+            o.seed = wholeNumber(arg, takeValue(), 0);
         } else if (arg == "--screenshot" || arg == "--store" || arg == "--assets" || arg == "--input") {
             std::string v = takeValue();
             if (v.empty()) throw std::invalid_argument(arg + " needs a value");
@@ -65,6 +68,7 @@ std::string RunOptions::usage() {
            "  --store DIR        folder of the saved progress\n"
            "  --assets DIR       folder of the game's assets\n"
            "  --headless         run without a window\n"
+           "  --seed N           the seed of the game's random choices (a headless run: 1)\n"
            "  --input FILE       key and pointer events at given frames, one a line:\n"
            "                     FRAME key down|up NAME, FRAME move|down|up|click X Y, FRAME wheel N\n";
 }
@@ -72,6 +76,12 @@ std::string RunOptions::usage() {
 void RunOptions::apply() const {
     if (!storeDir.empty()) setStoreDir(storeDir);
     if (!assetsDir.empty()) setAssetsDir(assetsDir);
+    // A scripted run without a window plays the same game every time it is given the same
+    // input; a player's game keeps the system's entropy.
+    if (seed)
+        seedRandom(uint32_t(*seed));
+    else if (headless)
+        seedRandom(1);
 }
 
 } // namespace rt

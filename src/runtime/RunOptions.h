@@ -7,6 +7,8 @@
 //   --assets DIR      folder of the assets
 //   --headless        no window
 //   --input FILE      key and pointer events at given frames (InputScript)
+//   --seed N          the seed of the game's random choices; a headless run without it plays
+//                     seed 1, so that it plays the same game every time
 // Each option with a value also takes the form --name=value.
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@ namespace rt {
 struct RunOptions {
     std::optional<int> frames;  // >= 0
     std::optional<int> frameMs; // >= 1
+    std::optional<int> seed;    // >= 0
     std::string screenshot;
     std::string storeDir;
     std::string assetsDir;
@@ -26,7 +29,8 @@ struct RunOptions {
     // option, a missing value or a value that is not a whole number in range.
     static RunOptions parse(int argc, const char* const* argv);
     static std::string usage();
-    // Hands the folders given to setStoreDir and setAssetsDir.
+    // Hands the folders given to setStoreDir and setAssetsDir, and seeds the runtime's random
+    // generator for a run with --seed or --headless.
     void apply() const;
 };
 

@@ -1,8 +1,9 @@
 #include "vorrel/VorMath.h"
 
+#include "runtime/Random.h"
+
 #include <cmath>
 #include <numbers>
-#include <random>
 
 namespace {
 
@@ -26,11 +27,9 @@ uint32_t VorMath::_state = 0;
 bool VorMath::_seeded = false;
 
 void VorMath::seed() {
-    std::random_device device;
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
     // A state of 0 would stay 0 for ever: draw again.
     do {
-        _state = uint32_t(uniform(device) * 4294967295.0);
+        _state = uint32_t(rt::uniformRandom() * 4294967295.0);
     } while (_state == 0);
     _seeded = true;
 }

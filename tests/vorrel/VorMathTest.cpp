@@ -1,5 +1,7 @@
 #include "vorrel/VorMath.h"
 
+#include "runtime/Random.h"
+
 #include "VorMathTestHook.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <numbers>
 #include <ostream>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,23 @@ TEST(VorMathRandom, StepsTheStateWithShifts21_3_4) {
     // 1 ^ 1 << 21 = 0x200001; ^ >> 3 = 0x240001; ^ << 4 = 0x2640011.
     EXPECT_DOUBLE_EQ(VorMath::random(), double(0x2640011u) / 4294967295.0);
     EXPECT_EQ(VorMathTestHook::state(), 0x2640011u);
+}
+
+// An automated run fixes the runtime's seed: the game's generator, seeded from it on its first
+// draw, then makes the same choices in every run, and other choices under another seed.
+TEST(VorMathRandom, FirstStateFollowsTheRuntimeSeed) {
+    auto draws = [](uint32_t seed) {
+        rt::seedRandom(seed);
+        VorMathTestHook::unseed();
+        std::vector<double> out;
+        for (int i = 0; i < 4; ++i)
+            out.push_back(VorMath::random());
+        return out;
+    };
+    const auto first = draws(7);
+    EXPECT_EQ(draws(7), first);
+    EXPECT_NE(draws(8), first);
+    EXPECT_NE(VorMathTestHook::state(), 0u);
 }
 
 TEST(VorMathRandom, HookFindsThePredecessorOfAState) {

@@ -10,6 +10,12 @@ struct VorMathTestHook {
         VorMath::_seeded = true;
     }
     static uint32_t state() { return VorMath::_state; }
+    // Forgets the state: the next draw seeds the generator from the runtime's random real,
+    // as the game's first draw does.
+    static void unseed() {
+        VorMath::_state = 0;
+        VorMath::_seeded = false;
+    }
 
     // The state whose next step gives the wanted state: the three xorshift
     // steps undone in reverse order.

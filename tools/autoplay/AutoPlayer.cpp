@@ -37,16 +37,20 @@
 #include "runtime/ClipData.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Paths.h"
+#include "runtime/Random.h"
 #include "runtime/RunOptions.h"
 #include "runtime/Stage.h"
 #include "vorrel/VorG.h"
 #include "vorrel/physics/VorPhysicsManager.h"
 #include "vorrel/physics/VorRayHit.h"
 
+#include "VorMathTestHook.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -121,6 +125,17 @@ bool firearm(uint32_t kind) {
 
 int64_t stat(int32_t index) { return G::statistic ? G::statistic->getStat(index) : 0; }
 
+// FNV-1a over the bytes of each value mixed in.
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    template <class T> void mix(const T& v) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        for (unsigned char b : bytes)
+            h = (h ^ b) * 1099511628211ull;
+    }
+};
+
 } // namespace
 
 std::string AutoReport::text() const {
@@ -157,6 +172,37 @@ AutoPlayer::~AutoPlayer() {
     G::reset();
     VorG::reset();
     rt::ArtLibrary::clearCache();
+}
+
+uint64_t AutoPlayer::stateHash() {
+    Fnv f;
+    f.mix(VorMathTestHook::state());
+    f.mix(VorG::scroll.x);
+    f.mix(VorG::scroll.y);
+    if (Universe* w = G::universe) {
+        for (VorGroup* g : {&w->bgObjectsGroup, &w->playerGroup, &w->objectsGroup, &w->sortedGroup,
+                            &w->fgObjectsGroup, &w->effectsGroup, &w->frontEffectsGroup}) {
+            f.mix(g->members.size());
+            for (const VorObject* o : g->members) {
+                if (!o || !o->exists) continue;
+                f.mix(o->x);
+                f.mix(o->y);
+            }
+        }
+    }
+    if (const Player* p = G::player) {
+        f.mix(p->health);
+        f.mix(p->dead);
+    }
+    return f.h;
+}
+
+void AutoPlayer::boot() {
+    // Nothing of an earlier run in this process may choose for this one.
+    rt::seedRandom(seed);
+    VorMathTestHook::unseed();
+    _game = std::make_unique<Haldrun2>();
+    _app->stage().addChild(_game.get());
 }
 
 void AutoPlayer::frame() {
@@ -217,8 +263,7 @@ bool AutoPlayer::frameUntil(const std::function<bool()>& done, int limit) {
 }
 
 bool AutoPlayer::start(const Route& route) {
-    _game = std::make_unique<Haldrun2>();
-    _app->stage().addChild(_game.get());
+    boot();
     if (!frameUntil([&] { return _game->started() && G::game; }, MAX_BOOT_FRAMES)) return false;
     if (!route.layout.empty()) {
         // A test road: its layout as a level of its own, by the alias "layout" (number 0, which
@@ -1061,8 +1106,7 @@ void AutoPlayer::clickOn(rt::DisplayObject* button) {
 }
 
 bool AutoPlayer::startNewGame() {
-    _game = std::make_unique<Haldrun2>();
-    _app->stage().addChild(_game.get());
+    boot();
     AnimatedButton* play = nullptr;
     if (!frameUntil([&] { return (play = shownButton(&_app->stage(), "BtnStart_mc")) != nullptr; }, MAX_BOOT_FRAMES))
         return false;

@@ -76,6 +76,16 @@ public:
 
     // Called after every frame of play (bench_frame watches the busiest frame with it).
     std::function<void(int frame)> onFrame;
+    // The runtime's random generator starts from this seed as the game boots (start,
+    // startNewGame), and the game's own generator from it: the same seed and route play the
+    // same game, frame for frame, however busy the machine is.
+    uint32_t seed = 1;
+    // A hash of the world as it stands: the place and motion of every object in the world's
+    // groups, the view's scroll and the state of the game's random generator. Two runs that
+    // agree on it frame after frame play the same game.
+    static uint64_t stateHash();
+    // The controlled object's place: the hero, or the truck he drives.
+    static VorPoint place();
     // Prints each way point as it is reached.
     bool verbose = false;
     // When above 0, play stops after this many frames of play (bench_frame replays a run up to
@@ -86,6 +96,8 @@ public:
     rt::App& app() { return *_app; }
 
 private:
+    // Seeds the generators and makes the game.
+    void boot();
     void frame();
     bool frameUntil(const std::function<bool()>& done, int limit = MAX_STEP_FRAMES);
     void key(const std::string& letter, bool down);
@@ -138,8 +150,6 @@ private:
     bool leave();
     // The truck he drives, or nullptr while he is on foot.
     static Truck* driven();
-    // The controlled object's place: the hero, or the truck he drives.
-    static VorPoint place();
     // Holds the throttle keys for dir (1 forward, -1 back, 0 none) and the tilt keys for tilt.
     void pedal(int dir, int tilt);
     void noteCompletion();

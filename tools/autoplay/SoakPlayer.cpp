@@ -28,6 +28,7 @@
 #include "runtime/DisplayObject.h"
 #include "runtime/InputEvent.h"
 #include "runtime/Paths.h"
+#include "runtime/Random.h"
 #include "runtime/Stage.h"
 #include "vorrel/VorAnimCache.h"
 #include "vorrel/VorAnimation.h"
@@ -227,8 +228,9 @@ SoakPlayer::SoakPlayer(const std::string& assetsDir, const std::string& storeDir
     rt::setAssetsDir(assetsDir);
     if (!storeDir.empty()) rt::setStoreDir(storeDir);
     // The game's own choices (creatures' pauses, effects) from the same seed: a state of 0
-    // would stay 0.
+    // would stay 0. The runtime's generator (the earthquake's directions) too.
     VorMathTestHook::seed(options.seed ? options.seed * 2654435761u : 1u);
+    rt::seedRandom(options.seed);
     rt::AppOptions o;
     o.headless = true;
     _app = std::make_unique<rt::App>(o);

@@ -8,7 +8,9 @@
 // screen. With --tries N, a level whose run stops short is restarted from the pause menu, as a
 // player would, up to N runs in all (each try gets its own row); with --last N the campaign ends
 // after level N and passes when levels 1 to N were finished.
-//   autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--tries N] [--last N] [--trace]
+//   autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--tries N] [--last N] [--seed N] [--trace]
+// --seed N: the seed of the game's random choices (1 by default); the same seed plays the same
+// campaign.
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
 #include "game/core/AchiController.h"
@@ -52,19 +54,21 @@ void printStore() {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--tries N] [--last N] [--trace]\n");
+        std::fprintf(stderr, "usage: autoplay_campaign ROUTES [--store DIR] [--assets DIR] [--tries N] [--last N] [--seed N] [--trace]\n");
         return 2;
     }
     const std::filesystem::path routes = argv[1];
     std::string store = "/tmp/autoplay_campaign_store", assets = HALDRUN2_SOURCE_ASSETS;
     bool trace = false;
     int tries = 1;
+    uint32_t seed = 1;
     int32_t last = SaveData::LEVEL_COUNT;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--store" && i + 1 < argc) store = argv[++i];
         else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (a == "--trace") trace = true;
+        else if (a == "--seed" && i + 1 < argc) seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--tries" && i + 1 < argc) tries = std::max(1, std::atoi(argv[++i]));
         else if (a == "--last" && i + 1 < argc) last = std::clamp(std::atoi(argv[++i]), 1, SaveData::LEVEL_COUNT);
     }
@@ -74,6 +78,7 @@ int main(int argc, char** argv) {
         std::filesystem::remove_all(store);
         std::filesystem::create_directories(store);
         AutoPlayer player(assets, store);
+        player.seed = seed;
         player.verbose = trace;
         if (!player.startNewGame()) {
             std::printf("campaign: Play on the main menu never brought the first level into play\n");

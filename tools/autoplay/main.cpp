@@ -7,6 +7,10 @@
 //   [--shots DIR EVERY] a picture every EVERY frames of play, DIR/frame-NNNNN.png
 //   [--window]          the game in a window (on a display such as Xvfb); --shots then takes
 //                       the display's own picture (ImageMagick's import -window root)
+//   [--seed N]          the seed of the game's random choices (1 by default): the same seed
+//                       plays the same game, frame for frame
+//   [--trajectory FILE] a line a frame of play: the frame, the hero's (or his truck's) place
+//                       and the hash of the world's state (where two runs part)
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
 #include "runtime/App.h"
@@ -15,6 +19,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <spawn.h>
@@ -37,12 +42,14 @@ bool grabDisplay(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: autoplay_run ROUTE [--store DIR] [--assets DIR] [--complete] [--least POINT] [--trace]\n");
+        std::fprintf(stderr, "usage: autoplay_run ROUTE [--store DIR] [--assets DIR] [--complete] [--least POINT] [--trace] "
+                             "[--seed N] [--trajectory FILE]\n");
         return 2;
     }
     std::string routePath = argv[1], store = "/tmp/autoplay_store", assets = HALDRUN2_SOURCE_ASSETS;
-    std::string least, shot, shotsDir;
+    std::string least, shot, shotsDir, trajectory;
     int shotsEvery = 0;
+    uint32_t seed = 1;
     bool complete = false, trace = false, windowed = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
@@ -53,6 +60,8 @@ int main(int argc, char** argv) {
         else if (a == "--window") windowed = true;
         else if (a == "--screenshot" && i + 1 < argc) shot = argv[++i];
         else if (a == "--least" && i + 1 < argc) least = argv[++i];
+        else if (a == "--seed" && i + 1 < argc) seed = uint32_t(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--trajectory" && i + 1 < argc) trajectory = argv[++i];
         else if (a == "--shots" && i + 2 < argc) {
             shotsDir = argv[++i];
             shotsEvery = std::atoi(argv[++i]);
@@ -66,10 +75,24 @@ int main(int argc, char** argv) {
         const Route route = Route::load(routePath);
         AutoPlayer player(assets, store, windowed);
         player.verbose = trace;
-        if (!shotsDir.empty() && shotsEvery > 0) {
-            std::filesystem::create_directories(shotsDir);
+        player.seed = seed;
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> log(nullptr, std::fclose);
+        if (!trajectory.empty()) {
+            log.reset(std::fopen(trajectory.c_str(), "w"));
+            if (!log) {
+                std::fprintf(stderr, "autoplay: cannot write %s\n", trajectory.c_str());
+                return 2;
+            }
+        }
+        if (log || (!shotsDir.empty() && shotsEvery > 0)) {
+            if (shotsEvery > 0) std::filesystem::create_directories(shotsDir);
             player.onFrame = [&](int frame) {
-                if (frame % shotsEvery) return;
+                if (log) {
+                    const VorPoint at = AutoPlayer::place();
+                    std::fprintf(log.get(), "%d %.3f %.3f %016llx\n", frame, at.x, at.y,
+                                 static_cast<unsigned long long>(AutoPlayer::stateHash()));
+                }
+                if (shotsEvery <= 0 || frame % shotsEvery) return;
                 char name[32];
                 std::snprintf(name, sizeof name, "/frame-%05d.png", frame);
                 const std::string path = shotsDir + name;

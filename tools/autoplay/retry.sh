@@ -1,19 +1,20 @@
 #!/bin/sh
 # Runs a route test up to N times and stops at the first run that plays it through (exit 0):
 #   retry.sh N COMMAND [ARGS...]
-# The automated player's runs are not frame-exact (the game's randomness is its own), and now
-# and then one goes wrong in a way a person would retry: he spends his rounds early and loses
-# the last fight with the wrench. A level that cannot be finished fails every try. A skip (77:
+# Try I plays with --seed I: the same seed plays the same game on any machine, so a try that
+# falls short is replayed by its seed, and the next try plays the game's other choices. Now and
+# then a run goes wrong in a way a person would retry: he spends his rounds early and loses the
+# last fight with the wrench. A level that cannot be finished fails every try. A skip (77:
 # blocked past the route's least way point) is not tried again.
 n=$1
 shift
 i=1
 while :; do
-    "$@"
+    "$@" --seed "$i"
     rc=$?
     [ "$rc" -eq 0 ] && exit 0
     [ "$rc" -eq 77 ] && exit 77
     [ "$i" -ge "$n" ] && exit "$rc"
-    echo "retry.sh: try $i of $n ended with status $rc; trying again"
+    echo "retry.sh: try $i of $n (seed $i) ended with status $rc; trying again"
     i=$((i + 1))
 done

@@ -1,20 +1,12 @@
 #include "game/core/Earthquake.h"
 
+#include "runtime/Random.h"
 #include "vorrel/VorG.h"
 
-#include <random>
-
-namespace {
-double uniform() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
-}
-} // namespace
-
-Earthquake::Earthquake() : random(uniform) {}
+Earthquake::Earthquake() : random(rt::uniformRandom) {}
 
 void Earthquake::make(double strength) {
-    const double r = random ? random() : uniform();
+    const double r = random ? random() : rt::uniformRandom();
     for (int32_t i = 3; i >= 1; --i) {
         const double s = strength * i;
         if (i % 2 == 0)
