@@ -8,6 +8,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/Route.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +30,7 @@ struct Frame {
 struct Played {
     std::vector<Frame> frames;
     std::string report;
+    bool parted = false; // from the run it was played against
 };
 
 // Spins on a few threads while it lives: the game's threads (sound, art) then get the cores
@@ -54,8 +56,10 @@ private:
     std::vector<std::thread> _threads;
 };
 
+// Plays the route's first frames. Against another run's frames, it stops as soon as it parts
+// from them.
 Played play(const std::string& assets, const std::string& store, const Route& route, uint32_t seed, int frames,
-            bool slow) {
+            bool slow, const Played* against = nullptr) {
     std::filesystem::remove_all(store);
     std::filesystem::create_directories(store);
     Played out;
@@ -66,11 +70,18 @@ Played play(const std::string& assets, const std::string& store, const Route& ro
         const VorPoint at = AutoPlayer::place();
         out.frames.push_back({AutoPlayer::stateHash(), at.x, at.y});
         if (slow) std::this_thread::sleep_for(std::chrono::microseconds(delays() % 4000));
+        const size_t i = out.frames.size() - 1;
+        if (against && !out.parted &&
+            (i >= against->frames.size() || against->frames[i].hash != out.frames[i].hash)) {
+            out.parted = true;
+            player.stopAtFrame = std::max(1, player.frames());
+        }
     };
     if (!player.start(route)) {
         out.report = "the level never came to play";
         return out;
     }
+    if (out.parted) return out;
     player.stopAtFrame = frames;
     out.report = player.play(route).text();
     return out;
@@ -104,7 +115,7 @@ int main(int argc, char** argv) {
             Busy busy(std::min(cores - 1, 4u));
             slow = play(assets, store, route, seed, frames, true);
         }
-        const Played other = play(assets, store, route, seed + 1, frames, false);
+        const Played other = play(assets, store, route, seed + 1, frames, false, &calm);
         std::printf("autoplay_same: idle run: %s\n", calm.report.c_str());
         std::printf("autoplay_same: slow run: %s\n", slow.report.c_str());
         if (calm.frames.size() < 2) {
@@ -127,17 +138,15 @@ int main(int argc, char** argv) {
                          calm.frames.size(), slow.frames.size());
             return 1;
         }
-        bool parted = calm.frames.size() != other.frames.size();
-        for (size_t i = 0; !parted && i < calm.frames.size(); ++i)
-            parted = calm.frames[i].hash != other.frames[i].hash;
-        if (!parted) {
+        if (!other.parted && other.frames.size() == calm.frames.size()) {
             std::fprintf(stderr, "autoplay_same: seed %u played the same game as seed %u: the state compared shows "
                                  "nothing of the game's choices\n",
                          seed + 1, seed);
             return 1;
         }
-        std::printf("autoplay_same: the same game for %zu frames (last state %016llx); seed %u plays another\n", n,
-                    static_cast<unsigned long long>(calm.frames.back().hash), seed + 1);
+        std::printf("autoplay_same: the same game for %zu frames (last state %016llx); seed %u plays another from "
+                    "frame %zu\n",
+                    n, static_cast<unsigned long long>(calm.frames.back().hash), seed + 1, other.frames.size());
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "autoplay_same: %s\n", e.what());
