@@ -320,3 +320,94 @@ class GripFit(unittest.TestCase):
                     m = weapons.gun_pose(f) if name == "Ak47" else guns.gun_transform(name, f)
                     hand = m.apply(*(weapons.AK_HAND if name == "Ak47" else guns.GUNS[name][1]))
                     self.assertLess(math.hypot(*hand), REACH * weapons.STRETCH, "frame %d" % f)
+
+
+# ---------------------------------------------------------------- melee heads on their hit squares
+
+MELEE_CLASSES = {"PlayerSwordAttack_mc": ("SwordWeapon", "Sword"), "PlayerWenchAttack_mc": ("WenchWeapon", "Wench"),
+                 "PlayerWenchNakedAttack_mc": ("WenchWeapon", "Wench"), "PlayerSpadeAttack_mc": ("SpadeWeapon", "Spade"),
+                 "PlayerPickAttack_mc": ("PickWeapon", "Pick")}
+HALF_SQUARE = 5.0  # the hit square is 10 px
+
+
+def game_sweep(cls):
+    """(first sweep frame, hit points in hero coordinates) as the game's weapon class sets them."""
+    with open(os.path.join(GAME, cls + ".cpp"), encoding="utf-8") as f:
+        text = f.read()
+    pts = re.search(r"meleeAttackPoints = \{(.*?)\};", text, re.S).group(1)
+    nums = [float(v) for v in NUM.findall(pts)]
+    start = int(re.search(r"meleeAttackStartFrame = (\d+)", text).group(1))
+    return start, list(zip(nums[0::2], nums[1::2]))
+
+
+def crosses(p, q, r, s):
+    """Whether segments pq and rs cross."""
+    def side(a, b, c):
+        return (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0])
+    return side(p, q, r) * side(p, q, s) < 0 and side(r, s, p) * side(r, s, q) < 0
+
+
+def touches_square(poly, centre, half):
+    x0, y0, x1, y1 = centre[0] - half, centre[1] - half, centre[0] + half, centre[1] + half
+    if any(x0 <= x <= x1 and y0 <= y <= y1 for x, y in poly):
+        return True
+    corners = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+    if any(distance_to(c, [poly]) == 0.0 for c in corners):
+        return True
+    edges = list(zip(poly, poly[1:] + poly[:1]))
+    return any(crosses(a, b, c, d) for a, b in edges for c, d in zip(corners, corners[1:] + corners[:1]))
+
+
+def head_gaps(clip):
+    """Per sweep frame of a committed melee clip: 0 when the tool's head touches the frame's hit
+    square, else how far it stays from the square's centre."""
+    cls, tool = MELEE_CLASSES[clip]
+    start, points = game_sweep(cls)
+    frames = placed(os.path.join(ART, clip + ".svg"))
+    out = []
+    for k, (x, y) in enumerate(points):
+        m = frames[start + k - 1]["tool"]
+        head = [apply(m, p) for p in weapons.HEADS[tool]]
+        centre = (x + ORIGIN[0], y + ORIGIN[1])
+        out.append(0.0 if touches_square(head, centre, HALF_SQUARE) else distance_to(centre, [head]))
+    return out
+
+
+class MeleeReach(unittest.TestCase):
+    def test_the_square_touch(self):
+        bar = [(0, -1), (10, -1), (10, 1), (0, 1)]
+        for centre, want in (((5, 0), True), ((5, 5.5), True), ((5, 6.5), False), ((14.5, 0), True), ((-7, 0), False),
+                             ((5, -20), False), ((15.5, 0), False)):
+            with self.subTest(centre=centre):
+                self.assertEqual(touches_square(bar, centre, HALF_SQUARE), want)
+        # a square wholly inside a big head
+        self.assertTrue(touches_square([(-50, -50), (50, -50), (50, 50), (-50, 50)], (0, 0), HALF_SQUARE))
+
+    def test_the_melee_head_reaches_the_hit_square_on_every_sweep_frame(self):
+        for clip in MELEE_CLASSES:
+            with self.subTest(clip):
+                gaps = head_gaps(clip)
+                self.assertEqual(max(gaps), 0.0, "sweep frames stay short: " + " ".join("%.1f" % g for g in gaps))
+
+
+class ReloadHands(unittest.TestCase):
+    """During a reload the back hand sprite is hidden and the clip draws the far arm itself."""
+
+    def reloads(self):
+        return [weapons.ak_reload()] + [guns.reload(name) for name in guns.GUNS]
+
+    def test_the_far_fist_is_on_the_end_of_its_arm_on_every_frame(self):
+        # a fist drawn short of where the hand is asked to be is a ball without a forearm
+        for clip in self.reloads():
+            with self.subTest(clip.name):
+                for f, (want, drawn) in enumerate(clip.far_hand, 1):
+                    self.assertLess(math.hypot(want[0] - drawn[0], want[1] - drawn[1]), 0.05, "frame %d" % f)
+
+    def test_the_reload_takes_and_gives_back_the_gun_where_the_back_hand_holds_it(self):
+        for clip in self.reloads():
+            name = clip.name[len("Player"):-len("Reload_mc")]
+            rest = game_fist(name, 1, False)
+            with self.subTest(clip.name):
+                for f in (1, len(clip.far_hand)):
+                    fist = clip.far_hand[f - 1][1]
+                    self.assertLessEqual(math.hypot(fist[0] - rest[0], fist[1] - rest[1]), FIT, "frame %d" % f)

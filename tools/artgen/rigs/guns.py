@@ -11,7 +11,7 @@ from geom import ease, lerp, rotate, translate
 from paint import inked, part
 from palette import Material
 import handfit
-from rigs.weapons import FAR_SHOULDER, GUN_INK as INK, arm, back_arm, keyed
+from rigs.weapons import FAR_ARM, FAR_SHOULDER, GUN_INK as INK, arm, arm_joints, back_arm, keyed, within_reach
 
 RIG = "rigs/guns.py"
 METAL = Material(P.GUN_METAL)
@@ -330,25 +330,28 @@ def reload(name):
                          (f0 + int(span * 0.6) + 5, (port[0] + 0.5, port[1] + 1.0))]
         keys += [(frames - 3, grip), (frames, grip)]
     tilt = [(1, 0.0), (6, -14.0), (frames - 8, -14.0), (frames - 2, 0.0), (frames, 0.0)]
+    c.far_hand = []  # per frame: (where the far hand goes, where its fist is drawn)
     for f in range(1, frames + 1):
         m = translate(*hand) * rotate(keyed(tilt, f)) * translate(-hand[0], -hand[1])
-        h = m.apply(*keyed(keys, f))
+        h = within_reach(m.apply(*keyed(keys, f)))
+        hg = m.inverse().apply(*h)  # the far hand in the gun's coordinates
         fr = c.frame()
-        fr.draw(arm(FAR_SHOULDER, h, near=False, bend=-1, fist_angle=-60))
+        fr.draw(arm(FAR_SHOULDER, h, near=False, bend=-1, fist_angle=-60, lengths=FAR_ARM))
+        c.far_hand.append((h, arm_joints(FAR_SHOULDER, h, -1, FAR_ARM)[5]))
         if name == "RPG7":
             loaded = f > frames * 0.65
             fr.put("gun_loaded" if loaded else "gun_empty", lambda: drawing(name, 1 if loaded else SHOT_FRAMES[name])[0], m)
         else:
             shapes, mag = drawing(name, 1)
             if style == "mag" and mag and int(frames * 0.15) < f < int(frames * 0.62):
-                d = (keyed(keys, f)[0] - well[0], keyed(keys, f)[1] - well[1])
+                d = (hg[0] - well[0], hg[1] - well[1])
                 if f < int(frames * 0.3) or f > int(frames * 0.45):
                     fr.put("mag", mag, m * translate(*d))
                 fr.put("gun_nomag", [s for s in shapes if s not in mag], m)
             else:
                 fr.put("gun", shapes, m)
         if style == "rocket" and f <= frames * 0.65 and f > frames * 0.2:
-            hr = keyed(keys, f)
+            hr = hg
             fr.draw([s.mapped(m * translate(hr[0] - 44.0, hr[1] + 4.0)) for s in
                      part(S.poly([(37.0, -6.6), (41.0, -7.5), (46.5, -3.2), (41.0, 1.1), (37.0, 0.2)]), Material("#6E7D4E"), width=1.2)])
         fr.draw(arm((0, 0), m.apply(*hand), fist_angle=-70))

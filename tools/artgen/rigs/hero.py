@@ -79,9 +79,10 @@ def suit_colours(suit):
 
 # ---------------------------------------------------------------- torso
 
-def torso(N, F, K, hip_dy, suit):
+def torso(N, F, K, hip_dy, suit, sleeves=True):
     """The torso (no head, arms or legs) between the near shoulder N, the far shoulder F and the
-    neck K, its hips moved down by hip_dy."""
+    neck K, its hips moved down by hip_dy; sleeves=False leaves the sleeve caps off (the ragdoll's
+    torso piece, whose bare arms fly off with the caps' worth of shoulder)."""
     mat, _, skin_shoulders = suit_colours(suit)
     hy = 8.5 + hip_dy
     pts = [
@@ -143,12 +144,37 @@ def torso(N, F, K, hip_dy, suit):
                 details.append((S.ellipse(S_[0], S_[1] - 2.0, 2.4, 1.0), P.ARMOR_PLATES[1]))
     seams, buttons = torso_detail(N, F, K, hip_dy, suit, mat, belt_y)
     shapes = seamed(part(outline, mat, shade=shade, hl=hl, details=details), seams) + buttons
+    # the short sleeves: a cap round each shoulder in the suit's colour (armour: its shoulder
+    # plates; no suit: bare shoulders), the far one behind the torso in the shade tone; the arms
+    # of the weapon clips come out of them
+    if sleeves:
+        far, near = sleeve_cap(F, suit, False), sleeve_cap(N, suit, True)
+        shapes = far + shapes + near
     if suit == "Armored":
         # the plates' own outline, over the suit's
         plate = Material(P.ARMOR_PLATES[0])
         shapes.append(S.Shape(S.poly([(N[0] + 4, N[1] - 1.5), (F[0] - 3, F[1] - 1.5), (5.5, 2.5 + hip_dy * 0.4),
                                       (-5.5, 2.5 + hip_dy * 0.4)]), "none", plate.line, 1.0))
     return shapes
+
+
+SLEEVE_CAP = (4.6, 4.4)  # half width and half height of a sleeve cap round a shoulder
+
+
+def sleeve_cap(at, suit, near):
+    if suit == "Naked":
+        mat = Material(P.SKIN)
+    elif suit == "Armored":
+        mat = Material(P.ARMOR_PLATES[0])
+    else:
+        mat = Material(P.SUITS[suit])
+    if not near:
+        mat = Material(mat.shade, mat.line)
+    rx, ry = SLEEVE_CAP
+    x, y = at
+    hl = S.ellipse(x, y - ry + 1.4, rx * 0.6, 0.8) if near else None
+    return part(S.ellipse(x, y, rx, ry), mat, shade=S.poly([(x - rx, y + 1.2), (x + rx, y + 1.2), (x + rx * 0.7, y + ry),
+                                                             (x - rx * 0.7, y + ry)]) if near else None, hl=hl, width=1.0)
 
 
 def torso_detail(N, F, K, hip_dy, suit, mat, belt_y):
@@ -468,15 +494,16 @@ def _centred(shapes):
 
 
 def hanging_arm(skin_arm, near):
-    """An arm hanging straight down from its shoulder at (0, 0)."""
-    sleeve = Material(P.SKIN) if skin_arm else Material("#9A9888")
+    """An arm hanging straight down from its shoulder at (0, 0): bare, as the weapon clips draw
+    it for every suit (the sleeves stay on the torso)."""
+    sleeve = Material(P.SKIN)
     if not near:
         sleeve = Material(P.shade(sleeve.base), sleeve.line)
     m = rotate(90)
     out = [s.mapped(m) for s in part(S.limb(9.5, 6.0, 5.0), sleeve)]
     m2 = translate(0, 9.5) * rotate(90)
     out += [s.mapped(m2) for s in part(S.limb(8.5, 5.0, 4.4), sleeve)]
-    out += part(S.ellipse(0, 19.5, 3.2, 3.4), Material(P.GLOVES if not skin_arm else P.SKIN))
+    out += part(S.ellipse(0, 19.5, 3.2, 3.4), Material(P.SKIN))
     return out
 
 
@@ -484,7 +511,7 @@ def parts_sheet():
     c = inked_clip("PlayerParts_mc")
     pieces = [head_shapes("Green"), head_shapes("Helmet"), head_shapes("Naked")]
     for suit in ("Green", "Orange", "Gray", "Naked"):
-        pieces.append(torso(NEAR_SHOULDER, FAR_SHOULDER, NECK, 0.0, suit))
+        pieces.append(torso(NEAR_SHOULDER, FAR_SHOULDER, NECK, 0.0, suit, sleeves=False))
     pieces += [hanging_arm(False, True), hanging_arm(False, False), hanging_arm(True, True), hanging_arm(True, False)]
     for near in (True, False):
         for suit in ("Green", "Orange", "Gray", "Naked"):

@@ -1,8 +1,10 @@
 """The hero's weapons held in front of the body (origin = near shoulder) and the back hands
 (origin = far shoulder, the arm along +x). Clip coordinates = hero coordinates + (11.8, 6.8).
 
-Arms in weapon clips are the neutral dark sleeves and gloves every suit wears over its own
-colour (one clip serves every suit); the naked variants show bare arms."""
+One weapon clip serves every suit, so its arms are bare and its hands bare fists: each suit's
+body clip draws its own short sleeves as caps round both shoulders, and the near arm in a
+weapon clip starts at the sleeve's hem (SLEEVE_HEM from the shoulder), leaving the cap under it
+in sight whichever way the gun is aimed."""
 import math
 
 import handfit
@@ -14,9 +16,12 @@ from paint import inked, part
 from palette import Material
 
 RIG = "rigs/weapons.py"
-SLEEVE = "#9A9888"
+SLEEVE_HEM = 3.9  # px from the shoulder: where a bare arm comes out of the body's sleeve cap
 FAR_SHOULDER = (23.0, 0.0)  # in clip coordinates
 UPPER, FORE = 12.5, 12.5
+# the far arm, as long as the longest back hand (its fist 28.4 px out): a reload that draws it
+# takes the gun from and gives it back to the back hand where that hand holds it
+FAR_ARM = (14.4, 14.4)
 STRETCH = 1.06  # how much an arm may stretch to reach a hand (1.5 px at full length)
 
 # AK-47 grip table (hero coordinates, one entry per Shot frame) and its recoil frame bound
@@ -27,33 +32,53 @@ AK_HAND = (20.5, 11.5)  # trigger hand on the pistol grip, clip coordinates
 
 
 def arm_materials(naked, near):
-    sleeve = Material(P.SKIN if naked else SLEEVE)
-    glove = Material(P.SKIN if naked else P.GLOVES)
+    """(arm, fist) materials: bare skin for every suit (naked kept for the callers that name
+    the suit); the far arm in the shade tone."""
+    sleeve = Material(P.SKIN)
+    glove = Material(P.SKIN)
     if not near:
         sleeve = Material(P.shade(sleeve.base), sleeve.line)
         glove = Material(P.shade(glove.base), glove.line)
     return sleeve, glove
 
 
-def arm(shoulder, hand, naked=False, near=True, bend=-1, fist_angle=None):
-    """Upper arm, forearm and fist from the shoulder to the hand (elbow below the line)."""
-    sleeve, glove = arm_materials(naked, near)
-    # a hand just out of reach straightens the arm and stretches it a little (at most STRETCH),
-    # so the fist still closes where it is asked to
-    k = max(1.0, min(STRETCH, math.hypot(hand[0] - shoulder[0], hand[1] - shoulder[1]) / (UPPER + FORE - 0.02)))
-    upper, fore = UPPER * k, FORE * k
+def arm_joints(shoulder, hand, bend=-1, lengths=(UPPER, FORE)):
+    """(upper arm's length, forearm's, their directions in degrees, elbow, fist) of an arm
+    from the shoulder toward the hand: a hand just out of reach straightens the arm and
+    stretches it a little (at most STRETCH), so the fist still closes where it is asked to."""
+    l1, l2 = lengths
+    k = max(1.0, min(STRETCH, math.hypot(hand[0] - shoulder[0], hand[1] - shoulder[1]) / (l1 + l2 - 0.02)))
+    upper, fore = l1 * k, l2 * k
     a1, a2 = ik2(shoulder[0], shoulder[1], hand[0], hand[1], upper, fore, bend)
     elbow = (shoulder[0] + upper * math.cos(math.radians(a1)), shoulder[1] + upper * math.sin(math.radians(a1)))
     end = (elbow[0] + fore * math.cos(math.radians(a2)), elbow[1] + fore * math.sin(math.radians(a2)))
+    return upper, fore, a1, a2, elbow, end
+
+
+def arm(shoulder, hand, naked=False, near=True, bend=-1, fist_angle=None, lengths=(UPPER, FORE)):
+    """Upper arm, forearm and fist from the shoulder to the hand (elbow below the line)."""
+    sleeve, glove = arm_materials(naked, near)
+    upper, fore, a1, a2, elbow, end = arm_joints(shoulder, hand, bend, lengths)
     out = []
-    mu = translate(*shoulder) * rotate(a1)
-    out += [s.mapped(mu) for s in part(S.limb(upper, 6.4, 5.2), sleeve,
-                                       shade=S.poly([(0, 0.6), (upper, 0.5), (upper, 2.6), (0, 3.2)]))]
+    # the upper arm from the sleeve's hem (a straight edge there, the hem's line) to the elbow
+    bare = upper - SLEEVE_HEM
+    mu = translate(*shoulder) * rotate(a1) * translate(SLEEVE_HEM, 0.0)
+    out += [s.mapped(mu) for s in part(hemmed_limb(bare, 6.0, 5.2), sleeve,
+                                       shade=S.poly([(0, 0.6), (bare, 0.5), (bare, 2.6), (0, 3.0)]))]
     mf = translate(*elbow) * rotate(a2)
     out += [s.mapped(mf) for s in part(S.limb(fore, 5.2, 4.6), sleeve,
                                        shade=S.poly([(0, 0.5), (fore, 0.4), (fore, 2.3), (0, 2.6)]))]
     out += fist(end, a2 if fist_angle is None else fist_angle, glove)
     return out
+
+
+def hemmed_limb(length, w0, w1, overlap=2.5):
+    """A tapered limb along +x cut square at its start (where it leaves a sleeve) and round at
+    its end, reaching overlap past it."""
+    r0, r1 = w0 / 2, w1 / 2
+    x1 = length + min(overlap, r1)
+    k = (x1 - length) * 1.33
+    return [("M", 0, -r0), ("L", length, -r1), ("C", length + k, -r1, length + k, r1, length, r1), ("L", 0, r0), ("Z",)]
 
 
 def fist(at, angle, glove):
@@ -176,6 +201,13 @@ def keyed(keys, f):
     return keys[-1][1]
 
 
+def within_reach(p, reach=FAR_ARM[0] + FAR_ARM[1] - 0.3, shoulder=FAR_SHOULDER):
+    """The point, pulled toward the shoulder until the far arm reaches it."""
+    dx, dy = p[0] - shoulder[0], p[1] - shoulder[1]
+    k = min(1.0, reach / (math.hypot(dx, dy) or 1.0))
+    return (shoulder[0] + dx * k, shoulder[1] + dy * k)
+
+
 def ak_reload():
     """50 frames: tilt, old magazine out and dropped, new one in, charging handle, back to rest.
     The back hand sprite is hidden meanwhile, so the far arm is drawn here."""
@@ -186,12 +218,16 @@ def ak_reload():
     hand_keys = [(1, grip), (6, well), (8, well), (13, (29.0, 30.0)), (14, (29.0, 30.0)), (19, (24.0, 36.0)),
                  (21, (24.0, 36.0)), (27, well), (29, (31.0, 15.5)), (31, well), (35, (37.0, 2.0)),
                  (38, (31.5, 2.0)), (40, (33.0, 2.5)), (48, grip), (50, grip)]
+    c.far_hand = []  # per frame: (where the far hand goes, where its fist is drawn)
     for f in range(1, 51):
         m = translate(*AK_HAND) * rotate(keyed(rot_keys, f)) * translate(-AK_HAND[0], -AK_HAND[1])
-        hand_gun = keyed(hand_keys, f)  # gun coordinates
-        hand = m.apply(*hand_gun)
+        # the far hand never leaves the arm's reach: the new magazine comes from a pouch at the
+        # hip, not from below the belt
+        hand = within_reach(m.apply(*keyed(hand_keys, f)))
+        hand_gun = m.inverse().apply(*hand)  # gun coordinates
         fr = c.frame()
-        fr.draw(arm(FAR_SHOULDER, hand, near=False, bend=-1, fist_angle=-60))
+        fr.draw(arm(FAR_SHOULDER, hand, near=False, bend=-1, fist_angle=-60, lengths=FAR_ARM))
+        c.far_hand.append((hand, arm_joints(FAR_SHOULDER, hand, -1, FAR_ARM)[5]))
         mag_in = f <= 7 or f >= 27
         fr.put("gun" if mag_in else "gun_nomag", lambda: ak_shapes(with_mag=mag_in), m)
         mag = lambda: mag_shapes(translate(0, 0))
@@ -210,16 +246,17 @@ def ak_reload():
 
 # Sweep points of the swing (hero coordinates, frames 10..16), the hit square's centre.
 SWING = [(-17, 34), (31, 28), (45, 18), (50, 0), (45, -20), (30, -27), (11, -30)]
-WRENCH_TIP = 24.5
+WRENCH_TIP = 33.0
 
 
 def wrench_shapes():
     steel = Material(P.WRENCH)
-    handle = S.rrect(-6.0, -1.7, 21.0, 3.4, 1.6)
-    head = S.poly([(14.0, -3.6), (21.6, -4.8), (24.5, -2.6), (20.6, -1.3), (20.6, 1.3), (24.5, 2.6), (21.6, 4.8), (14.0, 3.6)])
-    out = part(handle, steel, shade=S.rrect(-6.0, 0.2, 21.0, 1.5, 0.7), width=1.2)
-    out += part(head, steel, shade=S.poly([(14.0, 1.0), (20.6, 1.2), (24.5, 2.6), (21.6, 4.8), (14.0, 3.6)]),
-                hl=S.poly([(14.4, -3.2), (21.4, -4.3), (22.0, -3.6), (14.4, -2.4)]), width=1.2)
+    # a long-handled wrench: its open jaw at the end reaches the swing's hit points
+    handle = S.rrect(-6.0, -1.7, 29.5, 3.4, 1.6)
+    head = S.poly([(22.0, -3.8), (29.8, -5.2), (33.0, -2.8), (28.8, -1.4), (28.8, 1.4), (33.0, 2.8), (29.8, 5.2), (22.0, 3.8)])
+    out = part(handle, steel, shade=S.rrect(-6.0, 0.2, 29.5, 1.5, 0.7), width=1.2)
+    out += part(head, steel, shade=S.poly([(22.0, 1.0), (28.8, 1.2), (33.0, 2.8), (29.8, 5.2), (22.0, 3.8)]),
+                hl=S.poly([(22.4, -3.4), (29.6, -4.7), (30.2, -4.0), (22.4, -2.6)]), width=1.2)
     return out
 
 
@@ -233,7 +270,7 @@ def swing_frames(points=None, start=10, tip=None):
     points as far as the arm reaches (the hand and the head on one ray from the shoulder)."""
     points = points or SWING
     tip = tip or WRENCH_TIP
-    reach = UPPER + FORE - 0.5
+    reach = UPPER + FORE + 0.5  # the arm thrown out straight, stretched a little
 
     def on_ray(ang, dist):
         u = (math.cos(math.radians(ang)), math.sin(math.radians(ang)))
@@ -264,9 +301,14 @@ def swing_frames(points=None, start=10, tip=None):
     return [out[f] for f in range(1, 21)]
 
 
+SMEAR = "#F2F4F6"
+SMEAR_FADE = (0.08, 0.2, 0.34, 0.5)  # opacity of the smear's pieces, oldest first
+
+
 def smear(pts, width):
     """A tapered ribbon through the points (oldest first), Catmull-Rom smoothed, its half width
-    growing from nothing to `width` at the newest point."""
+    growing from nothing to `width` at the newest point, cut into pieces along its length that
+    grow more opaque toward the head: [(shape commands, opacity)], oldest first."""
     pts = [pts[0]] + list(pts) + [pts[-1]]
     path = []
     for i in range(1, len(pts) - 2):
@@ -283,10 +325,19 @@ def smear(pts, width):
         bx, by = path[min(n - 1, i + 1)]
         tx, ty = bx - ax, by - ay
         L = math.hypot(tx, ty) or 1.0
-        w = width * i / float(max(1, n - 1))
+        w = width * (i / float(max(1, n - 1))) ** 0.7
         left.append((x - ty / L * w, y + tx / L * w))
         right.append((x + ty / L * w, y - tx / L * w))
-    return S.poly(left + right[::-1])
+    pieces = []
+    cuts = [int(round(k * (n - 1) / float(len(SMEAR_FADE)))) for k in range(len(SMEAR_FADE) + 1)]
+    for k, opacity in enumerate(SMEAR_FADE):
+        a, b = cuts[k], cuts[k + 1]
+        if b <= a:
+            continue
+        # each piece reaches half a step into the next, so that no seam opens between them
+        b2 = min(n - 1, b + 1) if k < len(SMEAR_FADE) - 1 else b
+        pieces.append((S.poly(left[a:b2 + 1] + right[a:b2 + 1][::-1]), opacity))
+    return pieces
 
 
 def turn(a, b):
@@ -323,12 +374,13 @@ def wrench_attack(name, naked, tool=None, points=None, start=10, tip=None):
         if start <= f < start + len(points):
             # the smear: a ribbon along the path the tool's head took over the last frames,
             # thin where it was and full where it is now
-            fr.draw(S.Shape(smear(tip_path(frames[max(start - 2, f - 4):f], WT), 4.0), "#F2F4F6", None, 0, 0.4))
+            for cmds, opacity in smear(tip_path(frames[max(start - 2, f - 4):f], WT), 4.5):
+                fr.draw(S.Shape(cmds, SMEAR, None, 0, opacity))
         hang = polar(hand)[0]
         bend = -1 if -100 < hang < 80 else 1
         sleeve_arm = arm((0, 0), hand, naked=naked, bend=bend, fist_angle=ang)
         fr.draw(sleeve_arm[:-4])
-        fr.draw([s.mapped(translate(*hand) * rotate(ang)) for s in tool()])
+        fr.put("tool", tool, translate(*hand) * rotate(ang))
         fr.draw(sleeve_arm[-4:])  # the fist closes over the handle
     return c
 
@@ -343,6 +395,14 @@ def melee_back(name, naked):
     return c
 
 
+# how far each tool's head is from the fist, along the tool
+SWORD_TIP, SPADE_TIP, PICK_TIP = 34.0, 34.0, 31.0
+# the part of each tool that strikes, in the tool's own coordinates (the fist at the origin)
+HEADS = {"Wench": [(22.0, -5.2), (33.0, -5.2), (33.0, 5.2), (22.0, 5.2)],
+         "Sword": [(20.0, -2.6), (34.0, -2.6), (34.0, 2.6), (20.0, 2.6)],
+         "Spade": [(20.5, -5.2), (34.0, -5.2), (34.0, 5.2), (20.5, 5.2)],
+         "Pick": [(28.0, -13.6), (34.8, -13.6), (34.8, 14.8), (28.0, 14.8)]}
+
 # Pick swing (frames 12..18): downswing from high behind to low in front.
 PICK_SWING = [(-12, -38), (10, -41), (32, -31), (44, -11), (45, 15), (37, 27), (27, 32)]
 
@@ -354,29 +414,46 @@ def sword_shapes():
     out = part(S.rrect(-6.0, -1.6, 11.0, 3.2, 1.2), Material("#6E4A2B"), width=1.0)
     out += part(S.circle(-6.2, 0.0, 2.0), gold, width=1.0)  # pommel
     out += part(S.rrect(4.4, -4.8, 2.6, 9.6, 1.0), gold, hl=S.rrect(4.8, -4.4, 1.0, 8.8, 0.4), width=1.0)
-    out += part(S.poly([(7.0, -2.6), (23.0, -2.2), (28.0, 0.0), (23.0, 2.2), (7.0, 2.6)]), steel,
-                shade=S.poly([(7.0, 0.6), (23.0, 0.5), (28.0, 0.0), (23.0, 2.2), (7.0, 2.6)]),
-                hl=S.poly([(7.4, -2.1), (22.8, -1.8), (22.8, -0.8), (7.4, -1.0)]), width=1.2)
+    out += part(S.poly([(7.0, -2.7), (29.0, -2.3), (34.0, 0.0), (29.0, 2.3), (7.0, 2.7)]), steel,
+                shade=S.poly([(7.0, 0.6), (29.0, 0.5), (34.0, 0.0), (29.0, 2.3), (7.0, 2.7)]),
+                hl=S.poly([(7.4, -2.2), (28.8, -1.9), (28.8, -0.9), (7.4, -1.1)]), width=1.2)
     return out
 
 
 def spade_shapes():
-    out = part(S.rrect(-6.0, -1.4, 20.0, 2.8, 1.2), Material("#8A5A32"), width=1.0)
-    out += part(S.poly([(13.0, -4.5), (22.0, -5.0), (26.5, 0.0), (22.0, 5.0), (13.0, 4.5)]), Material("#7E868E"),
-                shade=S.poly([(13.0, 1.5), (22.0, 1.8), (26.5, 0.0), (22.0, 5.0), (13.0, 4.5)]), width=1.2)
+    out = part(S.rrect(-6.0, -1.4, 27.5, 2.8, 1.2), Material("#8A5A32"), width=1.0)
+    out += part(S.poly([(20.5, -4.6), (29.5, -5.2), (34.0, 0.0), (29.5, 5.2), (20.5, 4.6)]), Material("#7E868E"),
+                shade=S.poly([(20.5, 1.5), (29.5, 1.8), (34.0, 0.0), (29.5, 5.2), (20.5, 4.6)]), width=1.2)
     return out
 
 
 def pick_shapes():
-    """The handle and a forged head across its end: a spike curving back to a point on one side,
-    a flat adze on the other, thick at the eye."""
-    iron = Material("#7E868E")
-    out = part(S.rrect(-6.0, -1.4, 24.0, 2.8, 1.2), Material("#8A5A32"), width=1.0)
-    head = S.poly([(17.2, -2.8), (17.8, -7.4), (15.2, -12.9), (20.8, -8.6), (23.2, -3.2), (23.4, 3.2), (21.2, 8.6),
-                   (18.2, 12.4), (16.0, 11.2), (18.0, 7.2), (17.2, 2.8)])
-    out += part(head, iron, shade=S.poly([(20.6, 0.0), (23.4, 0.0), (23.4, 3.2), (21.2, 8.6), (18.2, 12.4), (16.0, 11.2),
-                                          (18.0, 7.2), (19.6, 3.0)]),
-                hl=S.poly([(18.0, -3.0), (18.4, -7.2), (16.6, -11.4), (19.4, -8.2), (19.6, -3.0)]), width=1.2)
+    """A long handle and, across its end, a thick forged head, nearly straight: a point on one
+    side, a chisel edge on the other, the handle's end showing through the eye."""
+    iron = Material("#8A939B")
+
+    def centre(y):  # the head's middle line bends a little back toward the hands
+        return 31.6 - 0.004 * y * y
+
+    def half(y):  # thick at the eye; a broad blade up, a spike tapering to its point down
+        if y < 0:
+            return 3.4 - 1.2 * (-y / 13.6)
+        return 0.5 + 2.9 * (1.0 - (y / 14.8) ** 1.2)
+
+    ys = [-12.5, -9.0, -5.0, -2.0, 2.0, 5.0, 9.0, 12.0]
+    front = [(centre(y) + half(y), y) for y in ys]
+    back = [(centre(y) - half(y), y) for y in reversed(ys)]
+    # the chisel end (up, -y) is cut square; the spike (down, +y) runs out to a point
+    head = [(centre(-13.6) - half(-13.6), -13.6), (centre(-13.6) + half(-13.6), -13.6)] + front + [(centre(14.8), 14.8)] + back
+    out = part(S.rrect(-6.0, -1.5, 40.8, 3.0, 1.3), Material("#8A5A32"), width=1.0)
+    out += part(S.poly(head), iron,
+                shade=S.poly([(centre(0.5) - half(0.5), 0.5), (centre(0.5) + half(0.5), 0.5)] +
+                             [(centre(y) + half(y), y) for y in (2.0, 5.0, 9.0, 12.0)] + [(centre(14.8), 14.8)] +
+                             [(centre(y) - half(y), y) for y in (12.0, 9.0, 5.0, 2.0)]),
+                hl=S.poly([(centre(-12.8) + 0.2, -12.8), (centre(-9) + half(-9) - 0.6, -9.0),
+                           (centre(-3) + half(-3) - 0.6, -3.0), (centre(-3) + half(-3) - 1.8, -3.0),
+                           (centre(-9) + half(-9) - 1.6, -9.0)]), width=1.2)
+    out += part(S.rrect(34.2, -1.3, 2.2, 2.6, 0.6), Material("#8A5A32"), width=0.8)  # the handle's end through the eye
     return out
 
 
@@ -387,9 +464,9 @@ def build():
         ak_reload(),
         wrench_attack("PlayerWenchAttack_mc", False),
         wrench_attack("PlayerWenchNakedAttack_mc", True),
-        wrench_attack("PlayerSwordAttack_mc", False, sword_shapes, tip=28.0),
-        wrench_attack("PlayerSpadeAttack_mc", False, spade_shapes, tip=26.5),
-        wrench_attack("PlayerPickAttack_mc", False, pick_shapes, PICK_SWING, 12, tip=21.5),
+        wrench_attack("PlayerSwordAttack_mc", False, sword_shapes, tip=SWORD_TIP),
+        wrench_attack("PlayerSpadeAttack_mc", False, spade_shapes, tip=SPADE_TIP),
+        wrench_attack("PlayerPickAttack_mc", False, pick_shapes, PICK_SWING, 12, tip=PICK_TIP),
         melee_back("PlayerSwordBg_mc", False),
         melee_back("PlayerWenchNakedBg_mc", True),
     ]
