@@ -92,12 +92,14 @@ std::vector<double> renderVoice(const SynthRecipe& r, int sampleRate, double pit
 
     Noise noise(seed), held(seed * 2654435761u + 1);
     double heldValue = held.next();
+    const double bp0 = r.bandPass, bp1 = r.bandPassEnd > 0 ? r.bandPassEnd : r.bandPass;
     std::vector<Biquad> filters;
     if (r.highPass > 0) filters.emplace_back(Biquad::High, r.highPass, r.resonance, sampleRate);
+    const size_t sweepingBand = filters.size();
     if (r.bandPass > 0) filters.emplace_back(Biquad::Band, r.bandPass, r.resonance, sampleRate);
     const size_t sweepingLow = filters.size();
     if (r.lowPass > 0) filters.emplace_back(Biquad::Low, r.lowPass, r.resonance, sampleRate);
-    const bool lowSweeps = r.lowPass > 0 && lp1 != lp0;
+    const bool lowSweeps = r.lowPass > 0 && lp1 != lp0, bandSweeps = r.bandPass > 0 && bp1 != bp0;
 
     double phase = 0, modPhase = 0, f = f0, crushed = 0;
     const double driveGain = 1 + r.drive * 12;
@@ -160,6 +162,7 @@ std::vector<double> renderVoice(const SynthRecipe& r, int sampleRate, double pit
             v = crushed;
         }
         if (lowSweeps && i % 32 == 0) filters[sweepingLow].tune(lp0 * std::pow(lp1 / lp0, t / r.duration));
+        if (bandSweeps && i % 32 == 0) filters[sweepingBand].tune(bp0 * std::pow(bp1 / bp0, t / r.duration));
         for (auto& flt : filters)
             v = flt.run(v);
         out[i] = v;
@@ -232,6 +235,43 @@ void trimTail(std::vector<double>& s, int rate) {
         s[keep - 1 - i] *= static_cast<double>(i) / static_cast<double>(fade);
 }
 
+// Holds every peak under `ceiling` of the loudest one: the gain falls ahead of a peak (a
+// 1.5 ms look ahead), holds over it and comes back over about 40 ms, and is smoothed so it
+// never steps. A sharp crack then no longer sets the level of the whole sound, which can be
+// brought up by the difference. Ceiling 1 (or more) leaves the sound as it is.
+void limit(std::vector<double>& s, double ceiling, int rate) {
+    if (ceiling >= 1 || s.empty()) return;
+    double peak = 0;
+    for (double v : s)
+        peak = std::max(peak, std::abs(v));
+    if (peak <= 0) return;
+    const double threshold = peak * std::max(0.05, ceiling);
+    const size_t n = s.size(), look = std::max<size_t>(1, static_cast<size_t>(0.0015 * rate));
+    std::vector<double> wanted(n);
+    for (size_t i = 0; i < n; i++)
+        wanted[i] = std::min(1.0, threshold / std::max(1e-12, std::abs(s[i])));
+    // The least gain within `look` either side, coming back slowly after a peak.
+    std::vector<double> held(n);
+    const double back = 1 - std::exp(-1.0 / (0.04 * rate));
+    double g = 1;
+    for (size_t i = 0; i < n; i++) {
+        double least = 1;
+        for (size_t j = i > look ? i - look : 0; j <= std::min(n - 1, i + look); j++)
+            least = std::min(least, wanted[j]);
+        g = std::min(least, g + (1 - g) * back);
+        held[i] = g;
+    }
+    // Averaged over `look`: every value in the average is at most what the sample needs.
+    const size_t half = look / 2;
+    std::vector<double> sums(n + 1, 0.0);
+    for (size_t i = 0; i < n; i++)
+        sums[i + 1] = sums[i] + held[i];
+    for (size_t i = 0; i < n; i++) {
+        const size_t from = i > half ? i - half : 0, to = std::min(n, i + half + 1);
+        s[i] *= (sums[to] - sums[from]) / static_cast<double>(to - from);
+    }
+}
+
 Sound toPcm(const std::vector<double>& out, double volume, int sampleRate) {
     double peak = 0;
     for (double v : out)
@@ -301,6 +341,7 @@ Sound Synth::render(const SynthRecipe& r, int sampleRate) {
         if (r.reverb > 0) addReverb(mix, r.reverb, r.reverbTime, sampleRate);
     }
     blockDc(mix, sampleRate);
+    limit(mix, r.limit, sampleRate);
     // Also fades the last moments, so that a reverberation cut at the end does not click.
     trimTail(mix, sampleRate);
     return toPcm(mix, r.volume, sampleRate);

@@ -56,6 +56,7 @@ void voice(const nlohmann::json& r, SynthRecipe& s, std::vector<std::string>* pr
     number(r, "lowPassEnd", s.lowPassEnd, 0, 20000, problems, where);
     number(r, "highPass", s.highPass, 0, 20000, problems, where);
     number(r, "bandPass", s.bandPass, 0, 20000, problems, where);
+    number(r, "bandPassEnd", s.bandPassEnd, 0, 20000, problems, where);
     number(r, "resonance", s.resonance, 0.1, 20, problems, where);
     number(r, "fmRatio", s.fmRatio, 0, 20, problems, where);
     number(r, "fmDepth", s.fmDepth, 0, 50, problems, where);
@@ -89,6 +90,7 @@ SynthRecipe SynthRecipe::fromJson(const nlohmann::json& r, std::vector<std::stri
     number(r, "volume", s.volume, 0, 1, problems, "");
     number(r, "reverb", s.reverb, 0, 1, problems, "");
     number(r, "reverbTime", s.reverbTime, 0.01, 10, problems, "");
+    number(r, "limit", s.limit, 0.05, 1, problems, "");
     if (r.contains("loop")) {
         if (r["loop"].is_boolean())
             s.loop = r["loop"].get<bool>();

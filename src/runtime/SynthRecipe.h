@@ -30,6 +30,7 @@ struct SynthRecipe {
     double lowPassEnd = 0;   // cut-off at the end, swept exponentially; 0 keeps `lowPass`
     double highPass = 0;     // cut-off; 0 is off
     double bandPass = 0;     // centre of a band filter (its width from resonance); 0 is off
+    double bandPassEnd = 0;  // the band's centre at the end, swept exponentially; 0 keeps `bandPass`
     double resonance = 0.707;
     double fmRatio = 0;      // a sine modulator at this multiple of the pitch; 0 is off
     double fmDepth = 0;      // modulation index at the start
@@ -53,6 +54,7 @@ struct SynthRecipe {
     double reverb = 0;         // share of reverberation mixed in
     double reverbTime = 0.3;   // seconds the reverberation takes to die away
     bool loop = false;         // played over and over: the end joins the start seamlessly
+    double limit = 1;          // peaks held under this share of the loudest before the volume is set
 
     // Reads a recipe record: the fields above by name, "wave" one of "sine", "square", "saw",
     // "triangle", "noise", "layers" a list of voice records. Missing fields keep their

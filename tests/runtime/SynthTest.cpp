@@ -288,6 +288,66 @@ TEST(Synth, ABandFilterKeepsItsBandAndFrequencyModulationAddsPartials) {
     EXPECT_GT(roughness(rt::Synth::render(driven)), roughness(rt::Synth::render(plain)) * 1.5);
 }
 
+TEST(Synth, ASweptBandMovesFromItsStartToItsEnd) {
+    // Noise through a band swept from 4 kHz down to 400 Hz: high at the start, low at the end;
+    // the band held at 4 kHz stays high.
+    rt::SynthRecipe r = recipe(Wave::Noise, 1.0, 20000);
+    r.attack = r.decay = r.release = 0;
+    r.sustain = 1;
+    r.bandPass = 4000;
+    r.resonance = 4;
+    const double heldEnd = pitch(rt::Synth::render(r), 0.85, 0.95);
+    r.bandPassEnd = 400;
+    const auto swept = rt::Synth::render(r);
+    EXPECT_GT(pitch(swept, 0.05, 0.15), 3000);
+    EXPECT_LT(pitch(swept, 0.85, 0.95), 1500); // about 500 Hz by then, and the skirts
+    EXPECT_GT(heldEnd, 3000);
+}
+
+TEST(Synth, TheLimiterLetsTheBodyOfAPeakySoundComeUp) {
+    // A 3 ms click four times the level of the tone behind it: limited, the tone comes up by
+    // about the click's excess, at the same peak and length, without clipping.
+    auto make = [](double ceiling) {
+        rt::SynthRecipe click = recipe(Wave::Noise, 0.003, 20000), body = recipe(Wave::Sine, 0.4, 200);
+        click.attack = body.attack = 0.001;
+        click.decay = 0.002;
+        click.sustain = 0;
+        click.release = 0.0005;
+        click.gain = 4;
+        body.decay = 0;
+        body.sustain = 1;
+        body.release = 0.01;
+        body.gain = 1;
+        rt::SynthRecipe r;
+        r.layers = {click, body};
+        r.volume = 0.8;
+        r.limit = ceiling;
+        return rt::Synth::render(r);
+    };
+    const auto plain = make(1), limited = make(0.25);
+    auto toneLevel = [](const rt::Sound& s) { // RMS over 0.1 .. 0.3 s
+        double sum = 0;
+        const size_t a = s.sampleRate() / 10, b = 3 * s.sampleRate() / 10;
+        for (size_t i = a; i < b; i++)
+            sum += double(s.samples()[i]) * s.samples()[i];
+        return 10 * std::log10(sum / double(b - a));
+    };
+    EXPECT_NEAR(measure(plain.samples()).peakDb, measure(limited.samples()).peakDb, 0.2);
+    EXPECT_GT(toneLevel(limited) - toneLevel(plain), 6.0);
+    EXPECT_EQ(0u, measure(limited.samples()).clipped);
+    EXPECT_EQ(plain.frames(), limited.frames());
+    // Limiting a sound with no peak above the ceiling changes nothing.
+    rt::SynthRecipe even = recipe(Wave::Sine, 0.3, 300);
+    const auto before = rt::Synth::render(even);
+    even.limit = 0.999;
+    const auto after = rt::Synth::render(even);
+    ASSERT_EQ(before.frames(), after.frames());
+    int most = 0;
+    for (size_t i = 0; i < before.frames(); i++)
+        most = std::max(most, std::abs(before.samples()[i] - after.samples()[i]));
+    EXPECT_LE(most, 40); // a sine's own peak just at the ceiling
+}
+
 TEST(Synth, LayerProblemsNameTheLayer) {
     std::vector<std::string> problems;
     auto r = rt::SynthRecipe::fromJson(

@@ -16,7 +16,8 @@
 //   --check      measures the sounds against the mix's limits (mix.json): the loudness within
 //                its family's reach of the target, nothing louder than the gunshots but the
 //                families that say why, no offset, no silent tail, no clipping, loops without a
-//                dip at the seam; names what breaks one and fails
+//                dip at the seam, no two sounds alike (the spectrogram correlation of two ids
+//                that are not one recipe under mix.json's "alike"); names what breaks one and fails
 #include "game/core/Media.h"
 
 #include "runtime/Bitmap.h"
@@ -26,6 +27,7 @@
 #include "runtime/MusicTrack.h"
 #include "runtime/Paths.h"
 #include "runtime/SoundChannel.h"
+#include "runtime/SoundPrint.h"
 #include "runtime/Synth.h"
 
 #include <nlohmann/json.hpp>
@@ -76,6 +78,7 @@ struct Mix {
     std::vector<MixFamily> families;
     double spread = 3;       // LU between the quietest and the loudest of a family
     std::string reference;   // the family nothing may be louder than
+    double alike = 0.95;     // two sounds this close by spectrogram are heard as one
     std::string error;
 
     const MixFamily* of(const std::string& id, const std::string& recipeFamily) const {
@@ -98,6 +101,7 @@ Mix loadMix() {
         const auto doc = nlohmann::json::parse(in);
         mix.spread = doc.value("spread", 3.0);
         mix.reference = doc.value("reference", "");
+        mix.alike = doc.value("alike", 0.95);
         for (const auto& f : doc.at("families")) {
             MixFamily m;
             m.name = f.at("name").get<std::string>();
@@ -204,6 +208,8 @@ struct Row {
     std::string family; // in the mix
     bool loop = false;
     double seamDip = 0;
+    std::string recipe;
+    rt::SoundPrint print;
 };
 
 std::string fixed(double v, int decimals) {
@@ -273,7 +279,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, rt::Bitmap>> pictures;
     int status = 0;
     for (const auto& name : names) {
-        Row row{name, "", {}, 0, "", false, 0};
+        Row row{name, "", {}, 0, "", false, 0, "", {}};
         rt::Sound heard;
         if (recipeOf.count(name)) {
             row.kind = "sound";
@@ -302,6 +308,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             heard = *s;
+            row.recipe = recipeOf[name];
+            if (check) row.print = rt::SoundPrint(heard);
         } else if (keys.count(name)) {
             row.kind = "music";
             std::string error;
@@ -421,11 +429,32 @@ int main(int argc, char** argv) {
         for (const auto& [name, lr] : range)
             if (lr.second - lr.first > mix.spread + 1e-9)
                 fault(name, "spread over " + fixed(lr.second - lr.first, 1) + " LU");
+        // Every pair of sounds by spectrogram; one recipe under two ids is one sound on purpose.
+        struct Pair {
+            double r;
+            std::string a, b;
+        };
+        std::vector<Pair> pairs;
+        for (size_t i = 0; i < rows.size(); i++)
+            for (size_t j = i + 1; j < rows.size(); j++)
+                if (rows[i].kind == "sound" && rows[j].kind == "sound" && rows[i].recipe != rows[j].recipe)
+                    pairs.push_back({rt::SoundPrint::similarity(rows[i].print, rows[j].print), rows[i].name,
+                                     rows[j].name});
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.r > y.r; });
+        for (const auto& p : pairs)
+            if (p.r >= mix.alike)
+                fault(p.a, "alike to " + p.b + " (" + fixed(p.r, 3) + " by spectrogram, at most " +
+                               fixed(mix.alike, 2) + ")");
         std::printf("\n%-16s %8s %9s %9s %7s\n", "family", "target", "quietest", "loudest", "spread");
         for (const auto& m : mix.families)
             if (range.count(m.name))
                 std::printf("%-16s %8.1f %9.1f %9.1f %7.1f\n", m.name.c_str(), m.target, range[m.name].first,
                             range[m.name].second, range[m.name].second - range[m.name].first);
+        if (!pairs.empty()) {
+            std::printf("\nclosest pairs by spectrogram:\n");
+            for (size_t k = 0; k < std::min<size_t>(12, pairs.size()); k++)
+                std::printf("  %.3f  %s  %s\n", pairs[k].r, pairs[k].a.c_str(), pairs[k].b.c_str());
+        }
         for (const auto& f : faults)
             std::fprintf(stderr, "%s\n", f.c_str());
         if (!faults.empty()) {

@@ -29,10 +29,12 @@ def hit(dur, decay, **kw):
              release=kw.pop("release", 0.001), **kw)
 
 
-def sound(family, text, layers, volume=0.85, reverb=0.0, reverbTime=0.3, loop=False):
+def sound(family, text, layers, volume=0.85, reverb=0.0, reverbTime=0.3, loop=False, limit=1.0):
     d = {"family": family, "description": text, "volume": volume}
     if loop:
         d["loop"] = True
+    if limit < 1:
+        d["limit"] = limit
     if reverb:
         d["reverb"] = reverb
         d["reverbTime"] = reverbTime
@@ -99,22 +101,76 @@ def add(id_, recipe):
     SOUNDS[id_] = recipe
 
 
-add("attack_waltherp99", gunshot("A light pistol: a sharp crack and a short snap", 3500, 1800, 1.5, 120, 0.25, 0.3, 11))
-add("attack_desert_eagle", gunshot("A heavy pistol: a hard crack with a deep boom", 2500, 900, 1.2, 70, 0.45, 0.6, 21,
-                                   rev=0.3, revT=0.7))
-add("attack_revolver", gunshot("A revolver: a round boom that rings", 2000, 700, 1.0, 80, 0.5, 0.5, 31,
-                               extra=[hit(0.3, 0.28, wave="sine", frequency=1250, fmRatio=2.76, fmDepth=1.2,
-                                          gain=0.12, curve=2)], rev=0.35, revT=0.8))
-add("attack_mossberg590", gunshot("A pump shotgun: a wide blast with a long low tail", 1500, 500, 0.8, 55, 0.7, 0.7, 41,
-                                  rev=0.35, revT=0.9))
-add("shotgun_attack", gunshot("A double shotgun: a broad blast, darker than the pump gun", 1200, 380, 0.7, 48, 0.8, 0.8,
-                              51, rev=0.4, revT=1.0))
-add("attack_ak47", gunshot("An assault rifle: a punchy crack, mid body", 3000, 1200, 1.3, 90, 0.35, 0.6, 61))
-add("attack_mp5", gunshot("A submachine gun: a light, quick pop", 4000, 2200, 1.6, 140, 0.18, 0.3, 71, rev=0.2, revT=0.4))
-add("attack_mac11", gunshot("A machine pistol: a thin, very quick rattle of two", 5000, 2800, 2.0, 160, 0.12, 0.4, 81,
-                            repeat=2, every=0.055, rev=0.15, revT=0.3))
-add("machine_gun_attack", gunshot("A heavy machine gun: three deep, hard shots", 2200, 650, 1.0, 60, 0.3, 0.9, 91,
-                                  repeat=3, every=0.085, rev=0.3, revT=0.7))
+def shot(text, crack, blast, q, blastLen, drive, thump, thumpEnd, low, tail, tailLp, seed, extra=(), crackLen=0.006,
+         crackGain=1.0, echoes=(), rev=0.2, revT=0.5, repeat=1, every=0.1, limit=0.4):
+    """A gunshot in three parts: the crack (a few milliseconds of bright noise: the bullet and
+    the powder's first snap), the body (the muzzle blast: a driven band of noise with a low
+    whump and a short falling thump, tens of milliseconds, not a ringing tone) and the tail
+    (the report rolling away, and for the bigger guns its echo off the land)."""
+    layers = [
+        hit(crackLen, crackLen, frequency=20000, highPass=crack, drive=0.5, seed=seed, gain=crackGain, curve=1.5),
+        hit(blastLen, blastLen, frequency=20000, bandPass=blast, resonance=q, drive=drive, seed=seed + 1, gain=1.2,
+            curve=3),
+        hit(blastLen * 1.6, blastLen * 1.5, frequency=20000, lowPass=low, lowPassEnd=low / 3, highPass=50,
+            drive=drive * 0.5, seed=seed + 2, gain=1.0, curve=2.5),
+        hit(blastLen * 0.8, blastLen * 0.7, wave="sine", frequency=thump, frequencyEnd=thumpEnd, sweep=0.02,
+            drive=0.3, gain=0.7, curve=2.5),
+    ]
+    for l in layers:
+        if repeat > 1:
+            l["repeat"] = repeat
+            l["every"] = every
+            l["detune"] = -0.4
+    layers.append(L("noise", tail, frequency=20000, lowPass=tailLp, lowPassEnd=tailLp / 6, highPass=60, attack=0.01,
+                    decay=tail * 0.9, sustain=0, release=0.01, offset=0.01 + (repeat - 1) * every, seed=seed + 3,
+                    gain=0.35, curve=2))
+    for k, (at, gain) in enumerate(echoes):
+        layers.append(hit(blastLen * 2, blastLen * 2, frequency=20000, lowPass=blast * 1.2, highPass=120,
+                          offset=at + (repeat - 1) * every, seed=seed + 4 + k, gain=gain, curve=2))
+    # The crack would set the level alone: the limiter holds it so the body can be heard.
+    return sound("weapons", text, layers + list(extra), 0.88, rev, revT, limit=limit)
+
+
+def action(at, parts):
+    """Mechanics after a shot: (offset from `at`, click arguments) for each clack."""
+    out = []
+    for dt, args in parts:
+        out += click(at + dt, *args)
+    return out
+
+
+add("attack_waltherp99", shot("A light pistol: a bright snap, a short tight body and the slide's clack", 4000, 2200, 1.4,
+                              0.07, 0.4, 320, 160, 900, 0.3, 2500, 11,
+                              extra=action(0.06, [(0, (3800, 7, 0.015, 0.35, 14, 3200))]), rev=0.2, revT=0.4))
+add("attack_desert_eagle", shot("A heavy pistol: a hard crack, a big chesty boom and a heavy slide", 2500, 700, 0.8,
+                                0.13, 0.8, 150, 60, 450, 0.45, 1800, 21,
+                                extra=action(0.09, [(0, (2400, 5, 0.03, 0.9, 24, 1700))]), rev=0.3, revT=0.6))
+add("attack_revolver", shot("A revolver: a round boom and the cylinder's steel ringing on", 3000, 1300, 1.1, 0.1,
+                            0.6, 180, 90, 700, 0.45, 2000, 31,
+                            extra=[hit(0.7, 0.65, wave="sine", frequency=1250, fmRatio=2.76, fmDepth=1.4,
+                                       fmDepthEnd=0.3, gain=0.3, curve=2),
+                                   hit(0.6, 0.55, wave="sine", frequency=2930, gain=0.15, curve=2.5)],
+                            rev=0.35, revT=0.8))
+add("attack_mossberg590", shot("A pump shotgun: a wide blast and the pump racked after it", 2000, 600, 0.6, 0.16, 0.8,
+                               130, 60, 400, 0.6, 1200, 41, crackLen=0.01, crackGain=0.6,
+                               extra=slide(0.42, 1300, 1000, 0.07, 0.7, 45) + action(0.42, [
+                                   (0.07, (1100, 4, 0.03, 1.0, 46, 900)), (0.16, (1600, 5, 0.03, 1.0, 47, 1300))])
+                               + slide(0.5, 1500, 1200, 0.07, 0.7, 48), rev=0.35, revT=0.8))
+add("shotgun_attack", shot("A double shotgun: both barrels at once, a dark, broad boom that rolls away", 1500, 380,
+                           0.5, 0.22, 1.0, 110, 60, 300, 1.0, 900, 51, crackLen=0.012, crackGain=0.5,
+                           echoes=[(0.28, 0.3), (0.55, 0.15)], rev=0.4, revT=1.0))
+add("attack_ak47", shot("An assault rifle: a supersonic crack, a harsh mid blast and its echo off the hills", 5500,
+                        650, 0.8, 0.09, 0.9, 200, 90, 700, 0.6, 3000, 61, crackLen=0.004, crackGain=1.3,
+                        echoes=[(0.14, 0.3), (0.31, 0.15)], rev=0.15, revT=0.4))
+add("attack_mp5", shot("A submachine gun: a quick double tap of light pops, the bolt ticking", 3500, 1500, 1.2, 0.05,
+                       0.3, 300, 180, 1200, 0.18, 3500, 71, crackLen=0.004, repeat=2, every=0.075,
+                       extra=action(0.035, [(0, (5000, 8, 0.01, 0.3, 75)), (0.075, (5200, 8, 0.01, 0.3, 76))]),
+                       rev=0.2, revT=0.4))
+add("attack_mac11", shot("A machine pistol: a thin, very quick rattle of three", 6000, 3200, 2.2, 0.035, 0.4, 400, 250,
+                         1500, 0.15, 4000, 81, crackLen=0.003, repeat=3, every=0.045, rev=0.15, revT=0.3))
+add("machine_gun_attack", shot("A heavy machine gun: three deep, hard shots and a long roll", 3500, 500, 0.8, 0.08,
+                               1.0, 160, 60, 450, 0.6, 1500, 91, repeat=3, every=0.09, echoes=[(0.2, 0.2)],
+                               rev=0.3, revT=0.7))
 add("attack_flaregun", sound("weapons", "A flare gun: a hollow pop and a fizzing whoosh", [
     hit(0.08, 0.06, wave="sine", frequency=500, frequencyEnd=180, gain=0.9, curve=2),
     hit(0.05, 0.04, frequency=20000, bandPass=1500, resonance=2.0, seed=101, gain=0.8),
@@ -222,6 +278,18 @@ def thud(text, f, size, seed, family="collisions", lp=600, extra=()):
     return sound(family, text, layers + list(extra), 0.82, 0.1, 0.25)
 
 
+def stone(text, f, size, seed, family="collisions", extra=()):
+    """Stone: hard and dry, a bright crack and a dense knock that do not ring, and grit
+    scattering after."""
+    layers = [hit(0.02, 0.018, frequency=20000, bandPass=f * 3, resonance=1.2, drive=0.6, seed=seed, gain=1.0),
+              hit(0.08 * size, 0.07 * size, frequency=20000, bandPass=f, resonance=2.0, seed=seed + 1, gain=0.9,
+                  curve=3),
+              hit(0.06 * size, 0.05 * size, wave="sine", frequency=f / 5, frequencyEnd=f / 9, gain=0.5, curve=2.5),
+              dict(hit(0.006, 0.005, frequency=20000, bandPass=f * 4, resonance=4.0, offset=0.015, seed=seed + 2,
+                       gain=0.35), repeat=5, every=0.021, detune=2)]
+    return sound(family, text, layers + list(extra), 0.82, 0.08, 0.2, limit=0.5)
+
+
 def splat(text, f, seed, family, wet=1.0, crunch=0):
     layers = [hit(0.08, 0.07, frequency=20000, bandPass=f, resonance=1.5, seed=seed, gain=0.9, drive=0.3),
               hit(0.15, 0.13, wave="sine", frequency=f / 6, frequencyEnd=f / 12, gain=0.7, curve=2),
@@ -245,8 +313,7 @@ add("collision_grenade", metal("A grenade clinks and bounces", 1700, 1.63, 0.35,
 add("collision_bag", thud("A sack of goods flops down", 90, 1.0, 461, lp=400,
                           extra=[L("noise", 0.15, frequency=20000, bandPass=2500, resonance=1.0, attack=0.01, decay=0.1,
                                    sustain=0, release=0.02, offset=0.02, gain=0.25, seed=462)]))
-add("collision_rock", thud("A stone cracks down on stone", 120, 0.9, 471, lp=1800,
-                           extra=[hit(0.04, 0.03, frequency=20000, bandPass=2800, resonance=3.0, gain=0.6, seed=472)]))
+add("collision_rock", stone("A stone cracks down on stone, grit scattering", 900, 1.5, 471))
 
 add("hit_ground", thud("A bullet kicks up dirt", 150, 0.6, 501, family="hits", lp=1500,
                        extra=[L("noise", 0.2, frequency=20000, highPass=2500, attack=0.005, decay=0.15, sustain=0,
@@ -319,21 +386,58 @@ def swipe(text, family, f, dur, seed, extra=()):
     return sound(family, text, layers + list(extra), 0.82, 0.1, 0.25)
 
 
-add("attack_zombie", growl("A zombie lunges with a hungry groan", "attacks", 95, 0.7, 0.6, 601, rise=0.8, band=700))
-add("attack_hulk", growl("The giant zombie roars and smashes", "attacks", 60, 0.9, 0.9, 611, rise=0.7, band=450,
-                         extra=[hit(0.35, 0.3, wave="sine", frequency=90, frequencyEnd=35, offset=0.5, gain=1.0,
-                                    drive=0.4)]))
-add("attack_spider", screech("A spider hisses and snaps", "attacks", 900, 600, 0.35, 621,
-                             extra=click(0.28, 3000, 5, 0.02, 0.8, 622)))
-add("attack_spider_mini", screech("A small spider chitters", "attacks", 2100, 1700, 0.2, 631, fm=3.0))
+def snarl(text, f, dur, band, seed, rough=0.25, snapAt=None, extra=()):
+    """An attack cry: short, rising and rattling in the throat, ending in the strike. The drive
+    stays light: heavy drive holds the level up until the very end, and the cry stops dead."""
+    layers = [L("saw", dur, frequency=f, frequencyEnd=f * 1.35, sweep=dur * 0.6, bandPass=band, bandPassEnd=band * 1.4,
+                resonance=1.5, attack=0.03, decay=dur * 0.25, sustain=0.8, release=dur * 0.45, vibratoRate=11,
+                vibratoDepth=0.8, drive=rough, gain=1.0, seed=seed, curve=1.5),
+              L("noise", dur, frequency=20000, bandPass=band * 2, resonance=1.2, attack=0.02, decay=dur * 0.25,
+                sustain=0.6, release=dur * 0.45, tremoloRate=23, tremoloDepth=0.5, gain=0.4, seed=seed + 1, curve=1.5)]
+    at = dur * 0.85 if snapAt is None else snapAt
+    layers += click(at, 1800, 3, 0.04, 0.9, seed + 2)
+    layers.append(hit(0.1, 0.08, wave="sine", frequency=180, frequencyEnd=80, offset=at, gain=0.6, curve=2))
+    return sound("attacks", text, layers + list(extra), 0.85, 0.15, 0.3)
+
+
+def moan(text, f, dur, band, seed, rough=0.25, fall=1.0, start=0.0, extra=()):
+    """A death: a long moan falling away, gurgling as it goes, fading (never cut) into the body's fall."""
+    layers = [L("saw", dur, frequency=f, frequencyEnd=f * 0.45, bandPass=band, bandPassEnd=band * 0.5, resonance=1.3,
+                attack=0.04, decay=dur * 0.3, sustain=0.6, release=dur * 0.55, vibratoRate=4, vibratoDepth=1.8,
+                tremoloRate=9, tremoloDepth=0.45, drive=rough, gain=1.0, seed=seed),
+              L("noise", dur * 0.8, frequency=300, lowPass=700, attack=dur * 0.2, decay=dur * 0.3, sustain=0.5,
+                release=dur * 0.3, offset=dur * 0.15, tremoloRate=17, tremoloDepth=0.8, gain=0.45, seed=seed + 1),
+              hit(0.3 * fall, 0.28 * fall, wave="sine", frequency=130, frequencyEnd=65, offset=dur * 0.8, gain=0.7,
+                  curve=2),
+              hit(0.25 * fall, 0.22 * fall, frequency=20000, lowPass=600, highPass=60, offset=dur * 0.8,
+                  seed=seed + 2, gain=0.7, curve=2)]
+    for l in layers:
+        l["offset"] = round(l.get("offset", 0) + start, 4)
+    return sound("deaths", text, layers + list(extra), 0.85, 0.2, 0.5)
+
+
+add("attack_zombie", snarl("A zombie lunges with a rising snarl and snaps its jaws", 105, 0.45, 800, 601))
+add("attack_hulk", snarl("The giant zombie roars and smashes the ground", 65, 0.7, 450, 611, rough=0.4, snapAt=0.55,
+                         extra=[hit(0.35, 0.3, frequency=20000, lowPass=250, highPass=55, offset=0.55, gain=1.2,
+                                    drive=0.5, seed=615, curve=1.8)]))
+add("attack_spider", sound("attacks", "A spider hisses, chittering, and its fangs snap", [
+    L("noise", 0.26, frequency=20000, bandPass=4500, bandPassEnd=3000, resonance=1.0, attack=0.02, decay=0.1,
+      sustain=0.6, release=0.08, tremoloRate=30, tremoloDepth=0.5, gain=0.8, seed=621),
+    L("sine", 0.18, frequency=1400, frequencyEnd=900, fmRatio=2.0, fmDepth=3.0, fmDepthEnd=1.0, attack=0.01,
+      decay=0.08, sustain=0.5, release=0.06, offset=0.05, drive=0.3, gain=0.35)]
+    + click(0.26, 3000, 5, 0.02, 0.9, 622) + click(0.285, 2200, 4, 0.02, 0.7, 623), 0.82, 0.12, 0.25))
+add("attack_spider_mini", sound("attacks", "A small spider chitters: a quick run of dry ticks and a thin squeak", [
+    dict(hit(0.012, 0.01, frequency=20000, bandPass=5000, resonance=3.0, seed=631, gain=0.9), repeat=7, every=0.028,
+         detune=0.5),
+    L("sine", 0.15, frequency=2400, frequencyEnd=2000, attack=0.01, decay=0.06, sustain=0.4, release=0.05,
+      offset=0.05, vibratoRate=25, vibratoDepth=0.7, gain=0.3)], 0.8, 0.08, 0.2))
 add("attack_spider_boss", screech("The spider boss shrieks and strikes", "attacks", 420, 260, 0.8, 641, fm=1.5,
                                   extra=[hit(0.3, 0.25, wave="sine", frequency=70, frequencyEnd=40, offset=0.5,
                                              gain=0.9, drive=0.5)]))
 add("attack_robot", robotic("A robot swings a servo arm", "attacks", 220, 0.4, 651,
                             extra=[L("saw", 0.4, frequency=300, frequencyEnd=900, lowPass=2000, attack=0.05, decay=0.1,
                                      sustain=0.6, release=0.1, gain=0.4)]))
-add("attack_wolf_boss", growl("The wolf boss snarls and bites", "attacks", 130, 0.6, 0.8, 661, rise=1.2, band=1100,
-                              vib=9))
+add("attack_wolf_boss", snarl("The wolf boss snarls and bites", 130, 0.55, 1100, 661, rough=0.35))
 add("attack_skeleton", swipe("A skeleton slashes, bones rattling", "attacks", 2000, 0.25, 671,
                              extra=[hit(0.015, 0.012, frequency=20000, bandPass=2800 + 300 * i, resonance=7.0,
                                         offset=0.05 + 0.04 * i, gain=0.6, seed=672 + i) for i in range(4)]))
@@ -379,12 +483,19 @@ add("kill_object", sound("deaths", "Something breaks apart: a crunch of wood and
     hit(0.3, 0.28, frequency=20000, lowPass=1800, lowPassEnd=400, seed=802, gain=0.8, curve=2)] +
     [hit(0.05, 0.04, wave="triangle", frequency=260 + 70 * i, offset=0.03 + 0.05 * i, gain=0.5, curve=2)
      for i in range(5)], 0.85, 0.15, 0.3))
-add("kill_zombie", death("A zombie dies with a gurgling moan",
-                         growl("", "deaths", 85, 0.9, 0.5, 811, rise=0.6, band=600), 812))
-add("kill_hulk", death("The giant zombie falls with a huge groan",
-                       growl("", "deaths", 55, 1.3, 0.8, 821, rise=0.5, band=400), 822, body=1.6))
-add("kill_spider", death("A spider squeals and bursts", screech("", "deaths", 1400, 500, 0.4, 831), 832, body=0.6,
-                         extra=[hit(0.1, 0.08, frequency=20000, bandPass=900, resonance=1.5, offset=0.35, seed=833)]))
+add("kill_zombie", moan("A zombie dies: a long gurgling moan falling away, and the body drops", 95, 1.1, 650, 811))
+add("kill_hulk", moan("The giant zombie falls: a huge groan sinking, and a heavy crash", 60, 1.5, 420, 821, rough=0.4,
+                      fall=1.6))
+add("kill_spider", sound("deaths", "A spider squeals, falling, bursts wetly and its legs clatter still", [
+    L("sine", 0.4, frequency=1600, frequencyEnd=400, fmRatio=2.0, fmDepth=3.0, fmDepthEnd=0.5, attack=0.01, decay=0.15,
+      sustain=0.5, release=0.15, vibratoRate=17, vibratoDepth=0.8, drive=0.3, gain=0.7),
+    hit(0.2, 0.18, frequency=20000, bandPass=900, resonance=1.2, lowPass=2500, offset=0.32, drive=0.3, seed=831,
+        gain=1.0, curve=1.5),
+    L("noise", 0.3, frequency=500, lowPass=1200, attack=0.01, decay=0.1, sustain=0.3, release=0.15, offset=0.34,
+      tremoloRate=18, tremoloDepth=0.7, seed=832, gain=0.5),
+    hit(0.12, 0.1, wave="sine", frequency=200, frequencyEnd=90, offset=0.32, gain=0.6, curve=2),
+    dict(hit(0.01, 0.008, frequency=20000, bandPass=3500, resonance=4.0, offset=0.5, seed=833, gain=0.4), repeat=4,
+         every=0.05, detune=-1)], 0.82, 0.12, 0.3))
 add("kill_rock", sound("deaths", "A rock shatters into chips", [
     hit(0.06, 0.05, frequency=20000, bandPass=2500, resonance=1.5, seed=841, gain=1.0, drive=0.5),
     hit(0.3, 0.25, wave="sine", frequency=140, frequencyEnd=60, gain=0.7, curve=2)] +
@@ -396,8 +507,11 @@ add("kill_robot", death("A robot powers down and bursts apart",
                         robotic("", "deaths", 300, 0.9, 861, crush=10), 862,
                         extra=[L("sine", 0.8, frequency=800, frequencyEnd=60, attack=0.01, decay=0.3, sustain=0.5,
                                  release=0.3, gain=0.4)]))
-add("kill_wolf_boss", death("The wolf boss howls its last",
-                            growl("", "deaths", 180, 1.4, 0.6, 871, rise=0.5, band=1200, vib=4), 872, body=1.8))
+add("kill_wolf_boss", moan("The wolf boss howls its last: a howl rising and sinking away, and the fall", 330, 1.3,
+                           1200, 871, fall=1.8, start=0.4,
+                           extra=[L("saw", 0.45, frequency=190, frequencyEnd=330, bandPass=900, bandPassEnd=1200,
+                                    resonance=1.3, attack=0.05, decay=0.1, sustain=0.8, release=0.05, vibratoRate=5,
+                                    vibratoDepth=0.6, drive=0.5, gain=0.9, seed=873)]))
 add("kill_skeleton", sound("deaths", "A skeleton collapses into a rattling heap of bones", [
     hit(0.025, 0.02, frequency=20000, bandPass=2200 + 350 * (i % 5), resonance=6.0, offset=0.04 * i + 0.01 * (i % 3),
         seed=881 + i, gain=0.7) for i in range(14)] + [
@@ -461,10 +575,20 @@ add("car_get", sound("vehicles", "Into the car: the door, and the engine turning
     L("saw", 0.8, frequency=30, frequencyEnd=50, lowPass=500, attack=0.05, decay=0.1, sustain=0.8, release=0.2,
       offset=0.35, tremoloRate=9, tremoloDepth=0.8, drive=0.5, gain=0.8, seed=1003)], 0.85, 0.1, 0.3))
 add("car_engine", engine("The car's engine idling (loops)", 42, 1.0, 0.5, 1011))
-add("car_gas", engine("The car's engine under throttle (loops)", 75, 1.0, 0.7, 1021))
-add("trolley_engine", engine("The trolley's electric motor whirring (loops)", 110, 1.0, 0.1, 1031,
-                             extra=[L("sine", 1.0, frequency=880, vibratoRate=3, vibratoDepth=0.3, attack=0.05,
-                                      decay=0.05, sustain=1.0, release=0.05, gain=0.2)]))
+add("car_gas", engine("The car's engine under throttle: higher, rougher, the intake roaring (loops)", 90, 1.0, 0.9,
+                     1021, extra=[L("noise", 1.0, frequency=20000, bandPass=700, resonance=0.9, attack=0.05,
+                                    decay=0.05, sustain=1.0, release=0.05, tremoloRate=45, tremoloDepth=0.7,
+                                    gain=0.6, seed=1023)]))
+add("trolley_engine", sound("vehicles", "The trolley's electric motor: a steady whine over a mains hum and the wheels "
+                                         "on the rail (loops)", [
+    L("triangle", 1.0, frequency=440, vibratoRate=3, vibratoDepth=0.1, attack=0.05, decay=0.05, sustain=1.0,
+      release=0.05, gain=0.6),
+    L("sine", 1.0, frequency=1320, attack=0.05, decay=0.05, sustain=1.0, release=0.05, tremoloRate=6, tremoloDepth=0.3,
+      gain=0.25),
+    L("square", 1.0, frequency=100, duty=0.5, lowPass=400, attack=0.05, decay=0.05, sustain=1.0, release=0.05,
+      gain=0.3),
+    L("noise", 1.0, frequency=20000, bandPass=3500, resonance=1.0, attack=0.05, decay=0.05, sustain=1.0, release=0.05,
+      tremoloRate=4, tremoloDepth=0.6, gain=0.2, seed=1031)], 0.8, loop=True))
 
 # ---- pick-ups, actions, interface --------------------------------------------------------------
 
@@ -546,30 +670,45 @@ add("actionOpenLocker", sound("actions", "A locker opens: the latch and the tinn
                                    attack=0.02, decay=0.1, sustain=0.4, release=0.1, offset=0.1, gain=0.3)], 0.78))
 
 
-def blast(text, size, lp, seed, extra=(), tone=50):
-    layers = [hit(0.1, 0.08, frequency=20000, lowPass=6000, seed=seed, gain=1.0, drive=0.8),
-              hit(0.9 * size, 0.8 * size, wave="sine", frequency=tone * 2.5, frequencyEnd=tone * 0.6, sweep=0.3,
-                  drive=0.6, gain=1.3, curve=1.5),
-              L("noise", 1.4 * size, frequency=20000, lowPass=lp, lowPassEnd=lp / 8, attack=0.005, decay=0.4 * size,
-                sustain=0.4, release=0.9 * size, drive=0.5, seed=seed + 1, gain=1.0, curve=1.5),
-              L("noise", 1.2 * size, frequency=20000, bandPass=600, resonance=0.8, attack=0.1, decay=0.4, sustain=0.3,
-                release=0.6 * size, offset=0.1, tremoloRate=9, tremoloDepth=0.5, seed=seed + 2, gain=0.4)]
-    return sound("explosions", text, layers + list(extra), 0.89, 0.35, 1.0)
+def blast(text, size, lp, seed, extra=(), punch=(170, 70), rumble=7):
+    """An explosion: a bright first crack, then a body whose weight sits in 60-200 Hz (driven
+    low noise and a punch falling to about 65 Hz, which a small speaker still plays: nothing
+    of it is a sub-bass tone), the debris and crackle in the middle, and a rolling rumble."""
+    layers = [hit(0.06, 0.05, frequency=20000, lowPass=6000, seed=seed, gain=0.9, drive=0.8),
+              hit(0.9 * size, 0.85 * size, frequency=20000, lowPass=220, lowPassEnd=120, highPass=55, drive=0.7,
+                  seed=seed + 1, gain=2.2, curve=1.6),
+              hit(0.4 * size, 0.35 * size, wave="sine", frequency=punch[0], frequencyEnd=punch[1], sweep=0.15,
+                  drive=0.5, gain=1.0, curve=2),
+              L("noise", 1.6 * size, frequency=20000, lowPass=lp, lowPassEnd=150, highPass=60, attack=0.02,
+                decay=0.5 * size, sustain=0.35, release=1.0 * size, tremoloRate=rumble, tremoloDepth=0.4,
+                seed=seed + 2, gain=0.8, curve=1.5),
+              L("noise", 0.6 * size, frequency=20000, bandPass=1500, resonance=0.9, attack=0.01, decay=0.3 * size,
+                sustain=0.2, release=0.3 * size, offset=0.05, tremoloRate=23, tremoloDepth=0.6, seed=seed + 3,
+                gain=0.25)]
+    return sound("explosions", text, layers + list(extra), 0.89, 0.3, 0.9)
 
 
-add("explosion_barrel", blast("A barrel explodes: a deep boom with metal debris", 1.0, 3000, 1401,
+add("explosion_barrel", blast("A barrel explodes: a deep boom with steel debris clanging", 1.0, 900, 1401,
                               extra=[hit(0.4, 0.35, wave="sine", frequency=430, fmRatio=1.87, fmDepth=2.0,
-                                         offset=0.15, gain=0.2, curve=2)]))
-add("explosion_bomb", blast("A bomb explodes: the biggest blast", 1.4, 2500, 1411, tone=38))
-add("explosion_toxic", blast("A toxic blob bursts: a wet boom and bubbling", 0.6, 1500, 1421, tone=70,
+                                         offset=0.15, gain=0.2, curve=2),
+                                     hit(0.3, 0.28, wave="sine", frequency=760, fmRatio=2.41, fmDepth=1.5,
+                                         offset=0.38, gain=0.12, curve=2)]))
+add("explosion_bomb", blast("A bomb explodes: the biggest blast, a long roll of thunder", 1.5, 700, 1411,
+                            punch=(140, 60), rumble=5))
+add("explosion_toxic", blast("A toxic blob bursts: a wet boom and bubbling", 0.6, 1200, 1421, punch=(200, 90),
                              extra=[L("sine", 0.8, frequency=300, frequencyEnd=150, vibratoRate=14, vibratoDepth=5.0,
-                                      attack=0.05, decay=0.3, sustain=0.4, release=0.3, offset=0.2, gain=0.4)]))
-add("explosion_flare", blast("A flare bursts: a bright pop and fizzing sparks", 0.35, 7000, 1431, tone=120,
+                                      attack=0.05, decay=0.3, sustain=0.4, release=0.3, offset=0.15, gain=0.5),
+                                    L("noise", 0.7, frequency=20000, bandPass=700, bandPassEnd=300, resonance=3.0,
+                                      attack=0.05, decay=0.3, sustain=0.4, release=0.3, offset=0.1, tremoloRate=11,
+                                      tremoloDepth=0.8, gain=0.5, seed=1422)]))
+add("explosion_flare", blast("A flare bursts: a bright pop and fizzing sparks", 0.35, 3000, 1431, punch=(400, 150),
                              extra=[L("noise", 0.8, frequency=20000, highPass=5000, attack=0.01, decay=0.3, sustain=0.3,
-                                      release=0.4, tremoloRate=37, tremoloDepth=0.8, gain=0.4, seed=1432)]))
-add("explosion_fireball", blast("A fireball bursts: a roaring whoomp", 0.8, 1800, 1441, tone=60,
-                                extra=[L("noise", 1.0, frequency=20000, lowPass=900, attack=0.05, decay=0.3, sustain=0.5,
-                                         release=0.5, tremoloRate=13, tremoloDepth=0.5, gain=0.7, seed=1442)]))
+                                      release=0.4, tremoloRate=37, tremoloDepth=0.8, gain=0.5, seed=1432)]))
+add("explosion_fireball", blast("A fireball bursts: a roaring whoomp that swells and burns out", 0.8, 1400, 1441,
+                                punch=(150, 70), rumble=13,
+                                extra=[L("noise", 1.1, frequency=20000, lowPass=500, lowPassEnd=1800, highPass=80,
+                                         attack=0.15, decay=0.3, sustain=0.6, release=0.6, tremoloRate=17,
+                                         tremoloDepth=0.5, drive=0.4, gain=0.9, seed=1442)]))
 add("bomb_alarm", sound("explosions", "A bomb's alarm: fast, urgent beeping", [
     L("square", 0.09, frequency=1760, duty=0.5, lowPass=5000, offset=i * 0.15, attack=0.002, decay=0.02, sustain=0.8,
       release=0.01, gain=0.7) for i in range(4)], 0.7))
