@@ -43,79 +43,60 @@ struct Numbers {
     bool startsNumber() const {
         return p < end && (std::isdigit(static_cast<unsigned char>(*p)) || *p == '-' || *p == '+' || *p == '.');
     }
+    // The art's numbers ("-2.8", "13.06") have few digits: read in one pass as a whole number of
+    // at most 15 digits and a power of ten of at most 22, both exact doubles, one division or
+    // product is the correctly rounded value, as strtod gives it, at a fraction of its cost.
+    // Anything longer goes to strtod.
     bool number(double& out) {
         if (!startsNumber()) return false;
-        const char* q = p;
-        char buf[64];
-        size_t n = 0;
-        auto put = [&](char c) {
-            if (n + 1 < sizeof buf) buf[n++] = c;
-        };
-        if (*q == '-' || *q == '+') put(*q++);
-        bool digits = false, dot = false;
-        while (q < end && (std::isdigit(static_cast<unsigned char>(*q)) || (*q == '.' && !dot))) {
-            if (*q == '.')
-                dot = true;
-            else
-                digits = true;
-            put(*q++);
-        }
-        if (!digits) return false;
-        if (q < end && (*q == 'e' || *q == 'E')) {
-            const char* r = q + 1;
-            if (r < end && (*r == '-' || *r == '+')) ++r;
-            if (r < end && std::isdigit(static_cast<unsigned char>(*r))) {
-                put('e');
-                for (const char* s = q + 1; s < r; ++s)
-                    put(*s);
-                while (r < end && std::isdigit(static_cast<unsigned char>(*r)))
-                    put(*r++);
-                q = r;
-            }
-        }
-        if (n + 1 >= sizeof buf) return false; // longer than any number the art writes
-        buf[n] = '\0';
-        if (!shortDecimal(buf, out)) out = std::strtod(buf, nullptr);
-        p = q;
-        return std::isfinite(out);
-    }
-
-    // The art's numbers ("-2.8", "13.06") have few digits: as a whole number of at most 15
-    // digits and a power of ten of at most 22, both exact doubles, one division or product is
-    // the correctly rounded value, as strtod gives it, at a fraction of its cost.
-    static bool shortDecimal(const char* s, double& out) {
         static constexpr double TENS[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        bool negative = *s == '-';
-        if (*s == '-' || *s == '+') ++s;
+        const char* q = p;
+        bool negative = false;
+        if (*q == '-' || *q == '+') negative = *q++ == '-';
         uint64_t m = 0;
         int digits = 0, scale = 0;
-        bool fraction = false;
-        for (; *s && *s != 'e'; ++s) {
-            if (*s == '.') {
-                fraction = true;
-                continue;
+        bool any = false, dot = false;
+        for (; q < end; ++q) {
+            const char c = *q;
+            if (c >= '0' && c <= '9') {
+                any = true;
+                if (dot) --scale;
+                if (m == 0 && c == '0') continue; // leading zeros
+                if (++digits <= 15) m = m * 10 + uint64_t(c - '0');
+            } else if (c == '.' && !dot) {
+                dot = true;
+            } else {
+                break;
             }
-            if (m == 0 && *s == '0') {
-                if (fraction) --scale;
-                continue;
+        }
+        if (!any) return false;
+        long exponent = 0;
+        if (q < end && (*q == 'e' || *q == 'E')) {
+            const char* r = q + 1;
+            bool below = false;
+            if (r < end && (*r == '-' || *r == '+')) below = *r++ == '-';
+            if (r < end && std::isdigit(static_cast<unsigned char>(*r))) {
+                while (r < end && std::isdigit(static_cast<unsigned char>(*r))) {
+                    if (exponent < 100000) exponent = exponent * 10 + (*r - '0');
+                    ++r;
+                }
+                if (below) exponent = -exponent;
+                q = r;
             }
-            if (++digits > 15) return false;
-            m = m * 10 + uint64_t(*s - '0');
-            if (fraction) --scale;
         }
-        if (*s == 'e') {
-            char* end = nullptr;
-            long e = std::strtol(s + 1, &end, 10);
-            if (e > 22 || e < -22) return false;
-            scale += int(e);
+        if (q - p >= 63) return false; // longer than any number the art writes
+        if (digits <= 15 && exponent <= 22 && exponent >= -22 && scale + exponent <= 22 && scale + exponent >= -22) {
+            const int k = scale + int(exponent);
+            double v = double(m);
+            v = k < 0 ? v / TENS[-k] : v * TENS[k];
+            out = negative ? -v : v;
+        } else {
+            out = std::strtod(std::string(p, q).c_str(), nullptr);
         }
-        if (scale < -22 || scale > 22) return false;
-        double v = double(m);
-        v = scale < 0 ? v / TENS[-scale] : v * TENS[scale];
-        out = negative ? -v : v;
-        return true;
+        p = q;
+        return std::isfinite(out);
     }
 };
 
