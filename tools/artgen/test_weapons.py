@@ -411,3 +411,22 @@ class ReloadHands(unittest.TestCase):
                 for f in (1, len(clip.far_hand)):
                     fist = clip.far_hand[f - 1][1]
                     self.assertLessEqual(math.hypot(fist[0] - rest[0], fist[1] - rest[1]), FIT, "frame %d" % f)
+
+    def test_the_smear_fades_along_its_arc(self):
+        # not one flat crescent: the trail behind the head is laid in steps of opacity, faint
+        # where the head was and strongest where it is
+        import xml.etree.ElementTree as ET
+        from verify import SVG
+        for clip, (cls, _) in MELEE_CLASSES.items():
+            start, points = game_sweep(cls)
+            frames = [g for g in ET.parse(os.path.join(ART, clip + ".svg")).getroot().findall(SVG + "g") if g.get("data-frame")]
+            for k in range(1, len(points)):
+                with self.subTest(clip=clip, frame=start + k):
+                    trail = [float(p.get("opacity", p.get("fill-opacity", "1"))) for p in frames[start + k - 1].iter(SVG + "path")
+                             if p.get("fill", "").upper() == weapons.SMEAR]
+                    self.assertGreaterEqual(len(trail), 3)
+                    together = 1.0
+                    for o in trail:
+                        together *= 1.0 - o
+                    self.assertLess(min(trail), 0.15)
+                    self.assertGreater(1.0 - together, 0.4)

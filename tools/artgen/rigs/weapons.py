@@ -302,13 +302,13 @@ def swing_frames(points=None, start=10, tip=None):
 
 
 SMEAR = "#F2F4F6"
-SMEAR_FADE = (0.08, 0.2, 0.34, 0.5)  # opacity of the smear's pieces, oldest first
+SMEAR_FADE = (0.08, 0.2, 0.34, 0.5)  # how opaque the smear is along its length, oldest part first
 
 
 def smear(pts, width):
     """A tapered ribbon through the points (oldest first), Catmull-Rom smoothed, its half width
-    growing from nothing to `width` at the newest point, cut into pieces along its length that
-    grow more opaque toward the head: [(shape commands, opacity)], oldest first."""
+    growing from nothing to `width` at the newest point, laid as pieces that start further along
+    it one after another: [(shape commands, opacity)], oldest first."""
     pts = [pts[0]] + list(pts) + [pts[-1]]
     path = []
     for i in range(1, len(pts) - 2):
@@ -328,15 +328,15 @@ def smear(pts, width):
         w = width * (i / float(max(1, n - 1))) ** 0.7
         left.append((x - ty / L * w, y + tx / L * w))
         right.append((x + ty / L * w, y - tx / L * w))
+    # the pieces overlap from their start to the head, so the ribbon grows more opaque in steps
+    # toward the head and no seam shows between them: each piece's own opacity makes up the step
     pieces = []
-    cuts = [int(round(k * (n - 1) / float(len(SMEAR_FADE)))) for k in range(len(SMEAR_FADE) + 1)]
-    for k, opacity in enumerate(SMEAR_FADE):
-        a, b = cuts[k], cuts[k + 1]
-        if b <= a:
-            continue
-        # each piece reaches half a step into the next, so that no seam opens between them
-        b2 = min(n - 1, b + 1) if k < len(SMEAR_FADE) - 1 else b
-        pieces.append((S.poly(left[a:b2 + 1] + right[a:b2 + 1][::-1]), opacity))
+    cuts = [int(round(k * (n - 1) / float(len(SMEAR_FADE)))) for k in range(len(SMEAR_FADE))]
+    clear = 1.0  # how much of the backdrop the pieces so far let through
+    for a, want in zip(cuts, SMEAR_FADE):
+        opacity = 1.0 - (1.0 - want) / clear
+        clear = 1.0 - want
+        pieces.append((S.poly(left[a:] + right[a:][::-1]), opacity))
     return pieces
 
 
