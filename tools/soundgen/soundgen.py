@@ -431,12 +431,20 @@ add("attack_spider_mini", sound("attacks", "A small spider chitters: a quick run
          detune=0.5),
     L("sine", 0.15, frequency=2400, frequencyEnd=2000, attack=0.01, decay=0.06, sustain=0.4, release=0.05,
       offset=0.05, vibratoRate=25, vibratoDepth=0.7, gain=0.3)], 0.8, 0.08, 0.2))
-add("attack_spider_boss", screech("The spider boss shrieks and strikes", "attacks", 420, 260, 0.8, 641, fm=1.5,
-                                  extra=[hit(0.3, 0.25, wave="sine", frequency=70, frequencyEnd=40, offset=0.5,
-                                             gain=0.9, drive=0.5)]))
-add("attack_robot", robotic("A robot swings a servo arm", "attacks", 220, 0.4, 651,
-                            extra=[L("saw", 0.4, frequency=300, frequencyEnd=900, lowPass=2000, attack=0.05, decay=0.1,
-                                     sustain=0.6, release=0.1, gain=0.4)]))
+add("attack_spider_boss", sound("attacks", "The spider boss shrieks, rising, and stabs down with a leg", [
+    L("sine", 0.5, frequency=380, frequencyEnd=620, fmRatio=1.5, fmDepth=4.0, fmDepthEnd=2.0, attack=0.02, decay=0.15,
+      sustain=0.7, release=0.15, vibratoRate=17, vibratoDepth=0.8, drive=0.3, gain=0.8),
+    L("noise", 0.5, frequency=20000, bandPass=1500, bandPassEnd=2500, resonance=1.5, attack=0.02, decay=0.2,
+      sustain=0.4, release=0.15, tremoloRate=30, tremoloDepth=0.5, gain=0.4, seed=641),
+    hit(0.03, 0.025, frequency=20000, bandPass=2500, resonance=1.5, offset=0.48, drive=0.5, seed=642, gain=1.0),
+    hit(0.3, 0.28, frequency=20000, lowPass=250, highPass=55, offset=0.48, drive=0.5, seed=643, gain=1.3, curve=1.8),
+    hit(0.2, 0.18, wave="sine", frequency=160, frequencyEnd=70, offset=0.48, gain=0.8, curve=2)], 0.85, 0.2, 0.4))
+add("attack_robot", sound("attacks", "A robot swings a servo arm: the motor whines up, air hisses, the arm clanks home",
+                          [L("saw", 0.35, frequency=300, frequencyEnd=900, sweep=0.3, bandPass=1200, bandPassEnd=2400,
+                             resonance=2.0, attack=0.03, decay=0.1, sustain=0.7, release=0.05, gain=0.6, seed=651),
+                           L("noise", 0.3, frequency=20000, highPass=3000, attack=0.05, decay=0.1, sustain=0.5,
+                             release=0.1, offset=0.05, gain=0.3, seed=652)]
+                          + click(0.34, 1400, 4, 0.03, 1.0, 653, metal=1100), 0.82, 0.15, 0.3))
 add("attack_wolf_boss", snarl("The wolf boss snarls and bites", 130, 0.55, 1100, 661, rough=0.35))
 add("attack_skeleton", swipe("A skeleton slashes, bones rattling", "attacks", 2000, 0.25, 671,
                              extra=[hit(0.015, 0.012, frequency=20000, bandPass=2800 + 300 * i, resonance=7.0,
@@ -501,12 +509,26 @@ add("kill_rock", sound("deaths", "A rock shatters into chips", [
     hit(0.3, 0.25, wave="sine", frequency=140, frequencyEnd=60, gain=0.7, curve=2)] +
     [hit(0.03, 0.025, frequency=20000, bandPass=2000 + 400 * i, resonance=4.0, offset=0.05 + 0.045 * i, seed=842 + i,
          gain=0.5) for i in range(6)], 0.85, 0.15, 0.3))
-add("kill_spider_boss", death("The spider boss's long dying shriek",
-                              screech("", "deaths", 500, 150, 1.4, 851, fm=1.3), 852, body=2.0))
-add("kill_robot", death("A robot powers down and bursts apart",
-                        robotic("", "deaths", 300, 0.9, 861, crush=10), 862,
-                        extra=[L("sine", 0.8, frequency=800, frequencyEnd=60, attack=0.01, decay=0.3, sustain=0.5,
-                                 release=0.3, gain=0.4)]))
+add("kill_spider_boss", sound("deaths", "The spider boss dies: a long shriek sinking and gurgling away, the huge body "
+                                        "crashing down and its legs clattering still", [
+    L("sine", 1.3, frequency=620, frequencyEnd=140, fmRatio=1.3, fmDepth=4.0, fmDepthEnd=0.5, attack=0.02, decay=0.4,
+      sustain=0.6, release=0.7, vibratoRate=6, vibratoDepth=1.5, tremoloRate=9, tremoloDepth=0.4, drive=0.2, gain=0.8),
+    L("noise", 0.9, frequency=400, lowPass=900, attack=0.2, decay=0.3, sustain=0.5, release=0.3, offset=0.3,
+      tremoloRate=17, tremoloDepth=0.8, gain=0.4, seed=851),
+    hit(0.5, 0.45, frequency=20000, lowPass=250, highPass=55, offset=1.0, drive=0.6, seed=852, gain=1.4, curve=1.6),
+    hit(0.3, 0.28, wave="sine", frequency=140, frequencyEnd=60, offset=1.0, gain=0.8, curve=2),
+    dict(hit(0.015, 0.012, frequency=20000, bandPass=2800, resonance=4.0, offset=1.1, seed=853, gain=0.5), repeat=6,
+         every=0.07, detune=-1)], 0.85, 0.25, 0.6))
+add("kill_robot", sound("deaths", "A robot dies: sparks crackle, its whine winds down, and it crashes in pieces", [
+    L("saw", 0.2, frequency=120, crush=6, highPass=1500, attack=0.002, decay=0.1, sustain=0.5, release=0.05,
+      tremoloRate=60, tremoloDepth=1.0, gain=0.5, seed=861),
+    L("square", 0.9, frequency=1100, frequencyEnd=60, duty=0.3, lowPass=3000, attack=0.01, decay=0.3, sustain=0.6,
+      release=0.4, gain=0.5, seed=862),
+    hit(0.5, 0.45, wave="sine", frequency=380, fmRatio=2.7, fmDepth=3.0, fmDepthEnd=0.3, offset=0.7, gain=0.5,
+        curve=2),
+    hit(0.25, 0.22, frequency=20000, lowPass=1200, highPass=60, offset=0.7, drive=0.4, seed=863, gain=0.9, curve=2),
+    dict(hit(0.02, 0.015, frequency=20000, bandPass=3000, resonance=4.0, offset=0.75, seed=864, gain=0.4), repeat=4,
+         every=0.06, detune=-2)], 0.82, 0.2, 0.4))
 add("kill_wolf_boss", moan("The wolf boss howls its last: a howl rising and sinking away, and the fall", 330, 1.3,
                            1200, 871, fall=1.8, start=0.4,
                            extra=[L("saw", 0.45, frequency=190, frequencyEnd=330, bandPass=900, bandPassEnd=1200,
