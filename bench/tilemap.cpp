@@ -1,6 +1,9 @@
 // Level art through a tile map: cutting a 24 by 14 cell layout (3072 by 1792 pixels) into
-// 128-pixel tiles, once with one rendering of the clip (what VorTileMap does) and, for the
-// ratio, with one rendering per tile; and drawing a screen of tiles under a scroll.
+// 128-pixel tiles, once with one rendering of the clip (what VorTileMap does, all at once and,
+// as the loading screen does, in steps) and, for the ratio, with one rendering per tile; and
+// drawing a screen of tiles under a scroll.
+// Run the cases alternating, for ratios from one run on a shared machine:
+//   bench_tilemap --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
 #include "runtime/ClipRenderer.h"
@@ -54,6 +57,23 @@ void BM_CutOnceRendered(benchmark::State& state) {
     state.counters["tiles"] = double(map.size());
 }
 BENCHMARK(BM_CutOnceRendered)->Unit(benchmark::kMillisecond);
+
+// The stepwise builder (the loading screen's) cuts every tile from one rendering of the whole
+// art; here all in one tick.
+void BM_CutStepwise(benchmark::State& state) {
+    auto clip = level();
+    VorTileMap map;
+    map.startInterval = nullptr;
+    map.setTileSize(128, 128);
+    map.setGrid(COLS, ROWS);
+    for (auto _ : state) {
+        map.kill();
+        map.makeFromClip(clip, std::nullopt, COLS * ROWS);
+        benchmark::DoNotOptimize(map.members.data());
+    }
+    state.counters["tiles"] = double(map.size());
+}
+BENCHMARK(BM_CutStepwise)->Unit(benchmark::kMillisecond);
 
 // The one rendering alone, for what the cut adds to it.
 void BM_RenderArtOnce(benchmark::State& state) {

@@ -116,6 +116,9 @@ struct Shape {
     double width = 1;
     cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
     cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
+    // A box in the path's own space that holds all it paints: its points (a curve lies within
+    // its control points) and, stroked, as far again as a miter of the limit 4 reaches.
+    double left = 0, top = 0, right = -1, bottom = -1;
 };
 
 struct Node {
@@ -407,6 +410,95 @@ struct ClipPainter::Impl {
         return ok;
     }
 
+    // The geometry of a <rect> (x, y, width, height) or a <circle> (cx, cy, r), read as librsvg
+    // reads lengths: plain numbers in single precision. Rounded corners and lengths with units are
+    // left to librsvg.
+    struct Geometry {
+        enum Kind { NONE, RECT, CIRCLE } kind = NONE;
+        double x = 0, y = 0, width = -1, height = -1; // RECT
+        double cx = 0, cy = 0, r = -1;                // CIRCLE
+    };
+
+    // Reads a rect's or circle's own attribute; false when it is not one (or, with fail(), not plain).
+    bool geometryAttribute(const char* an, const char* v, Geometry& g) {
+        double* target = nullptr;
+        if (g.kind == Geometry::RECT) {
+            if (is(an, "x"))
+                target = &g.x;
+            else if (is(an, "y"))
+                target = &g.y;
+            else if (is(an, "width"))
+                target = &g.width;
+            else if (is(an, "height"))
+                target = &g.height;
+            else if (is(an, "rx") || is(an, "ry")) {
+                double r;
+                if (!parseNumber(v, r) || r != 0) fail(); // rounded corners
+                return plain;
+            }
+        } else {
+            if (is(an, "cx"))
+                target = &g.cx;
+            else if (is(an, "cy"))
+                target = &g.cy;
+            else if (is(an, "r"))
+                target = &g.r;
+        }
+        if (!target) return false;
+        if (!parseNumber(v, *target)) return fail(), false;
+        *target = single(*target);
+        return true;
+    }
+
+    // The path librsvg makes of a rect (four sides from its top left corner) or a circle (four
+    // quarter curves from its rightmost point, clockwise). Without an area it draws nothing, which
+    // is left to librsvg.
+    void geometryPath(const Geometry& g, Shape& shape) {
+        shape.firstOp = ops.size();
+        shape.firstPoint = points.size();
+        if (g.kind == Geometry::RECT) {
+            if (!(g.width > 0 && g.height > 0)) return fail();
+            const double x0 = g.x, y0 = g.y, x1 = g.x + g.width, y1 = g.y + g.height;
+            ops.insert(ops.end(), {Op::MOVE, Op::LINE, Op::LINE, Op::LINE, Op::LINE, Op::CLOSE});
+            points.insert(points.end(), {x0, y0, x1, y0, x1, y1, x0, y1, x0, y0});
+        } else {
+            if (!(g.r > 0)) return fail();
+            // a quarter circle's control points lie this far along the tangents, in radii
+            constexpr double K = 0.5522847498;
+            const double cx = g.cx, cy = g.cy, r = g.r, k = K * r;
+            ops.insert(ops.end(), {Op::MOVE, Op::CURVE, Op::CURVE, Op::CURVE, Op::CURVE, Op::CLOSE});
+            points.insert(points.end(), {cx + r, cy,                                          //
+                                         cx + r, cy + k, cx + k, cy + r, cx, cy + r,          //
+                                         cx - k, cy + r, cx - r, cy + k, cx - r, cy,          //
+                                         cx - r, cy - k, cx - k, cy - r, cx, cy - r,          //
+                                         cx + k, cy - r, cx + r, cy - k, cx + r, cy});
+        }
+        shape.ops = ops.size() - shape.firstOp;
+    }
+
+    void measure(Shape& shape) const {
+        if (!shape.ops) return;
+        // the path's points are the last read
+        const double* p = points.data() + shape.firstPoint;
+        const double* end = points.data() + points.size();
+        if (p == end) return;
+        shape.left = shape.right = p[0];
+        shape.top = shape.bottom = p[1];
+        for (; p + 1 < end; p += 2) {
+            shape.left = std::min(shape.left, p[0]);
+            shape.right = std::max(shape.right, p[0]);
+            shape.top = std::min(shape.top, p[1]);
+            shape.bottom = std::max(shape.bottom, p[1]);
+        }
+        if (shape.stroke.on) {
+            const double reach = 2 * shape.width;
+            shape.left -= reach;
+            shape.top -= reach;
+            shape.right += reach;
+            shape.bottom += reach;
+        }
+    }
+
     // Reads an element below the root (or the root itself with parent -1).
     int read(pugi::xml_node n, int parent, bool inDefs) {
         if (!plain) return -1;
@@ -415,6 +507,7 @@ struct ClipPainter::Impl {
         node.parent = parent;
         double fillOpacity = 1, strokeOpacity = 1;
         Shape shape;
+        Geometry geometry;
         const bool root = parent < 0;
         if (root) {
             if (!is(name, "svg")) return fail(), -1;
@@ -424,6 +517,9 @@ struct ClipPainter::Impl {
             node.kind = Node::USE;
         } else if (is(name, "path")) {
             node.kind = Node::PATH;
+        } else if (is(name, "rect") || is(name, "circle")) {
+            node.kind = Node::PATH;
+            geometry.kind = is(name, "rect") ? Geometry::RECT : Geometry::CIRCLE;
         } else {
             return fail(), -1;
         }
@@ -432,6 +528,11 @@ struct ClipPainter::Impl {
         for (auto a : n.attributes()) {
             const char* an = a.name();
             const char* v = a.value();
+            if (geometry.kind != Geometry::NONE) {
+                if (an[0] == 'd' && !an[1]) return fail(), -1; // a path's data on another shape
+                if (geometryAttribute(an, v, geometry)) continue;
+                if (!plain) return -1;
+            }
             if (node.kind == Node::PATH && pathAttribute(an, v, shape, fillOpacity, strokeOpacity)) continue;
             if (!plain) return -1;
             if (is(an, "id")) {
@@ -457,9 +558,14 @@ struct ClipPainter::Impl {
         }
         if (node.kind == Node::USE && node.href.empty()) return fail(), -1;
         int index = int(nodes.size());
+        if (geometry.kind != Geometry::NONE) {
+            geometryPath(geometry, shape);
+            if (!plain) return -1;
+        }
         if (node.kind == Node::PATH) {
             shape.fill.a = alphaOf(fillOpacity);
             shape.stroke.a = alphaOf(strokeOpacity);
+            measure(shape);
             node.shape = int(shapes.size());
             shapes.push_back(std::move(shape));
         }
@@ -505,6 +611,10 @@ struct ClipPainter::Impl {
         double width = -1;
         int cap = -1, join = -1;
         Run* run = nullptr; // painting one of paintEach's surfaces
+        // The pixels of the surface: a shape whose box lies wholly outside paints none of them
+        // and is skipped before cairo builds its path (a small part of a large drawing).
+        bool bounded = false;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
 
     // paintEach's coverage: counted over every surface's drawing first, then worked out on a
@@ -710,6 +820,20 @@ struct ClipPainter::Impl {
     // Where the element with the id lies: its index and the matrix its ancestors set in outer.
     bool place(const std::string& id, const cairo_matrix_t& outer, int& index, cairo_matrix_t& m) const;
 
+    // Whether the shape's box, through the matrix, lies wholly outside the surface; a pixel of
+    // antialiasing is allowed for.
+    static bool outside(const Shape& s, const cairo_matrix_t& m, const State& state) {
+        if (!state.bounded) return false;
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (double x : {s.left, s.right})
+            for (double y : {s.top, s.bottom}) {
+                const double dx = m.xx * x + m.xy * y + m.x0, dy = m.yx * x + m.yy * y + m.y0;
+                x0 = std::min(x0, dx), x1 = std::max(x1, dx);
+                y0 = std::min(y0, dy), y1 = std::max(y1, dy);
+            }
+        return x1 + 1 <= state.x0 || x0 - 1 >= state.x1 || y1 + 1 <= state.y0 || y0 - 1 >= state.y1;
+    }
+
     void draw(cairo_t* cr, int index, const cairo_matrix_t& outer, State& state) const {
         const Node& n = nodes[size_t(index)];
         if (n.hidden) return;
@@ -736,6 +860,7 @@ struct ClipPainter::Impl {
     // coverage instead, in the same order.
     void drawShape(cairo_t* cr, const Shape& s, const cairo_matrix_t& m, State& state) const {
         if (!s.ops || (!s.fill.on && !s.stroke.on)) return;
+        if (outside(s, m, state)) return;
         const bool strokes = s.stroke.on && s.width > 0;
         Coverage* fillCoverage = nullptr;
         Coverage* strokeCoverage = nullptr;
@@ -833,6 +958,16 @@ bool ClipPainter::paint(cairo_t* cr, const std::string& id) const {
     cairo_save(cr);
     startDrawing(cr);
     Impl::State state;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        double ox = 0, oy = 0;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        state.bounded = true;
+        state.x0 = -ox;
+        state.y0 = -oy;
+        state.x1 = cairo_image_surface_get_width(target) - ox;
+        state.y1 = cairo_image_surface_get_height(target) - oy;
+    }
     _impl->draw(cr, index, m, state);
     cairo_restore(cr);
     return true;

@@ -1,11 +1,12 @@
 #pragma once
 // Draws a frame document straight with cairo when it keeps to the plain SVG the art generator
-// writes: paths (M, L, C, Z) filled and stroked in solid colours, groups, definitions placed with
-// <use>, and matrix, translate and rotate transforms. It makes the very cairo calls librsvg makes
-// for that markup, in the same order and with the same matrices, so the pixels are the same, and
-// it skips librsvg's reading of the text, its tree and its measuring of every element. Anything
-// else (other elements, attributes or values, gradients, text, group opacity) makes the document
-// not plain, and the caller draws it with librsvg.
+// writes: paths (M, L, C, Z), rectangles without rounded corners and circles, filled and
+// stroked in solid colours, groups, definitions placed with <use>, and matrix, translate and
+// rotate transforms. It makes the very cairo calls librsvg makes for that markup, in the same
+// order and with the same matrices, so the pixels are the same, and it skips librsvg's reading of
+// the text, its tree and its measuring of every element. Anything else (other elements,
+// attributes or values, gradients, text, group opacity) makes the document not plain, and the
+// caller draws it with librsvg.
 #include <memory>
 #include <string>
 #include <vector>

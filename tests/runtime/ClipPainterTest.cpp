@@ -158,6 +158,22 @@ TEST(ClipPainter, PlainMarkupGivesLibrsvgsPixels) {
            <g data-frame="1"><use xlink:href="#part" transform="matrix(0.866 0.5 -0.5 0.866 4 6)"/>
              <use xlink:href="#part" transform="translate(6 14) rotate(-35)"/>
              <g transform="translate(2.5 1.25)"><use xlink:href="#part" transform="rotate(200)"/></g></g>)~",
+        // rectangles and circles at whole and fractional places, filled, stroked and both, with
+        // every join, through transforms and placed as definitions; rx and ry of 0 are square
+        R"~(<rect x="2" y="3" width="12" height="5" fill="#336699"/>
+           <rect x="3.3" y="9.7" width="7.45" height="6.1" fill="#C84" fill-opacity="0.6" stroke="#102030"
+                 stroke-width="1.3"/>
+           <rect x="12.5" y="10.25" width="5" height="7.5" rx="0" ry="0" fill="none" stroke="#0A0" stroke-width="2"
+                 stroke-linejoin="round"/>)~",
+        R"~(<circle cx="10" cy="10" r="8" fill="#40a0c0" fill-opacity="0.6"/>
+           <circle cx="6.3" cy="5.85" r="3.7" fill="#F0E0D0" stroke="#222" stroke-width="1.2"/>
+           <circle cx="14.5" cy="14.25" r="2.2" fill="none" stroke="#C00" stroke-width="0.8" stroke-opacity="0.5"/>)~",
+        R"~(<defs><g id="bolt"><circle r="2.5" fill="#888" stroke="#333" stroke-width="0.6"/>
+                  <rect x="-1" y="-0.4" width="2" height="0.8" fill="#333"/></g></defs>
+           <g data-frame="1"><use xlink:href="#bolt" transform="translate(4.5 4.5)"/>
+             <use xlink:href="#bolt" transform="matrix(0.8 0.6 -0.6 0.8 14 5)"/>
+             <g transform="translate(10 14) rotate(30)"><rect x="-6" y="-2" width="12" height="4" fill="#5B708A"
+                stroke="#272E38" stroke-width="1.1" stroke-linejoin="bevel"/><circle cx="3" r="1.5" fill="#FC0"/></g></g>)~",
     };
     for (const char* body : cases) {
         auto clip = parse(body);
@@ -178,8 +194,18 @@ TEST(ClipPainter, PlainMarkupGivesLibrsvgsPixels) {
 // Markup outside the plain subset goes to librsvg, which still draws it.
 TEST(ClipPainter, AnythingElseIsLeftToLibrsvg) {
     const char* cases[] = {
-        R"~(<rect x="0" y="0" width="10" height="10" fill="#f00"/>)~",
-        R"~(<circle cx="5" cy="5" r="4" fill="#f00"/>)~",
+        // rounded corners, lengths with units, shapes without an area, another shape's attributes
+        R"~(<rect x="0" y="0" width="10" height="10" rx="2" fill="#f00"/>)~",
+        R"~(<rect x="0" y="0" width="10" height="10" ry="1.5" fill="#f00"/>)~",
+        R"~(<rect x="0" y="0" width="10px" height="10" fill="#f00"/>)~",
+        R"~(<rect x="1" y="1" width="0" height="10" fill="#f00" stroke="#000"/>)~",
+        R"~(<rect x="1" y="1" height="10" fill="#f00"/>)~",
+        R"~(<rect x="1" y="1" width="5" height="5" cx="3" fill="#f00"/>)~",
+        R"~(<rect x="1" y="1" width="5" height="5" d="M0 0 L5 5 Z" fill="#f00"/>)~",
+        R"~(<circle cx="5" cy="5" r="4px" fill="#f00"/>)~",
+        R"~(<circle cx="5" cy="5" fill="#f00" stroke="#000"/>)~",
+        R"~(<circle cx="5" cy="5" r="4" width="3" fill="#f00"/>)~",
+        R"~(<ellipse cx="5" cy="5" rx="4" ry="3" fill="#f00"/>)~",
         R"~(<path d="M0 0 Q10 0 10 10 Z" fill="#f00"/>)~",
         R"~(<path d="m0 0 l10 0 l0 10 z" fill="#f00"/>)~",
         R"~(<path d="M0 0 L10 0 L10 10 Z" fill="red"/>)~",
@@ -224,6 +250,29 @@ TEST(ClipPainter, EditorNamespacesKeepTheMarkupPlain) {
     Bitmap ours = ClipRenderer::renderFrame(*clip, 1, {0, 0, 10, 10});
     EXPECT_EQ(compare(ours, byLibrsvg(*clip, 1, {0, 0, 10, 10})).most, 0);
     EXPECT_NE(ours.getPixel(5, 4), 0u);
+}
+
+// A small frame of a large drawing: shapes whose points all lie outside it but whose strokes,
+// miters and edges reach in are drawn as librsvg draws them, and those wholly outside leave it
+// as it is.
+TEST(ClipPainter, ShapesReachingIntoASmallFrameAreDrawn) {
+    auto clip = parse(
+        // a miter tip 5.8 px beyond its corner, which is 2.5 px left of the frame
+        R"~(<path d="M18.2 40.8 L37.5 46 L18.2 51.2" fill="none" stroke="#C00" stroke-width="3"/>)~"
+        // a circle and a rect from below and from the right, a round cap from above
+        R"~(<circle cx="46" cy="71.3" r="20" fill="#40a0c0" fill-opacity="0.6"/>
+           <rect x="51.5" y="30" width="40" height="12.5" fill="#336699" stroke="#000" stroke-width="1.2"/>
+           <path d="M45 10 L45 39.4" fill="none" stroke="#0A0" stroke-width="2" stroke-linecap="round"/>)~"
+        // far away
+        R"~(<path d="M200 200 L240 200 L220 230 Z" fill="#FC0"/><circle cx="-300" cy="40" r="30" fill="#000"/>)~");
+    ASSERT_TRUE(plain(*clip));
+    const IntRect rect{40, 40, 12, 12};
+    Bitmap ours = ClipRenderer::renderFrame(*clip, 1, rect);
+    Difference d = compare(ours, byLibrsvg(*clip, 1, rect));
+    EXPECT_EQ(d.most, 0) << d.pixels << " pixels differ, most at (" << d.x << ", " << d.y << ")";
+    // every shape but the far ones reaches in
+    for (auto [x, y] : {std::pair{0, 6}, {6, 11}, {11, 1}, {5, 0}})
+        EXPECT_NE(ours.getPixel(x, y), 0u) << x << ", " << y;
 }
 
 namespace {
