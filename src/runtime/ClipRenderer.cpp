@@ -539,4 +539,67 @@ Bitmap ClipRenderer::renderFrame(const ClipData& clip, int frame, const IntRect&
     return std::move(renderFrames(clip, rect, children, frame, 1).front());
 }
 
+struct ClipRenderer::Cutter::Impl {
+    std::shared_ptr<const ClipData> keep;
+    const ClipData& clip;
+    int frame;
+    IntRect whole;
+    FrameDocument doc;
+    bool drawn = false; // anything else: the whole rendering is made
+    Bitmap art;         // the whole rendering, or the last strip
+    int stripTop = 0;   // the strip's rows, in clip pixels
+    int stripRows = -1;
+
+    Impl(std::shared_ptr<const ClipData> c, int f, const IntRect& w, Children children)
+        : keep(std::move(c)), clip(*keep), frame(std::clamp(f, 1, int(clip.totalFrames()))), whole(w) {
+        if (!whole.empty()) doc = makeDocument(clip, children, frame, frame, &whole, true, true);
+    }
+};
+
+ClipRenderer::Cutter::Cutter(std::shared_ptr<const ClipData> clip, int frame, const IntRect& whole,
+                             Children children)
+    : _impl(std::make_unique<Impl>(std::move(clip), frame, whole, children)) {}
+
+ClipRenderer::Cutter::~Cutter() = default;
+
+Bitmap ClipRenderer::Cutter::cut(const IntRect& part) {
+    Impl& m = *_impl;
+    if (part.empty() || m.whole.empty()) return Bitmap(std::max(0, part.width), std::max(0, part.height));
+    const ClipPainter* painter = m.doc.painter.get();
+    if (!painter) {
+        if (!m.drawn) {
+            m.drawn = true;
+            if (allocatable(m.clip, m.whole)) {
+                m.art = Bitmap(m.whole.width, m.whole.height);
+                Handle handle;
+                bool framed = false;
+                if (open(handle, framed, m.clip, m.doc, true))
+                    renderInto(handle.h, framed, m.frame, m.whole, m.art, m.clip.file);
+            }
+        }
+        return Bitmap::cut(m.art, {part.x - m.whole.x, part.y - m.whole.y, part.width, part.height});
+    }
+    // The part's rows of the whole rectangle, as wide as it: the same pixels as the whole
+    // rendering (cairo's result depends on how far a surface reaches left and right, not on
+    // which rows it holds).
+    const int64_t top = std::max<int64_t>(part.y, m.whole.y);
+    const int64_t bottom = std::min<int64_t>(int64_t(part.y) + part.height, int64_t(m.whole.y) + m.whole.height);
+    if (bottom <= top) return Bitmap(part.width, part.height);
+    if (top != m.stripTop || bottom - top != m.stripRows) {
+        const IntRect strip{m.whole.x, int(top), m.whole.width, int(bottom - top)};
+        m.stripTop = int(top);
+        m.stripRows = int(bottom - top);
+        if (!allocatable(m.clip, strip)) {
+            m.art = Bitmap();
+        } else {
+            if (m.art.width() == strip.width && m.art.height() == strip.height)
+                m.art.fill(0); // the strip before, cleared rather than made anew
+            else
+                m.art = Bitmap(strip.width, strip.height);
+            paintInto(*painter, m.frame, strip, m.art);
+        }
+    }
+    return Bitmap::cut(m.art, {part.x - m.whole.x, part.y - m.stripTop, part.width, part.height});
+}
+
 } // namespace rt

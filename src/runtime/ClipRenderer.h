@@ -55,6 +55,26 @@ public:
     }
     static Bitmap renderFrame(const ClipData& clip, int frame, const IntRect& rect, Children children);
 
+    // One frame (clamped) of a clip, read once and cut into parts of one rectangle: each part
+    // holds the pixels that renderFrame over the whole rectangle holds there (a level's art cut
+    // into tiles). Plain markup is drawn in strips as wide as the rectangle, one for the rows of
+    // each part (the last strip is kept for the next part of the same rows), so the whole
+    // rectangle is never cleared, drawn or held at once; anything else is drawn whole, once, for
+    // the first part.
+    class Cutter {
+    public:
+        Cutter(std::shared_ptr<const ClipData> clip, int frame, const IntRect& whole, Children children);
+        ~Cutter();
+        Cutter(const Cutter&) = delete;
+        Cutter& operator=(const Cutter&) = delete;
+        // The part (in clip pixels), transparent where it lies outside the whole rectangle.
+        Bitmap cut(const IntRect& part);
+
+    private:
+        struct Impl;
+        std::unique_ptr<Impl> _impl;
+    };
+
     // The SVG text rendered for frames first .. last of a clip: one group per frame, id "__hfN".
     // With a view rectangle the document's viewBox is that rectangle (for drawing it 1:1).
     static std::string frameDocument(const ClipData& clip, Children children, int first = 1, int last = 0,

@@ -145,11 +145,11 @@ void VorTileMap::dropArt() {
     _artReady = false;
 }
 
-const rt::Bitmap* VorTileMap::art(int& left, int& top) {
+rt::ClipRenderer::Cutter* VorTileMap::art() {
     if (!_artReady) {
         _artReady = true;
-        // One rendering of the clip's art over the union of its markers; the named children
-        // (markers, bodies, components) are not drawn.
+        // The clip's art over the union of its markers; the named children (markers, bodies,
+        // components) are not drawn.
         rt::ClipBox box;
         for (const rt::ClipChild* m : _queue) {
             rt::ClipBox b;
@@ -158,16 +158,12 @@ const rt::Bitmap* VorTileMap::art(int& left, int& top) {
             box.addBox(b);
         }
         if (!box.empty && _container) {
-            _artLeft = VorMath::floor(box.x);
-            _artTop = VorMath::floor(box.y);
-            rt::IntRect r{_artLeft, _artTop, VorMath::ceil(box.right()) - _artLeft,
-                          VorMath::ceil(box.bottom()) - _artTop};
+            const int left = VorMath::floor(box.x), top = VorMath::floor(box.y);
+            rt::IntRect r{left, top, VorMath::ceil(box.right()) - left, VorMath::ceil(box.bottom()) - top};
             if (!r.empty())
-                _art = std::make_unique<rt::Bitmap>(rt::ClipRenderer::renderFrame(*_container, 1, r, false));
+                _art = std::make_unique<rt::ClipRenderer::Cutter>(_container, 1, r, rt::ClipRenderer::Children::None);
         }
     }
-    left = _artLeft;
-    top = _artTop;
     return _art.get();
 }
 
@@ -177,13 +173,10 @@ void VorTileMap::cut(const rt::ClipChild& marker, bool stepwise) {
     const int32_t col = VorMath::floor((mx + _offset.x) / _tileWidth);
     const int32_t row = VorMath::floor((my + _offset.y) / _tileHeight);
 
-    int left = 0, top = 0;
-    const rt::Bitmap* source = art(left, top);
+    rt::ClipRenderer::Cutter* source = art();
     // The tile's pixels are cut straight from the art, each written once.
-    auto bitmap = std::make_unique<rt::Bitmap>(
-        source ? rt::Bitmap::cut(*source, {VorMath::floor(mx) - left, VorMath::floor(my) - top, std::max(0, int(mw)),
-                                           std::max(0, int(mh))})
-               : rt::Bitmap(std::max(0, int(mw)), std::max(0, int(mh))));
+    const rt::IntRect area{VorMath::floor(mx), VorMath::floor(my), std::max(0, int(mw)), std::max(0, int(mh))};
+    auto bitmap = std::make_unique<rt::Bitmap>(source ? source->cut(area) : rt::Bitmap(area.width, area.height));
 
     auto* tile = static_cast<VorTile*>(getAvail());
     std::unique_ptr<VorTile> made;

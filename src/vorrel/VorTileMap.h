@@ -4,12 +4,14 @@
 // becomes one tile, placed at the corner of the grid cell holding the marker's
 // position (plus the offset) and tagged with the cell index numCols * row + col.
 //
-// The art of a clip is rendered once, without its named children, the first
-// time one of its markers is cut; the markers are then cut out of that picture,
+// The art of a clip is read once, without its named children, the first time one
+// of its markers is cut, and drawn over the union of its markers (row by row: a
+// tile holds the pixels of one rendering of the whole); the markers are cut out,
 // tilesPerStep of them per tick of a 1-millisecond interval, so that the loading
 // screen keeps running (makeFromClip, addToQueue, startProcessing), or all at once
 // (quicklyMakeFromClip). Tiles are pooled: kill only marks them, the next build
 // takes them again in slot order.
+#include "runtime/ClipRenderer.h"
 #include "vorrel/VorGroup.h"
 #include "vorrel/VorPoint.h"
 
@@ -106,7 +108,7 @@ private:
     void cut(const rt::ClipChild& marker, bool stepwise);
     void stopTimer();
     void dropArt();
-    const rt::Bitmap* art(int& left, int& top);
+    rt::ClipRenderer::Cutter* art();
 
     int32_t _tileWidth = 64, _tileHeight = 64, _numCols = 8, _numRows = 8;
     Clip _container;
@@ -122,8 +124,7 @@ private:
     std::vector<Job> _tasks;
     int32_t _taskIndex = 0;
 
-    // The current clip's art, rendered once over the union of its markers.
-    std::unique_ptr<rt::Bitmap> _art;
-    int _artLeft = 0, _artTop = 0;
+    // The current clip's art over the union of its markers, read once and cut tile by tile.
+    std::unique_ptr<rt::ClipRenderer::Cutter> _art;
     bool _artReady = false;
 };

@@ -1,11 +1,13 @@
 #include "vorrel/VorTileMap.h"
 #include "runtime/Bitmap.h"
 #include "runtime/ClipData.h"
+#include "runtime/ClipRenderer.h"
 #include "vorrel/VorG.h"
 #include "vorrel/VorTile.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -276,4 +278,57 @@ TEST_F(TileMap, CellsOutsideTheGridGiveNone) {
                                                    {-1, -1}, {2, 2},  {INT32_MIN, 0}, {0, INT32_MAX}};
     for (auto [col, row] : outside)
         EXPECT_EQ(map.getTile(col, row), nullptr) << col << ", " << row;
+}
+
+// Tiles hold the pixels of one rendering of the art over the union of the markers, for shapes
+// across the tiles' borders, markers off the grid, of other sizes and overlapping, and art that
+// librsvg draws; both builders give the same tiles.
+TEST_F(TileMap, TilesHoldThePixelsOfOneRenderingOfTheArt) {
+    const std::string shapes =
+        "<rect x=\"-10.5\" y=\"20.25\" width=\"300\" height=\"30.5\" fill=\"#806040\"/>"
+        "<circle cx=\"128.3\" cy=\"127.6\" r=\"40.2\" fill=\"#40a0c0\" fill-opacity=\"0.6\" stroke=\"#000\" "
+        "stroke-width=\"2\"/>"
+        "<path d=\"M5 250 L127 130 L250 251\" fill=\"none\" stroke=\"#C00\" stroke-width=\"5\"/>";
+    const std::string markers = marker(0, 0) + marker(128, 0) + marker(0, 128) + marker(128, 128) +
+                                marker(256, 0, 64, 200) + marker(100.5, 60.25, 50, 50) + marker(-40, 230, 30, 30);
+    const rt::IntRect all{-40, 0, 360, 260}; // the union of the markers
+    const std::pair<const char*, std::string> arts[] = {
+        {"plain", shapes},
+        {"with group opacity", shapes + "<g opacity=\"0.5\"><rect x=\"60\" y=\"60\" width=\"140\" height=\"20\" "
+                                        "fill=\"#00ff00\"/></g>"},
+    };
+    for (const auto& [what, body] : arts) {
+        auto art = clip(body + markers);
+        const rt::Bitmap whole = rt::ClipRenderer::renderFrame(*art, 1, all, rt::ClipRenderer::Children::None);
+        map.setTileSize(128, 128);
+        map.quicklyMakeFromClip(art);
+        VorTileMap steps;
+        timers.install(steps);
+        steps.setTileSize(128, 128);
+        steps.makeFromClip(art, std::nullopt, 2);
+        timers.drain();
+        ASSERT_EQ(map.size(), 7) << what;
+        ASSERT_EQ(steps.size(), 7) << what;
+        int painted = 0;
+        for (int i = 0; i < 7; ++i) {
+            const rt::ClipChild& m = *VorTileMap::markersOf(*art)[size_t(i)];
+            const rt::IntRect area{int(std::floor(m.bounds.x)), int(std::floor(m.bounds.y)), int(m.width),
+                                   int(m.height)};
+            const rt::Bitmap want = rt::Bitmap::cut(whole, {area.x - all.x, area.y - all.y, area.width, area.height});
+            for (VorTileMap* built : {&map, &steps}) {
+                const rt::Bitmap& got = *static_cast<VorTile*>(built->members[size_t(i)])->pixels();
+                ASSERT_EQ(got.width(), area.width) << what << ", tile " << i;
+                ASSERT_EQ(got.height(), area.height) << what << ", tile " << i;
+                int differ = 0;
+                for (int y = 0; y < got.height(); ++y)
+                    for (int x = 0; x < got.width(); ++x) {
+                        differ += got.getPixel(x, y) != want.getPixel(x, y);
+                        painted += got.getPixel(x, y) != 0;
+                    }
+                EXPECT_EQ(differ, 0) << what << ", tile " << i << (built == &map ? " (quick)" : " (in steps)");
+            }
+        }
+        EXPECT_GT(painted, 20000) << what;
+        map.kill();
+    }
 }
