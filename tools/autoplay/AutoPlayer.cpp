@@ -495,12 +495,15 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
     if (s.verb == "boss") {
         // Fights the level's boss until it has fallen. A boss walks off and comes back, so a
         // quiet second does not end this fight as it ends a clear: while nothing is in his
-        // range he goes after it, but no farther than x0..x1 (a ditch, a gate beyond).
+        // range he goes after it, but no farther than x0..x1 (a ditch, a gate beyond). A boss
+        // not built yet (its cells wait for him) he goes to meet, towards x1; one that is not
+        // there when he reaches x1 has fallen before.
         const bool fell = frameUntil([&] {
             Player* h = G::player;
             if (!h || h->dead || !h->exists) return false;
             BasicObject* b = liveBoss();
-            if (!b) return true;
+            if (b) _bossSeen = true;
+            if (!b && (_bossSeen || std::abs(h->x - s.x2) <= NEAR_X)) return true;
             if ((G::universe && G::universe->isCutScene) || !h->isControlled) {
                 hold(0);
                 return false;
@@ -515,7 +518,7 @@ bool AutoPlayer::stepDone(const RouteStep& s) {
                 }
             int dir = e ? keepDistance(e) : 0;
             if (!e) {
-                const double tx = std::clamp(b->x, s.x, s.x2);
+                const double tx = b ? std::clamp(b->x, s.x, s.x2) : s.x2;
                 dir = std::abs(tx - h->x) > NEAR_X ? (tx > h->x ? 1 : -1) : 0;
             }
             move(dir);
@@ -1033,6 +1036,7 @@ AutoReport AutoPlayer::play(const Route& route) {
         // three times at most (a boss fight, which the step sees through to the boss's fall,
         // as often as a person might: MAX_BOSS_TRIES).
         const int maxTries = s.verb == "boss" ? MAX_BOSS_TRIES : 3;
+        _bossSeen = false;
         for (int tries = 0; tries < maxTries && !done; ++tries) {
             _abortOnDeath = s.verb != "lose";
             done = G::player && stepDone(s);

@@ -175,6 +175,7 @@ private:
     int _moveStill = 0;         // frames a move of his made no progress
     double _moveX = 0;
     bool _hopping = false;      // the jump key is down for a hop of move()
+    bool _bossSeen = false; // the boss step has seen its boss alive (in any of its tries)
     std::set<BasicThing*> _givenUp; // pick-ups he could not reach in this step
     std::set<ItemContainer*> _tried; // containers he pressed the action key at
 };
