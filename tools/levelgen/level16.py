@@ -7,6 +7,8 @@ door and the biobots' waves to the second lift; F3 (1536) to the right through t
 the robot boss's arena and, once it has fallen, the time machine's hall at the east end, where the
 machine carries the hero out of the game ("complete").
 """
+import math
+
 from layout import Layout
 import lab as A
 import placing as P
@@ -268,7 +270,6 @@ def f2(L):
     biobots(L, F2, [("Biobot_com", 750, 1), ("BiobotAdvanced_com", 690, 1), ("Biobot_com", 630, 1),
                     ("BiobotAdvanced_com", 570, 1)])
     P.creature(L, "Mutant_com", 820, F2, "mutant6", 700, 880, attack=1)
-    P.trigger(L, 500, 800, 520, F2, targetArea="creatorWave8")
     # the shelf over the shop: a hoist up to chest2
     L.com("physics", "VPulloutPlatform_com", 880, F2 - 6, 96, 12, alias="vpullout2", targetAlias="null",
           currentDir="down", lowerLimit=F2 - 6, upperLimit=F2 - 216, autoAction=True, actionDelay=4)
@@ -301,6 +302,9 @@ def f3(L):
     # the machine gun for the boss, in the chest by the lift's foot
     P.chest(L, 520, F3, "gold", "chest3", [("weaponMachineGun", 1), ("ammoMachineGun", 4), ("coin", 60)])
     P.locker(L, 600, F3, "locker7", [("ammoAK47", 4), ("armor", 1), ("aidkit", 2)])
+    # the eighth wave is built once he is down and past the chest with the machine gun (built
+    # from F2, its first biobot shot him on the lift, out of his own range)
+    P.trigger(L, 590, 1400, 610, F3, targetArea="creatorWave8")
     biobots(L, F3, [("Biobot_com", 790, -1), ("BiobotAdvanced_com", 850, -1), ("Biobot_com", 910, -1)])
     P.trigger(L, 990, 1400, 1010, F3, targetArea="creatorWave9")
     biobots(L, F3, [("BiobotAdvanced_com", 1170, -1), ("Biobot_com", 1230, -1), ("BiobotAdvanced_com", 1290, -1)])
@@ -523,10 +527,12 @@ def arena():
         p.rect((px0 + px1) // 2 - 20, top + 42, 40, 70, A.PIPE_SHADE)
         p.rect((px0 + px1) // 2 - 16, top + 42, 6, 70, A.PIPE)
         p.rect((px0 + px1) // 2 - 44, top + 112, 88, 18, A.SOLID)
-        # scorch: soot blown up the wall behind the fight
-        for sx, w in ((1600, 120), (1860, 90), (2080, 100)):
-            p.poly([(sx, F3 - 50), (sx + w * 0.3, F3 - 150), (sx + w * 0.55, F3 - 120), (sx + w * 0.8, F3 - 170),
-                    (sx + w, F3 - 50)], "#0D1117", opacity=0.45)
+        # scorch: soot blown over the wall behind the fight, in soft blots
+        for sx, sy, r in ((1600, F3 - 120, 44), (1648, F3 - 150, 30), (1870, F3 - 100, 36), (2090, F3 - 130, 40),
+                          (2120, F3 - 170, 24)):
+            for cx, cy, rr in ((sx, sy, r), (sx + r // 3, sy + r // 4, r // 2)):
+                p.poly([(cx + rr * math.cos(k * math.pi / 8), cy + 0.7 * rr * math.sin(k * math.pi / 8))
+                        for k in range(16)], "#0D1117", opacity=0.3)
         for cx, h in ((1330, 220), (2120, 160)):
             p.rect(cx, F3 - h, 36, h, A.SOLID_SHADE)
             p.poly([(cx, F3 - h), (cx + 12, F3 - h - 18), (cx + 24, F3 - h - 6), (cx + 36, F3 - h - 22),
