@@ -19,12 +19,15 @@ W, H = 72 * 128, 7 * 128
 OFFSETS = (0, 3072, 6144)
 HILL = [(1300, F), (1560, F - 60), (1840, F - 60), (2100, F)]       # the hill's ramps and top
 OVERPASS = (2520, 2960, 470)        # the broken overpass's deck (x0, x1, its underside)
-BARRICADE = (2250, 2306)            # the plank barricade's posts
+# the plank barricade's posts, at the foot of the hill: the truck comes down onto it fast enough
+# to smash its rotten planks (slower, it shoved them on ahead of it and jammed in the village)
+BARRICADE = (2170, 2226)
 GATE = 3380                         # the checkpoint's boom gate ("dynamicWall1")
-DITCH = (4400, 4464, F + 56)        # the ditch the plank spans (x0, x1, its floor)
+DITCH = (4400, 4496, F + 56)        # the ditch under the village's bridge (x0, x1, its floor)
 BARRICADE2 = (5716, 5772)           # the village's back barricade
 RAVINE = (6400, 6620, F + 112)      # where the road has fallen in (x0, x1, its floor)
 STEP = F + 56                        # the rubble step up out of the ravine
+BRIDGE_T = 16                       # the bridge deck's thickness
 DEPOT = (7200, 8300)                # the fuel depot
 TRUCK = 760
 DOCK = (TRUCK - S.TRUCK_REAR - 4 - 136 - 60, TRUCK - S.TRUCK_REAR - 4 - 136, TRUCK - S.TRUCK_REAR - 4)
@@ -90,14 +93,18 @@ def build():
 
 def ground(L):
     # the road's bed, cut at the sections' edges, the ditch and the ravine
-    lip0, lip1 = S.plank_bridge(L, DITCH[0], DITCH[1], F, "wood1")
-    cuts = [(0, lip0), (lip1, RAVINE[0]), (RAVINE[1], W)]
+    cuts = [(0, DITCH[0]), (DITCH[1], RAVINE[0]), (RAVINE[1], W)]
     for x0, x1 in cuts:
         edges = [x for x in OFFSETS[1:] if x0 < x < x1]
         xs = [x0] + edges + [x1]
         for a, b in zip(xs, xs[1:]):
             L.ground(a, F, b, H)
     L.ground(DITCH[0], DITCH[2], DITCH[1], H)
+    # the village's bridge over the ditch: a deck flush with the road, end to end with it. A
+    # loose plank there was a step the truck's front tyre sank into, and the wreckage it pushes
+    # along the road wedged in the gap; the old plank lies in the ditch under the deck
+    L.ground(DITCH[0], F, DITCH[1], F + BRIDGE_T)
+    L.body("wood1", (DITCH[0] + DITCH[1]) / 2, DITCH[2] - 9, 84, 18)
     L.ground(RAVINE[0], RAVINE[2], RAVINE[1], H)
     L.ground(RAVINE[1] - 66, STEP, RAVINE[1], RAVINE[2])
     # the hill: its top and the slabs under its ramps
@@ -157,7 +164,9 @@ def section_a(L):
     P.spawn(L, 3000, F, "enemyRespawn1", "zombie", 3, interval=1.2)
     P.trigger(L, 2700, F - 128, 2740, F, targetAlias="enemyRespawn1")
     P.music(L, 2500, 300, 2540, F, "music2", "normal_music2", "action_music1")
-    L.com("physics", "BarrelFuel_com", 3040, F - 15, 22, 30, alias="barrel1", damage=3)
+    # a fuel barrel left on the broken deck, over the zombies' road (on the road the truck
+    # shoved it on ahead with the barricade's planks, and they jammed it)
+    L.com("physics", "BarrelFuel_com", OVERPASS[1] - 60, OVERPASS[2] - 30 - 15, 22, 30, alias="barrel1", damage=3)
     # the hint on driving shows as he comes up to the truck
     P.trigger(L, DOCK[0] - 40, F - 128, DOCK[0] - 10, F, targetAlias="tutorial1")
 
@@ -210,7 +219,7 @@ def section_b(L):
     L.body("circle_connect_place", 4980, F - 250, 14, 14, circle=True)
     L.body("wood7", 4980, F - 210, 82, 18, rotation=90)
     L.joint("joint_strong", 4980, F - 248)
-    L.body("wood8", 5200, F - 8, 62, 16)
+    L.body("wood8", 5300, F - 8, 62, 16)
     P.creator(L, 4900, 300, 5900, F + 60, "creatorB3", lock=True)
     P.creature(L, "Hulk_com", 5480, F, "hulk1", 5300, 5640, attack=-1)
     L.com("physics", "BarrelFuel_com", 5380, F - 15, 22, 30, alias="barrel2", damage=3)
@@ -280,7 +289,7 @@ def section_c(L):
 def art():
     """Foreground decor, and the background features, in level pixels."""
     blocks = [(0, 360, 120, F), (9176, 360, W, F)]
-    fg = [S.dock(*DOCK, F), overpass_deck(), floor_beams(*UPPER_FLOOR), S.crater(RAVINE[0] - 60, RAVINE[0], F), S.crater(RAVINE[1], RAVINE[1] + 60, F),
+    fg = [S.dock(*DOCK, F), overpass_deck(), bridge(), floor_beams(*UPPER_FLOOR), S.crater(RAVINE[0] - 60, RAVINE[0], F), S.crater(RAVINE[1], RAVINE[1] + 60, F),
           ravine_slabs()]
     bg = [S.bunker(40, 430, F), S.poles(600, 3000, F, every=480), S.fence(1900, 2500, F),
           S.dead_tree(1180, F, 220), S.road_sign(1240, F, "ROAD 7"), S.rubble(2100, F), overpass_piers(),
@@ -308,6 +317,22 @@ def overpass_deck():
         p.rect(x0 + 2, y - 40, x1 - x0 - 4, 6, S.STEEL)
         p.rects([(x, y - 52, 4, 12) for x in range(x0 + 10, x1 - 10, 40)], S.STEEL)
         p.rect(x0 + 2, y - 54, x1 - x0 - 4, 3, S.STEEL_HL)
+    return draw
+
+
+def bridge():
+    """The village's bridge over the ditch: a timber deck on two beams, its boards' joints, the
+    bolts, and the ditch's dark gap under it."""
+    def draw(p):
+        x0, x1, _ = DITCH
+        p.rect(x0 - 8, F - 2, x1 - x0 + 16, BRIDGE_T + 4, S.OUTLINE)
+        p.rect(x0 - 6, F, x1 - x0 + 12, BRIDGE_T, S.WOOD)
+        p.rect(x0 - 6, F, x1 - x0 + 12, 3, S.WOOD_HL)
+        p.rects([(x, F + 3, 2, BRIDGE_T - 3) for x in range(x0 + 10, x1, 22)], S.WOOD_SHADE)
+        for x in (x0 + 4, x1 - 14):
+            p.rect(x, F + BRIDGE_T, 10, 22, S.WOOD_SHADE)
+            p.rect(x, F + BRIDGE_T, 10, 2, S.OUTLINE)
+        p.rects([(x, F + 6, 3, 3) for x in (x0 - 2, x0 + 8, x1 - 11, x1 - 1)], S.STEEL)
     return draw
 
 
