@@ -298,7 +298,7 @@ def art():
           S.wreck(5300, F, 5), bus(5560), S.fence(5800, 6300, F), S.poles(3100, 6300, F, every=520),
           S.rubble(6300, F, 90, 2), S.road_sign(6330, F, "ROAD CLOSED"), S.tank(7380, F), S.tank(7960, F), crane(),
           S.fence(7150, 8400, F, every=110), S.dead_tree(8600, F, 260, 3), S.wreck(8650, F, 7),
-          S.road_sign(9000, F, "BASE 12")]
+          S.road_sign(9000, F, "BASE 10 KM")]
     return fg, bg
 
 

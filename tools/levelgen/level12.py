@@ -291,7 +291,7 @@ def section_c(L):
 # ------------------------------------------------------------------------ the art
 def art():
     fg = [S.dock(*DOCK, F), gantry_beam(), overhang_rock(), sign_beam()]
-    bg = [S.poles(200, 3000, F, every=500), S.dead_tree(900, F, 230, 5), S.road_sign(640, F, "BASE 9 KM"),
+    bg = [S.poles(200, 3000, F, every=500), S.dead_tree(900, F, 230, 5), S.road_sign(1060, F, "BASE 9 KM"),
           S.wreck(1500, R, 9), S.rubble(1760, R, 100, 4), S.crater(1850, 1950, R), S.wreck(1800, R, 11),
           S.fence(2500, 2780, F), gatehouse(GATE_A), lattice_gantries(), quarry_wall(), conveyor(),
           S.hut(3300, F, 160, 140),
