@@ -24,16 +24,30 @@ DECK = (540, TRUCK[0], F - 290)
 # the quarry: the truck stops under the bench's west arm, where a hatch in the boards lies over
 # its bed in front of the capsule; the lift beyond its bonnet takes him up to the bench, whose
 # east arm holds the gunner and the winch over the gate
-STOP = 3100                          # the truck's centre where it waits for the gate
+STOP = 3100                          # where the route drives the truck to wait for the gate
+PARK = STOP - 20                     # where it comes to rest (it brakes short of the mark)
 BENCH = (3447, 4000, F - 320)        # the bench's east arm (x0, x1, top)
 BENCH_W = (2944, 3347)               # its west arm, over the waiting truck
-HATCH = (STOP + 10, STOP + 60)       # the hatch in the west arm
+# the hatch in the west arm, over the bed between the capsule's front lashing (8 px before the
+# truck's centre) and the cab's roof (70 px past it), wide enough for him to fall through clear
+HATCH = (PARK - 2, PARK + 56)
+# a guard rail at the hatch's east lip: backing away from the gunner along the arm he stops at
+# it instead of falling onto the bed before the gate is open (the lift stays up, so he could
+# not get back to the winch); he hops it to go down
+RAIL = (HATCH[1] + 12, HATCH[1] + 18, 28)
+# and one at the east arm's west end, by the lift's top: the gunner cannot follow him off the
+# arm (the lift sank under its wreck, with him on it, when it was shot down there)
+RAIL_E = (BENCH[0], BENCH[0] + 6, 28)
 LIFT = 3397                          # the lift's centre, between the two arms
 GATE = 3960                          # the quarry gate across the road, under the east arm's end
 CREEK = (7000, 7096)                 # the creek (narrow enough for the truck to roll over) and its plank
+BEAM = 16                            # the thickness of the beam under the creek's plank
 BASE = 8700                          # the base's gate, the exit beyond it
 SHELF = F - 290                      # the roadside shelves that hold fuel barrels, over the truck
-SHELVES = (4620, 5200, 6000, 8300)
+SHELVES = (6000, 8300)
+# the timber racks of the last stretch, over the truck's roof like the shelves: strewn on the
+# road, the planks were shoved on into a heap the truck could not climb
+RACKS = (6650, 7350, 7950, 8550)
 
 KINDS = {
     "a": {"Action_com": {"physics": 2}, "BarrelFuel_com": {"physics": 3}, "Chest_com": {"physics": 1},
@@ -67,8 +81,10 @@ for _x0, _x1, _top in STAIRS + (DECK,):
     ROUTE += [(_x0 + 10, _top, "step"), (_x1 - 16, _top, "walk")]
 # off the deck's end onto the bed, through the cab and off the bonnet, up to the quarry's lift
 ROUTE += [(DECK[1] + 14, F - 120, "drop"), (TRUCK[0] + 180, F - 120, "walk"), (TRUCK[0] + 200, F, "drop"),
-          (LIFT - 80, F, "walk"), (LIFT, F, "walk"), (LIFT, BENCH[2], "lift"), (BENCH[1] - 30, BENCH[2], "walk"),
-          (HATCH[1] + 4, BENCH[2], "walk"), (HATCH[0] + 25, F, "drop"), (CREEK[0] - 40, F, "walk"),
+          (LIFT - 80, F, "walk"), (LIFT, F, "walk"), (LIFT, BENCH[2], "lift"), (BENCH[0] - 16, BENCH[2], "walk"),
+          (RAIL_E[1] + 16, BENCH[2], "over"), (BENCH[1] - 30, BENCH[2], "walk"), (RAIL_E[1] + 16, BENCH[2], "walk"),
+          (BENCH[0] - 16, BENCH[2], "over"), (RAIL[1] + 16, BENCH[2], "walk"), ((HATCH[0] + HATCH[1]) / 2, BENCH[2], "over"),
+          ((HATCH[0] + HATCH[1]) / 2, F, "drop"), (CREEK[0] - 40, F, "walk"),
           (CREEK[1] + 40, F, "walk"), (BASE - 100, F, "walk"), (8940, F, "walk")]
 FIRED_AT_START = ("creator1",)
 DECKS = [(CREEK[0], F, CREEK[1], F + 18), (TRUCK[0] - 184, F - 120, TRUCK[0] + 185, F - 110)]
@@ -89,12 +105,16 @@ def build():
     solid(BENCH[0], BENCH[2], BENCH[1], BENCH[2] + 16)
     for x in SHELVES:
         solid(x - 30, SHELF, x + 30, SHELF + 14)
+    for x in RACKS:
+        solid(x - 45, SHELF, x + 45, SHELF + 14)
     # the bench's rails at its ends: he does not walk off them
     solid(BENCH[1] - 6, BENCH[2] - 90, BENCH[1], BENCH[2])
     solid(BENCH_W[0], BENCH[2] - 90, BENCH_W[0] + 6, BENCH[2])
     solid(BENCH_W[0], BENCH[2], 3072, BENCH[2] + 16)
     solid(3072, BENCH[2], HATCH[0], BENCH[2] + 16)
     solid(HATCH[1], BENCH[2], BENCH_W[1], BENCH[2] + 16)
+    for x0, x1, ht in (RAIL, RAIL_E):
+        solid(x0, BENCH[2] - ht, x1, BENCH[2])
     for x0, x1, top in STAIRS:
         solid(x0, top, x1, F)
     solid(DECK[0], DECK[2], DECK[1], DECK[2] + 16)
@@ -176,8 +196,11 @@ def quarry(L):
     L.area("physics", "Music_com", 3240, F - 200, 3256, F, alias="musicQuarry", forceSwitch=True,
            transition="none", actionCondition=1, actionTrack="action_music3", normalTrack="normal_music3",
            fadeSpeed=0.075)
-    P.respawn(L, x0 + 40, top, "respawn6")
-    P.trigger(L, x0 + 10, top - 128, x0 + 60, top, targetRespawn="respawn6", targetArea="creatorBench")
+    # the bench's checkpoint: named as the lift brings him up (a death on the lift's top, short
+    # of the east arm, put him back on the road under a lift that stays up), its point on the
+    # west arm, out of the gunner's reach past the east arm's rail
+    P.respawn(L, BENCH_W[1] - 90, top, "respawn6")
+    P.trigger(L, LIFT - 40, top - 128, LIFT + 40, top, targetRespawn="respawn6", targetArea="creatorBench")
     P.supply(L, x0 + 100, top, "supply5").layer = "physics"
     P.trigger(L, 3600, top - 128, 3640, top, targetAlias="supply5")
     P.creator(L, 3520, 128, 3900, 300, "creatorBench", lock=False)
@@ -202,6 +225,10 @@ def quarry(L):
     for k, (x, y) in enumerate(sorted(joints, key=lambda j: j[1])):
         L.com("physics", "Action_com", x, y, 8, 8, action="destroyJoint", alias="quarryGate", delay=0.2 * k,
               effect="fallingDust", sound="none")
+    # the quarry's blasting charges at the gate's feet, one either side, fired with the winch:
+    # they splinter its planks (let down whole, a plank wedged under the truck's front tyre)
+    for dx in (-52, 52):
+        L.com("physics", "BarrelFuel_com", GATE + dx, F - 14 - 15, 22, 30, alias="quarryGate", damage=3)
     # the winch at the east arm's end; the face's stones held over the bench come down with it
     P.trigger(L, x1 - 60, top - 128, x1 - 20, top, targetAlias="quarryGate")
     for k, (name, x, w, hh) in enumerate((("rock2", 3560, 38, 39), ("rock3", 3610, 33, 30), ("rock8", 3660, 51, 35),
@@ -236,8 +263,7 @@ def quarry(L):
     P.respawn(L, 5640, F, "respawn8")
     P.supply(L, 5700, F, "supply7").layer = "physics"
     P.trigger(L, 5580, F - 128, 5620, F, targetRespawn="respawn8", targetAlias="supply7", targetArea="creatorCreek1")
-    for k, x in enumerate(SHELVES[:3]):
-        L.com("physics", "BarrelFuel_com", x, SHELF - 15, 22, 30, alias="barrel%d" % (5 + k), damage=3)
+    L.com("physics", "BarrelFuel_com", SHELVES[0], SHELF - 15, 22, 30, alias="barrel7", damage=3)
     # the truck through the gate: a checkpoint for a driver too
     P.trigger(L, GATE + 140, F - 200, GATE + 180, F, targetRespawn="respawn7")
     P.trigger(L, 5300, F - 128, 5340, F, targetAlias="supply7")
@@ -261,6 +287,9 @@ def creek(L):
     L.body("wood1", (x0 + x1) / 2, deck, 84, 18)
     L.joint("joint_static", x0 + 8, deck)
     L.joint("joint_static", x1 - 8, deck)
+    # the timber beam the plank rests on, from bank to bank: if the welds give (a load at a
+    # later checkpoint, the truck's weight) the plank still lies level with the road
+    L.ground(x0, F + 18, x1, F + 18 + BEAM)
     L.body("circle_connect_place", (x0 + x1) / 2, H - 34, 20, 20, circle=True)
     # a fall between the planks onto the creek's stakes kills: there is no way up out of it
     P.trigger(L, x0 + 12, F + 60, x1 - 12, H - 8, once=False, deathly=True, reactionFor="everyone")
@@ -268,13 +297,18 @@ def creek(L):
     P.supply(L, 7660, F, "supply9").layer = "physics"
     P.trigger(L, 7540, F - 128, 7580, F, targetRespawn="respawn10", targetAlias="supply9",
               targetArea="creatorCreek3")
-    # planks and stones strewn on the last stretch (the weak ones break under the truck)
-    for name, x, w in (("wood2", 6700, 80), ("wood4", 7800, 68), ("wood3", 7300, 82), ("wood5", 7500, 70), ("wood6", 8100, 76), ("wood7", 8400, 82),
-                       ("wood_weak1", 6600, 84), ("wood_weak2", 7400, 80), ("wood_weak3", 7900, 82),
-                       ("wood_weak4", 8250, 68), ("wood_weak5", 8450, 70), ("wood_weak6", 8520, 76)):
-        L.body(name, x, F - 9, w, 18)
+    # planks stacked three high on the timber racks of the last stretch
+    stacks = ((("wood2", 80, 18), ("wood_weak1", 84, 18), ("wood5", 70, 17)),
+              (("wood3", 82, 18), ("wood_weak2", 80, 18), ("wood4", 68, 22)),
+              (("wood_weak3", 82, 18), ("wood6", 76, 20), ("wood_weak4", 68, 22)),
+              (("wood7", 82, 18), ("wood_weak5", 70, 17), ("wood_weak6", 76, 20)))
+    for x, stack in zip(RACKS, stacks):
+        y = SHELF
+        for name, w, t in stack:
+            L.body(name, x, y - t / 2, w, t)
+            y -= t
     L.circle(8000, F + 12, 20)
-    L.com("physics", "BarrelFuel_com", SHELVES[3], SHELF - 15, 22, 30, alias="barrel8", damage=3)
+    L.com("physics", "BarrelFuel_com", SHELVES[1], SHELF - 15, 22, 30, alias="barrel8", damage=3)
     P.respawn(L, 8600, F, "respawn11")
     P.supply(L, 8660, F, "supply10").layer = "physics"
     P.trigger(L, 8540, F - 128, 8580, F, targetRespawn="respawn11", targetAlias="supply10")
@@ -290,16 +324,18 @@ def art():
     fg = [R.stair_block(x0, x1, top, F) for x0, x1, top in STAIRS] + [R.steel_deck(*DECK)]
     fg += [R.buffer(STAIRS[-1][1], TRUCK[0] - 186, F - 70, F)]
     fg += [R.shelf(x - 30, x + 30, SHELF, F) for x in SHELVES]
-    fg += [R.ditch(CREEK[0], CREEK[1], F, H), R.hazard_post(CREEK[0] - 14, F), R.hazard_post(CREEK[1] + 14, F),
+    fg += [R.shelf(x - 45, x + 45, SHELF, F) for x in RACKS]
+    fg += [R.ditch(CREEK[0], CREEK[1], F, H), creek_water(), R.hazard_post(CREEK[0] - 14, F), R.hazard_post(CREEK[1] + 14, F),
           R.planks_deck(BENCH[0], BENCH[1], BENCH[2]), R.planks_deck(BENCH_W[0], HATCH[0], BENCH[2]),
-          R.planks_deck(HATCH[1], BENCH_W[1], BENCH[2])]
+          R.planks_deck(HATCH[1], BENCH_W[1], BENCH[2]), R.hazard_post((RAIL[0] + RAIL[1]) / 2, BENCH[2], RAIL[2]),
+          R.hazard_post((RAIL_E[0] + RAIL_E[1]) / 2, BENCH[2], RAIL_E[2])]
     bg = [R.gantry(STAIRS, DECK, F), R.crates(60, F, 2), R.road_sign(1240, F, "BASE 12 KM"), R.cliff(1300, 2100, F, 180), R.scrub(1000, F),
           R.wreck(2600, F), R.fence(2800, 3200, F), R.cliff(3072, 4600, F, 120),
           R.tower(BENCH[0], BENCH[1], BENCH[2], F), R.tower(BENCH_W[0], BENCH_W[1], BENCH[2], F), R.road_sign(2600, F, "QUARRY"), R.lamp(LIFT + 200, F),
           R.crates(4700, F, 3), R.scrub(5000, F, 4), R.road_sign(6200, F, "BASE 2 KM"), R.far_smoke(6800, F),
           R.fence(7400, 8600, F), R.bunker(BASE - 60, W - 40, F, 320), R.gate_frame(BASE - 80, F, F - 330),
           R.lamp(BASE - 200, F)]
-    bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES]
+    bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES + RACKS]
     for x in range(700, 9000, 640):
         bg.append(R.pole(x, F))
         if x + 640 < 9000:
@@ -307,6 +343,25 @@ def art():
     for x in range(5400, 6900, 300):
         bg.append(R.tree(x + R.h(x, 3) % 80, F, 180 + R.h(x, 5) % 80))
     return fg, bg
+
+
+def creek_water():
+    """The creek under its plank: the beam on two posts standing in dark water, the water's lit
+    ripples, and the stakes' tips showing through."""
+    def draw(p):
+        x0, x1 = CREEK
+        top = F + 18 + BEAM
+        p.rect(x0 + 10, top + 30, x1 - x0 - 20, H - top - 30, "#26404C")
+        p.rect(x0 + 10, top + 30, x1 - x0 - 20, 3, "#5C8797")
+        p.rects([(x, top + 44 + 9 * (k % 3), 14, 2) for k, x in enumerate(range(int(x0) + 16, int(x1) - 24, 20))],
+                "#3E6573")
+        for px in (x0 + 14, x1 - 24):
+            p.rect(px, top, 10, H - top, R.TIMBER_SHADE)
+            p.rect(px, top, 2, H - top, R.TIMBER)
+        p.rect(x0 - 2, F + 16, x1 - x0 + 4, BEAM + 4, R.OUTLINE)
+        p.rect(x0, F + 18, x1 - x0, BEAM, R.TIMBER)
+        p.rect(x0, F + 18, x1 - x0, 2, "#9A6A3C")
+    return draw
 
 
 def paint():

@@ -575,3 +575,78 @@ class SurfacePieces(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class TruckRoads(unittest.TestCase):
+    """What the truck drives over and where the hero gets back into it, in the levels' layouts."""
+
+    @staticmethod
+    def drives():
+        import level11
+        import level14
+        L11 = level11.build()
+        L14 = level14.build()[0]
+        # (name, layout, the drive's stretches of the truck's centre, the crossings' gaps it
+        # rolls over)
+        return [("level 11", L11, [(level11.TRUCK, level11.LEAVE)]),
+                ("level 14", L14, [(level14.TRUCK[0], level14.STOP), (level14.STOP, 8940)])]
+
+    def test_the_road_under_a_drive_has_no_gap_a_wheel_or_wreckage_drops_into(self):
+        # Under the tyres and the nose (the centre -200 to +200) every x has static ground at
+        # most a plank's thickness under the road's top: a gap spanned by a loose plank alone
+        # is where the truck's front tyre sank and the wreckage it shoved along wedged.
+        for name, L, stretches in self.drives():
+            ground = [it.bounds() for it in L.items if it.name == "ground"]
+            for c0, c1 in stretches:
+                for x in range(int(c0) - 200, int(c1) + 200, 4):
+                    tops = [g[1] for g in ground if g[0] <= x < g[2] and g[3] > 768]
+                    with self.subTest(level=name, x=x):
+                        self.assertTrue(any(768 - 60 <= t <= 768 + 20 for t in tops), "no road under x %d" % x)
+
+    def test_no_fuel_barrel_stands_on_a_drive_unless_the_level_blows_it_first(self):
+        # A fuel barrel is not crushed by the truck: it is shoved on ahead and jams the rest.
+        # A charge that a trigger fires before the truck comes (the quarry's gate) may stand.
+        for name, L, stretches in self.drives():
+            fired = {t.params.get("targetAlias") for t in L.of_kind("Trigger_com")}
+            for it in L.of_kind("BarrelFuel_com"):
+                if it.params.get("alias") in fired:
+                    continue
+                x0, y0, x1, y1 = it.bounds()
+                on_road = abs(y1 - 768) <= 4
+                ahead = any(c0 - 200 <= it.x <= c1 + 200 for c0, c1 in stretches)
+                with self.subTest(level=name, barrel=it.params.get("alias")):
+                    self.assertFalse(on_road and ahead)
+
+    def test_no_sound_plank_lies_on_a_drive(self):
+        # A sound plank lying on the road is shoved on by the front tyre until the planks heap
+        # up; rotten ones across the road are smashed, and planks stand off it on racks.
+        for name, L, stretches in self.drives():
+            for it in L.items:
+                if not (it.name or "").startswith("wood") or "weak" in it.name or it.rotation:
+                    continue
+                x0, y0, x1, y1 = it.bounds()
+                with self.subTest(level=name, plank=(it.name, it.x)):
+                    self.assertFalse(abs(y1 - 768) <= 4 and any(c0 <= it.x <= c1 + 200 for c0, c1 in stretches))
+
+    def test_the_quarry_hatch_opens_over_the_free_bed_behind_a_guard_rail(self):
+        import level14 as M
+        # the parked truck's bed between the capsule's front lashing and the cab's roof
+        front = M.CAPSULE[0] - M.TRUCK[0] + 52
+        roof = 70
+        x0, x1 = M.HATCH[0] - M.PARK, M.HATCH[1] - M.PARK
+        self.assertLessEqual(front, x0)
+        self.assertLessEqual(x1, roof)
+        self.assertGreaterEqual(x1 - x0, G.HERO_W + 20)             # he falls through clear
+        L = M.build()[0]
+        top = M.BENCH[2]
+        bench = [it.bounds() for it in L.items if it.name == "ground" and it.bounds()[1] == top]
+        self.assertFalse([b for b in bench if b[0] < M.HATCH[1] and b[2] > M.HATCH[0]])    # open
+        # a rail at the hatch's east lip, and one where the east arm meets the lift's top (the
+        # gunner, shot down on the lift, sank it with him on it): each too high to walk over
+        # backwards or for the gunner to pass, low enough to hop
+        for x in (M.HATCH[1], M.BENCH[0] - 1):
+            rails = [it.bounds() for it in L.items if it.name == "ground" and it.bounds()[3] == top and
+                     x < it.bounds()[0] <= x + G.HERO_W]
+            with self.subTest(x=x):
+                self.assertEqual(len(rails), 1)
+                self.assertTrue(G.HOP < top - rails[0][1] < 76 - 20)
