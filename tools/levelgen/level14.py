@@ -26,17 +26,23 @@ DECK = (540, TRUCK[0], F - 290)
 # east arm holds the gunner and the winch over the gate
 STOP = 3100                          # where the route drives the truck to wait for the gate
 PARK = STOP - 20                     # where it comes to rest (it brakes short of the mark)
+# a wheel chock a little before its front tyre there, lower than a hop and than what the truck
+# climbs: left standing, the truck crept on by up to 75 px, and the hatch no longer opened over
+# its bed (he came down on the capsule). It creeps up against the chock and rests there, its
+# soft front tyre giving about 10 px.
+CHOCK = (PARK + 124 + 50 + 14, PARK + 124 + 50 + 40, 14)
+REST = CHOCK[0] - 124 - 50 + 10
 BENCH = (3447, 4000, F - 320)        # the bench's east arm (x0, x1, top)
 BENCH_W = (2944, 3347)               # its west arm, over the waiting truck
-# the hatch in the west arm, over the bed between the capsule's front lashing (8 px before the
-# truck's centre) and the cab's roof (70 px past it), wide enough for him to fall through clear
+# the hatch in the west arm: walking west off its east lip he comes down on the bed of the truck
+# at rest, between the capsule's front lashing (8 px before the truck's centre) and the cab's
+# roof (70 px past it); wide enough for him to fall through clear
 HATCH = (PARK - 2, PARK + 56)
-# a guard rail at the hatch's east lip: backing away from the gunner along the arm he stops at
-# it instead of falling onto the bed before the gate is open (the lift stays up, so he could
-# not get back to the winch); he hops it to go down
-RAIL = (HATCH[1] + 12, HATCH[1] + 18, 28)
-# and one at the east arm's west end, by the lift's top: the gunner cannot follow him off the
-# arm (the lift sank under its wreck, with him on it, when it was shot down there)
+# a guard rail at the east arm's west end, by the lift's top: the gunner cannot follow him off
+# the arm (the lift sank under its wreck, with him on it, when it was shot down there), so
+# backing away from it he stays well east of the hatch (falling onto the bed before the gate
+# is open, he could not get back to the winch: the lift stays up). A rail at the hatch itself
+# had him hop it, and from a hop's height he fell through the truck's bed.
 RAIL_E = (BENCH[0], BENCH[0] + 6, 28)
 LIFT = 3397                          # the lift's centre, between the two arms
 GATE = 3960                          # the quarry gate across the road, under the east arm's end
@@ -48,6 +54,7 @@ SHELVES = (6000, 8300)
 # the timber racks of the last stretch, over the truck's roof like the shelves: strewn on the
 # road, the planks were shoved on into a heap the truck could not climb
 RACKS = (6650, 7350, 7950, 8550)
+RACKS_B = (4620,)                    # and the quarry road's
 
 KINDS = {
     "a": {"Action_com": {"physics": 2}, "BarrelFuel_com": {"physics": 3}, "Chest_com": {"physics": 1},
@@ -83,7 +90,7 @@ for _x0, _x1, _top in STAIRS + (DECK,):
 ROUTE += [(DECK[1] + 14, F - 120, "drop"), (TRUCK[0] + 180, F - 120, "walk"), (TRUCK[0] + 200, F, "drop"),
           (LIFT - 80, F, "walk"), (LIFT, F, "walk"), (LIFT, BENCH[2], "lift"), (BENCH[0] - 16, BENCH[2], "walk"),
           (RAIL_E[1] + 16, BENCH[2], "over"), (BENCH[1] - 30, BENCH[2], "walk"), (RAIL_E[1] + 16, BENCH[2], "walk"),
-          (BENCH[0] - 16, BENCH[2], "over"), (RAIL[1] + 16, BENCH[2], "walk"), ((HATCH[0] + HATCH[1]) / 2, BENCH[2], "over"),
+          (BENCH[0] - 16, BENCH[2], "over"), (HATCH[1] + 4, BENCH[2], "walk"),
           ((HATCH[0] + HATCH[1]) / 2, F, "drop"), (CREEK[0] - 40, F, "walk"),
           (CREEK[1] + 40, F, "walk"), (BASE - 100, F, "walk"), (8940, F, "walk")]
 FIRED_AT_START = ("creator1",)
@@ -105,7 +112,7 @@ def build():
     solid(BENCH[0], BENCH[2], BENCH[1], BENCH[2] + 16)
     for x in SHELVES:
         solid(x - 30, SHELF, x + 30, SHELF + 14)
-    for x in RACKS:
+    for x in RACKS + RACKS_B:
         solid(x - 45, SHELF, x + 45, SHELF + 14)
     # the bench's rails at its ends: he does not walk off them
     solid(BENCH[1] - 6, BENCH[2] - 90, BENCH[1], BENCH[2])
@@ -113,8 +120,8 @@ def build():
     solid(BENCH_W[0], BENCH[2], 3072, BENCH[2] + 16)
     solid(3072, BENCH[2], HATCH[0], BENCH[2] + 16)
     solid(HATCH[1], BENCH[2], BENCH_W[1], BENCH[2] + 16)
-    for x0, x1, ht in (RAIL, RAIL_E):
-        solid(x0, BENCH[2] - ht, x1, BENCH[2])
+    solid(RAIL_E[0], BENCH[2] - RAIL_E[2], RAIL_E[1], BENCH[2])
+    solid(CHOCK[0], F - CHOCK[2], CHOCK[1], F)
     for x0, x1, top in STAIRS:
         solid(x0, top, x1, F)
     solid(DECK[0], DECK[2], DECK[1], DECK[2] + 16)
@@ -170,7 +177,9 @@ def layby(L):
     L.body("circle_connect_place", bx + 120, F - 6, 12, 12, circle=True)
     L.body("wood_weak8", bx + 120 + 28, F - 8, 62, 16)
     L.joint("joint_static", bx + 122, F - 6)
-    L.body("wood_weak5", 2700, F - 8, 68, 16)
+    # a rotten board by the west wall, behind the truck (lying on the road ahead, boards were
+    # shoved on by its front tyre)
+    L.body("wood_weak5", 150, F - 8, 68, 16)
     # the barrels stand off the road (the truck jams on one): by the west wall, on the buffer
     for k, (x, y) in enumerate(((55, F), (80, F), ((STAIRS[-1][1] + TRUCK[0] - 186) / 2, F - 70))):
         L.com("physics", "BarrelFuel_com", x, y - 15, 22, 30, alias="barrel%d" % (k + 1), damage=3)
@@ -259,7 +268,7 @@ def quarry(L):
     L.body("circle_connect_place", bx + 130, F - 6, 12, 12, circle=True)
     L.body("wood_weak8", bx + 158, F - 8, 62, 16)
     L.joint("joint_strong", bx + 132, F - 6)
-    L.body("wood_weak7", 5800, F - 8, 62, 16)
+    L.body("wood_weak7", RACKS_B[0], SHELF - 8, 62, 16)
     P.respawn(L, 5640, F, "respawn8")
     P.supply(L, 5700, F, "supply7").layer = "physics"
     P.trigger(L, 5580, F - 128, 5620, F, targetRespawn="respawn8", targetAlias="supply7", targetArea="creatorCreek1")
@@ -324,18 +333,18 @@ def art():
     fg = [R.stair_block(x0, x1, top, F) for x0, x1, top in STAIRS] + [R.steel_deck(*DECK)]
     fg += [R.buffer(STAIRS[-1][1], TRUCK[0] - 186, F - 70, F)]
     fg += [R.shelf(x - 30, x + 30, SHELF, F) for x in SHELVES]
-    fg += [R.shelf(x - 45, x + 45, SHELF, F) for x in RACKS]
+    fg += [R.shelf(x - 45, x + 45, SHELF, F) for x in RACKS + RACKS_B]
     fg += [R.ditch(CREEK[0], CREEK[1], F, H), creek_water(), R.hazard_post(CREEK[0] - 14, F), R.hazard_post(CREEK[1] + 14, F),
           R.planks_deck(BENCH[0], BENCH[1], BENCH[2]), R.planks_deck(BENCH_W[0], HATCH[0], BENCH[2]),
-          R.planks_deck(HATCH[1], BENCH_W[1], BENCH[2]), R.hazard_post((RAIL[0] + RAIL[1]) / 2, BENCH[2], RAIL[2]),
-          R.hazard_post((RAIL_E[0] + RAIL_E[1]) / 2, BENCH[2], RAIL_E[2])]
+          R.planks_deck(HATCH[1], BENCH_W[1], BENCH[2]), R.hazard_post((RAIL_E[0] + RAIL_E[1]) / 2, BENCH[2], RAIL_E[2]),
+          chock()]
     bg = [R.gantry(STAIRS, DECK, F), R.crates(60, F, 2), R.road_sign(1240, F, "BASE 12 KM"), R.cliff(1300, 2100, F, 180), R.scrub(1000, F),
           R.wreck(2600, F), R.fence(2800, 3200, F), R.cliff(3072, 4600, F, 120),
           R.tower(BENCH[0], BENCH[1], BENCH[2], F), R.tower(BENCH_W[0], BENCH_W[1], BENCH[2], F), R.road_sign(2600, F, "QUARRY"), R.lamp(LIFT + 200, F),
           R.crates(4700, F, 3), R.scrub(5000, F, 4), R.road_sign(6200, F, "BASE 2 KM"), R.far_smoke(6800, F),
           R.fence(7400, 8600, F), R.bunker(BASE - 60, W - 40, F, 320), R.gate_frame(BASE - 80, F, F - 330),
           R.lamp(BASE - 200, F)]
-    bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES + RACKS]
+    bg += [R.pole(x + 24, F, F - SHELF + 20) for x in SHELVES + RACKS + RACKS_B]
     for x in range(700, 9000, 640):
         bg.append(R.pole(x, F))
         if x + 640 < 9000:
@@ -343,6 +352,17 @@ def art():
     for x in range(5400, 6900, 300):
         bg.append(R.tree(x + R.h(x, 3) % 80, F, 180 + R.h(x, 5) % 80))
     return fg, bg
+
+
+def chock():
+    """The wheel stop the truck waits against in the quarry: a steel block, hazard-striped."""
+    def draw(p):
+        x0, x1, ht = CHOCK
+        p.rect(x0 - 1, F - ht - 1, x1 - x0 + 2, ht + 1, R.OUTLINE)
+        p.rect(x0, F - ht, x1 - x0, ht, R.SIGNAL)
+        p.rects([(x, F - ht, 4, ht) for x in range(int(x0) + 3, int(x1) - 2, 8)], R.OUTLINE)
+        p.rect(x0, F - ht, x1 - x0, 2, R.STEEL_HL)
+    return draw
 
 
 def creek_water():

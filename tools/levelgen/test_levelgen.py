@@ -617,36 +617,50 @@ class TruckRoads(unittest.TestCase):
                 with self.subTest(level=name, barrel=it.params.get("alias")):
                     self.assertFalse(on_road and ahead)
 
-    def test_no_sound_plank_lies_on_a_drive(self):
-        # A sound plank lying on the road is shoved on by the front tyre until the planks heap
-        # up; rotten ones across the road are smashed, and planks stand off it on racks.
+    def test_no_loose_plank_lies_on_a_drive(self):
+        # A plank lying loose on the road, sound or rotten, is shoved on by the front tyre
+        # until the planks heap up (a rotten one breaks only when hit faster than the truck
+        # makes on the flat); a barricade's planks stand pinned across the road, and spare
+        # planks lie off it on racks.
         for name, L, stretches in self.drives():
+            joints = [(j.x, j.y) for j in L.items if (j.name or "").startswith("joint")]
             for it in L.items:
-                if not (it.name or "").startswith("wood") or "weak" in it.name or it.rotation:
+                if not (it.name or "").startswith("wood") or it.rotation:
                     continue
                 x0, y0, x1, y1 = it.bounds()
+                if any(x0 <= jx <= x1 and y0 <= jy <= y1 for jx, jy in joints):
+                    continue
                 with self.subTest(level=name, plank=(it.name, it.x)):
                     self.assertFalse(abs(y1 - 768) <= 4 and any(c0 <= it.x <= c1 + 200 for c0, c1 in stretches))
 
-    def test_the_quarry_hatch_opens_over_the_free_bed_behind_a_guard_rail(self):
+    def test_the_quarry_hatch_opens_over_the_free_bed_out_of_the_gunners_way(self):
         import level14 as M
-        # the parked truck's bed between the capsule's front lashing and the cab's roof
+        # walking west off the hatch's east lip he comes down on the bed of the truck at rest
+        # against its chock, between the capsule's front lashing and the cab's roof
         front = M.CAPSULE[0] - M.TRUCK[0] + 52
         roof = 70
-        x0, x1 = M.HATCH[0] - M.PARK, M.HATCH[1] - M.PARK
-        self.assertLessEqual(front, x0)
-        self.assertLessEqual(x1, roof)
-        self.assertGreaterEqual(x1 - x0, G.HERO_W + 20)             # he falls through clear
+        fall = M.HATCH[1] - G.HERO_W / 2 - M.REST
+        self.assertTrue(front + G.HERO_W / 2 <= fall <= roof - G.HERO_W / 2, fall)
+        self.assertGreaterEqual(M.HATCH[1] - M.HATCH[0], G.HERO_W + 20)   # he falls through clear
+        L0 = M.build()[0]
+        chocks = [it.bounds() for it in L0.items if it.name == "ground" and it.bounds()[3] == 768 and
+                  it.bounds()[0] == M.CHOCK[0]]
+        self.assertEqual(len(chocks), 1)
+        self.assertLess(768 - chocks[0][1], 20)                     # the truck climbs it to drive on
+        self.assertLessEqual(768 - chocks[0][1], G.HOP)             # he walks over it
         L = M.build()[0]
         top = M.BENCH[2]
         bench = [it.bounds() for it in L.items if it.name == "ground" and it.bounds()[1] == top]
         self.assertFalse([b for b in bench if b[0] < M.HATCH[1] and b[2] > M.HATCH[0]])    # open
-        # a rail at the hatch's east lip, and one where the east arm meets the lift's top (the
-        # gunner, shot down on the lift, sank it with him on it): each too high to walk over
-        # backwards or for the gunner to pass, low enough to hop
-        for x in (M.HATCH[1], M.BENCH[0] - 1):
-            rails = [it.bounds() for it in L.items if it.name == "ground" and it.bounds()[3] == top and
-                     x < it.bounds()[0] <= x + G.HERO_W]
-            with self.subTest(x=x):
-                self.assertEqual(len(rails), 1)
-                self.assertTrue(G.HOP < top - rails[0][1] < 76 - 20)
+        # a rail where the east arm meets the lift's top (the gunner, shot down on the lift,
+        # sank it with him on it): too high for the gunner to pass or to walk over backwards,
+        # low enough to hop; and the hatch far enough west of it that backing away from the
+        # gunner at the rail he keeps off the hatch, which he walks into, not hops into (from
+        # a hop's height he fell through the truck's bed)
+        rails = [it.bounds() for it in L.items if it.name == "ground" and it.bounds()[3] == top and
+                 M.BENCH[0] - 1 < it.bounds()[0] <= M.BENCH[0] - 1 + G.HERO_W]
+        self.assertEqual(len(rails), 1)
+        self.assertTrue(G.HOP < top - rails[0][1] < 76 - 20)
+        self.assertLess(M.HATCH[1] + G.HERO_W / 2 + 150, rails[0][0])
+        self.assertFalse([it for it in L.items if it.name == "ground" and it.bounds()[3] == top and
+                          it.bounds()[1] < top and M.HATCH[1] <= it.bounds()[0] < rails[0][0]])
