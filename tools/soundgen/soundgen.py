@@ -141,10 +141,12 @@ def action(at, parts):
 
 add("attack_waltherp99", shot("A light pistol: a bright snap, a short tight body and the slide's clack", 4000, 2200, 1.4,
                               0.07, 0.4, 320, 160, 900, 0.3, 2500, 11,
-                              extra=action(0.06, [(0, (3800, 7, 0.015, 0.35, 14, 3200))]), rev=0.2, revT=0.4))
+                              extra=action(0.06, [(0, (3800, 7, 0.015, 0.35, 14, 3200))]), rev=0.2, revT=0.4,
+                              limit=0.22))
 add("attack_desert_eagle", shot("A heavy pistol: a hard crack, a big chesty boom and a heavy slide", 2500, 700, 0.8,
                                 0.13, 0.8, 150, 60, 450, 0.45, 1800, 21,
-                                extra=action(0.09, [(0, (2400, 5, 0.03, 0.9, 24, 1700))]), rev=0.3, revT=0.6))
+                                extra=action(0.09, [(0, (2400, 5, 0.03, 0.9, 24, 1700))]), rev=0.3, revT=0.6,
+                                limit=0.22))
 add("attack_revolver", shot("A revolver: a round boom and the cylinder's steel ringing on", 3000, 1300, 1.1, 0.1,
                             0.6, 180, 90, 700, 0.45, 2000, 31,
                             extra=[hit(0.7, 0.65, wave="sine", frequency=1250, fmRatio=2.76, fmDepth=1.4,
@@ -161,13 +163,14 @@ add("shotgun_attack", shot("A double shotgun: both barrels at once, a dark, broa
                            echoes=[(0.28, 0.3), (0.55, 0.15)], rev=0.4, revT=1.0))
 add("attack_ak47", shot("An assault rifle: a supersonic crack, a harsh mid blast and its echo off the hills", 5500,
                         650, 0.8, 0.09, 0.9, 200, 90, 700, 0.6, 3000, 61, crackLen=0.004, crackGain=1.3,
-                        echoes=[(0.14, 0.3), (0.31, 0.15)], rev=0.15, revT=0.4))
+                        echoes=[(0.14, 0.3), (0.31, 0.15)], rev=0.15, revT=0.4, limit=0.22))
 add("attack_mp5", shot("A submachine gun: a quick double tap of light pops, the bolt ticking", 3500, 1500, 1.2, 0.05,
                        0.3, 300, 180, 1200, 0.18, 3500, 71, crackLen=0.004, repeat=2, every=0.075,
                        extra=action(0.035, [(0, (5000, 8, 0.01, 0.3, 75)), (0.075, (5200, 8, 0.01, 0.3, 76))]),
-                       rev=0.2, revT=0.4))
+                       rev=0.2, revT=0.4, limit=0.22))
 add("attack_mac11", shot("A machine pistol: a thin, very quick rattle of three", 6000, 3200, 2.2, 0.035, 0.4, 400, 250,
-                         1500, 0.15, 4000, 81, crackLen=0.003, repeat=3, every=0.045, rev=0.15, revT=0.3))
+                         1500, 0.15, 4000, 81, crackLen=0.003, repeat=3, every=0.045, rev=0.15, revT=0.3,
+                         limit=0.22))
 add("machine_gun_attack", shot("A heavy machine gun: three deep, hard shots and a long roll", 3500, 500, 0.8, 0.08,
                                1.0, 160, 60, 450, 0.6, 1500, 91, repeat=3, every=0.09, echoes=[(0.2, 0.2)],
                                rev=0.3, revT=0.7))
@@ -177,15 +180,19 @@ add("attack_flaregun", sound("weapons", "A flare gun: a hollow pop and a fizzing
     L("noise", 0.7, frequency=20000, bandPass=3000, resonance=1.5, attack=0.05, decay=0.3, sustain=0.4,
       release=0.3, offset=0.03, seed=102, gain=0.5, tremoloRate=23, tremoloDepth=0.4),
 ], 0.85, 0.2, 0.4))
-add("attack_mgl", sound("weapons", "A grenade launcher: a deep hollow thump and the drum's clack", [
-    hit(0.25, 0.22, wave="sine", frequency=180, frequencyEnd=45, sweep=0.08, gain=1.2, drive=0.3, curve=1.5),
-    hit(0.12, 0.1, frequency=20000, lowPass=900, seed=111, gain=0.8, curve=2),
-] + click(0.22, 2200, 5, 0.025, 0.5, 112, metal=1800), 0.88, 0.25, 0.5))
-add("attack_rpg7", sound("weapons", "A rocket launcher: the ignition bang and a roaring whoosh", [
-    hit(0.15, 0.12, frequency=20000, lowPass=2500, seed=121, gain=1.0, drive=0.6),
-    hit(0.3, 0.25, wave="sine", frequency=120, frequencyEnd=40, gain=1.0, curve=2),
-    L("noise", 1.2, frequency=20000, lowPass=4000, lowPassEnd=800, attack=0.05, decay=0.2, sustain=0.6,
-      release=0.8, offset=0.04, seed=122, gain=0.8, tremoloRate=31, tremoloDepth=0.25),
+add("attack_mgl", sound("weapons", "A grenade launcher: a hollow tube's thoonk, a low push and the drum's clack", [
+    hit(0.004, 0.004, frequency=20000, highPass=2500, seed=110, gain=0.6, curve=1.5),
+    hit(0.12, 0.11, frequency=20000, bandPass=320, resonance=4.0, drive=0.4, seed=111, gain=1.4, curve=2),
+    hit(0.16, 0.14, wave="sine", frequency=190, frequencyEnd=75, sweep=0.05, gain=1.0, drive=0.3, curve=2),
+    hit(0.2, 0.18, frequency=20000, lowPass=600, lowPassEnd=200, highPass=55, seed=113, gain=0.7, curve=2),
+] + click(0.22, 2200, 5, 0.025, 0.5, 112, metal=1800), 0.88, 0.25, 0.5, limit=0.5))
+add("attack_rpg7", sound("weapons", "A rocket launcher: the ignition bang and a roaring whoosh flying away", [
+    hit(0.15, 0.12, frequency=20000, lowPass=2500, highPass=55, seed=121, gain=1.0, drive=0.6),
+    hit(0.15, 0.13, wave="sine", frequency=160, frequencyEnd=70, sweep=0.05, gain=0.9, curve=2),
+    L("noise", 1.2, frequency=20000, bandPass=2500, bandPassEnd=700, resonance=0.8, attack=0.05, decay=0.2,
+      sustain=0.6, release=0.8, offset=0.04, seed=122, gain=0.9, tremoloRate=31, tremoloDepth=0.25),
+    L("noise", 1.0, frequency=20000, lowPass=500, lowPassEnd=200, highPass=60, attack=0.05, decay=0.2, sustain=0.5,
+      release=0.6, offset=0.04, seed=123, gain=0.6, tremoloRate=13, tremoloDepth=0.3),
 ], 0.88, 0.3, 0.8))
 add("attack_sword", swing("A sword: a fast swish and a bright steel ring", 2500, 6000, 0.22, ring=2100, ringMod=1.5))
 add("spade_attack", swing("A spade: a broad swoosh ending in a dull clang", 900, 2500, 0.3, ring=620, ringMod=2.3,
