@@ -235,6 +235,30 @@ class Motion(unittest.TestCase):
     ATTACKS = [("zombie", zombie.ZOMBIE, zombie.attack_poses, 14), ("giant zombie", hulk.HULK, hulk.attack_front, 10),
                ("giant zombie slam", hulk.HULK, hulk.attack_ground, 13), ("skeleton", skeleton.SKELETON, skeleton.attack_poses, 11)]
 
+    def test_the_skeleton_cuts_only_in_its_hit_window(self):
+        # after the six points the blade once came back over the head and chopped down in front,
+        # the biggest blow of the clip, where the game hits nothing; the way back to guard stays
+        # behind and below the body now
+        ps = skeleton.attack_poses()
+        first, last = 11, 10 + len(skeleton.SWORD_PTS)
+        tips = [skeleton.SKELETON.hand_tip(p) for p in ps]
+        for f in range(last + 1, len(ps)):
+            with self.subTest(frame=f):
+                x, y = tips[f - 1]
+                self.assertFalse(x < -8.0 and y < 0.0, "the blade sweeps the space in front above the belt: %s" % (tips[f - 1],))
+        step = [math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(tips, tips[1:])]
+        self.assertGreater(max(step[first - 1:last - 1]), max(step[last:]))
+
+    def test_raised_arms_pass_under_the_head(self):
+        # the zombie's claw cocked behind its skull and the wolf's raised claw were drawn over the
+        # head, hiding the face
+        from rigs import wolf
+        cases = [("zombie", zombie.attack_poses(), range(9, 15)), ("wolf", wolf.attack(), range(wolf.ARM_OVER_HEAD[0], wolf.ARM_OVER_HEAD[1] + 1))]
+        for name, poses, frames in cases:
+            for f in range(1, len(poses) + 1):
+                with self.subTest(name, frame=f):
+                    self.assertEqual(getattr(poses[f - 1], "arm_behind_head", False), f in frames)
+
     def test_the_striking_hand_moves_on_every_frame_up_to_the_strike_and_never_flips_round(self):
         # a pose key that places the hand and one that sets the angles once swapped halfway: the arm
         # held still for five frames, then turned half round in one

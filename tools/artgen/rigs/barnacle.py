@@ -36,8 +36,10 @@ def body(squeeze, open_, phase=0.0, spread=None):
         out += part(S.circle(sx * 20, -44, 3.0), PIPE, width=1.2)
     sack = S.smooth(hang([(0, -34), (w * 0.9, -26), (w + ripple, -4 * h), (w * 0.8 - ripple, 18 * h), (w * 0.45, 30), (-w * 0.45, 30),
                           (-w * 0.8 + ripple, 18 * h), (-w - ripple, -4 * h), (-w * 0.9, -26)]))
-    out += part(sack, FLESH, shade=S.poly(hang([(-w * 0.95, 8), (w * 0.95, 8), (w * 0.75, 20), (w * 0.4, 29), (-w * 0.4, 29),
-                                                (-w * 0.75, 20)])),
+    # the shade follows the sack's round underside up its flanks (a crescent, not a flat band)
+    out += part(sack, FLESH, shade=S.smooth(hang([(-w - ripple, -4 * h), (-w * 0.8 + ripple, 18 * h), (-w * 0.45, 30), (w * 0.45, 30),
+                                                  (w * 0.8 - ripple, 18 * h), (w + ripple, -4 * h), (w * 0.7, 10), (0, 16),
+                                                  (-w * 0.7, 10)])),
                 hl=S.ellipse(-w * 0.3, -22, w * 0.35, 3.5),
                 details=[(S.ellipse(w * 0.35 + sway * 0.4, -6 + ripple, 3.5, 5.0 - ripple * 0.4), P.shade(FLESH.base)),
                          (S.ellipse(-w * 0.45 + sway * 0.6, 2 - ripple, 2.6, 3.8 + ripple * 0.4), P.shade(FLESH.base))],
@@ -99,11 +101,16 @@ def build():
                       0.05 + 0.06 * max(0.0, math.sin(4 * math.pi * (i % 23) / 23.0)))
 
     def attack(i):
+        # it gathers itself (the sack draws in, the mouth clamps shut: the warning), then snaps
+        # open wide as the tongue leaves on frame 22
         f = i + 1
-        if f <= 16:
-            return 0.1 + 0.5 * f / 16.0, 0.1
+        if f <= 12:
+            return 0.1 + 0.4 * f / 12.0, 0.1 - 0.1 * f / 12.0
+        if f <= 17:
+            return 0.5 + 1.0 * (f - 12) / 5.0, 0.0
         if f <= 22:
-            return 0.6 - 0.6 * (f - 16) / 6.0, 0.3 + 0.7 * (f - 16) / 6.0
+            u = (f - 17) / 5.0
+            return 1.5 * (1 - u), u ** 0.6
         return 0.0, 1.0 - 0.3 * (f - 22) / 4.0
 
     suck = lambda i: (0.5 + 0.4 * math.sin(2 * math.pi * (i % 15) / 15.0), 0.6)
@@ -122,7 +129,18 @@ def build():
                                                          [(16, -14), (14.5, -4), (15.5, 6)]]))
     for sx in (-1, 1):
         p.frame().draw(part(S.poly([(-3, -8), (3, -8), (3, 8), (-3, 8)]), PIPE, width=1.5))
-    for k in range(4):
-        p.frame().draw(part(S.circle(0, 0, 3.0), PIPE, width=1.2))
+    # the four pins, each its own piece: the ceiling mounts (pin 1) are bolted plates, the
+    # pipes' joints (pin 2) collars; left and right turned and marked apart
+    for k, (mount, turn) in enumerate(((True, 0), (False, 0), (False, 45), (True, 30))):
+        pin = part(S.circle(0, 0, 3.0), PIPE, width=1.2)
+        if mount:
+            nut = S.poly([(1.5 * math.cos(math.radians(turn + 60 * j)), 1.5 * math.sin(math.radians(turn + 60 * j))) for j in range(6)])
+            pin.append(S.Shape(nut, P.hl(PIPE.base), PIPE.line, 0.8))
+        else:
+            pin.append(S.Shape(S.circle(0, 0, 1.6), "none", PIPE.line, 0.8))
+            pin.append(S.Shape(S.poly([(-1.2, -0.35), (1.2, -0.35), (1.2, 0.35), (-1.2, 0.35)]), PIPE.line).mapped(rotate(turn)))
+        if k >= 2:  # the right pins carry a rust stain
+            pin.append(S.Shape(S.ellipse(1.2, 1.4, 1.0, 0.7), "#8A4E2E"))
+        p.frame().draw(pin)
     out.append(p)
     return out

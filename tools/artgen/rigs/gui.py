@@ -13,7 +13,7 @@ from emit import Clip, radial_gradient
 from geom import num, rotate, scale, translate
 from paint import part
 from palette import Material
-from rigs import hero, items
+from rigs import companion, hero, items, people, weapons
 
 RIG = "rigs/gui.py"
 
@@ -192,21 +192,22 @@ def logo_haldrun(look):
 
 
 def logo_infantry(look):
+    """The hero himself, standing easy in the military suit (the controls and pause screens hang
+    their callouts round him): his own legs, body, pack and head, his arms at his sides."""
     if look == "glow":
         return [S.Shape(S.ellipse(0, -10, 46, 90), TEXT, None, 0, 0.16)]
-    suit = {"normal": "Military", "hover": "Military", "pressed": "Military"}[look]
-    body = Material(P.SUITS.get(suit, "#6D7378"))
-    out = []
-    out += part(S.rrect(-16, -58, 32, 62, 9), body, width=2.0)                      # torso
-    out += part(S.rrect(-15, 2, 12, 66, 5), body, width=2.0)                        # legs
-    out += part(S.rrect(3, 2, 12, 66, 5), body, width=2.0)
-    out += part(S.rrect(-17, 62, 15, 9, 3), Material(P.BOOTS), width=1.5)
-    out += part(S.rrect(2, 62, 15, 9, 3), Material(P.BOOTS), width=1.5)
-    out += part(S.rrect(-27, -54, 10, 48, 5), body, width=2.0)                      # arms
-    out += part(S.rrect(17, -54, 10, 48, 5), body, width=2.0)
-    out += [s.mapped(translate(0, -58) * scale(2.6)) for s in hero.head_shapes("Gray")]
+    suit = "Gray"
+    near_sh, far_sh = hero.NEAR_SHOULDER, hero.FAR_SHOULDER
+    hang = 21.5  # the fists at the hips, the forearms a little forward, the elbows back
+    fig = weapons.arm(far_sh, (far_sh[0] + 4.0, far_sh[1] + hang), near=False, bend=-1)
+    fig += hero.backpack_shapes(0, 0)
+    fig += hero.legs((-5.0, hero.ANKLE_Y), (4.5, hero.ANKLE_Y), 0.0, 0.0, 0.0, suit)
+    fig += hero.torso(near_sh, far_sh, hero.NECK, 0.0, suit)
+    fig += [s.mapped(translate(*hero.NECK)) for s in hero.head_shapes(suit)]
+    fig += weapons.arm(near_sh, (near_sh[0] + 4.0, near_sh[1] + hang), near=True, bend=-1)
+    out = [s.mapped(translate(0, -20) * scale(2.9)) for s in fig]
     if look == "hover":
-        out.append(S.Shape(S.rrect(-30, -96, 60, 170, 10), "none", HIGHLIGHT, 1.5, 0.7))
+        out.append(S.Shape(S.rrect(-58, -108, 116, 182, 10), "none", HIGHLIGHT, 1.5, 0.7))
     return out
 
 
@@ -681,6 +682,21 @@ def next_marker():
     return c
 
 
+def fina_head():
+    braid = people.braid_chain([companion.BRAID_ROOT] * 2, [companion.BRAID_REST] * 2, [(0.0, 0.0)] * 2, loop=False)[0]
+    return [people.braid_shape(companion.BRAID_ROOT, braid, companion.FINA["hair"])] + \
+        companion.painters("Fina")["head"]("Fina")
+
+
+# speaker -> (its head's shapes, neck at the origin; 1 faces right as drawn, -1 is mirrored)
+HEADS = {
+    "hero": (lambda: hero.head_shapes("Green"), 1),
+    "fina": (fina_head, -1),
+    "dad": (lambda: people.head("Dad"), -1),
+    "driver": (lambda: people.head("Driver"), -1),
+}
+
+
 def portraits():
     """Dialogue portraits: 1, 8, 9 the hero; 5 a radio voice; 6, 10 the companion; 7 the
     father; 11 the driver; 2-4 spare."""
@@ -689,21 +705,14 @@ def portraits():
     for k in who:
         f = c.frame()
         f.draw(S.Shape(S.rrect(-32, -32, 64, 64, 4), PANEL_LIGHT, BORDER, 1.0))
-        if k == "hero":
-            f.draw([s.mapped(translate(0, 22) * scale(2.6)) for s in hero.head_shapes("Green")])
+        if k in HEADS:
+            # every speaker in one style: the head of his own figure, outlined as it is in play,
+            # in profile facing the text (the game's people face left: mirrored), inside the frame
+            f.draw([s.mapped(translate(-2, 22) * scale(HEADS[k][1] * 2.4, 2.4)) for s in HEADS[k][0]()])
         elif k == "radio":
             f.draw([S.Shape(S.rrect(-14, -10, 28, 24, 3), "#3E4A3A", P.line("#3E4A3A"), 1.5),
                     S.Shape(S.poly([(8, -10), (14, -24)], closed=False), "none", "#8E969E", 2.0),
                     S.Shape(S.circle(-5, 2, 5), "#26231E"), S.Shape(S.rrect(3, -4, 7, 3), TEXT)])
-        elif k in ("fina", "dad", "driver"):
-            skin = "#F0C29A" if k == "fina" else P.SKIN
-            hair = {"fina": "#B5542A", "dad": "#B8B8B0", "driver": "#3F5D7A"}[k]
-            f.draw(part(S.ellipse(0, 2, 15, 17), Material(skin), width=1.5))
-            f.draw(S.Shape(S.concat(S.ellipse(0, -10, 16, 9)), hair, P.line(hair), 1.5))
-            if k == "fina":
-                f.draw(S.Shape(S.capsule(14, -6, 20, 22, 4), hair, P.line(hair), 1.2))
-            f.draw(S.Shape(S.concat(S.circle(-5, 2, 1.8), S.circle(5, 2, 1.8)), "#2A2420"))
-            f.draw(S.Shape(S.poly([(-4, 10), (4, 10)], closed=False), "none", "#7A4A3A", 1.2))
         else:
             f.draw(S.Shape(word("?", 0, 0, 3.0), MUTED))
     return c

@@ -41,6 +41,8 @@ class Pose:
         self.far_foot = (2.5, None, 0.0)
         self.sway = {}  # loose pieces: hanger name -> direction on its part (see Character.swing)
         self.__dict__.update(kw)
+        # (optional) arm_behind_head: the near arm is drawn under the head (set on finished poses;
+        # poses between keys do not blend it)
 
     def copy(self, **kw):
         p = Pose(**self.__dict__)
@@ -291,6 +293,9 @@ class Character:
         loose("under")
         put(lambda: p["torso"](variant), T, "torso")
         loose("over")
+        behind = getattr(pose, "arm_behind_head", False)
+        if behind:  # an arm raised up behind the head: the skull and face stay whole over it
+            arm("near")
         H = T * translate(*d.neck) * rotate(pose.head)
         put(lambda: p["head"](variant), H, "head")
         if p.get("extras"):
@@ -298,7 +303,8 @@ class Character:
         loose("head")
         if p.get("front"):  # held in front of the body, in body coordinates (a bomb)
             put(lambda: p["front"](variant), Mat(), "front")
-        arm("near")
+        if not behind:
+            arm("near")
 
 
 class Hanger:

@@ -20,7 +20,8 @@ INK = ("#1B1E1A", 2.8, 1.1, GROWN)
 SKIN = {"Yellow": "#C9B24A", "Green": "#6FA04A"}
 FATIGUES = Material("#89929F")
 PACK = Material("#3E4A3A")
-RIFLE = Material("#8C929C")
+RIFLE = Material(P.GUN_METAL)  # metal (its hits spark): a dark receiver and magazine, a bright steel barrel
+BARREL = Material(P.GUN_STEEL)
 HEAD_PIVOT = (-0.8, -18.0)
 ARM_PIVOT = (7.0, -7.5)
 MUZZLE = (-43.0, -0.5)
@@ -151,7 +152,7 @@ def foot(v, near):
 
 def rifle():
     """Along -x from the grip at (0, 0): the muzzle 36 px ahead."""
-    out = part(S.rrect(-36.0, -2.0, 26.0, 3.4, 1.0), RIFLE, width=1.2)
+    out = part(S.rrect(-36.0, -2.0, 26.0, 3.4, 1.0), BARREL, width=1.2)
     out += part(S.rrect(-14.0, -3.5, 18.0, 6.5, 1.5), RIFLE, hl=S.rrect(-13.0, -3.0, 16.0, 1.2, 0.5), width=1.2)
     out += part(S.poly([(2.0, -2.5), (10.0, -1.0), (10.0, 4.0), (3.0, 3.0)]), Material("#5E4A3A"), width=1.2)
     out += part(S.poly([(-8.0, 3.0), (-4.5, 3.0), (-5.5, 10.0), (-8.5, 9.5)]), RIFLE, width=1.0)
@@ -161,7 +162,10 @@ def rifle():
 def extras(v, where):
     colour, body_only = v
     if where == "near_hand" and not body_only:
-        return [s.mapped(rotate(180)) for s in rifle()]
+        # the far hand's fingers round the receiver just ahead of the magazine (its arm reaches
+        # there behind the rifle)
+        support = part(S.ellipse(-10.5, 0.6, 2.9, 2.6), skin(v, False), width=1.2)
+        return [s.mapped(rotate(180)) for s in rifle() + support]
     return []
 
 
@@ -171,8 +175,10 @@ def character():
 
 
 MUTANT = character()
-HOLD = ("ang", 112.0, 180.0)  # forearm level, so the rifle held in the hand points ahead (-x)
-REST = Pose(lean=-4.0, head=0.0, near_arm=HOLD, far_arm=("ik", (-20.0, -3.0), 1), near_foot=(-5.0, None, 0.0), far_foot=(4.0, None, 0.0))
+# held at the hip: the upper arm hangs, the forearm level (so the rifle in the hand points ahead,
+# -x), the stock under the elbow; the far hand under the receiver, ahead of the magazine
+HOLD = ("ang", 80.0, 180.0)
+REST = Pose(lean=-4.0, head=0.0, near_arm=HOLD, far_arm=("ik", (-24.0, -2.5), 1), near_foot=(-5.0, None, 0.0), far_foot=(4.0, None, 0.0))
 
 
 def stand():

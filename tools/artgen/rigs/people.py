@@ -216,8 +216,13 @@ def torso(v, skirt=True):
     if extra == "tie":
         # The professor keeps his near arm back (professor_stand_poses), so the tie shows on the
         # chest's front, from the knot under the collar down to the waist.
-        out.append(S.Shape(S.poly([(-4.4, -16.3), (-2.6, -16.9), (-2.9, -15.2), (-3.0, -9.4), (-3.8, -7.4), (-5.1, -9.2),
-                                   (-4.5, -15.4)]), "#B5322C", "#6E1E1A", 0.6))
+        # The coat stands open over a pale shirt, and the tie is broad enough to read at 1:1: the
+        # one thing that tells him from the dad at a glance.
+        out.append(S.Shape(S.poly([(-6.0, -16.0), (-2.0, -17.6), (-3.2, -11.0), (-4.4, -6.6), (-6.7, -8.4)]),
+                           "#9DB8D8", "#2E3A48", 0.7))
+        out.append(S.Shape(S.poly([(-5.7, -16.3), (-3.3, -16.9), (-3.6, -14.9), (-3.0, -10.4), (-4.2, -7.2),
+                                   (-6.3, -9.4), (-5.6, -14.7)]), "#B5322C", "#4A1410", 0.7))
+        out.append(S.Shape(S.poly([(-5.7, -16.3), (-3.3, -16.9), (-3.6, -14.9), (-5.6, -14.7)]), "#8A221E"))
         dots = dots[1:]
     buttons = S.concat(*[S.circle(x, y, 0.6) for x, y in dots])
     if not coat:
@@ -332,7 +337,7 @@ def professor_stand_poses(n=24):
     out = []
     for p, f in zip(stand_poses(n), range(n)):
         s = math.sin(2 * math.pi * f / (n - 1.0))
-        out.append(p.copy(near_arm=("ang", 76.0 + 2 * s, 84.0 + 3 * s)))
+        out.append(p.copy(near_arm=("ang", 72.0 + 2 * s, 80.0 + 3 * s)))
     return out
 
 

@@ -210,9 +210,14 @@ def attack_poses():
     for k, pt in enumerate(SWORD_PTS):
         keys.append((11 + k, REST.copy(lean=leans[k], hip=(-2.0 + 0.5 * k, 1.0 - 0.3 * k), head=-4.0 + 2 * k,
                                        near_arm=("ik", pt, 1 if k < 3 else -1))))
-    # follow-through: the blade carries on back over the shoulder, then comes round in front to guard
+    # follow-through: the blade carries on back over the shoulder, then sinks behind the back and
+    # comes round low to guard, slower than the cut (a chop over the head after the window read as
+    # the blow, though the game hits on 11..16 only)
     keys.append((17, REST.copy(lean=7.0, hip=(1.0, -0.5), head=6.0, near_arm=("ik", (17.0, -26.0), -1))))
-    keys.append((19, REST.copy(lean=2.0, head=2.0, near_arm=("ang", -110.0, -150.0))))
+    keys.append((18, REST.copy(lean=5.0, hip=(0.5, 0.0), head=4.0, near_arm=("ik", (21.0, -10.0), -1))))
+    keys.append((19, REST.copy(lean=3.0, hip=(0.5, 0.5), head=2.0, near_arm=("ik", (18.0, 8.0), -1))))
+    keys.append((20, REST.copy(lean=1.0, hip=(0.0, 0.5), head=1.0, near_arm=("ik", (4.0, 24.0), -1))))
+    keys.append((21, REST.copy(lean=0.0, near_arm=("ik", (-16.0, 24.0), 1))))
     keys.append((22, REST))
     return SKELETON.swing(SKELETON.keyframes(keys, 22), loop=False)
 

@@ -15,6 +15,7 @@ from rigs.zombie import centred
 
 RIG = "rigs/wolf.py"
 POINTS = [(-35, -61), (-65, -46), (-82, -28), (-82, 19), (-74, 44), (-60, 60), (-42, 66)]
+ARM_OVER_HEAD = (12, 25)  # Attack frames whose raised arm would cross the head
 FIRE_AT = (-60.0, -10.0)
 FUR = Material("#9A94A2", "#24212A")
 FUR_DARK = Material("#857E90", "#1A171E")
@@ -253,7 +254,12 @@ def attack():
     (px, py), (lx, ly) = POINTS[-2], POINTS[-1]
     keys.append((31, REST.copy(lean=-32.0, hip=(-7.0, 7.0), near_arm=("ik", (lx + 0.4 * (lx - px), ly + 0.4 * (ly - py)), 1))))
     keys.append((34, REST))
-    return WOLF.keyframes(keys, 34)
+    poses = WOLF.keyframes(keys, 34)
+    # the claw raised over the head and coming down past it (to the second point): under the
+    # head, so the face and its eyes stay whole
+    for f in range(ARM_OVER_HEAD[0], ARM_OVER_HEAD[1] + 1):
+        poses[f - 1].arm_behind_head = True
+    return poses
 
 
 # how far the jaw hangs open on each Fire frame: it parts while rearing, gapes for the spit

@@ -219,11 +219,11 @@ def attack_poses():
     points on 14..18, recover to the rest pose (22 = 1)."""
     # the claw cocks back behind the head, elbow high and behind, so the face stays clear;
     # it draws back a little further before the lunge (anticipation)
-    up = REST.copy(lean=6.0, head=-10.0, hip=(1.5, 0.0), near_arm=("ik", (15.0, -24.0), -1),
+    up = REST.copy(lean=6.0, head=-10.0, hip=(1.5, 0.0), near_arm=("ik", (19.0, -23.0), -1),
                    far_arm=("ang", 120.0, 140.0))
     # first the arm swings back past the hip, then rises behind the head
     back = REST.copy(lean=1.0, head=-6.0, hip=(0.8, 0.0), near_arm=("ang", 75.0, 55.0), far_arm=("ang", 128.0, 152.0))
-    keys = [(1, REST), (5, back), (10, up), (13, up.copy(lean=9.0, head=-12.0, hip=(2.0, 0.0), near_arm=("ik", (17.0, -25.0), -1)))]
+    keys = [(1, REST), (5, back), (10, up), (13, up.copy(lean=9.0, head=-12.0, hip=(2.0, 0.0), near_arm=("ik", (21.0, -24.0), -1)))]
     leans = [0.0, -10.0, -22.0, -32.0, -38.0]
     hips = [(0.5, 0.0), (-1.0, 0.5), (-2.5, 1.0), (-3.5, 1.5), (-4.0, 2.0)]
     for k, pt in enumerate(CLAW):
@@ -233,7 +233,10 @@ def attack_poses():
     keys.append((19, REST.copy(lean=-41.0, head=8.0, hip=(-4.2, 2.2), near_arm=("ik", (-22.0, 20.0), 1),
                                far_arm=("ang", 160.0, 172.0))))
     keys.append((22, REST))
-    return ZOMBIE.swing(ZOMBIE.keyframes(keys, 22), loop=False)
+    poses = ZOMBIE.keyframes(keys, 22)
+    for f in range(9, 15):  # the claw cocked behind the head and coming over it: under the head
+        poses[f - 1].arm_behind_head = True
+    return ZOMBIE.swing(poses, loop=False)
 
 
 def variants():
