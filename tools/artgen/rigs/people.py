@@ -29,7 +29,7 @@ DIMS = Dims(hip_y=8.0, hip_dx=2.0, thigh=10.0, shin=9.5, ankle_y=26.5, torso=16.
 PEOPLE = {
     # name: skin, hair, top, pants, shoes, headwear, coat (long tails), extra
     "FinaBasic": ("#F0C29A", "#E08A5E", "#3BA19A", "#8393AD", "#A88A6C", "braid", False, None),
-    "Dad": ("#E8B48A", "#B8B8B0", "#E9E6DA", "#89929F", "#A88A6C", "bald", True, None),
+    "Dad": ("#E8B48A", "#B8B8B0", "#E9E6DA", "#89929F", "#A88A6C", "hair", True, None),  # a full head of grey hair: the bald one is the professor
     "Driver": ("#D9A07A", "#3A2A20", "#86976A", "#83977A", "#2F2A25", "cap", False, None),
     "Professor": ("#E8B48A", "#D8D4C8", "#E9E6DA", "#8393AD", "#2F2A25", "bald", True, "tie"),
     "ProfessorEvil": ("#D8B090", "#90909B", "#D9D4C0", "#858597", "#1E1E24", "goggles", True, "gloves"),
