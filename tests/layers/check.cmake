@@ -1,8 +1,10 @@
-# Compiles each planted source as the build would compile it in its layer and checks that the
-# build refuses it, with the reason named; the allowed source must compile with the same flags.
-#   cmake -DCXX=... -DGUARD=... -DRUNTIME_INCLUDES=... -DGAME_INCLUDES=... -DDIR=... -P check.cmake
-function(compile name includes out_rc out_text)
-    set(flags -std=c++20 -fsyntax-only -include "${GUARD}")
+# Compiles each planted source as the build compiles a source of its layer (the layer target's
+# include folders and compile options, |-separated) and checks that the build refuses it, with the
+# reason named; the allowed source must compile with the same flags.
+#   cmake -DCXX=... -DRUNTIME_INCLUDES=... -DRUNTIME_OPTIONS=... -DGAME_INCLUDES=... -DGAME_OPTIONS=...
+#         -DDIR=... -P check.cmake
+function(compile name includes options out_rc out_text)
+    set(flags -std=c++20 -fsyntax-only ${options})
     foreach(d ${includes})
         list(APPEND flags "-I${d}")
     endforeach()
@@ -12,8 +14,8 @@ function(compile name includes out_rc out_text)
 endfunction()
 
 set(failures 0)
-function(expect name includes pattern)
-    compile(${name} "${includes}" rc text)
+function(expect name includes options pattern)
+    compile(${name} "${includes}" "${options}" rc text)
     if(pattern STREQUAL "")
         if(NOT rc EQUAL 0)
             message(SEND_ERROR "${name} should compile:\n${text}")
@@ -27,9 +29,10 @@ function(expect name includes pattern)
     endif()
 endfunction()
 
-string(REPLACE "|" ";" RUNTIME_INCLUDES "${RUNTIME_INCLUDES}")
-string(REPLACE "|" ";" GAME_INCLUDES "${GAME_INCLUDES}")
-expect(allowed.cpp "${GAME_INCLUDES}" "")
-expect(upward_include.cpp "${RUNTIME_INCLUDES}" "game/core/G.h")
-expect(engine_type_in_header.cpp "${GAME_INCLUDES}" "poisoned")
-expect(engine_include.cpp "${GAME_INCLUDES}" "poisoned")
+foreach(v RUNTIME_INCLUDES RUNTIME_OPTIONS GAME_INCLUDES GAME_OPTIONS)
+    string(REPLACE "|" ";" ${v} "${${v}}")
+endforeach()
+expect(allowed.cpp "${GAME_INCLUDES}" "${GAME_OPTIONS}" "")
+expect(upward_include.cpp "${RUNTIME_INCLUDES}" "${RUNTIME_OPTIONS}" "game/core/G.h")
+expect(engine_type_in_header.cpp "${GAME_INCLUDES}" "${GAME_OPTIONS}" "poisoned")
+expect(engine_include.cpp "${GAME_INCLUDES}" "${GAME_OPTIONS}" "poisoned")
