@@ -59,6 +59,53 @@ class CheckClip(unittest.TestCase):
         self.assertIn((9.0, 8.0), pts)
 
 
+class Loops(unittest.TestCase):
+    def problem(self, *frames):
+        body = "".join('<g id="f%d" data-frame="%d">%s</g>' % (i, i, f) for i, f in enumerate(frames, 1))
+        with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as f:
+            f.write(clip(body))
+        try:
+            return verify.check_loop(f.name)
+        finally:
+            os.remove(f.name)
+
+    def test_the_last_frame_must_copy_the_first(self):
+        a, b = '<circle cx="0" cy="0" r="3"/>', '<circle cx="1" cy="0" r="3"/>'
+        cases = [
+            ("closed", (a, b, a), None),
+            ("last frame moved on one step", (a, b, b), "not a copy of frame 1"),
+            ("one attribute differs", (a, b, a.replace('r="3"', 'r="3.5"')), "not a copy"),
+            ("a part missing from the last frame", (a + b, b, a), "not a copy"),
+            ("a still frame has nothing to close", (a,), None),
+        ]
+        for name, frames, want in cases:
+            with self.subTest(name):
+                got = self.problem(*frames)
+                if want is None:
+                    self.assertIsNone(got)
+                else:
+                    self.assertIn(want, got or "")
+
+    def test_the_looping_clips(self):
+        cases = [("RobobotWalk_mc", True), ("RobobotStand_mc", True), ("ZombieGreenWalk_mc", True),
+                 ("PlayerLegsRunGray_mc", True), ("PlayerBodyStandNaked_mc", True), ("TimeMachineWorks_mc", True),
+                 ("WorkIndicator_mc", True), ("CoinBigGold_mc", True), ("PlayerLegsJumpGray_mc", False),
+                 ("ZombieGreenAttack_mc", False), ("EffectExplosion_mc", False), ("Flasher_mc", False)]
+        for name, want in cases:
+            with self.subTest(name):
+                self.assertEqual(verify.loops(name), want)
+
+    def test_a_folder_with_an_open_loop_fails(self):
+        with tempfile.TemporaryDirectory() as d:
+            frames = '<g id="f1" data-frame="1"><circle r="2"/></g><g id="f2" data-frame="2"><circle r="3"/></g>'
+            with open(os.path.join(d, "WallFanBig_mc.svg"), "w") as f:
+                f.write(clip(frames))
+            with open(os.path.join(d, "manifest.json"), "w") as f:
+                f.write('{"clips": {"WallFanBig_mc": {"frames": 2, "status": "final"}}, "keys": []}')
+            errs = verify.check_folder(d)
+            self.assertTrue(any(e.startswith("WallFanBig_mc: a loop") for e in errs), errs)
+
+
 def inked_figure(fill, line, heavy=3.0):
     """A one-frame clip written by the clip writer with a heavy outer line in a dark tone."""
     c = Clip("Test_mc", "test")

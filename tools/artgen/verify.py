@@ -245,9 +245,52 @@ def check_folder(folder):
     for k in keys:
         if k["clip"] not in clips:
             errs.append("key %s has no clip %s" % (k["key"], k["clip"]))
+    for name in files:
+        if name in clips and loops(name):
+            e = check_loop(os.path.join(folder, name + ".svg"))
+            if e:
+                errs.append("%s: %s" % (name, e))
     if not errs:
         errs += check_contrast(folder, clips, keys)
     return errs
+
+
+# The clips the game plays as loops. A loop restarts at frame 1 + its speed, so at speed 1 it
+# shows 2..N, 2..N: its last frame must be a copy of its first (a closing frame), and the cycle is
+# then seamless at every speed and played backwards. Characters' stand, walk and run cycles, the
+# idles, and the looping props, markers, pick-ups and projectiles.
+LOOP_PATTERNS = (
+    r"(?!PlayerLegsJump).*(Stand|Walk|Run)_mc", r"PlayerBody(Stand|Run)[A-Za-z]+_mc", r"PlayerLegsRun[A-Za-z]+_mc",
+    r"(Barnacle|SpiderBoss|SpiderBossBlock)Idle_mc", r"BarnacleSuck_mc",
+    r"FinaArmWork_mc", r"FinaHair_mc", r"Coin(Big|Small)(Gold|Silver|Bronze)_mc", r"ThingHighlight_mc",
+    r"ZombieBomb_mc", r"WallFanBig_mc", r"TwoGears_mc", r"FlasherLamp1_mc", r"ShopTerminal_mc",
+    r"Bullet(Toxic|Rocket|Flare|RocketRPG7|Fireball)_mc", r"ButtonKey(Blue|Green|Yellow)_mc",
+    r"Marker(Use|Enter|Attack)_mc", r"WorkIndicator_mc", r"HelpPulsar_mc", r"NextMarker_mc",
+    r"TimeMachine(Works)?_mc",
+)
+
+
+def loops(name):
+    return any(re.fullmatch(p, name) for p in LOOP_PATTERNS)
+
+
+def _frame_text(el):
+    text = ET.tostring(el, encoding="unicode")
+    return re.sub(r'\s(id|data-frame)="[^"]*"', "", text, count=2)
+
+
+def check_loop(path):
+    """Why a looping clip does not close (its last frame is not a copy of its first), or None."""
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError:
+        return None  # check_clip reports it
+    frames = [el for el in root if el.get("data-frame") is not None]
+    if len(frames) < 2:
+        return None
+    if _frame_text(frames[0]) != _frame_text(frames[-1]):
+        return "a loop whose last frame (%d) is not a copy of frame 1" % len(frames)
+    return None
 
 
 # Figures must read over every backdrop tone of the worlds they appear in: the dark and the light

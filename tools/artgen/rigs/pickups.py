@@ -111,11 +111,13 @@ def icon_attack():
 
 
 def work_indicator():
-    """18 frames; the art rises and sinks with the progress bar the game keeps above it."""
+    """18 frames; the art rises and sinks with the progress bar the game keeps above it. The gear
+    turns once in 17 steps, so the closing frame repeats the first."""
     c = Clip("WorkIndicator_mc", RIG)
     gear = S.star(0, 0, 7.0, 5.0, 8, 0)
+    steps = len(WORK_HEIGHTS) - 1
     for i, h in enumerate(WORK_HEIGHTS):
-        m = translate(0, -(h - 32)) * rotate(20.0 * i)
+        m = translate(0, -(h - 32)) * rotate(360.0 / steps * (i % steps))
         f = c.frame()
         f.draw(S.Shape(gear, HUD, HUD_LINE, 1.0).mapped(m))
         f.draw(S.Shape(S.circle(0, 0, 2.4), "#1F2722", HUD_LINE, 1.0).mapped(m))

@@ -472,7 +472,7 @@ def machine(i, works):
     """The time machine: a ring gate on a plinth between two coil towers. The gate's core glows
     and its three sparks orbit; the plinth's clock dial turns; working, the towers' caps light up
     and arcs jump from them into the ring."""
-    t = (i % 24) / 24.0
+    t = (i % 23) / 23.0  # 23 steps a cycle and a closing frame
     copper = Material("#B8733A")
     frame_m = Material("#56657A")
     out = part(S.rrect(-56, 30, 112, 30, 4), DARK, width=W)  # the plinth
@@ -573,7 +573,7 @@ def time_machine_clips():
     for name, works in (("TimeMachine_mc", False), ("TimeMachineWorks_mc", True)):
         c = Clip(name, RIG)
         c.ink = INK
-        for i in range(24):
+        for i in list(range(23)) + [0]:  # a loop: the closing frame repeats the first
             c.frame().draw(full_machine(i, works))
         out.append(c)
     c = Clip("TimeMachineCargo_mc", RIG)
