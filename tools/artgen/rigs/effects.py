@@ -44,7 +44,7 @@ def ramp(cols, t):
 
 # ---------------------------------------------------------------- generators
 
-def fireball(f, name, t, R, n=9, smoke_after=0.45, cx=0.0, cy=0.0, rise=0.25, seed=0):
+def fireball(f, name, t, R, n=9, smoke_after=0.45, cx=0.0, cy=0.0, rise=0.25, seed=0, rim=False):
     """Stacked fire blobs growing from the centre, cooling from white-yellow to dark red and
     then turning to smoke that rises and fades."""
     r = rng(name, seed)
@@ -69,12 +69,21 @@ def fireball(f, name, t, R, n=9, smoke_after=0.45, cx=0.0, cy=0.0, rise=0.25, se
             col = ramp((P.FIRE[3], "#7A4A36", P.SMOKE[0], P.SMOKE[1]), u ** 0.7)
             op = max(0.0, 1 - u) ** 0.8
             rad *= 1 + 0.35 * u
-        out.append((y, fill(S.blob(x, y, rad, sd, 7, 0.18), col, op)))
+        if rim and tt < smoke_after:
+            # a darker rim round each burning blob: the fire's edge, cooler than its heart
+            out.append((y, 0, fill(S.blob(x, y + rad * 0.06, rad * 1.1, sd, 7, 0.18), ramp(P.FIRE[2:], 0.35 + 0.65 * tt / smoke_after), op)))
+        if rim and tt >= smoke_after:
+            # burnt out, each blob is a billow of smoke: a shadowed underside, its body and a lit
+            # top, nearly opaque until it thins away, so the cloud reads as layers, not one blot
+            op = min(1.0, 1.6 * max(0.0, 1 - u) ** 0.9)
+            out.append((y, 0, fill(S.blob(x, y + rad * 0.12, rad, sd, 7, 0.18), P.mix(col, "#1E1C1B", 0.45), op)))
+            out.append((y, 2, fill(S.blob(x - rad * 0.12, y - rad * 0.22, rad * 0.62, sd + 2, 6, 0.2), P.mix(col, "#B8B2A8", 0.4), op)))
+        out.append((y, 1, fill(S.blob(x, y, rad, sd, 7, 0.18), col, op)))
         if tt < smoke_after * 0.8:
-            out.append((y - 0.1, fill(S.blob(x, y - rad * 0.25, rad * 0.55, sd + 1, 6, 0.2), ramp(P.FIRE[:3], tt / smoke_after), op)))
-    # smoke at the back, fire in front; bright tops over the lower blobs
-    out.sort(key=lambda e: -e[0] if t > smoke_after else e[0])
-    f.draw([s for _, s in out])
+            out.append((y, 2, fill(S.blob(x, y - rad * 0.25, rad * 0.55, sd + 1, 6, 0.2), ramp(P.FIRE[:3], tt / smoke_after), op)))
+    # smoke at the back, fire in front; each blob over its rim and under its bright top
+    out.sort(key=lambda e: (-e[0] if t > smoke_after else e[0], e[1]))
+    f.draw([s for _, _, s in out])
 
 
 def puff(f, name, t, R, cols, n=6, cx=0.0, cy=0.0, rise=0.3, spread=0.5, seed=0, op0=0.9, sy=1.0):
@@ -352,18 +361,91 @@ def grenade():
 
 # ---------------------------------------------------------------- explosions, bursts
 
+def smoke_column(f, name, t, R, t0, seed=5):
+    """Smoke that rolls up out of a blast from age t0: three layers of billows (a dark back layer,
+    the mid tone, light tops in front), each rising and widening at its own pace and fading."""
+    if t <= t0:
+        return
+    u = (t - t0) / (1 - t0)
+    r = rng(name, seed)
+    layers = (("#2E2B29", 1.15, 0.55, 0.8), (P.SMOKE[1], 0.95, 0.7, 0.85), (P.SMOKE[0], 0.7, 0.85, 0.8))
+    for depth, (col, size, rise, op0) in enumerate(layers):
+        for k in range(4):
+            a = r.uniform(-0.9, 0.9) + (k - 1.5) * 0.5
+            d = r.uniform(0.15, 0.45)
+            sd = r.randint(0, 9999)
+            grow = 0.55 + 0.45 * (1 - (1 - u) ** 2)
+            x = math.sin(a) * d * R * (0.7 + 0.5 * u)
+            y = -R * (0.1 + 0.3 * depth * 0.2) - rise * R * u * (0.7 + 0.3 * k / 3.0) + r.uniform(-0.1, 0.1) * R
+            rad = R * 0.32 * size * grow * r.uniform(0.8, 1.1)
+            op = op0 * min(1.0, u * 4) * (1 - u) ** 1.1
+            f.draw(fill(S.blob(x, y, rad, sd, 7, 0.2), col, op))
+            # each billow's lit top
+            f.draw(fill(S.blob(x - rad * 0.1, y - rad * 0.3, rad * 0.6, sd + 1, 6, 0.2), P.mix(col, "#A8A29A", 0.35), op * 0.8))
+
+
+def debris(f, name, t, R, seed=7):
+    """Dark chunks thrown out of a blast, spinning and falling, each trailing a thin smoke line;
+    a chunk shows once it is out of the heart of the fireball."""
+    r = rng(name, seed)
+    g = R * 0.9
+    for k in range(9):
+        a = math.radians(-90 + r.uniform(-80, 80))
+        v = R * r.uniform(1.0, 1.2)
+        reach = 0.25 + 0.75 * t  # thrown from inside the young fireball
+        x, y = math.cos(a) * v * reach, math.sin(a) * v * reach + g * t * t
+        sz = R * r.uniform(0.05, 0.085) * (1 - 0.3 * t)
+        spin = r.uniform(-500, 500) * t
+        pts = [(sz * math.cos(math.radians(q)), sz * 0.75 * math.sin(math.radians(q)))
+               for q in (r.uniform(0, 60), r.uniform(100, 160), r.uniform(200, 250), r.uniform(280, 340))]
+        if math.hypot(x, y) < R * 0.4:
+            continue  # still inside the fireball
+        op = 1.0 if t < 0.75 else max(0.0, (1 - t) / 0.25)
+        back = max(0.0, t - 0.12)
+        tx, ty = math.cos(a) * v * (0.25 + 0.75 * back), math.sin(a) * v * (0.25 + 0.75 * back) + g * back * back
+        f.draw(S.Shape(S.poly([(tx, ty), (x, y)], closed=False), "none", P.SMOKE[0], sz * 0.8, 0.45 * op))
+        f.draw(S.Shape(S.poly(pts), "#2A2624" if k % 3 else "#4A4038", None, 0, op).mapped(translate(x, y) * rotate(spin)))
+        if k % 3 == 0 and t < 0.6:
+            # a hot edge on every third chunk
+            f.draw(fill(S.circle(x, y, sz * 0.45), ramp(P.FIRE[1:4], t / 0.6), op))
+
+
+def embers(f, name, t, R, seed=8):
+    """Glowing embers flying out of a blast, cooling and dropping."""
+    r = rng(name, seed)
+    g = R * 0.9
+    for k in range(7):
+        a = math.radians(r.uniform(0, 360))
+        v = R * r.uniform(0.6, 1.0)
+        d = v * (0.25 + 0.75 * t)
+        L = R * 0.12 * (1 - 0.6 * t)
+        if t < 0.7:
+            m = translate(0, g * 0.5 * t * t) * rotate(math.degrees(a)) * translate(d, 0)
+            f.draw(fill(S.streak(L, R * 0.02 * (1 - 0.5 * t) + 0.6, 0.0), ramp(("#FFF4B0", "#FF9A2E", "#E0521E"), t / 0.7)).mapped(m))
+
+
 def blast(name, frames, R, pop=False, smoke_after=0.45):
+    """A blast: a white-hot core that holds while the fireball grows, fire blobs each with a dark
+    red rim, dark debris and embers thrown out, and a column of layered smoke rolling up as the
+    fire dies."""
     def draw(c, f, t, i):
-        if pop and i == 0:
+        if i == 0:
             # the flash's glow: yellow-white at the heart, orange towards a rim that fades out
             c.add_def(radial_gradient("glow", [(0.0, "#FFFBE8", 0.95), (0.35, P.FIRE[0], 0.92), (0.62, P.FIRE[1], 0.88),
                                                (0.84, "#FFB04A", 0.8), (0.93, P.FIRE[2], 0.5), (1.0, P.FIRE[2], 0.0)]))
+            c.add_def(radial_gradient("core", [(0.0, "#FFFFFF", 1.0), (0.45, "#FFF4B0", 0.95), (0.75, P.FIRE[1], 0.6),
+                                               (1.0, P.FIRE[2], 0.0)]))
         if pop and i == 1:
             # the flash: a ragged glow around the young fireball (a fainter one over the wall reads olive)
             f.draw(S.Shape(S.blob(0, 0, R * 0.6, 11, 9, 0.25), "none", None, 0, 1.0, grad="glow"))
-        fireball(f, name, t, R, n=10 if R > 40 else 8, smoke_after=smoke_after)
+        smoke_column(f, name, t, R, smoke_after * 0.55)
+        fireball(f, name, t, R, n=10 if R > 40 else 8, smoke_after=smoke_after, rim=True)
+        debris(f, name, t, R)
         if t < 0.5:
-            streaks(f, name, t * 1.6, ("#FFB04A", "#FFF4B0"), n=6, speed=R * 1.1, cone=180, direction=0, length=R * 0.18, seed=3)
+            k = 1 - t / 0.5
+            f.draw(S.Shape(S.blob(0, -R * 0.05 * t, R * (0.3 + 0.12 * t) * (0.5 + 0.5 * k), 17, 8, 0.2), "none", None, 0,
+                           min(1.0, 1.6 * k), grad="core"))
+        embers(f, name, t, R)
     return one_shot(name, frames, draw)
 
 
@@ -379,13 +461,18 @@ def gib_burst(name, frames, cols, R):
 
 
 def headshot(name, cols):
+    """The head bursts: a splash that opens over the neck, a spray thrown up and out that falls
+    back, the larger drops and gobs in front, about 48 px across at its widest."""
     shapes = blood_shapes(name)
 
     def draw(c, f, t, i):
-        if t < 0.35:
-            f.draw(fill(S.blob(0, 0, 9 * (1 - t), 9, 7, 0.3), cols[0], 1 - t * 2.5))
-        spray(f, shapes, t, cols, n=12, speed=22, cone=70, direction=-90, g=16, size=2.6)
-        spray(f, shapes, t, cols, n=5, speed=12, cone=140, direction=-90, g=10, size=1.8, seed=2)
+        if t < 0.4:
+            k = 1 - t / 0.4
+            f.draw(fill(S.blob(0, -2, 8 + 6 * (1 - k), 9, 7, 0.3), cols[0], k))
+            f.draw(fill(S.blob(-1, -3, 5 + 3 * (1 - k), 10, 6, 0.3), cols[2], k * 0.8))
+        spray(f, shapes, t, cols, n=14, speed=34, cone=75, direction=-90, g=26, size=2.8)
+        spray(f, shapes, t, cols, n=8, speed=22, cone=150, direction=-90, g=18, size=2.0, seed=2)
+        chips(f, shapes, t, (cols[1], cols[0], cols[1]), n=5, speed=26, cone=80, direction=-90, g=30, size=2.4, seed=4)
     return one_shot(name, 12, draw)
 
 
@@ -462,10 +549,15 @@ def plus(x, y, s):
 
 
 def healing_fx(name, frames):
+    """A soft green glow round the hero, brightest at his chest and fading to nothing at its edge
+    (no hard rim), with plus signs drifting up through it."""
     def draw(c, f, t, i):
         a, b = P.HEALING
+        if i == 0:
+            c.add_def(radial_gradient("heal", [(0.0, b, 0.55), (0.3, a, 0.42), (0.65, a, 0.2), (1.0, a, 0.0)]))
         k = math.sin(math.pi * t)
-        f.draw(fill(S.ellipse(0, 0, 18 + 6 * t, 24 + 4 * t), a, 0.25 * k))
+        if k > 0.01:
+            f.draw(S.Shape(S.ellipse(0, -2, 22 + 4 * t, 28 + 3 * t), "none", None, 0, k, grad="heal"))
         r = rng(name)
         for q in range(6):
             x = r.uniform(-14, 14)
