@@ -23,6 +23,9 @@ constexpr size_t RING_FRAMES = 44100;  // a second made ahead at most
 constexpr size_t CHUNK = 64;           // frames made between two looks at the score
 constexpr size_t READY_FRAMES = 8192;  // made ahead before the worker rests
 constexpr size_t NOTIFY_FRAMES = 1024; // made between two wake-ups of a waiting reader
+// The last frames of a play fade out: a score ends on its bar line with its instruments and
+// room still ringing, and the player starts the next play there, so the cut must not click.
+constexpr size_t END_FADE_FRAMES = 256;
 
 // Synthesisers with the sound font loaded, kept once made: loading the font takes a while, so
 // a stream that ends gives its synthesiser back for the next one. Made on the streams'
@@ -287,8 +290,10 @@ void MidiStream::run() {
             std::lock_guard g(_lock);
             for (size_t k = 0; k < n; k++) {
                 const size_t slot = ((_written + k) % RING_FRAMES) * 2;
-                _ring[slot] = left[k] * _gain;
-                _ring[slot + 1] = right[k] * _gain;
+                const size_t toEnd = _total - (made + k); // frames to the end, this one included
+                const float g = toEnd < END_FADE_FRAMES ? _gain * float(toEnd) / END_FADE_FRAMES : _gain;
+                _ring[slot] = left[k] * g;
+                _ring[slot + 1] = right[k] * g;
             }
             _written += n;
         }

@@ -213,3 +213,23 @@ TEST(MusicTrack, EachInstrumentSoundsOnTheSynthesiserItIsHandedTo) {
         mixer.pump();
     }
 }
+
+// A score that ends with its note still sounding (a looping track ends on its bar line) fades
+// out over its last frames instead of stopping dead at full level, so its restart does not click.
+TEST(MusicTrack, AScoreCutOffAtItsEndFadesOutInsteadOfClicking) {
+    auto track = rt::MusicTrack(rt::MidiScore::parse(oneNote(0, 48))); // strings held to the end
+    rt::Mixer mixer(rt::Mixer::Output::Headless);
+    track.play(mixer, 0, 1);
+    const size_t frames = 44100; // the whole second of it
+    std::vector<int16_t> out(frames * 2);
+    mixer.render(out.data(), frames);
+    auto peak = [&](size_t from, size_t to) {
+        int m = 0;
+        for (size_t i = from * 2; i < to * 2; i++)
+            m = std::max(m, std::abs(int(out[i])));
+        return m;
+    };
+    const int body = peak(frames - 2000, frames - 300);
+    ASSERT_GT(body, 500);
+    EXPECT_LT(peak(frames - 16, frames), body / 8);
+}

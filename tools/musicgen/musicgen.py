@@ -75,6 +75,10 @@ class Song:
             return b"MTrk" + struct.pack(">I", len(data)) + bytes(data)
 
         end_tick = int(round(end_beat * PPQ))
+        # The file ends on its loop point: a note still held there is let go there (its ring-out is
+        # the synthesiser's), and nothing starts after it.
+        for tr in self.tracks.values():
+            tr[4] = [(min(e[0], end_tick),) + e[1:] for e in tr[4] if e[0] < end_tick or e[2] & 0xF0 == 0x80]
         us = int(round(60_000_000 / self.tempo))
         name = self.name.encode()
         head = (b"\x00\xff\x03" + vlq(len(name)) + name + b"\x00\xff\x51\x03" + us.to_bytes(3, "big") +
@@ -274,12 +278,16 @@ def compose(key, d):
     for section, bars in form:
         prog = prog_b if section in ("B", "bridge") else prog_a
         if section == "intro":
+            # The loop comes back here from the last bar, so the band is already playing: the
+            # bass in its own style and the drums a little softer, no slow swell from silence.
             pad(song, 1, scale, root, 3, prog, bar, bars, 55)
             if d.get("introArp"):
                 arpeggio(song, 3, scale, root, 4, prog, bar, bars, 60)
-            bassline(song, 2, scale, root, 2, prog, bar, bars, 80, "long")
-            if d.get("drums") and d["style"] in ("action", "boss"):
-                drums(song, bar + bars - 1, 1, 90, "march", fill_every=0, crash_first=False)
+            if style == "quiet":  # a struck voice, so the loop's first beat is heard at once
+                arpeggio(song, 4, scale, root, 4, prog, bar, bars, 74, step=1.0, pattern=(0, 2, 1, 3))
+            bassline(song, 2, scale, root, 2, prog, bar, bars, 82, d["bassStyle"])
+            if d.get("drums"):
+                drums(song, bar, bars, d.get("drumVel", 95) - 12, d["drums"], fill_every=bars)
         elif section in ("A", "A2", "B"):
             lead_vel = 88 if section != "A2" else 96
             melody_line(song, 0, rng, scale, root, d["leadOct"], prog, bar, bars,
@@ -305,23 +313,16 @@ def compose(key, d):
             bassline(song, 2, scale, root, 2, prog, bar, bars, 80, "long")
             if d.get("drums") and style in ("action", "boss"):
                 drums(song, bar, bars, 85, "light", fill_every=0, crash_first=False)
-        elif section == "outro":
-            pad(song, 1, scale, root, 3, prog, bar, bars, 50)
-            melody_line(song, 0, rng, scale, root, d["leadOct"], prog, bar, max(1, bars - 1), motif, 80)
-            bassline(song, 2, scale, root, 2, prog, bar, bars, 80, "long")
         bar += bars
-    # The close: the tonic held, a crash where the style has drums, a timpani under it.
-    end = bar * 4
-    close = chord_tones(scale, root, 0, 3, 4)
-    for p in close:
-        song.note(1, end, 4, p, 70)
-    song.note(0, end, 4, root + 12 * (d["leadOct"] - 2), 85)
-    song.note(2, end, 4, root, 95)
-    song.note(4, end, 2, timpani_note(root), 90)
-    if d.get("drums"):
-        song.note(9, end, 2, CRASH, 100)
-        song.note(9, end, 1, KICK, 100)
-    return song, end + 4 + d.get("tail", 2) * d["tempo"] / 60
+    if style == "quiet":
+        # Without a drum fill to lead back, the last bar's chord runs up on the colour voice.
+        prog = prog_a
+        arpeggio(song, 4, scale, root, 4, [prog[(bar - 1) % len(prog)]], bar - 1, 1, 84, step=0.5,
+                 pattern=(0, 1, 2, 3, 1, 2, 3, 4))
+    # The track loops: the player starts it again the moment it ends, so it ends on the bar line
+    # after the last bar (its drum fill leading back into the first), with no closing chord and
+    # no ring-out to fall silent in.
+    return song, bar * 4
 
 
 def transition(key, d):
@@ -344,95 +345,332 @@ def transition(key, d):
     song.note(9, 0, 1, CRASH, 70)
     for b in range(1, bars):
         song.note(4, b * 4, 1, timpani_note(root) + (7 if b % 2 else 0), 80)
+    # The last chord is held to the end and the next track follows at once: the bridge hands
+    # over on its final hit instead of dying away into silence first.
     end = bars * 4
     for p in chord_tones(scale, root, 0, 3, 4):
-        song.note(1, end, 3, p, 75)
-    song.note(0, end, 3, root + 24, 90)
-    song.note(2, end, 3, root, 95)
+        song.note(1, end, 2, p, 75)
+    song.note(0, end, 2, root + 24, 90)
+    song.note(2, end, 2, root, 95)
     song.note(4, end, 1.5, timpani_note(root), 105)
     song.note(9, end, 2, CRASH, 105)
     song.note(9, end, 1, KICK, 110)
-    return song, end + 3 + 1.5 * d["tempo"] / 60
+    return song, end + 2 + 0.25 * d["tempo"] / 60
+
+
+# ---- the main menu's theme, written out note by note ------------------------------------------
+
+# Note names for the written-out pieces: "A4" is MIDI 69, "G#4" 68, "Bb3" 58; "-" is a rest.
+def pitch(name):
+    names = dict(C=0, D=2, E=4, F=5, G=7, A=9, B=11)
+    n = names[name[0]]
+    rest = name[1:]
+    while rest and rest[0] in "#b":
+        n += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    return 12 * (int(rest) + 1) + n
+
+
+def phrase(text):
+    """A line of "NAME:beats" (or "-:beats" for a rest), bars apart by "|": [(beat, length, pitch)]."""
+    out, t = [], 0.0
+    for bar in text.split("|"):
+        for tok in bar.split():
+            name, beats = tok.split(":")
+            beats = float(beats)
+            if name != "-":
+                out.append((t, beats, pitch(name)))
+            t += beats
+    return out
+
+
+class Player:
+    """Plays written lines onto a song with a person's timing and touch: every onset a few ticks
+    off the grid, the velocity shaped by where the note falls in the bar and a little chance."""
+
+    def __init__(self, song, rng, swing=0.0):
+        self.song, self.rng, self.swing = song, rng, swing
+
+    def note(self, ch, beat, length, p, vel, loose=8):
+        off = 0.0 if abs(beat - round(beat)) < 1e-6 and int(round(beat)) % 4 == 0 else self.rng.randint(-loose, loose) / PPQ
+        if self.swing and abs((beat % 1) - 0.5) < 1e-6:
+            off += self.swing
+        self.song.note(ch, max(0.0, beat + off), length, p, vel + self.rng.randint(-5, 5))
+
+    def line(self, ch, start_beat, notes, vel, legato=0.95, shape=True):
+        for t, d, p in notes:
+            v = vel
+            if shape:
+                if abs(t % 4) < 1e-6:
+                    v += 8
+                elif abs(t % 1) > 1e-6:
+                    v -= 6
+            self.note(ch, start_beat + t, d * legato, p, v)
+
+
+def chord_notes(name, octave=3):
+    """A chord by name ("Am", "F", "E", "Dm", "Esus4", "G/B") as a close voicing from C of the octave."""
+    bass = None
+    if "/" in name:
+        name, bass = name.split("/")
+    root = name[0] + (name[1] if len(name) > 1 and name[1] in "#b" else "")
+    kind = name[len(root):]
+    r = pitch(root + str(octave)) % 12
+    shape = dict(m=[0, 3, 7], sus4=[0, 5, 7], m7=[0, 3, 7, 10], maj7=[0, 4, 7, 11], add9=[0, 4, 7, 14]).get(kind, [0, 4, 7])
+    base = 12 * (octave + 1)
+    tones = sorted(base + (r + i) % 12 + (12 if (r + i) % 12 < 4 else 0) for i in shape)
+    low = pitch(bass + "1") if bass else 12 * 2 + r  # the bass an octave or two under
+    while low < 28:
+        low += 12
+    return tones, low
+
+
+def compose_menu(key, d):
+    rng = random.Random(d["seed"])
+    song = Song(d["tempo"], key)
+    pl = Player(song, rng, swing=0.02)
+    LEAD, PAD, BASS, COUNTER, KEYS, DR = 0, 1, 2, 3, 4, 9
+    song.channel(LEAD, P["piano"], 104, 70, 45)
+    song.channel(PAD, P["slowstrings"], 78, 50, 75)
+    song.channel(BASS, P["fingerbass"], 100, 64, 20)
+    song.channel(COUNTER, P["cello"], 78, 88, 60)
+    song.channel(KEYS, P["harp"], 70, 36, 60)
+    song.channel(DR, 0, 92, 64, 30)
+
+    # The theme: a question (bars 1-4), its answer closing on the tonic (5-8), a second half
+    # that climbs and stops on the dominant (9-16).
+    theme = phrase(
+        "A4:1.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | C5:1.5 A4:0.5 F4:2 | G4:1 C5:1 E5:1.5 D5:0.5 | D5:2 B4:1 G4:1 |"
+        "A4:1.5 C5:0.5 E5:1 A5:1 | G5:0.5 F5:0.5 E5:0.5 D5:0.5 C5:2 | D5:1 F5:1 E5:1 D5:0.5 B4:0.5 |"
+        " C5:0.5 B4:0.5 A4:3 |"
+        "E5:1.5 E5:0.5 A5:1 G5:0.5 E5:0.5 | F5:1.5 E5:0.5 C5:2 | E5:1 G5:1 E5:1 C5:1 | D5:3 B4:1 |"
+        "C5:1 A4:1 F5:1.5 E5:0.5 | D5:1 A4:1 F5:1 D5:1 | E5:1.5 D5:0.5 B4:1 G#4:1 | B4:2 E5:2")
+    theme_chords = ["Am", "F", "C", "G", "Am", "F", "Dm", "Am", "Am", "F", "C", "G/B", "F", "Dm", "E", "E"]
+    # The same tune played again, grown: runs into the phrase ends, the top note higher.
+    theme2 = phrase(
+        "A4:1.5 C5:0.5 E5:1 D5:0.5 C5:0.5 | C5:1.5 A4:0.5 F4:1 G4:0.5 A4:0.5 | G4:1 C5:1 E5:1.5 D5:0.5 |"
+        " D5:1 E5:0.5 D5:0.5 B4:1 G4:1 |"
+        "A4:1.5 C5:0.5 E5:1 A5:1 | B5:0.5 A5:0.5 G5:0.5 F5:0.5 E5:1 C5:1 | D5:1 F5:1 E5:1 D5:0.5 B4:0.5 |"
+        " C5:0.5 B4:0.5 A4:2 E5:1 |"
+        "E5:1.5 E5:0.5 A5:1 G5:0.5 E5:0.5 | F5:1.5 E5:0.5 C5:1 A5:1 | G5:1 C6:1 G5:1 E5:1 | D5:2 E5:0.5 D5:0.5 B4:1 |"
+        "C5:1 A4:1 F5:1.5 E5:0.5 | D5:1 A5:1 F5:1 D5:1 | E5:1.5 D5:0.5 B4:1 G#4:1 | A4:4")
+    theme2_chords = theme_chords[:15] + ["Am"]
+    # The middle: the relative major, long notes over a moving bass, ending on the dominant.
+    middle = phrase(
+        "A5:2 G5:1 F5:1 | G5:2 D5:2 | E5:1.5 F5:0.5 G5:2 | E5:2 C5:2 |"
+        "A5:1 C6:1 A5:1 F5:1 | G5:1.5 F5:0.5 D5:2 | A5:2 G#5:2 | B5:1 G#5:1 E5:2")
+    middle_chords = ["F", "G", "C", "Am", "F", "G", "E", "E"]
+    intro_chords = ["Am", "F", "C", "E"]
+    break_chords = ["Am", "F", "Am", "Esus4"]
+    turn = phrase("D5:2 F5:2 | A5:2 C6:1 A5:1 | G#5:2 B5:2 | E5:2 -:2")
+    turn_chords = ["Dm", "F", "E", "E"]
+
+    def strings(bar, chords, vel, octave=3):
+        for i, c in enumerate(chords):
+            tones, _ = chord_notes(c, octave)
+            for p in tones:
+                song.note(PAD, (bar + i) * 4, 4, p, vel + rng.randint(-3, 3))
+
+    def bass(bar, chords, vel, moving=True):
+        for i, c in enumerate(chords):
+            _, low = chord_notes(c)
+            nxt = chord_notes(chords[(i + 1) % len(chords)])[1]
+            b0 = (bar + i) * 4
+            if not moving:
+                pl.note(BASS, b0, 3.9, low, vel)
+                continue
+            tones, _ = chord_notes(c, 1)
+            above = sorted(t + 12 * k for t in tones for k in (0, 1, 2) if t + 12 * k > low)
+
+            def tone(near):
+                return min(above, key=lambda x: abs(x - near))
+
+            pl.note(BASS, b0, 1.4, low, vel + 8)
+            pl.note(BASS, b0 + 1.5, 0.45, low + 12, vel - 8)
+            pl.note(BASS, b0 + 2, 1.0, tone(low + 7), vel)
+            pl.note(BASS, b0 + 3, 0.5, tone(low + (4 if i % 2 else 10)), vel - 6)
+            # The last eighth leads to the next root from a half step below or a step above.
+            pl.note(BASS, b0 + 3.5, 0.45, nxt - 1 if nxt > low else nxt + 2, vel - 4)
+
+    def harp(bar, chords, vel, pattern=(0, 1, 2, 3, 2, 1, 2, 1)):
+        for i, c in enumerate(chords):
+            tones, _ = chord_notes(c, 4)
+            tones = tones + [tones[0] + 12]
+            for k in range(8):
+                pl.note(KEYS, (bar + i) * 4 + k * 0.5, 1.0, tones[pattern[k] % len(tones)], vel - (8 if k % 2 else 0), 6)
+
+    def groove(bar, bars, vel, kind="main", fill_last=True):
+        for i in range(bars):
+            b0 = (bar + i) * 4
+            last = fill_last and i == bars - 1
+            varied = i % 4 == 3 and not last
+            if i == 0:
+                song.note(DR, b0, 1, CRASH, vel + 6)
+            if kind == "sparse":
+                song.note(DR, b0, 0.5, KICK, vel - 10)
+                for k in range(8):
+                    pl.note(DR, b0 + k * 0.5, 0.2, SHAKER, vel - 38 + (8 if k % 2 else 0), 5)
+                if last:
+                    for k, t in enumerate((3, 3.25, 3.5, 3.75)):
+                        pl.note(DR, b0 + t, 0.25, SNARE, vel - 30 + 8 * k, 3)
+                continue
+            cym = RIDE if kind == "ride" else HAT
+            for k in range(8):
+                if last and k >= 6:
+                    break
+                accent = 12 if k % 2 == 0 else 0
+                pl.note(DR, b0 + k * 0.5, 0.25, cym, vel - 34 + accent, 6)
+            if i % 2 == 1 and not last:
+                pl.note(DR, b0 + 3.5, 0.4, OPENHAT, vel - 30)
+            pl.note(DR, b0, 0.5, KICK, vel + 4)
+            pl.note(DR, b0 + 1.5 if varied else b0 + 2.5, 0.5, KICK, vel - 6)
+            if varied:
+                pl.note(DR, b0 + 2.5, 0.5, KICK, vel - 10)
+            pl.note(DR, b0 + 1, 0.5, SNARE if kind != "ride" else RIMSHOT, vel - 4)
+            if not last:
+                pl.note(DR, b0 + 3, 0.5, SNARE if kind != "ride" else RIMSHOT, vel - 2)
+                if varied:
+                    pl.note(DR, b0 + 3.75, 0.25, SNARE, vel - 40, 2)
+            else:
+                # The fill: sixteenths down the toms into the next downbeat.
+                for k, (t, dr) in enumerate(((3, SNARE), (3.25, SNARE), (3.5, TOM_HI), (3.75, TOM_MID))):
+                    pl.note(DR, b0 + t, 0.25, dr, vel - 14 + 5 * k, 3)
+                pl.note(DR, b0 + 2, 0.5, TOM_LO, vel - 10)
+
+    def counter(bar, chords, vel):
+        # A slow line under the tune: a chord tone a bar, moving by step where it can.
+        prev = None
+        for i, c in enumerate(chords):
+            tones, _ = chord_notes(c, 3)
+            cand = [t - 12 for t in tones] + tones
+            p = cand[1] if prev is None else min(cand, key=lambda x: (abs(x - prev) == 0, abs(x - prev)))
+            pl.note(COUNTER, (bar + i) * 4, 3.9, p, vel)
+            prev = p
+
+    bar = 0
+    # Intro: harp and strings over the bass, the drums coming in.
+    strings(bar, intro_chords, 52)
+    harp(bar, intro_chords, 66)
+    bass(bar, intro_chords, 80, moving=False)
+    groove(bar, 4, 80, "sparse")
+    bar += 4
+    # A: the theme.
+    pl.line(LEAD, bar * 4, theme, 86)
+    strings(bar, theme_chords, 56)
+    bass(bar, theme_chords, 90)
+    groove(bar, 8, 90)
+    groove(bar + 8, 8, 92)
+    bar += 16
+    # B: the middle, the piano high, harp under it, the ride.
+    pl.line(LEAD, bar * 4, middle, 90)
+    strings(bar, middle_chords, 60)
+    harp(bar, middle_chords, 60)
+    bass(bar, middle_chords, 92)
+    groove(bar, 8, 90, "ride")
+    bar += 8
+    # Break: the tune's first bar echoed by the harp, strings and cello alone.
+    strings(bar, break_chords, 54)
+    harp(bar, break_chords, 62, pattern=(0, 2, 1, 3, 2, 1, 0, 1))
+    counter(bar, break_chords, 70)
+    bass(bar, break_chords, 78, moving=False)
+    groove(bar, 4, 82, "sparse")
+    bar += 4
+    # A2: the theme grown, the cello under it.
+    pl.line(LEAD, bar * 4, theme2, 94)
+    strings(bar, theme2_chords, 60)
+    counter(bar, theme2_chords, 72)
+    bass(bar, theme2_chords, 94)
+    groove(bar, 8, 94)
+    groove(bar + 8, 8, 96)
+    bar += 16
+    # The turn back to the start: up to the dominant, a fill, and round again.
+    pl.line(LEAD, bar * 4, turn, 90)
+    strings(bar, turn_chords, 60)
+    counter(bar, turn_chords, 70)
+    bass(bar, turn_chords, 90)
+    groove(bar, 4, 92)
+    bar += 4
+    return song, bar * 4
 
 
 def full(form_bars):
     return form_bars
 
 
-def form(intro, a, b, brk, a2, outro):
+def form(intro, a, b, brk, a2):
     out = [("intro", intro), ("A", a), ("B", b)]
     if brk:
         out.append(("break", brk))
-    out += [("A2", a2), ("outro", outro)]
+    out.append(("A2", a2))
     return out
 
 
 TRACKS = {
     # The main menu's theme: a singable minor-key tune on a piano and strings, with a steady beat.
-    "menu": dict(kind="full", seed=101, tempo=104, root=45, scale=MINOR, style="theme", lead="piano", leadOct=4,
+    "menu": dict(kind="menu", seed=101, tempo=104, root=45, scale=MINOR, style="theme", lead="piano", leadOct=4,
                  harmony="slowstrings", bass="fingerbass", second="strings", colour="timpani", drums="light",
                  bassStyle="pulse", progA=[0, 5, 2, 6], progB=[3, 0, 4, 4], density=0.4, introArp=True,
-                 form=form(4, 16, 8, 4, 16, 4)),
+                 form=form(4, 16, 8, 4, 16)),
     # Action: driving, 140-170 beats a minute, rock drums, eighth-note bass.
     "action_music1": dict(kind="full", seed=201, tempo=152, root=40, scale=MINOR, style="action", lead="sawlead",
                           leadOct=4, harmony="overdrive", bass="pickbass", second="synbrass", colour="timpani",
                           drums="rock", bassStyle="drive", progA=[0, 5, 6, 4], progB=[3, 4, 0, 6], density=0.8,
-                          harmonyVol=70, form=form(2, 16, 16, 4, 16, 2)),
+                          harmonyVol=70, form=form(2, 16, 16, 4, 16)),
     "action_music2": dict(kind="full", seed=202, tempo=164, root=38, scale=HARMONIC, style="action", lead="trumpet",
                           leadOct=4, harmony="synstrings", bass="synbass", second="brass", colour="timpani",
                           drums="rock", bassStyle="drive", progA=[0, 0, 5, 4], progB=[5, 3, 4, 4], density=0.8,
-                          arp=True, arpStep=0.25, form=form(2, 16, 16, 8, 16, 2)),
+                          arp=True, arpStep=0.25, form=form(2, 16, 16, 8, 16)),
     "action_music3": dict(kind="full", seed=203, tempo=144, root=43, scale=MINOR, style="action", lead="distortion",
                           leadOct=3, harmony="polysynth", bass="fingerbass", second="strings", colour="taiko",
                           drums="rock", bassStyle="drive", progA=[0, 6, 5, 6], progB=[2, 6, 3, 4], density=0.7,
-                          leadVol=90, form=form(4, 16, 8, 4, 16, 4)),
+                          leadVol=90, form=form(4, 16, 8, 4, 16)),
     # Normal: walking the levels, calmer, light drums.
     "normal_music1": dict(kind="full", seed=301, tempo=112, root=50, scale=MINOR, style="normal", lead="flute",
                           leadOct=4, harmony="warmpad", bass="fingerbass", second="strings", colour="marimba",
                           drums="light", bassStyle="walk", progA=[0, 3, 6, 2], progB=[5, 6, 0, 0], density=0.5,
-                          arp=True, form=form(4, 16, 8, 4, 16, 4)),
+                          arp=True, form=form(4, 16, 8, 4, 16)),
     "normal_music2": dict(kind="full", seed=302, tempo=100, root=48, scale=MAJOR, style="normal", lead="cleangtr",
                           leadOct=4, harmony="epiano", bass="acbass", second="strings", colour="vibes",
                           drums="light", bassStyle="walk", progA=[5, 3, 0, 4], progB=[1, 4, 0, 5], density=0.5,
-                          form=form(4, 16, 8, 0, 16, 4)),
+                          form=form(4, 16, 8, 0, 16)),
     "normal_music3": dict(kind="full", seed=303, tempo=118, root=52, scale=MINOR, style="normal", lead="oboe",
                           leadOct=4, harmony="strings", bass="fingerbass", second="horn", colour="glock",
                           drums="march", drumVel=75, bassStyle="pulse", progA=[0, 4, 5, 3], progB=[3, 0, 4, 4],
-                          density=0.5, form=form(2, 16, 16, 4, 16, 2)),
+                          density=0.5, form=form(2, 16, 16, 4, 16)),
     "normal_music4": dict(kind="full", seed=304, tempo=96, root=41, scale=MINOR, style="normal", lead="sqlead",
                           leadOct=4, harmony="halopad", bass="synbass2", second="synstrings", colour="celesta",
                           drums="light", bassStyle="pulse", progA=[0, 6, 5, 4], progB=[2, 5, 6, 6], density=0.4,
-                          arp=True, arpStep=0.5, leadVol=85, form=form(4, 16, 8, 4, 8, 4)),
+                          arp=True, arpStep=0.5, leadVol=85, form=form(4, 16, 8, 4, 8)),
     # Quiet: exploration and tension, no drums or only a soft ride.
     "quiet_music1": dict(kind="full", seed=401, tempo=72, root=45, scale=MINOR, style="quiet", lead="harp",
                          leadOct=4, harmony="warmpad", bass="contrabass", second="slowstrings", colour="celesta",
                          drums=None, bassStyle="long", progA=[0, 5, 3, 4], progB=[5, 2, 6, 4], density=0.3, arp=True,
-                         arpStep=0.5, form=form(2, 8, 8, 0, 8, 2)),
+                         arpStep=0.5, form=form(2, 8, 8, 0, 8)),
     "quiet_music2": dict(kind="full", seed=402, tempo=80, root=47, scale=MINOR, style="quiet", lead="vibes",
                          leadOct=4, harmony="halopad", bass="fingerbass", second="choir", colour="glock",
                          drums="soft", bassStyle="long", progA=[0, 3, 0, 4], progB=[5, 3, 6, 4], density=0.3,
-                         form=form(2, 8, 8, 4, 8, 2)),
+                         form=form(2, 8, 8, 4, 8)),
     "quiet_music3": dict(kind="full", seed=403, tempo=66, root=50, scale=MAJOR, style="quiet", lead="nylon",
                          leadOct=4, harmony="slowstrings", bass="acbass", second="flute", colour="harp",
                          drums=None, bassStyle="long", progA=[0, 4, 5, 3], progB=[1, 4, 3, 4], density=0.3,
-                         arp=True, arpStep=0.5, form=form(2, 8, 8, 0, 8, 2)),
+                         arp=True, arpStep=0.5, form=form(2, 8, 8, 0, 8)),
     "quiet_music4": dict(kind="full", seed=404, tempo=76, root=42, scale=HARMONIC, style="quiet", lead="clarinet",
                          leadOct=3, harmony="pad", bass="contrabass", second="cello", colour="tubular",
                          drums="soft", bassStyle="long", progA=[0, 5, 3, 4], progB=[5, 5, 4, 4], density=0.3,
-                         form=form(2, 8, 8, 4, 8, 2)),
+                         form=form(2, 8, 8, 4, 8)),
     # Bosses: heavy, distorted guitars, galloping bass, double kick, brass and timpani.
     "boss_music1": dict(kind="full", seed=501, tempo=138, root=40, scale=HARMONIC, style="boss", lead="brass",
                         leadOct=3, harmony="distortion", bass="pickbass", second="choir", colour="timpani",
                         drums="metal", bassStyle="chug", progA=[0, 0, 5, 4], progB=[5, 1, 4, 4], density=0.6,
-                        harmonyVol=75, form=form(2, 16, 16, 4, 16, 2)),
+                        harmonyVol=75, form=form(2, 16, 16, 4, 16)),
     "boss_music2": dict(kind="full", seed=502, tempo=148, root=38, scale=MINOR, style="boss", lead="distortion",
                         leadOct=3, harmony="synbrass", bass="synbass", second="strings", colour="taiko",
                         drums="metal", bassStyle="chug", progA=[0, 6, 5, 4], progB=[3, 5, 6, 4], density=0.7,
-                        leadVol=90, form=form(2, 16, 16, 4, 16, 2)),
+                        leadVol=90, form=form(2, 16, 16, 4, 16)),
     "boss_music3": dict(kind="full", seed=503, tempo=128, root=36, scale=HARMONIC, style="boss", lead="choir",
                         leadOct=4, harmony="organ", bass="synbass2", second="brass", colour="timpani",
                         drums="metal", bassStyle="chug", progA=[0, 5, 0, 4], progB=[3, 4, 5, 4], density=0.5,
-                        form=form(2, 16, 16, 4, 16, 2)),
+                        form=form(2, 16, 16, 4, 16)),
     # Transitions: 8-20 seconds, swelling and ending on a held chord.
     "transition1": dict(kind="transition", seed=601, tempo=90, root=45, scale=MINOR, lead="brass",
                         harmony="strings", bass="contrabass", prog=[0, 5, 3, 4], bars=4),
@@ -449,7 +687,7 @@ TRACKS = {
 
 def build(key):
     d = TRACKS[key]
-    song, end = (compose if d["kind"] == "full" else transition)(key, d)
+    song, end = dict(full=compose, menu=compose_menu, transition=transition)[d["kind"]](key, d)
     return song, end
 
 

@@ -184,3 +184,56 @@ TEST_F(MediaCatalogueTest, EveryMusicKeyPlaysItsTrackAtTheMusicsOneLoudness) {
     }
     music.reset();
 }
+
+// Every track the player repeats (all but the transitions, which hand over to the next track)
+// runs straight on into its own start: over the two seconds around the seam, the level of every
+// 400 ms stays within 6 dB of the track's average. A ring-out after the last bar, or a bar that
+// is half silence, falls out of it.
+TEST_F(MediaCatalogueTest, EveryLoopingTrackRunsOnAcrossItsSeam) {
+    VorProcessor processor;
+    Music music(&processor);
+    Media::initMusic(&music);
+    constexpr size_t BLOCK = 1024; // about the device's buffer: the restart waits for the block after the end
+    constexpr size_t RATE = rt::Mixer::RATE;
+    constexpr size_t WINDOW = RATE * 4 / 10, HOP = RATE / 10;
+    for (const char* key : Media::MUSIC) {
+        if (std::string(key).rfind("transition", 0) == 0) continue;
+        SCOPED_TRACE(key);
+        auto track = rt::MusicTrack::loadMidi(Media::musicPath(key));
+        ASSERT_TRUE(track);
+        const size_t seam = static_cast<size_t>(std::llround(track->lengthMs() * RATE / 1000));
+
+        // Through the player, as the game hears it: the first play, then the repeat it starts.
+        music.reset();
+        music.play(key);
+        std::vector<double> power; // the two channels' mean square, frame by frame
+        power.reserve(seam + 2 * RATE);
+        std::vector<int16_t> block(BLOCK * 2);
+        while (power.size() < seam + RATE + BLOCK) {
+            mixer.render(block.data(), BLOCK);
+            for (size_t k = 0; k < block.size(); k += 2)
+                power.push_back((double(block[k]) * block[k] + double(block[k + 1]) * block[k + 1]) / 2);
+            mixer.pump();
+            ASSERT_TRUE(music.playing());
+        }
+        auto db = [&](size_t from, size_t to) {
+            double sum = 0;
+            for (size_t i = from; i < to; i++)
+                sum += power[i];
+            return 10 * std::log10(std::max(sum / double(to - from), 1e-9) / (32768.0 * 32768.0));
+        };
+        const double average = db(0, seam);
+        ASSERT_GT(average, -40);
+        double worst = 0, worstAt = 0;
+        for (size_t at = seam - RATE; at + WINDOW <= seam + RATE; at += HOP) {
+            const double off = db(at, at + WINDOW) - average;
+            if (std::abs(off) > std::abs(worst)) {
+                worst = off;
+                worstAt = (double(at) - double(seam)) / RATE;
+            }
+        }
+        EXPECT_LE(std::abs(worst), 6) << worst << " dB against the average (" << average << " dBFS) in the 400 ms from "
+                                      << worstAt << " s about the seam";
+    }
+    music.reset();
+}
