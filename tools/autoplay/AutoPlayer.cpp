@@ -1010,9 +1010,14 @@ bool AutoPlayer::respawn() {
     hold(0);
     if (verbose && G::player) {
         BasicObject* e = nearestEnemy();
-        std::printf("autoplay: died at frame %d (%.0f, %.0f)%s\n", _frames, G::player->x, G::player->y,
+        std::string boss;
+        if (BasicObject* b = liveBoss())
+            boss = ", the boss at (" + std::to_string(int(b->x)) + ", " + std::to_string(int(b->y)) + ") with " +
+                   std::to_string(int(std::lround(b->health))) + " health";
+        std::printf("autoplay: died at frame %d (%.0f, %.0f)%s%s\n", _frames, G::player->x, G::player->y,
                     e ? (", a creature at (" + std::to_string(int(e->x)) + ", " + std::to_string(int(e->y)) + ")").c_str()
-                      : "");
+                      : "",
+                    boss.c_str());
     }
     frameUntil([] { return G::player && G::player->dead; }, 35 * 3);
     return frameUntil([&] {

@@ -45,7 +45,7 @@ public:
     static constexpr int MAX_SCENE_FRAMES = 35 * 300;
     // A boss fight may take longer, and as many lives as a person might spend on it.
     static constexpr int MAX_BOSS_FRAMES = 35 * 120;
-    static constexpr int MAX_BOSS_TRIES = 6;
+    static constexpr int MAX_BOSS_TRIES = 8;
     // Frames he reads a scene's line before pressing a key for the next.
     static constexpr int READ_FRAMES = 35 * 2;
     static constexpr int KEY_HOLD_FRAMES = 4;
