@@ -146,10 +146,10 @@ def yard(L):
     # the level's west end and the yard's stop by the gate: the points layer's walls
     P.wall(L, 40, 200, 56, F, "dynamicWall1", created=True).layer = "points"
     # the chest with the machine gun on the gantry's deck: the boss's match. A chest throws its
-    # goods away from the one who opens it: opened from the east, as he comes back from the
-    # deck's end, it throws them along the deck, 140 px of it (60 px from the deck's west end,
-    # they fell off it now and then)
-    P.chest(L, TOWER[0] + 140, TOWER[2], "gold", "chest1", [("weaponMachineGun", 1), ("ammoMachineGun", 3), ("armor", 1), ("aidkit", 2)])
+    # goods away from the one who opens it: opened from the west, as he comes up the steps, it
+    # throws them along the deck, 160 px of it (opened from the east they flew off the deck's
+    # west end, from the west with less deck ahead onto the truck)
+    P.chest(L, TOWER[0] + 80, TOWER[2], "gold", "chest1", [("weaponMachineGun", 1), ("ammoMachineGun", 3), ("armor", 1), ("aidkit", 2)])
     P.supply(L, 960, F, "supply1").layer = "physics"
     # nothing lies on the road ahead of the truck (a rock is held where it lies until a shot
     # frees it, and a stone or a barrel there stops the truck): the yard's rubble lies at its
