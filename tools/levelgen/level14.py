@@ -143,7 +143,8 @@ def layby(L):
     level13.lashings(L, CAPSULE)
     L.com("physics", "Truck_com", TRUCK[0], TRUCK[1], 370, 150, alias="truck1", canUse=True)
     L.com("physics", "TimeMachineCargo_com", CAPSULE[0], CAPSULE[1], 90, 80, alias="capsule1", initialDamage=0)
-    P.chest(L, 110, F, "silver", "chest1", [("ammoAK47", 3), ("aidkit", 1), ("coin", 60)])
+    # on his way to the gantry, not behind him: he may come from level 13 with his rounds spent
+    P.chest(L, 250, F, "silver", "chest1", [("ammoAK47", 3), ("aidkit", 1), ("coin", 60)])
     P.music(L, 60, F - 200, 80, F, "music1", "normal_music2", "action_music2")
     L.circle(900, F + 12, 20)
     L.body("rock4", 1100, F - 11, 41, 22)
