@@ -81,9 +81,11 @@ def crates():
     return out
 
 
-def chest(name, trim, body="#7A4E2E"):
+def chest(name, trim, body="#7A4E2E", bound=False):
     """12 frames: closed, then the lid swings open on its hinge at the back edge (it plays once
-    at half speed): it lifts fast, slows, overshoots upright a little and settles back on it."""
+    at half speed): it lifts fast, slows, overshoots upright a little and settles back on it.
+    A bound chest (the silver one) is iron-bound: its corners are capped with riveted plates and
+    its bands studded, so it tells from the plain bronze one by its shape, not its band colour."""
     wood = Material(body)
     band = Material(trim)
     c = inked_clip(name, (wood.line, 3.0, 1.0))
@@ -102,12 +104,24 @@ def chest(name, trim, body="#7A4E2E"):
         f.draw(part(S.rrect(-16, 3, 32, 3, 0.8), band, width=1.0))
         for x in (-13, 11):
             f.draw(part(S.rrect(x, -4, 2.5, 18, 0.6), band, width=1.0))
+        if bound:
+            # riveted corner plates over the box's four corners and studs along the middle band
+            for sx in (-1, 1):
+                for y0, y1 in ((-4, 1), (14, 9)):
+                    x0 = 16 * sx
+                    f.draw(part(S.poly([(x0, y0), (x0 - 7 * sx, y0), (x0, y1)]), band, width=1.0))
+            f.draw(detail(bolts=[(x, 4.5) for x in (-8, -5, 5, 8)] + [(14.2 * sx, y) for sx in (-1, 1) for y in (-2.2, 12.2)],
+                          bolt=P.shade(trim), r=0.7))
         # the lock plate under the lid's clasp, with its keyhole
         f.draw(part(S.rrect(-3, -3.5, 6, 6, 1), band, width=1.0))
         f.draw(S.Shape(S.circle(0, -1.2, 0.9) + S.poly([(-0.6, -1), (0.6, -1), (0.8, 1.4), (-0.8, 1.4)]), DARK))
         lid = part(S.poly([(0, 0), (0, -5), (4, -8.5), (16, -10), (28, -8.5), (32, -5), (32, 0)]), wood,
                    hl=S.rrect(3, -8, 26, 1.6, 0.8), width=1.5)
         lid += part(S.rrect(13.5, -9, 5, 5, 1), band, width=1.0)
+        if bound:
+            # iron caps on the lid's two ends
+            lid += part(S.poly([(0, 0), (0, -5), (4, -8.5), (6, -8.2), (6, 0)]), band, width=1.0)
+            lid += part(S.poly([(32, 0), (32, -5), (28, -8.5), (26, -8.2), (26, 0)]), band, width=1.0)
         m = translate(-16, -4) * rotate(lid_ang)
         f.draw([s.mapped(m) for s in lid])
         # the hinge knuckle, over box and lid
@@ -224,7 +238,7 @@ def buttons():
 
 def build():
     out = crates()
-    out += [chest("BronzeChest_mc", "#D08A3E"), chest("SilverChest_mc", "#B8C0C8"), chest("GoldChest_mc", "#FFF0A8", P.GOLD)]
+    out += [chest("BronzeChest_mc", "#D08A3E"), chest("SilverChest_mc", "#B8C0C8", "#5E4636", bound=True), chest("GoldChest_mc", "#FFF0A8", P.GOLD)]
     out += [locker(), door_part(), lamp("Flasher_mc", 12, 6, "#FF9A2E"), lamp("FlasherLamp1_mc", 12, 0, "#D9463B")]
     out += buttons()
     return out

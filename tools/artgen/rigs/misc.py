@@ -9,7 +9,7 @@ from emit import Clip, radial_gradient
 from geom import rotate, scale, translate
 from paint import detail, part
 from palette import Material
-from rigs.props import GEAR_INK, gear_shape
+from rigs.props import GEAR_INK
 
 RIG = "rigs/misc.py"
 HUD = "#7EE1A1"
@@ -62,7 +62,19 @@ def cart_body():
 
 
 def cart_wheel():
-    return gear_shape(9, 10, Material("#3C4046"), False)
+    """A cart's spoked wheel: a round steel rim with its tread, six spokes and the hub; as wide
+    as the toothed wheel it replaces, so the body's wheel keeps its size."""
+    mat = Material("#3C4046")
+    out = part(S.circle(0, 0, 9.0), mat, width=1.5, details=[(S.circle(0, 0, 6.6), "#23272B")])
+    for k in range(6):
+        a = math.pi * k / 3 + 0.26
+        out.append(S.Shape(S.poly([(2.0 * math.cos(a), 2.0 * math.sin(a)), (6.8 * math.cos(a), 6.8 * math.sin(a))], closed=False),
+                           "none", mat.hl, 1.7))
+    # the tread's lit upper edge
+    out.append(S.Shape(S.poly([(7.8 * math.cos(t), 7.8 * math.sin(t)) for t in [math.pi * (1.15 + 0.07 * i) for i in range(11)]],
+                              closed=False), "none", mat.hl, 1.0, 0.8))
+    out += part(S.circle(0, 0, 2.4), Material("#6E7378"), width=1.0)
+    return out
 
 
 def sack():
