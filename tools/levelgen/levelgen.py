@@ -173,6 +173,18 @@ def check_layout(L, kinds, aliases, scenes, names, strict_joints=False):
                           "they are built" % (j.x, j.y, len(under)))
         elif not all(built_by_creator(h) for h in under[:2]) or not built_by_creator(j):
             errors.append("joint at (%s, %s): its bodies are not all under a creator area" % (j.x, j.y))
+    # a timer that runs from the load calls its targets long before the camera has built the
+    # cells of lights and fogs (they exist only once their cell is built): every call until then
+    # logs that it finds nobody. Such a timer must be started by a trigger near its lights.
+    for t in L.of_kind("TaskManager_com"):
+        if not t.params.get("enable"):
+            continue
+        targets = {t.params.get("targetAlias%d" % i, "null") for i in range(1, 5)} - {"null"}
+        for alias in sorted(targets):
+            bearers = [it for it in L.items if it.params.get("alias") == alias]
+            if bearers and all(it.kind and it.kind.startswith("Light") for it in bearers):
+                errors.append('timer %s runs from the load but "%s" is only a light or fog, built with '
+                              'its cell' % (t.params.get("alias"), alias))
     # pending actions lie on what they act on
     for a in L.of_kind("Action_com"):
         if a.params.get("action") == "destroyJoint":

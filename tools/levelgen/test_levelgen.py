@@ -54,6 +54,22 @@ class Rules(unittest.TestCase):
         e = G.check_layout(L, KINDS2, ALIASES, SCENES, NAMES)
         self.assertTrue(any('"scriptIntro"' in x for x in e))
 
+    def test_a_timer_running_from_the_load_must_not_call_only_lights(self):
+        # (timer enabled, bearers of its target, broken)
+        cases = [(True, ["LightLamp1_com", "LightFog1_com"], True),
+                 (True, ["LightLamp1_com", "Script_com"], False),
+                 (False, ["LightLamp1_com", "LightFog1_com"], False)]
+        for enable, bearers, broken in cases:
+            L = small()
+            kinds = dict(KINDS, TaskManager_com={"physics": 1})
+            for k, kind in enumerate(bearers):
+                L.com("physics", kind, 300 + 20 * k, 100, alias="lamp")
+                kinds.setdefault(kind, {"physics": 0})["physics"] += 1
+            L.com("physics", "TaskManager_com", 10, 10, alias="task", cycle=True, enable=enable,
+                  targetAlias1="lamp", delay1=0, targetAlias2="null", delay2=0)
+            e = G.check_layout(L, kinds, ALIASES, SCENES, NAMES)
+            self.assertEqual(any("timer task" in x for x in e), broken, (enable, bearers, e))
+
     def test_a_joint_needs_two_bodies_under_a_creator(self):
         L = small()
         L.joint("joint_basic", 205, 85)       # inside the connect place only
