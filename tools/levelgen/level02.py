@@ -217,7 +217,7 @@ def build():
     P.light(L, "physics", "LightLamp1_com", 820, C2 + 22, alias="lampFlicker")
     P.fog(L, 820, 820, 220, 300, alias="lampFlicker")
     P.timer(L, 760, 700, "taskFlicker", [("lampFlicker", 0), ("lampFlicker", 0.15), ("lampFlicker", 2.4),
-                                         ("lampFlicker", 0.1)], cycle=True, enable=True)
+                                         ("lampFlicker", 0.1)], cycle=True, enable=False)
     P.creature(L, "Zombie_com", 560, F2, "zombie2", 300, 700)
     P.trigger(L, 700, 800, 740, F2, targetAlias="zombie2")
     P.light(L, "backObjects", "LightWallLab2_com", 420, 760, w=28, h=64)
@@ -234,7 +234,8 @@ def build():
     P.wall(L, 130, F2 + 18, 236, F2 + 26, "openingPlatform1", created=True)
     P.button(L, "ButtonWall_com", 330, F2, "buttonWall2", "openingPlatform1", state="on")
     P.creator(L, 136, 648, 1030, F2 + 100, "creator4", lock=True)
-    P.trigger(L, 1290, 800, 1340, F2, targetArea="creator4")
+    # the lamp and its fog are in creator4's locked cells: the flicker starts as they are built
+    P.trigger(L, 1290, 800, 1340, F2, targetArea="creator4", targetAlias="taskFlicker")
 
     # ---------------------------------------------------------------- F3: the trolley, the barricade
     P.creator(L, 136, 1160, 1400, F3 - 8, "creator5", lock=True)
