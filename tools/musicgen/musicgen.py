@@ -39,6 +39,7 @@ class Song:
         self.tempo = tempo
         self.name = name
         self.tracks = {}  # channel -> [program, volume, pan, events]
+        self.human = None  # a Random: every onset off a bar line moves a few ticks, every velocity a little
 
     def channel(self, ch, program, volume=100, pan=64, reverb=40):
         self.tracks[ch] = [program, volume, pan, reverb, []]
@@ -48,6 +49,10 @@ class Song:
             return
         t0 = int(round(beat * PPQ))
         t1 = max(t0 + 1, int(round((beat + length) * PPQ)) - 2)
+        if self.human and t0 % (4 * PPQ):
+            shift = self.human.randint(-6, 6)
+            t0, t1 = max(0, t0 + shift), max(t0 + shift + 1, t1 + shift)
+            vel += self.human.randint(-4, 4)
         vel = max(1, min(127, int(vel)))
         self.tracks[ch][4].append((t0, 1, 0x90 | ch, pitch, vel))
         self.tracks[ch][4].append((t1, 0, 0x80 | ch, pitch, 0))
@@ -96,8 +101,16 @@ class Song:
         return data
 
 
+def over(scale, degree):
+    """The scale to take a chord's tones from: in harmonic minor only the dominant and the
+    leading-tone chord have the raised seventh; held under the tonic or the relative major it
+    makes a sour chord (a minor triad with a major seventh, an augmented triad)."""
+    return MINOR if scale is HARMONIC and degree % 7 not in (4, 6) else scale
+
+
 def chord_tones(scale, root, degree, octave, count=3):
     """The triad (or more) on a scale degree, as MIDI notes; the key's root note is in octave 2."""
+    scale = over(scale, degree)
     out = []
     for k in range(count):
         d = degree + 2 * k
@@ -139,7 +152,7 @@ def melody_line(song, ch, rng, scale, root, octave, prog, start_bar, bars, motif
                 choices = [chord + 7 * k + j for j in (0, 2, 4) for k in (-1, 0, 1)]
                 deg = min(choices, key=lambda c: abs(c - deg))
             deg = max(-3, min(11, deg))
-            pitch = root + 12 * (octave - 2) + scale[deg % 7] + 12 * (deg // 7)
+            pitch = root + 12 * (octave - 2) + over(scale, chord)[deg % 7] + 12 * (deg // 7)
             accent = 12 if abs(t - round(t)) < 0.01 and int(round(t)) % bar_beats == 0 else 0
             length = d * (0.95 if rng.random() < 0.8 else 0.6)
             song.note(ch, beat, length, pitch, vel + accent + rng.randint(-6, 6))
@@ -167,8 +180,9 @@ def arpeggio(song, ch, scale, root, octave, prog, start_bar, bars, vel, step=0.5
 def bassline(song, ch, scale, root, octave, prog, start_bar, bars, vel, style, bar_beats=4, rng=None):
     for b in range(bars):
         deg = prog[b % len(prog)]
-        r = root + 12 * (octave - 2) + scale[deg % 7]
-        fifth = root + 12 * (octave - 2) + scale[(deg + 4) % 7] + (12 if (deg + 4) >= 7 else 0)
+        sc = over(scale, deg)
+        r = root + 12 * (octave - 2) + sc[deg % 7]
+        fifth = root + 12 * (octave - 2) + sc[(deg + 4) % 7] + (12 if (deg + 4) >= 7 else 0)
         base = (start_bar + b) * bar_beats
         if style == "drive":  # eighths with an octave jump
             for k in range(8):
@@ -186,6 +200,19 @@ def bassline(song, ch, scale, root, octave, prog, start_bar, bars, vel, style, b
             for k in range(16):
                 if k % 4 != 3:
                     song.note(ch, base + k * 0.25, 0.22, r, vel + (14 if k % 4 == 0 else 0))
+        elif style == "gallop":  # an eighth and two sixteenths, the last beat pushed up an octave
+            for k in range(4):
+                p = r + 12 if k == 3 and b % 2 else r
+                song.note(ch, base + k, 0.45, p, vel + (12 if k == 0 else 4))
+                song.note(ch, base + k + 0.5, 0.22, p, vel - 4)
+                song.note(ch, base + k + 0.75, 0.22, p, vel - 2)
+        elif style == "octaves":  # syncopated octaves that leave the half-time snare room
+            for t, p, v in ((0, r, 14), (0.75, r + 12, 0), (1.5, r, 6), (2.5, r + 12, 4), (3, fifth, 8), (3.5, r + 12, 0)):
+                song.note(ch, base + t, 0.4, p, vel + v)
+        elif style == "pedal":  # the root held, pushed back in by sixteenths before the next bar
+            song.note(ch, base, 2.9, r, vel + 10)
+            for k, t in enumerate((3, 3.25, 3.5, 3.75)):
+                song.note(ch, base + t, 0.22, r if k < 2 else fifth - 12 * (k == 3), vel + 2 * k)
         else:  # "long"
             song.note(ch, base, bar_beats * 0.98, r, vel)
 
@@ -206,9 +233,12 @@ def drums(song, start_bar, bars, vel, style, bar_beats=4, fill_every=4, crash_fi
             song.note(ch, base + 1, 0.5, SNARE, vel + 8)
             if not fill:
                 song.note(ch, base + 3, 0.5, SNARE, vel + 8)
-            else:
+            elif (b // fill_every) % 2 == 0:
                 for k, t in enumerate([3, 3.25, 3.5, 3.75]):
                     song.note(ch, base + t, 0.25, [SNARE, TOM_HI, TOM_MID, TOM_LO][k], vel + 4)
+            else:  # the other fill: the snare doubling up into the bar line
+                for k, t in enumerate([2.5, 3, 3.25, 3.5, 3.75]):
+                    song.note(ch, base + t, 0.25, SNARE, vel - 8 + 4 * k)
         elif style == "metal":
             for k in range(16):
                 song.note(ch, base + k * 0.25, 0.2, KICK, vel - 4 + (10 if k % 4 == 0 else 0))
@@ -216,9 +246,40 @@ def drums(song, start_bar, bars, vel, style, bar_beats=4, fill_every=4, crash_fi
                 song.note(ch, base + t, 0.5, SNARE, vel + 12)
             for k in range(4):
                 song.note(ch, base + k, 0.5, RIDE if not fill else CHINA, vel - 10)
-            if fill:
+            if fill and (b // fill_every) % 2 == 0:
                 for k, t in enumerate([2, 2.5, 3, 3.5]):
                     song.note(ch, base + t, 0.5, [TOM_HI, TOM_MID, TOM_LO, TOM_LO][k], vel + 6)
+            elif fill:  # every other fill a roll of sixteenths down the kit
+                for k in range(8):
+                    song.note(ch, base + 2 + k * 0.25, 0.25, [SNARE, SNARE, TOM_HI, TOM_HI, TOM_MID, TOM_MID, TOM_LO, TOM_LO][k], vel + 2 * k)
+        elif style == "halftime":  # a heavy half-time groove: the snare on three, a china over it
+            second = (b // fill_every) % 2 if fill_every else 0
+            for k in range(8):
+                song.note(ch, base + k * 0.5, 0.25, HAT, vel - 22 + (8 if k % 2 == 0 else 0))
+            for t in ((0, 0.75, 1.75) if not second else (0, 1.5, 1.75)):
+                song.note(ch, base + t, 0.4, KICK, vel + 8)
+            song.note(ch, base + 2, 0.5, SNARE, vel + 14)
+            song.note(ch, base + 2, 0.5, CHINA, vel - 6)
+            if not fill:
+                song.note(ch, base + 3.5, 0.4, KICK, vel)
+            else:
+                pattern = ((3, TOM_HI), (3.25, TOM_HI), (3.5, TOM_MID), (3.75, TOM_LO)) if not second else (
+                    (2.5, SNARE), (2.75, SNARE), (3, TOM_MID), (3.25, TOM_MID), (3.5, TOM_LO), (3.75, KICK))
+                for t, dr in pattern:
+                    song.note(ch, base + t, 0.25, dr, vel + 6)
+        elif style == "tribal":  # toms in sixteenths around a low pulse, the snare only on four
+            accents = (0, 0.75, 1.5, 2, 2.75, 3.5) if b % 2 == 0 else (0, 0.5, 1.5, 2.25, 3, 3.5)
+            for k in range(16):
+                t = k * 0.25
+                accent = any(abs(t - a) < 1e-6 for a in accents)
+                song.note(ch, base + t, 0.2, TOM_LO if accent else TOM_MID, vel + (6 if accent else -28))
+            song.note(ch, base, 0.5, KICK, vel + 10)
+            song.note(ch, base + 2, 0.5, KICK, vel + 4)
+            song.note(ch, base + 3, 0.5, SNARE, vel + 10)
+            song.note(ch, base + 1, 0.5, RIMSHOT, vel - 12)
+            if fill:
+                for k, t in enumerate((3, 3.25, 3.5, 3.75)):
+                    song.note(ch, base + t, 0.25, [TOM_HI, TOM_HI, TOM_MID, TOM_LO][k], vel + 10)
         elif style == "light":
             for k in range(4):
                 song.note(ch, base + k, 0.5, PEDAL if k % 2 else HAT, vel - 30)
@@ -259,6 +320,7 @@ def timpani_roll(song, ch, beat, length, pitch, vel0, vel1):
 def compose(key, d):
     rng = random.Random(d["seed"])
     song = Song(d["tempo"], key)
+    song.human = random.Random(d["seed"] * 7 + 1)
     scale = d["scale"]
     root = d["root"]
     style = d["style"]
@@ -317,8 +379,11 @@ def compose(key, d):
     if style == "quiet":
         # Without a drum fill to lead back, the last bar's chord runs up on the colour voice.
         prog = prog_a
-        arpeggio(song, 4, scale, root, 4, [prog[(bar - 1) % len(prog)]], bar - 1, 1, 84, step=0.5,
-                 pattern=(0, 1, 2, 3, 1, 2, 3, 4))
+        last = prog[(bar - 1) % len(prog)]
+        arpeggio(song, 4, scale, root, 4, [last], bar - 1, 1, 84, step=0.5, pattern=(0, 1, 2, 3, 1, 2, 3, 4))
+        for p in chord_tones(scale, root, last, 3, 2):  # and the second voice swells under it
+            for k in range(4):
+                song.note(3, (bar - 1) * 4 + k, 1, p, 62 + 6 * k)
     # The track loops: the player starts it again the moment it ends, so it ends on the bar line
     # after the last bar (its drum fill leading back into the first), with no closing chord and
     # no ring-out to fall silent in.
@@ -549,10 +614,10 @@ def compose_menu(key, d):
 
     bar = 0
     # Intro: harp and strings over the bass, the drums coming in.
-    strings(bar, intro_chords, 52)
-    harp(bar, intro_chords, 66)
-    bass(bar, intro_chords, 80, moving=False)
-    groove(bar, 4, 80, "sparse")
+    strings(bar, intro_chords, 56)
+    harp(bar, intro_chords, 76)
+    bass(bar, intro_chords, 84)
+    groove(bar, 4, 84, "sparse")
     bar += 4
     # A: the theme.
     pl.line(LEAD, bar * 4, theme, 86)
@@ -661,15 +726,15 @@ TRACKS = {
     # Bosses: heavy, distorted guitars, galloping bass, double kick, brass and timpani.
     "boss_music1": dict(kind="full", seed=501, tempo=138, root=40, scale=HARMONIC, style="boss", lead="brass",
                         leadOct=3, harmony="distortion", bass="pickbass", second="choir", colour="timpani",
-                        drums="metal", bassStyle="chug", progA=[0, 0, 5, 4], progB=[5, 1, 4, 4], density=0.6,
+                        drums="metal", bassStyle="gallop", progA=[0, 0, 5, 4], progB=[5, 1, 4, 4], density=0.6,
                         harmonyVol=75, form=form(2, 16, 16, 4, 16)),
     "boss_music2": dict(kind="full", seed=502, tempo=148, root=38, scale=MINOR, style="boss", lead="distortion",
                         leadOct=3, harmony="synbrass", bass="synbass", second="strings", colour="taiko",
-                        drums="metal", bassStyle="chug", progA=[0, 6, 5, 4], progB=[3, 5, 6, 4], density=0.7,
+                        drums="halftime", bassStyle="octaves", progA=[0, 6, 5, 4], progB=[3, 5, 6, 4], density=0.7,
                         leadVol=90, form=form(2, 16, 16, 4, 16)),
     "boss_music3": dict(kind="full", seed=503, tempo=128, root=36, scale=HARMONIC, style="boss", lead="choir",
                         leadOct=4, harmony="organ", bass="synbass2", second="brass", colour="timpani",
-                        drums="metal", bassStyle="chug", progA=[0, 5, 0, 4], progB=[3, 4, 5, 4], density=0.5,
+                        drums="tribal", bassStyle="pedal", progA=[0, 5, 0, 4], progB=[3, 4, 5, 4], density=0.5,
                         form=form(2, 16, 16, 4, 16)),
     # Transitions: 8-20 seconds, swelling and ending on a held chord.
     "transition1": dict(kind="transition", seed=601, tempo=90, root=45, scale=MINOR, lead="brass",
